@@ -228,9 +228,9 @@ bool containsAsciiCi(QByteArrayView bytes, std::string_view needle)
 
 namespace Utilities {
 
-void delimitedTextToRanges(QByteArrayView bytes, RangeVector &out, char delimiter, bool allowQuotes)
+void forEachDelimitedField(QByteArrayView bytes, char delimiter, bool allowQuotes,
+                           const DelimitedFieldVisit &visit)
 {
-    out.clear();
     const char *data = bytes.data();
     qsizetype size = bytes.size();
     if (size > 0) {
@@ -246,7 +246,6 @@ void delimitedTextToRanges(QByteArrayView bytes, RangeVector &out, char delimite
         return from;
     };
 
-    CellSink sink(out);
     qint64 row = 0;
     qint64 col = 0;
     qsizetype pos = 0;
@@ -288,7 +287,7 @@ void delimitedTextToRanges(QByteArrayView bytes, RangeVector &out, char delimite
             value = QByteArray(data + start, pos - start);
         }
 
-        if (!sink.add(row, col, QVariant(value)) || pos >= size)
+        if (!visit(row, col, std::move(value), pos) || pos >= size)
             return;
         if (data[pos] == delimiter) {
             ++pos;
@@ -304,6 +303,16 @@ void delimitedTextToRanges(QByteArrayView bytes, RangeVector &out, char delimite
         ++row;
         col = 0;
     }
+}
+
+void delimitedTextToRanges(QByteArrayView bytes, RangeVector &out, char delimiter, bool allowQuotes)
+{
+    out.clear();
+    CellSink sink(out);
+    forEachDelimitedField(bytes, delimiter, allowQuotes,
+                          [&sink](qint64 row, qint64 col, QByteArray value, qsizetype) {
+                              return sink.add(row, col, QVariant(std::move(value)));
+                          });
 }
 
 void htmlTableToRanges(QByteArrayView bytes, RangeVector &out)

@@ -7,11 +7,20 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 // Clipboard text read as a table, and the quoting of one field for a copy. The converters
 // empty out first, then add one single-cell Range per cell in reading order (type Cell, raw
 // indexes, rows and columns dense from (0, 0)). Every function here is reentrant and does work
 // linear in the size of its input, whatever the input holds.
 namespace Utilities {
+
+// Gets the fields of delimited text in reading order, as delimitedTextToRanges reads them:
+// row and column from 0, the value, and where in bytes the field ends; false stops.
+using DelimitedFieldVisit
+    = std::function<bool(qint64 row, qint64 col, QByteArray value, qsizetype end)>;
+void forEachDelimitedField(QByteArrayView bytes, char delimiter, bool allowQuotes,
+                           const DelimitedFieldVisit &visit);
 
 // Delimited text; a zero byte ends the input. With allowQuotes, a field that opens with a
 // double quote may hold the delimiter and line breaks. Cell values are byte arrays.

@@ -771,6 +771,10 @@ public:
     QMimeData *buildCopyMimeData(bool withHeader, bool async);
     // Single cells read from the best format the data offers, shifted to start at (0, 0).
     static void convertMimeDataToRanges(const QMimeData *data, RangeVector *out);
+    // The two halves of it: the first reads the clipboard (GUI thread), the second is
+    // reentrant.
+    static ClipboardTable readClipboardTable(const QMimeData *data);
+    static void clipboardTableToRanges(const ClipboardTable &table, RangeVector *out);
     // End of clipboard payloads
 
     // Status-bar statistics
@@ -924,6 +928,9 @@ public:
     // False when the out list is missing or the cell operation was cancelled.
     bool preparePasteCells(RangeVector *out, RangeVector targets, RangeVector pastedCells,
                            Range mainRange, bool async);
+    // The same with the whole record: its clipboard read, blank cells skipped and afterPrepare
+    // run where the cells are prepared.
+    bool preparePasteCells(RangeVector *out, PreparePasteCellsParams &params, bool async);
     // limitCells non-zero keeps the first maxCells cells in row order. afterPrepare, when
     // given, runs over the prepared cells on the thread that prepared them. independentCells:
     // see PrepareCellTransformParams.

@@ -89,6 +89,46 @@ QMimeData *TableModel::buildCopyMimeData(bool withHeader, bool async)
     return data;
 }
 
+ClipboardTable TableModel::readClipboardTable(const QMimeData *data)
+{
+    ClipboardTable table;
+    if (!data)
+        return table;
+    if (data->hasFormat(itemModelDataFormat)) {
+        table.hasItemModelData = true;
+        table.itemModelData = data->data(itemModelDataFormat);
+        return table;
+    }
+    QByteArray &bytes = table.text;
+    table.hasText = true;
+    if (data->hasFormat(QStringLiteral("text/csv"))) {
+        bytes = data->data(QStringLiteral("text/csv"));
+        if (bytes.isEmpty() && data->hasText())
+            bytes = data->text().toUtf8();
+        table.delimiter = ',';
+    } else if (data->hasFormat(QStringLiteral("Csv"))
+               || data->hasFormat(QStringLiteral("application/x-qt-windows-mime;value=\"Csv\""))) {
+        bytes = data->hasText() ? data->text().toUtf8() : data->data(QStringLiteral("text/plain"));
+    } else if (data->hasFormat(QStringLiteral("text/plain"))
+               || data->hasFormat(QStringLiteral("text/plain;charset=utf-8")) || data->hasText()) {
+        if (data->hasText()) {
+            bytes = data->text().toUtf8();
+        } else {
+            bytes = data->data(QStringLiteral("text/plain"));
+            if (bytes.isEmpty())
+                bytes = data->data(QStringLiteral("text/plain;charset=utf-8"));
+        }
+    } else {
+        table.hasText = false;
+    }
+    table.hasHtmlFormat = data->hasFormat(QStringLiteral("text/html"));
+    // The text yields no cell when it is empty up to its first zero byte; only then is the
+    // HTML read, as it may be slow to get from another program.
+    if (table.hasHtmlFormat && (!table.hasText || bytes.isEmpty() || bytes.front() == '\0'))
+        table.html = data->data(QStringLiteral("text/html"));
+    return table;
+}
+
 void TableModel::convertMimeDataToRanges(const QMimeData *data, RangeVector *out)
 {
     if (!out)
@@ -96,48 +136,29 @@ void TableModel::convertMimeDataToRanges(const QMimeData *data, RangeVector *out
     out->clear();
     if (!data)
         return;
+    clipboardTableToRanges(readClipboardTable(data), out);
+}
 
-    if (data->hasFormat(itemModelDataFormat)) {
-        readItemModelData(data->data(itemModelDataFormat), *out);
+void TableModel::clipboardTableToRanges(const ClipboardTable &table, RangeVector *out)
+{
+    if (!out)
+        return;
+    out->clear();
+    if (table.hasItemModelData) {
+        readItemModelData(table.itemModelData, *out);
     } else {
-        QByteArray bytes;
-        char delimiter = '\t';
-        bool haveText = true;
-        if (data->hasFormat(QStringLiteral("text/csv"))) {
-            bytes = data->data(QStringLiteral("text/csv"));
-            if (bytes.isEmpty() && data->hasText())
-                bytes = data->text().toUtf8();
-            delimiter = ',';
-        } else if (data->hasFormat(QStringLiteral("Csv"))
-                   || data->hasFormat(
-                       QStringLiteral("application/x-qt-windows-mime;value=\"Csv\""))) {
-            bytes = data->hasText() ? data->text().toUtf8()
-                                    : data->data(QStringLiteral("text/plain"));
-        } else if (data->hasFormat(QStringLiteral("text/plain"))
-                   || data->hasFormat(QStringLiteral("text/plain;charset=utf-8"))
-                   || data->hasText()) {
-            if (data->hasText()) {
-                bytes = data->text().toUtf8();
-            } else {
-                bytes = data->data(QStringLiteral("text/plain"));
-                if (bytes.isEmpty())
-                    bytes = data->data(QStringLiteral("text/plain;charset=utf-8"));
-            }
-        } else {
-            haveText = false;
-        }
-        const bool htmlFormat = data->hasFormat(QStringLiteral("text/html"));
+        const QByteArray &bytes = table.text;
+        const bool htmlFormat = table.hasHtmlFormat;
         // An HTML table pasted as plain text would otherwise arrive as one cell of markup.
-        if (haveText && !htmlFormat && Utilities::containsHtmlTable(bytes))
+        if (table.hasText && !htmlFormat && Utilities::containsHtmlTable(bytes))
             Utilities::htmlTableToRanges(bytes, *out);
-        else if (haveText)
-            Utilities::delimitedTextToRanges(bytes, *out, delimiter, true);
+        else if (table.hasText)
+            Utilities::delimitedTextToRanges(bytes, *out, table.delimiter, true);
 
         if (out->empty()) {
             if (htmlFormat) {
-                const QByteArray html = data->data(QStringLiteral("text/html"));
-                if (Utilities::containsHtmlTable(html))
-                    Utilities::htmlTableToRanges(html, *out);
+                if (Utilities::containsHtmlTable(table.html))
+                    Utilities::htmlTableToRanges(table.html, *out);
             } else if (Utilities::containsHtmlTable(bytes)) {
                 Utilities::htmlTableToRanges(bytes, *out);
             }

@@ -290,8 +290,17 @@ bool TableModel::preparePasteCells(RangeVector *out, RangeVector targets, RangeV
 {
     if (!out)
         return false;
-    PreparePasteCellsParams params { std::move(targets), std::move(pastedCells),
-                                     std::move(mainRange) };
+    PreparePasteCellsParams params;
+    params.targetRanges = std::move(targets);
+    params.clipboardCells = std::move(pastedCells);
+    params.anchor = std::move(mainRange);
+    return preparePasteCells(out, params, async);
+}
+
+bool TableModel::preparePasteCells(RangeVector *out, PreparePasteCellsParams &params, bool async)
+{
+    if (!out)
+        return false;
     if (async) {
         runWorkerJob(&TableModel::endPreparePasteCellsLoopSignal,
                      [&] { Q_EMIT preparePasteCellsSignal(out, &params, this); });

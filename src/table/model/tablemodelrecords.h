@@ -14,6 +14,7 @@
 #include <vector>
 
 class TableData;
+class TableModel;
 
 // Records of the model worker's jobs. The pointer-passed ones live on the waiting caller's
 // stack and outlive the job; only the status-bar records travel by value, since nobody waits
@@ -50,11 +51,43 @@ struct CopyMimeDataPayload
     bool completed = false;
 };
 
+// What the clipboard offers for a paste as a table, taken from it on the GUI thread so that
+// the reading of it as cells (TableModel::clipboardTableToRanges) can run anywhere.
+struct ClipboardTable
+{
+    QByteArray itemModelData;
+    bool hasItemModelData = false;
+    QByteArray text;
+    char delimiter = '\t';
+    bool hasText = false;
+    bool hasHtmlFormat = false;
+    // Only taken when the text cannot yield a cell.
+    QByteArray html;
+};
+
 struct PreparePasteCellsParams
 {
     RangeVector targetRanges;
     RangeVector clipboardCells;
     Range anchor;
+    // When set, clipboardCells are read from it first, on the worker.
+    std::shared_ptr<const ClipboardTable> clipboard;
+    bool skipBlankCells = false;
+    // Runs on the worker over the prepared cells and clipboardCells, so that what the caller
+    // keeps of large lists (a compact undo store) is made, and the rest freed, off the GUI
+    // thread too.
+    std::function<void(RangeVector &prepared, RangeVector &clipboardCells)> afterPrepare;
+    // When given, tried on the worker with the clipboard before it is read as cells: makes
+    // what the caller keeps straight from the text and returns the cell count; 0 when it
+    // cannot, and the cells' way follows; -1 when cancelled. due reports progress and answers
+    // false once the job is cancelled.
+    std::function<qint64(const ClipboardTable &clipboard, const TableModel &model,
+                         const std::function<bool(qint64 done, qint64 total)> &due)>
+        prepareFromClipboard;
+    // How many cells the paste covers: the clipboard's, or the targets' when one cell fills
+    // them; and how many were prepared, the blank ones left out when skipped.
+    qint64 pastedCount = 0;
+    qint64 preparedCount = 0;
 };
 
 struct PrepareCellTransformParams

@@ -83,4 +83,8 @@ private:
     void resetProgress();
     // Reports when due; false once the job is cancelled.
     bool reportIfDue(qint64 done, qint64 total);
+    // The clipboard cells placed on their targets, each with the value it replaces; false
+    // once cancelled.
+    bool placePastedCells(RangeVector &out, PreparePasteCellsParams &params,
+                          const TableModel &model);
 };

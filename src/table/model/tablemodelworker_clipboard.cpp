@@ -223,51 +223,84 @@ void TableModelWorker::preparePasteCells(RangeVector *out, PreparePasteCellsPara
     }
     out->clear();
     resetProgress();
-    const TableData &data = model->tableData;
-
-    const bool fill = rangesAreSingleCell(params->clipboardCells);
-    const qint64 total = fill ? model->getRegionCellCount(params->targetRanges)
-                              : qint64(params->clipboardCells.size());
-    if (total <= 0) {
-        Q_EMIT preparePasteCellsFinishedSignal(true);
-        return;
+    if (params->clipboard && params->prepareFromClipboard) {
+        const qint64 cells = params->prepareFromClipboard(
+            *params->clipboard, *model,
+            [this](qint64 done, qint64 total) { return reportIfDue(done, total); });
+        if (cells != 0) {
+            params->clipboard.reset();
+            params->pastedCount = std::max<qint64>(cells, 0);
+            params->preparedCount = params->pastedCount;
+            Q_EMIT preparePasteCellsFinishedSignal(cells > 0);
+            return;
+        }
     }
+    if (params->clipboard) {
+        TableModel::clipboardTableToRanges(*params->clipboard, &params->clipboardCells);
+        // The clipboard's bytes are the largest thing the job holds; they are let go here.
+        params->clipboard.reset();
+    }
+    const bool completed = placePastedCells(*out, *params, *model);
+    if (completed) {
+        if (params->skipBlankCells) {
+            std::erase_if(*out, [](const Range &cell) { return cell.value.toString().isEmpty(); });
+        }
+        params->preparedCount = qint64(out->size());
+        if (params->afterPrepare)
+            params->afterPrepare(*out, params->clipboardCells);
+    } else {
+        // Freed here rather than by the waiting GUI thread.
+        *out = RangeVector();
+        params->clipboardCells = RangeVector();
+    }
+    Q_EMIT preparePasteCellsFinishedSignal(completed);
+}
+
+bool TableModelWorker::placePastedCells(RangeVector &out, PreparePasteCellsParams &params,
+                                        const TableModel &model)
+{
+    const TableData &data = model.tableData;
+
+    params.pastedCount = 0;
+    if (params.clipboardCells.empty())
+        return true;
+    const bool fill = rangesAreSingleCell(params.clipboardCells);
+    const qint64 total = fill ? model.getRegionCellCount(params.targetRanges)
+                              : qint64(params.clipboardCells.size());
+    params.pastedCount = total;
+    if (total <= 0)
+        return true;
 
     if (fill) {
-        const QVariant value = params->clipboardCells.front().value;
+        const QVariant value = params.clipboardCells.front().value;
         qint64 count = 0;
-        for (const Range &range : std::as_const(params->targetRanges)) {
-            const QRegion region = model->getRangeRegion(range);
+        for (const Range &range : std::as_const(params.targetRanges)) {
+            const QRegion region = model.getRangeRegion(range);
             for (const QRect &rect : region) {
                 for (int row = rect.top(); row <= rect.bottom(); ++row) {
                     for (int col = rect.left(); col <= rect.right(); ++col) {
-                        if (!reportIfDue(count, total)) {
-                            Q_EMIT preparePasteCellsFinishedSignal(false);
-                            return;
-                        }
+                        if (!reportIfDue(count, total))
+                            return false;
                         Range cell(row, col, 1);
                         cell.value = value;
                         cell.previousValue = data.getCellData(row, col);
-                        out->push_back(std::move(cell));
+                        out.push_back(std::move(cell));
                         ++count;
                     }
                 }
             }
         }
-        Q_EMIT preparePasteCellsFinishedSignal(true);
-        return;
+        return true;
     }
 
     const int visibleRows = data.getVisibleRowCount();
     const int visibleCols = data.getVisibleColCount();
-    const qint64 anchorRow = params->anchor.startRow;
-    const qint64 anchorCol = params->anchor.startCol;
+    const qint64 anchorRow = params.anchor.startRow;
+    const qint64 anchorCol = params.anchor.startCol;
     qint64 i = 0;
-    for (const Range &source : std::as_const(params->clipboardCells)) {
-        if (!reportIfDue(i, total)) {
-            Q_EMIT preparePasteCellsFinishedSignal(false);
-            return;
-        }
+    for (const Range &source : std::as_const(params.clipboardCells)) {
+        if (!reportIfDue(i, total))
+            return false;
         ++i;
         // Positions come from outside; a target at or past the largest index cannot be written.
         const qint64 row = qint64(source.startRow) + anchorRow;
@@ -285,7 +318,7 @@ void TableModelWorker::preparePasteCells(RangeVector *out, PreparePasteCellsPara
         cell.previousValue = row < visibleRows && col < visibleCols
             ? data.getCellData(int(row), int(col))
             : QVariant();
-        out->push_back(std::move(cell));
+        out.push_back(std::move(cell));
     }
-    Q_EMIT preparePasteCellsFinishedSignal(true);
+    return true;
 }

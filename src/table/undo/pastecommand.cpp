@@ -1,44 +1,56 @@
 #include "table/undo/pastecommand.h"
 
+#include "core/blockprogress.h"
+#include "core/threadpool.h"
+#include "core/utilities_clipboard.h"
 #include "table/model/tablemodel.h"
+#include "table/storage/cellspanreader.h"
 #include "table/undo/storeddatasize.h"
 #include "table/undo/tableundocommandscope.h"
 #include "ui/progressdialog.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <atomic>
 #include <climits>
 
 PasteCommand::PasteCommand(TableModel *model, RangeVector targetRanges, RangeVector cells,
                            RangeVector pasteRanges, bool changeSelection, QUndoCommand *parent)
+    : PasteCommand(model, std::move(targetRanges),
+                   compactValues(std::move(cells), std::move(pasteRanges)), changeSelection, parent)
+{ }
+
+PasteCommand::PasteCommand(TableModel *model, RangeVector targetRanges, Values values,
+                           bool changeSelection, QUndoCommand *parent)
     : TableUndoCommand(model, std::move(targetRanges), changeSelection, parent)
-    , cells(std::move(cells))
-    , pasteRanges(std::move(pasteRanges))
+    , values(std::move(values))
 {
     setText(QStringLiteral("PasteCommand"));
-    compactValues();
 }
 
 PasteCommand::PasteCommand(TableModel *model, RangeVector targetRanges, RangeVector cells,
                            bool changeSelection, QUndoCommand *parent)
     : TableUndoCommand(model, std::move(targetRanges), changeSelection, parent)
-    , cells(std::move(cells))
 {
     setText(QStringLiteral("PasteCommand"));
-    if (!model)
+    if (!model) {
+        values.cells = std::move(cells);
         return;
+    }
     makeRangesVisible(ranges);
-    const bool single = rangesAreSingleCell(this->cells);
+    const bool single = rangesAreSingleCell(cells);
+    RangeVector pasteRanges;
     model->populateModelRanges(ranges, false, true);
     for (Range &range : ranges)
         range.value = QVariant();
     if (single) {
         pasteRanges = ranges;
         for (Range &range : pasteRanges)
-            range.value = this->cells.front().value;
+            range.value = cells.front().value;
     } else {
         const Range &main = model->mainCell;
-        for (const Range &cell : this->cells) {
+        for (const Range &cell : cells) {
             Range placed = cell;
             placed.translate(main.startRow, main.startCol, false);
             placed.indexType = 1;
@@ -59,19 +71,23 @@ PasteCommand::PasteCommand(TableModel *model, RangeVector targetRanges, RangeVec
                 += (qint64(lastRow) - range.startRow + 1) * (qint64(lastCol) - range.startCol + 1);
     }
     large = written >= largeCellCount;
-    compactValues();
+    values = compactValues(std::move(cells), std::move(pasteRanges));
 }
 
-void PasteCommand::compactValues()
+PasteCommand::Values PasteCommand::compactValues(RangeVector cells, RangeVector pasteRanges)
 {
-    if (qint64(cells.size()) >= compactFromCells)
-        cells = RangeVector();
-    if (qint64(pasteRanges.size()) >= compactFromCells && !takeAsBlock())
-        compactPasteRanges.take(pasteRanges);
+    Values values;
+    if (qint64(cells.size()) < compactFromCells)
+        values.cells = std::move(cells);
+    values.pasteRanges = std::move(pasteRanges);
+    if (qint64(values.pasteRanges.size()) >= compactFromCells && !takeAsBlock(values))
+        values.compactPasteRanges.take(values.pasteRanges);
+    return values;
 }
 
-bool PasteCommand::takeAsBlock()
+bool PasteCommand::takeAsBlock(Values &values)
 {
+    RangeVector &pasteRanges = values.pasteRanges;
     const Range &first = pasteRanges.front();
     // Texts, or bytes pasted as text: both write, and record, as their text.
     const auto plain = [](const Range &cell) {
@@ -109,23 +125,166 @@ bool PasteCommand::takeAsBlock()
         block.blockValues[i / width][i % width] = asText(cell.value);
         block.previousBlockValues[i / width][i % width] = asText(cell.previousValue);
     }
-    pastedBlock = RangeVector { std::move(block) };
-    pastedBlockValues.take(pastedBlock);
+    values.pastedBlock = RangeVector { std::move(block) };
+    values.pastedBlockValues.take(values.pastedBlock);
     pasteRanges = RangeVector();
     return true;
 }
 
+int PasteCommand::packTextLines(const ClipboardTable &clipboard, const Progress &due,
+                                std::vector<QByteArray> &pieces, qint64 &lines, qint64 &width)
+{
+    const QByteArray &text = clipboard.text;
+    QByteArray piece;
+    qint64 lineCells = 0;
+    bool ragged = false;
+    bool cancelled = false;
+    lines = 0;
+    width = -1;
+    const auto lineEnded = [&] {
+        if (width < 0)
+            width = lineCells;
+        ragged = lineCells != width;
+        ++lines;
+        lineCells = 0;
+        return !ragged;
+    };
+    const auto field = [&](qint64 row, qint64 col, QByteArray value, qsizetype end) {
+        if (col == 0 && row > 0) {
+            if (!lineEnded())
+                return false;
+            if (std::size_t(row) % RangeValueStore::gridPieceLines == 0) {
+                pieces.push_back(std::move(piece));
+                piece = QByteArray();
+                if (!due(end, 2 * qint64(text.size()))) {
+                    cancelled = true;
+                    return false;
+                }
+            }
+        }
+        // Kept as the cells' way keeps it: as its text, which a byte that is no UTF-8 changes,
+        // and which leaves out a leading byte order mark.
+        if (value.isValidUtf8() && !value.startsWith("\xEF\xBB\xBF"))
+            RangeValueStore::appendText(value, piece);
+        else
+            RangeValueStore::appendText(QString::fromUtf8(value).toUtf8(), piece);
+        ++lineCells;
+        return true;
+    };
+    Utilities::forEachDelimitedField(text, clipboard.delimiter, true, field);
+    if (cancelled)
+        return -1;
+    // A ragged line does not fill the rectangle.
+    if (ragged || width < 0 || !lineEnded())
+        return 0;
+    pieces.push_back(std::move(piece));
+    return 1;
+}
+
+int PasteCommand::packReplacedTexts(const TableData &data, qint64 top, qint64 left, qint64 lines,
+                                    qint64 width, const Progress &due,
+                                    std::vector<QByteArray> &pieces)
+{
+    const qint64 rows = data.getVisibleRowCount();
+    const qint64 cols = data.getVisibleColCount();
+    std::vector<int> rawCols(std::size_t(width), -1);
+    for (qint64 c = 0; c < width && left + c < cols; ++c)
+        rawCols[std::size_t(c)] = data.getRawColIndex(int(left + c), false);
+    constexpr std::size_t pieceLines = RangeValueStore::gridPieceLines;
+    pieces.assign((std::size_t(lines) + pieceLines - 1) / pieceLines, QByteArray());
+    std::atomic_bool packable { true };
+    BlockProgress progress([&](float share) { return due(qint64(share * 1000.0f), 1000); }, lines,
+                           0.5f, 1.0f);
+    const int blocks = ThreadPool::blockCount(pieces.size(), 1);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        CellSpanReader reader(data.container);
+        BlockProgressBatch batch(progress, qint64(pieceLines));
+        QString old;
+        const std::size_t from = pieces.size() * std::size_t(block) / std::size_t(blocks);
+        const std::size_t to = pieces.size() * (std::size_t(block) + 1) / std::size_t(blocks);
+        for (std::size_t p = from; p < to && packable.load(std::memory_order_relaxed); ++p) {
+            QByteArray &bytes = pieces[p];
+            const qint64 first = qint64(p * pieceLines);
+            const qint64 last = std::min(lines, first + qint64(pieceLines));
+            for (qint64 line = first; line < last; ++line) {
+                const qint64 row = top + line;
+                const int rawRow = row < rows ? data.getRawRowIndex(int(row), false) : -1;
+                for (qint64 c = 0; c < width; ++c) {
+                    const int rawCol = rawCols[std::size_t(c)];
+                    // Past the data, the cells' way reads an unset value, written as empty.
+                    if (rawRow < 0 || rawCol < 0) {
+                        RangeValueStore::appendText(QByteArrayView(), bytes);
+                        continue;
+                    }
+                    data.decodeBytesInto(data.readRawCellSpan(rawRow, rawCol, reader), old);
+                    // The cells' way keeps such a text as a value object: it goes that way.
+                    if (!old.isValidUtf16()) {
+                        packable.store(false);
+                        return;
+                    }
+                    RangeValueStore::appendText(old.toUtf8(), bytes);
+                }
+            }
+            if (!batch.add(last - first))
+                return;
+        }
+        batch.flush();
+    });
+    if (progress.isStopped())
+        return -1;
+    return packable.load() ? 1 : 0;
+}
+
+qint64 PasteCommand::valuesFromText(const ClipboardTable &clipboard, const Range &anchor,
+                                    const TableModel &model, const Progress &due, Values &out)
+{
+    // Only text that TableModel::clipboardTableToRanges reads as delimited fields.
+    if (clipboard.hasItemModelData || !clipboard.hasText
+        || (!clipboard.hasHtmlFormat && Utilities::containsHtmlTable(clipboard.text)))
+        return 0;
+    std::vector<QByteArray> pieces;
+    qint64 lines = 0;
+    qint64 width = 0;
+    const int read = packTextLines(clipboard, due, pieces, lines, width);
+    if (read <= 0)
+        return read;
+    const qint64 cells = lines * width;
+    const qint64 top = anchor.startRow;
+    const qint64 left = anchor.startCol;
+    // Smaller pastes keep their ranges; targets past the largest index would be left out.
+    if (cells < compactFromCells || top < 0 || left < 0 || top + lines > TableData::maxTableIndex
+        || left + width > TableData::maxTableIndex)
+        return 0;
+    std::vector<QByteArray> oldPieces;
+    const int replaced
+        = packReplacedTexts(model.tableData, top, left, lines, width, due, oldPieces);
+    if (replaced <= 0)
+        return replaced;
+
+    Range block(int(top), int(left), int(top + lines - 1), int(left + width - 1), 1);
+    block.type = RangeType::Block;
+    out = Values();
+    out.pastedBlock = RangeVector { std::move(block) };
+    out.pastedBlockValues.addGrid(0, false, std::size_t(lines), std::size_t(width),
+                                  std::move(pieces));
+    out.pastedBlockValues.addGrid(0, true, std::size_t(lines), std::size_t(width),
+                                  std::move(oldPieces));
+    return cells;
+}
+
 RangeVector PasteCommand::writtenRanges() const
 {
-    if (!pastedBlock.empty())
-        return pastedBlockValues.withValues(pastedBlockValues.withValues(pastedBlock, 0), 1);
-    return compactPasteRanges.isEmpty() ? pasteRanges : compactPasteRanges.cells();
+    if (!values.pastedBlock.empty())
+        return values.pastedBlockValues.withValues(
+            values.pastedBlockValues.withValues(values.pastedBlock, 0), 1);
+    return values.compactPasteRanges.isEmpty() ? values.pasteRanges
+                                               : values.compactPasteRanges.cells();
 }
 
 bool PasteCommand::writeValues(int valueSet, bool async)
 {
-    if (!pastedBlock.empty())
-        return model->setModelData(pastedBlock, valueSet, async, &pastedBlockValues);
+    if (!values.pastedBlock.empty())
+        return model->setModelData(values.pastedBlock, valueSet, async, &values.pastedBlockValues);
     return model->setModelData(writtenRanges(), valueSet, async);
 }
 
@@ -245,17 +404,13 @@ QJsonObject PasteCommand::toJson() const
 
 qint64 PasteCommand::storedDataSize() const
 {
-    return TableUndoCommand::storedDataSize() + StoredDataSize::of(cells)
-        + StoredDataSize::of(pasteRanges) + compactPasteRanges.byteSize()
-        + StoredDataSize::of(pastedBlock) + pastedBlockValues.byteSize();
+    return TableUndoCommand::storedDataSize() + StoredDataSize::of(values.cells)
+        + StoredDataSize::of(values.pasteRanges) + values.compactPasteRanges.byteSize()
+        + StoredDataSize::of(values.pastedBlock) + values.pastedBlockValues.byteSize();
 }
 
 void PasteCommand::releaseStoredData()
 {
     TableUndoCommand::releaseStoredData();
-    cells = decltype(cells)();
-    pasteRanges = decltype(pasteRanges)();
-    compactPasteRanges.clear();
-    pastedBlock = RangeVector();
-    pastedBlockValues.clear();
+    values = Values();
 }

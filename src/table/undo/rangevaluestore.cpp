@@ -75,18 +75,22 @@ bool RangeValueStore::pack(const std::vector<const std::vector<QVariant> *> &lin
                         packable.store(false);
                         return;
                     }
-                    const QByteArray text
-                        = static_cast<const QString *>(value.constData())->toUtf8();
-                    PackedLength::append(quint64(text.size()), bytes);
-                    bytes += text;
+                    appendText(static_cast<const QString *>(value.constData())->toUtf8(), bytes);
                 }
             }
         }
     });
     if (!packable.load())
         return false;
+    finish(parts, lengths, list);
+    return true;
+}
+
+void RangeValueStore::finish(std::vector<QByteArray> &parts,
+                             const std::vector<std::size_t> &lengths, TextList &list)
+{
     qsizetype total = 0;
-    list.pieceStarts.reserve(pieces.size());
+    list.pieceStarts.reserve(parts.size());
     for (const QByteArray &part : parts) {
         list.pieceStarts.push_back(total);
         total += part.size();
@@ -117,7 +121,23 @@ bool RangeValueStore::pack(const std::vector<const std::vector<QVariant> *> &lin
         else
             list.lineLengths.assign(lengths.begin(), lengths.end());
     }
-    return true;
+}
+
+void RangeValueStore::appendText(QByteArrayView utf8, QByteArray &piece)
+{
+    PackedLength::append(quint64(utf8.size()), piece);
+    piece += utf8;
+}
+
+void RangeValueStore::addGrid(std::size_t range, bool previous, std::size_t lines,
+                              std::size_t width, std::vector<QByteArray> pieces)
+{
+    TextList list;
+    list.range = range;
+    list.previous = previous;
+    list.grid = true;
+    finish(pieces, std::vector<std::size_t>(lines, width), list);
+    lists.push_back(std::move(list));
 }
 
 void RangeValueStore::take(RangeVector &ranges)

@@ -4,6 +4,7 @@
 #include "table/model/rangetextsource.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QtGlobal>
 
 #include <vector>
@@ -28,6 +29,14 @@ public:
     qint64 byteSize() const;
     bool isEmpty() const { return lists.empty(); }
     void clear() { lists = std::vector<TextList>(); }
+
+    // For a writer whose texts are at hand as UTF-8, with no value object per cell: one
+    // range's list as a grid of lines of width cells, given as its pieces of gridPieceLines
+    // lines each (the last may be shorter), every piece's cells added in order by appendText.
+    static constexpr std::size_t gridPieceLines = 512;
+    static void appendText(QByteArrayView utf8, QByteArray &piece);
+    void addGrid(std::size_t range, bool previous, std::size_t lines, std::size_t width,
+                 std::vector<QByteArray> pieces);
 
     Shape shapeOf(std::size_t range, bool previous) const override;
     std::vector<Piece> piecesOf(std::size_t range, bool previous) const override;
@@ -56,10 +65,13 @@ private:
     // A run of cells packed as a unit: a list's cells in pieces of cellsPerPiece, a grid's
     // lines in pieces of linesPerPiece.
     static constexpr std::size_t cellsPerPiece = 4096;
-    static constexpr std::size_t linesPerPiece = 512;
+    static constexpr std::size_t linesPerPiece = gridPieceLines;
 
     static std::vector<Piece> cutIntoPieces(const std::vector<std::size_t> &lineLengths, bool grid);
     static bool pack(const std::vector<const std::vector<QVariant> *> &lines, TextList &list);
+    // Joins the packed pieces into the list of cells of the given line lengths.
+    static void finish(std::vector<QByteArray> &parts, const std::vector<std::size_t> &lengths,
+                       TextList &list);
     static std::vector<std::size_t> lengthsOf(const TextList &list);
     static std::size_t lineLength(const TextList &list, std::size_t line);
     const TextList *find(std::size_t range, bool previous) const;

@@ -43,6 +43,7 @@ class QUndoCommand;
 class QUndoStack;
 class RecoveryManager;
 class TableUndoCommand;
+struct PreparePasteCellsParams;
 class TableViewHostInterface;
 class UndoPusher;
 
@@ -820,7 +821,10 @@ private:
     void readSelectionGrid(std::vector<QStringList> &rows, QStringList &labels, int labelRow,
                            int firstRow) const;
     // Lays a normalised block out from the main cell (or over the selection for one cell).
-    void pasteBlock(const RangeVector &block, bool skipBlankCells);
+    void pasteBlock(RangeVector block, bool skipBlankCells);
+    // The paste of params' clipboard cells, or of its clipboard once read; large: behind the
+    // progress display, the cells prepared and packed on the worker.
+    void pastePrepared(PreparePasteCellsParams &params, bool skipBlankCells, bool large);
     bool findDuplicates(std::vector<int> &out, Axis axis, bool basedOnSelection);
     void removeDuplicates(Axis axis, bool basedOnSelection);
     void removeEmpty(Axis axis, bool basedOnSelection);

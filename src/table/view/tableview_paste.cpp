@@ -11,9 +11,14 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace {
+
+// From this many bytes on, the clipboard is read as cells on the worker behind the progress
+// display: reading a few hundred thousand cells at once would stop the window.
+constexpr qsizetype parseOnWorkerBytes = 256 * 1024;
 
 // The byte the delimited parser splits at. A character beyond ASCII has no byte of its own
 // in UTF-8: splitting at one of its bytes would cut other characters apart.
@@ -96,9 +101,21 @@ int blockWidth(const RangeVector &block)
 
 void TableView::pasteCells(bool skipBlankCells)
 {
+    TableModel *m = tableModel();
+    if (!m || m->progressDialog)
+        return;
+    auto clipboard = std::make_shared<const ClipboardTable>(
+        TableModel::readClipboardTable(QGuiApplication::clipboard()->mimeData()));
+    if (clipboard->text.size() + clipboard->itemModelData.size() + clipboard->html.size()
+        >= parseOnWorkerBytes) {
+        PreparePasteCellsParams params;
+        params.clipboard = std::move(clipboard);
+        pastePrepared(params, skipBlankCells, true);
+        return;
+    }
     RangeVector block;
-    TableModel::convertMimeDataToRanges(QGuiApplication::clipboard()->mimeData(), &block);
-    pasteBlock(block, skipBlankCells);
+    TableModel::clipboardTableToRanges(*clipboard, &block);
+    pasteBlock(std::move(block), skipBlankCells);
 }
 
 void TableView::pasteCellsSpecial(const QString &format, const QString &delimiter)
@@ -120,17 +137,24 @@ void TableView::pasteCellsSpecial(const QString &format, const QString &delimite
         if (!parseTableText(text, format, delimiter, block))
             return;
     }
-    pasteBlock(block, false);
+    pasteBlock(std::move(block), false);
 }
 
-void TableView::pasteBlock(const RangeVector &block, bool skipBlankCells)
+void TableView::pasteBlock(RangeVector block, bool skipBlankCells)
 {
     TableModel *m = tableModel();
     if (!m || block.empty() || m->progressDialog)
         return;
     const qint64 count
         = rangesAreSingleCell(block) ? m->getRegionCellCount(m->selection) : qint64(block.size());
-    const bool large = count >= PasteCommand::largeCellCount;
+    PreparePasteCellsParams params;
+    params.clipboardCells = std::move(block);
+    pastePrepared(params, skipBlankCells, count >= PasteCommand::largeCellCount);
+}
+
+void TableView::pastePrepared(PreparePasteCellsParams &params, bool skipBlankCells, bool large)
+{
+    TableModel *m = tableModel();
     if (large) {
         const int fits = int(m->autoFitRowHeight) + int(m->autoFitColWidth);
         std::vector<int> plan { 35 };
@@ -141,22 +165,34 @@ void TableView::pasteBlock(const RangeVector &block, bool skipBlankCells)
         m->initCellOperation(tr("Pasting..."), plan, false, true);
         m->progressPlan.nextProgressStep();
     }
+    params.targetRanges = m->selection;
+    params.anchor = m->mainCell;
+    params.skipBlankCells = skipBlankCells;
+    PasteCommand::Values values;
+    params.afterPrepare = [&values](RangeVector &prepared, RangeVector &cells) {
+        values = PasteCommand::compactValues(std::move(cells), std::move(prepared));
+    };
+    // Blank cells are skipped one by one, so only a paste of every cell goes straight.
+    if (!skipBlankCells) {
+        params.prepareFromClipboard = [&values, anchor = m->mainCell](
+                                          const ClipboardTable &clipboard, const TableModel &model,
+                                          const std::function<bool(qint64, qint64)> &due) {
+            return PasteCommand::valuesFromText(clipboard, anchor, model, due, values);
+        };
+    }
     RangeVector targets;
-    if (!m->preparePasteCells(&targets, m->selection, block, m->mainCell, large)) {
+    if (!m->preparePasteCells(&targets, params, large) || params.preparedCount == 0) {
         if (large)
             m->closeCellOperation();
         return;
     }
-    if (skipBlankCells) {
-        std::erase_if(targets, [](const Range &cell) { return cell.value.toString().isEmpty(); });
-    }
-    if (targets.empty()) {
-        if (large)
-            m->closeCellOperation();
-        return;
-    }
-    const bool largeCommand = large || qint64(targets.size()) >= PasteCommand::largeCellCount;
-    auto *command = new PasteCommand(m, m->selection, block, std::move(targets), true);
+    // A clipboard read on the worker may turn out to hold a small paste, which then runs as
+    // one.
+    const bool largeCommand = params.pastedCount >= PasteCommand::largeCellCount
+        || params.preparedCount >= PasteCommand::largeCellCount;
+    if (large && !largeCommand)
+        m->closeCellOperation();
+    auto *command = new PasteCommand(m, m->selection, std::move(values), true);
     command->setLarge(largeCommand);
     pushUndoCommand(command);
 }

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 Range block(int row1, int col1, int row2, int col2, bool main = false)
@@ -52,6 +54,20 @@ struct DialogProbe
     QMetaObject::Connection connection;
 };
 
+// lines lines of width fields, field(row, col) each, joined by tabs and lineEnd.
+QByteArray tabLines(int lines, int width, const std::function<QByteArray(int, int)> &field,
+                    const QByteArray &lineEnd = "\n")
+{
+    QByteArray text;
+    for (int r = 0; r < lines; ++r) {
+        if (r > 0)
+            text += lineEnd;
+        for (int c = 0; c < width; ++c)
+            text += (c > 0 ? "\t" : "") + field(r, c);
+    }
+    return text;
+}
+
 } // namespace
 
 class TestUndoPaste : public QObject
@@ -67,6 +83,8 @@ private Q_SLOTS:
     void preparedPasteIsSmallUntilTold();
     void cancelRestoresOldValuesAndRemovesAddedRows_data();
     void cancelRestoresOldValuesAndRemovesAddedRows();
+    void textStraightIntoTheBlockEqualsTheCellsWay_data();
+    void textStraightIntoTheBlockEqualsTheCellsWay();
 };
 
 void TestUndoPaste::oneValueFillsTheTarget()
@@ -247,6 +265,104 @@ void TestUndoPaste::cancelRestoresOldValuesAndRemovesAddedRows()
     QCOMPARE(model.selection.front().startRow, 40);
     QVERIFY(restoreSeen);
     QVERIFY(!restoreCancelEnabled);
+}
+
+void TestUndoPaste::textStraightIntoTheBlockEqualsTheCellsWay_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("anchorRow");
+    QTest::addColumn<int>("anchorCol");
+    // 0: the text goes the cells' way.
+    QTest::addColumn<bool>("straight");
+    const auto plainField
+        = [](int r, int c) { return QByteArray("p" + QByteArray::number(r * 100 + c)); };
+    const QByteArray plain = tabLines(40, 30, plainField);
+    const int none = int(TableShape::Plain);
+    // From (20, 5) the block reaches past the 50 x 20 data, whose cells beyond are unset.
+    QTest::newRow("tabs past the data's edges") << plain << false << none << 20 << 5 << true;
+    QTest::newRow("hidden rows") << plain << false << int(TableShape::HiddenRows) << 0 << 0 << true;
+    QTest::newRow("transposed") << plain << false << int(TableShape::Transposed) << 3 << 1 << true;
+    QTest::newRow("quoted fields with breaks, tabs and doubled quotes") << tabLines(
+        40, 30,
+        [](int r, int c) {
+            return (r + c) % 3 ? QByteArray("\"a\tb\r\nc\"\"d\"")
+                               : QByteArray("q" + QByteArray::number(c));
+        },
+        "\r\n") << false << none << 1 << 1 << true;
+    QTest::newRow("empty fields over texts")
+        << tabLines(40, 30, [](int, int) { return QByteArray(); }) << false << none << 0 << 0
+        << true;
+    QTest::newRow("bytes that are no UTF-8, a byte order mark") << "\xEF\xBB\xBF"
+            + tabLines(40, 30,
+                       [](int r, int c) {
+                           return (r + c) % 2 ? QByteArray("\xFF\xC3") : QByteArray("\xE2\x82\xAC");
+                       }) << false << none << 2 << 2 << true;
+    QTest::newRow("a trailing line break") << plain + "\n" << false << none << 0 << 0 << true;
+    QTest::newRow("ragged rows") << plain + "\nshort" << false << none << 0 << 0 << false;
+    QTest::newRow("under a thousand cells")
+        << tabLines(33, 30, plainField) << false << none << 0 << 0 << false;
+    QTest::newRow("an HTML table in plain text")
+        << "<table><tr><td>x</td></tr></table>\t" + plain << false << none << 0 << 0 << false;
+    QTest::newRow("an HTML table beside HTML")
+        << "<table><tr><td>x</td></tr></table>" + plain << true << none << 0 << 0 << true;
+    QTest::newRow("past the largest index")
+        << plain << false << none << TableData::maxTableIndex - 39 << 0 << false;
+}
+
+void TestUndoPaste::textStraightIntoTheBlockEqualsTheCellsWay()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, html);
+    QFETCH(int, shape);
+    QFETCH(int, anchorRow);
+    QFETCH(int, anchorCol);
+    QFETCH(bool, straight);
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.gridPath());
+    shapeTable(model, TableShape(shape));
+    ClipboardTable clipboard;
+    clipboard.hasText = true;
+    clipboard.text = text;
+    clipboard.hasHtmlFormat = html;
+    const Range anchor(anchorRow, anchorCol, 1);
+
+    PasteCommand::Values values;
+    int reports = 0;
+    const qint64 cells = PasteCommand::valuesFromText(
+        clipboard, anchor, model,
+        [&reports](qint64, qint64) {
+            ++reports;
+            return true;
+        },
+        values);
+    if (!straight) {
+        QCOMPARE(cells, 0);
+        QVERIFY(values.pastedBlock.empty());
+        return;
+    }
+    RangeVector block;
+    TableModel::clipboardTableToRanges(clipboard, &block);
+    QCOMPARE(cells, qint64(block.size()));
+    QVERIFY(reports > 0);
+    RangeVector prepared;
+    QVERIFY(model.preparePasteCells(&prepared, model.selection, block, anchor, false));
+    const PasteCommand viaCells(&model, RangeVector(), block, prepared, false);
+    const PasteCommand viaText(&model, RangeVector(), std::move(values), false);
+    const RangeVector expected = viaCells.writtenRanges();
+    const RangeVector written = viaText.writtenRanges();
+    QCOMPARE(written.size(), std::size_t(1));
+    QCOMPARE(expected.size(), std::size_t(1));
+    const Range &a = written.front();
+    const Range &b = expected.front();
+    QCOMPARE(QRect(QPoint(a.startCol, a.startRow), QPoint(a.endCol, a.endRow)),
+             QRect(QPoint(b.startCol, b.startRow), QPoint(b.endCol, b.endRow)));
+    QCOMPARE(a.type, b.type);
+    QVERIFY(a.blockValues == b.blockValues);
+    QVERIFY(a.previousBlockValues == b.previousBlockValues);
+    QCOMPARE(viaText.storedDataSize(), viaCells.storedDataSize());
 }
 
 QTEST_MAIN(TestUndoPaste)

@@ -8,6 +8,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
+#include <memory>
+
 // Paste, paste special and parsing selected cells as a table.
 class TestTableViewPaste : public QObject
 {
@@ -32,7 +35,10 @@ private Q_SLOTS:
     void parseRefusesNonAsciiDelimiter();
     void largePasteUsesTheCellOperation_data();
     void largePasteUsesTheCellOperation();
+    void cancelledLargePasteChangesNothing_data();
     void cancelledLargePasteChangesNothing();
+    void clipboardReadOnTheWorkerPastesAsReadAtOnce_data();
+    void clipboardReadOnTheWorkerPastesAsReadAtOnce();
     void progressPlanFollowsFitFlags_data();
     void progressPlanFollowsFitFlags();
 
@@ -51,6 +57,69 @@ private:
             lines << cells.join(QLatin1Char('\t'));
         }
         return lines.join(QLatin1Char('\n'));
+    }
+    // Enough text that the clipboard is read as cells on the worker.
+    static constexpr qsizetype workerTextChars = 320 * 1024;
+    // Lines from line(row) until the text is long enough for the worker.
+    static QString workerText(const std::function<QString(int)> &line, const QString &lineEnd)
+    {
+        QString text;
+        for (int row = 0; text.size() < workerTextChars; ++row) {
+            if (row > 0)
+                text += lineEnd;
+            text += line(row);
+        }
+        return text;
+    }
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static std::vector<QStringList> tableCells(const OpsFixture &f)
+    {
+        std::vector<QStringList> rows;
+        for (int r = 0; r < f.model->getDataRowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < f.model->getDataColCount(); ++c)
+                row << f.cell(r, c);
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    // What the paste of text makes of table, read the way a small paste reads it: laid out
+    // from the main cell, or one cell over the selection box.
+    static QMimeData *mimeData(const QString &format, const QByteArray &bytes)
+    {
+        auto *data = new QMimeData;
+        data->setData(format, bytes);
+        return data;
+    }
+    static std::vector<QStringList> pastedReference(std::vector<QStringList> table,
+                                                    const QMimeData &data, const QRect &selection)
+    {
+        RangeVector block;
+        TableModel::convertMimeDataToRanges(&data, &block);
+        const auto put = [&](int row, int col, const QString &value) {
+            const int width = table.empty() ? 0 : int(table.front().size());
+            while (int(table.size()) <= row)
+                table.push_back(QStringList(QList<QString>(width)));
+            if (col >= width) {
+                for (QStringList &line : table)
+                    line.resize(col + 1);
+            }
+            table[std::size_t(row)][col] = value;
+        };
+        if (block.size() == 1) {
+            for (int r = selection.top(); r <= selection.bottom(); ++r)
+                for (int c = selection.left(); c <= selection.right(); ++c)
+                    put(r, c, block.front().value.toString());
+        } else {
+            for (const Range &cell : block)
+                put(selection.top() + cell.startRow, selection.left() + cell.startCol,
+                    cell.value.toString());
+        }
+        return table;
     }
 };
 
@@ -284,18 +353,126 @@ void TestTableViewPaste::largePasteUsesTheCellOperation()
     QVERIFY(!f.model->progressDialog);
 }
 
+void TestTableViewPaste::cancelledLargePasteChangesNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("text read at once") << tabBlock(100, 10);
+    QTest::newRow("text read on the worker") << workerText(
+        [](int row) { return QStringLiteral("w%1\tx\ty").arg(row); }, QStringLiteral("\n"));
+}
+
 void TestTableViewPaste::cancelledLargePasteChangesNothing()
 {
+    QFETCH(QString, text);
     OpsFixture f(OpsFixture::grid(100, 10));
-    setClipboardText(tabBlock(100, 10));
+    const std::vector<QStringList> before = tableCells(f);
+    setClipboardText(text);
     f.select(0, 0, 0, 0);
     connect(f.model, &TableModel::closeLauncherAggresivelySignal, this,
             [&] { f.model->requestCellOperationCancel(false, false); });
     f.view.pasteCells(false);
-    QCOMPARE(f.cell(0, 0), OpsFixture::gridText(0, 0));
-    QCOMPARE(f.cell(99, 9), OpsFixture::gridText(99, 9));
+    QCOMPARE(tableCells(f), before);
     QCOMPARE(f.undoCount(), 0);
     QVERIFY(!f.model->progressDialog);
+}
+
+void TestTableViewPaste::clipboardReadOnTheWorkerPastesAsReadAtOnce_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QRect>("selection");
+    const QString plain = QStringLiteral("text/plain");
+    const QRect mainCell(1, 2, 1, 1);
+    const auto lines = [](const std::function<QString(int)> &line, const QString &lineEnd) {
+        return workerText(line, lineEnd).toUtf8();
+    };
+    QTest::newRow("tabs") << plain
+                          << lines(
+                                 [](int row) {
+                                     QStringList cells;
+                                     for (int c = 0; c < 6; ++c)
+                                         cells << QStringLiteral("r%1c%2").arg(row).arg(c);
+                                     return cells.join(u'\t');
+                                 },
+                                 QStringLiteral("\n"))
+                          << mainCell;
+    QTest::newRow("quoted cells with line breaks and tabs")
+        << plain
+        << lines(
+               [](int row) {
+                   return QStringLiteral("\"q%1\tin\nside\"\tplain%1\t\"say \"\"hi\"\"\r\n\"\t")
+                       .arg(row);
+               },
+               QStringLiteral("\r\n"))
+        << mainCell;
+    QTest::newRow("ragged rows") << plain
+                                 << lines(
+                                        [](int row) {
+                                            QStringList cells;
+                                            for (int c = 0; c <= row % 5; ++c)
+                                                cells << QStringLiteral("g%1.%2").arg(row).arg(c);
+                                            return cells.join(u'\t');
+                                        },
+                                        QStringLiteral("\n"))
+                                 << mainCell;
+    QTest::newRow("a short last line")
+        << plain
+        << lines([](int row) { return QStringLiteral("s%1\tt\tu").arg(row); }, QStringLiteral("\n"))
+            + "\nonly"
+        << mainCell;
+    QTest::newRow("one cell over the selection")
+        << plain << QByteArray(workerTextChars, 'o') << QRect(1, 1, 3, 4);
+    QTest::newRow("trailing line break")
+        << plain
+        << lines([](int row) { return QStringLiteral("t%1\t\tend").arg(row); },
+                 QStringLiteral("\n"))
+            + "\n"
+        << mainCell;
+    QTest::newRow("byte order mark and non-ASCII text") << plain
+                                                        << "\xEF\xBB\xBF"
+            + lines([](int row) { return QStringLiteral("caf\u00e9%1\t\u20ac").arg(row); },
+                    QStringLiteral("\n")) << mainCell;
+    QByteArray notUtf8 = "\xC3";
+    while (notUtf8.size() < workerTextChars)
+        notUtf8 += "\nbad\xFF,\xC3\xA9t\xE2\x82,\"\xED\xA0\x80\"";
+    QTest::newRow("comma text with bytes that are no UTF-8")
+        << QStringLiteral("text/csv") << notUtf8 << mainCell;
+    QByteArray html = "<table>";
+    while (html.size() < workerTextChars)
+        html += "<tr><td>h</td><td>tml</td></tr>";
+    html += "</table>";
+    QTest::newRow("an HTML table as plain text") << plain << html << mainCell;
+}
+
+void TestTableViewPaste::clipboardReadOnTheWorkerPastesAsReadAtOnce()
+{
+    QFETCH(QString, format);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QRect, selection);
+    OpsFixture f(OpsFixture::grid(30, 8));
+    // What a save writes before the paste, after it, after its undo and after its redo.
+    QVERIFY(f.model->tableData.save(f.path, false, false));
+    const QByteArray original = fileBytes(f.path);
+    const std::vector<QStringList> before = tableCells(f);
+    const std::unique_ptr<QMimeData> reference(mimeData(format, bytes));
+    const std::vector<QStringList> expected = pastedReference(before, *reference, selection);
+    QGuiApplication::clipboard()->setMimeData(mimeData(format, bytes));
+    f.select(selection.top(), selection.left(), selection.bottom(), selection.right());
+    f.view.pasteCells(false);
+    QVERIFY(!f.model->progressDialog);
+    QCOMPARE(f.undoCount(), 1);
+    QCOMPARE(tableCells(f), expected);
+    QVERIFY(f.model->tableData.save(f.path, false, false));
+    const QByteArray pasted = fileBytes(f.path);
+    // One step, and every cell back, the rows and columns the paste added gone.
+    f.view.undo();
+    QCOMPARE(tableCells(f), before);
+    QVERIFY(f.model->tableData.save(f.path, false, false));
+    QCOMPARE(fileBytes(f.path), original);
+    f.view.redo();
+    QCOMPARE(tableCells(f), expected);
+    QVERIFY(f.model->tableData.save(f.path, false, false));
+    QCOMPARE(fileBytes(f.path), pasted);
 }
 
 void TestTableViewPaste::progressPlanFollowsFitFlags_data()
