@@ -45,6 +45,39 @@ RangeValueStore::cutIntoPieces(const std::vector<std::size_t> &lineLengths, bool
     return pieces;
 }
 
+bool RangeValueStore::appendText(const QString &text, QByteArray &bytes) const
+{
+    return appendPacked(text, bytes);
+}
+
+bool RangeValueStore::appendPacked(const QString &text, QByteArray &bytes)
+{
+    if (!text.isValidUtf16())
+        return false;
+    const QByteArray utf8 = text.toUtf8();
+    PackedLength::append(quint64(utf8.size()), bytes);
+    bytes += utf8;
+    return true;
+}
+
+std::vector<RangeTextSource::Piece>
+RangeValueStore::piecesFor(const std::vector<std::size_t> &lineLengths, bool grid) const
+{
+    return cutIntoPieces(lineLengths, grid);
+}
+
+void RangeValueStore::adoptList(std::size_t range, bool previous, bool grid,
+                                const std::vector<std::size_t> &lineLengths,
+                                std::vector<QByteArray> pieces)
+{
+    TextList list;
+    list.range = range;
+    list.previous = previous;
+    list.grid = grid;
+    finish(lineLengths, pieces, list);
+    lists.push_back(std::move(list));
+}
+
 bool RangeValueStore::pack(const std::vector<const std::vector<QVariant> *> &lines, TextList &list)
 {
     std::vector<std::size_t> lengths;
@@ -71,22 +104,25 @@ bool RangeValueStore::pack(const std::vector<const std::vector<QVariant> *> &lin
                 for (std::size_t i = first; i < last; ++i) {
                     const QVariant &value = values[i];
                     if (value.typeId() != QMetaType::QString
-                        || !static_cast<const QString *>(value.constData())->isValidUtf16()) {
+                        || !appendPacked(*static_cast<const QString *>(value.constData()), bytes)) {
                         packable.store(false);
                         return;
                     }
-                    const QByteArray text
-                        = static_cast<const QString *>(value.constData())->toUtf8();
-                    PackedLength::append(quint64(text.size()), bytes);
-                    bytes += text;
                 }
             }
         }
     });
     if (!packable.load())
         return false;
+    finish(lengths, parts, list);
+    return true;
+}
+
+void RangeValueStore::finish(const std::vector<std::size_t> &lengths,
+                             std::vector<QByteArray> &parts, TextList &list)
+{
     qsizetype total = 0;
-    list.pieceStarts.reserve(pieces.size());
+    list.pieceStarts.reserve(parts.size());
     for (const QByteArray &part : parts) {
         list.pieceStarts.push_back(total);
         total += part.size();
@@ -117,7 +153,6 @@ bool RangeValueStore::pack(const std::vector<const std::vector<QVariant> *> &lin
         else
             list.lineLengths.assign(lengths.begin(), lengths.end());
     }
-    return true;
 }
 
 void RangeValueStore::take(RangeVector &ranges)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/range.h"
-#include "table/model/rangetextsource.h"
+#include "table/model/rangetextpacker.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -17,7 +17,7 @@
 // stays as it was. Large lists are packed and read back in pieces on the process-wide pool;
 // where each piece starts is kept, so the pieces read back independently. A list of empty
 // texts only keeps its count.
-class RangeValueStore : public RangeTextSource
+class RangeValueStore : public RangeTextSource, public RangeTextPacker
 {
 public:
     // Takes the lists of both value sets out of ranges where they can be held; the ranges keep
@@ -33,6 +33,13 @@ public:
     std::vector<Piece> piecesOf(std::size_t range, bool previous) const override;
     void readPiece(std::size_t range, bool previous, std::size_t piece,
                    const Visit &visit) const override;
+
+    std::vector<Piece> piecesFor(const std::vector<std::size_t> &lineLengths,
+                                 bool grid) const override;
+    bool appendText(const QString &text, QByteArray &bytes) const override;
+    void adoptList(std::size_t range, bool previous, bool grid,
+                   const std::vector<std::size_t> &lineLengths,
+                   std::vector<QByteArray> pieces) override;
 
 private:
     struct TextList
@@ -60,6 +67,10 @@ private:
 
     static std::vector<Piece> cutIntoPieces(const std::vector<std::size_t> &lineLengths, bool grid);
     static bool pack(const std::vector<const std::vector<QVariant> *> &lines, TextList &list);
+    static bool appendPacked(const QString &text, QByteArray &bytes);
+    // Joins a list's packed pieces and fills in its counts and shape.
+    static void finish(const std::vector<std::size_t> &lengths, std::vector<QByteArray> &parts,
+                       TextList &list);
     static std::vector<std::size_t> lengthsOf(const TextList &list);
     static std::size_t lineLength(const TextList &list, std::size_t line);
     const TextList *find(std::size_t range, bool previous) const;
