@@ -52,6 +52,21 @@ bool RangeValueStore::appendText(const QString &text, QByteArray &bytes) const
 
 bool RangeValueStore::appendPacked(const QString &text, QByteArray &bytes)
 {
+    // Most cells are ASCII: written straight into the piece, without a converted copy each.
+    const qsizetype n = text.size();
+    const ushort *units = text.utf16();
+    qsizetype ascii = 0;
+    while (ascii < n && units[ascii] < 0x80)
+        ++ascii;
+    if (ascii == n) {
+        PackedLength::append(quint64(n), bytes);
+        const qsizetype at = bytes.size();
+        bytes.resize(at + n);
+        char *out = bytes.data() + at;
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = char(units[i]);
+        return true;
+    }
     if (!text.isValidUtf16())
         return false;
     const QByteArray utf8 = text.toUtf8();
