@@ -932,12 +932,12 @@ public:
     // run where the cells are prepared.
     bool preparePasteCells(RangeVector *out, PreparePasteCellsParams &params, bool async);
     // limitCells non-zero keeps the first maxCells cells in row order. afterPrepare, when
-    // given, runs over the prepared cells on the thread that prepared them. independentCells:
-    // see PrepareCellTransformParams.
+    // given, runs over the prepared cells on the thread that prepared them. independentCells
+    // and packer: see PrepareCellTransformParams.
     bool prepareCellTransform(RangeVector *cells, std::function<QString(const QString &)> transform,
                               bool async, int limitCells, qint64 maxCells,
                               std::function<void(RangeVector &)> afterPrepare = {},
-                              bool independentCells = false);
+                              bool independentCells = false, RangeTextPacker *packer = nullptr);
     // End of line breaks, date-time sampling, memory estimate and wrappers
 
     // Script range reads

@@ -316,7 +316,7 @@ bool TableModel::prepareCellTransform(RangeVector *cells,
                                       std::function<QString(const QString &)> transform, bool async,
                                       int limitCells, qint64 maxCells,
                                       std::function<void(RangeVector &)> afterPrepare,
-                                      bool independentCells)
+                                      bool independentCells, RangeTextPacker *packer)
 {
     if (!cells)
         return false;
@@ -324,6 +324,7 @@ bool TableModel::prepareCellTransform(RangeVector *cells,
     params.transform = std::move(transform);
     params.afterPrepare = std::move(afterPrepare);
     params.independentCells = independentCells;
+    params.packer = packer;
     params.limitCells = limitCells != 0;
     params.maxCells = maxCells;
     if (async) {

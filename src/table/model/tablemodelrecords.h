@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class RangeTextPacker;
 class TableData;
 class TableModel;
 
@@ -101,6 +102,10 @@ struct PrepareCellTransformParams
     // The transform reads nothing but its text (no count, no random draw), so blocks of cells
     // may run on several threads at once; otherwise the cells run in order on one.
     bool independentCells = false;
+    // When given, the old and new texts of the ranges that are not single cells go straight
+    // into it, packed, and those ranges keep no value lists: a text object per old and new
+    // value of millions of cells would hold gigabytes until the lists were packed.
+    RangeTextPacker *packer = nullptr;
     bool completed = false;
 };
 

@@ -4,15 +4,52 @@
 
 #include "core/blockprogress.h"
 #include "core/threadpool.h"
+#include "table/model/rangetextpacker.h"
 #include "table/storage/cellspanreader.h"
 
 #include <QRect>
 #include <QRegion>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 
 namespace {
+
+// The cells of a range's rectangle as a transform reads them: by their offsets in it, through
+// a reader each thread keeps for itself.
+class RectCells
+{
+public:
+    RectCells(const Range &range, const QRect &rect, const TableData &data)
+        : rect(rect)
+        , raw(range.indexType == 0)
+        , data(data)
+        , rawCols(std::size_t(rect.width()))
+    {
+        for (std::size_t c = 0; c < rawCols.size(); ++c)
+            rawCols[c]
+                = raw ? rect.left() + int(c) : data.getRawColIndex(rect.left() + int(c), false);
+    }
+
+    int rawRowAt(std::size_t r) const
+    {
+        const int row = rect.top() + int(r);
+        return raw ? row : data.getRawRowIndex(row, false);
+    }
+    void read(int rawRow, std::size_t c, CellSpanReader &reader, QString &text) const
+    {
+        data.decodeBytesInto(data.readRawCellSpan(rawRow, rawCols[c], reader), text);
+    }
+    std::size_t width() const { return rawCols.size(); }
+    std::size_t height() const { return std::size_t(rect.height()); }
+
+private:
+    const QRect &rect;
+    const bool raw;
+    const TableData &data;
+    std::vector<int> rawCols;
+};
 
 // The rows of range, whose cells lie in rect, computed on the process-wide pool when the
 // transform allows: every cell is read and transformed on its own, and each lands in its own
@@ -22,9 +59,9 @@ bool transformRangeOnPool(Range &range, const QRect &rect, const PrepareCellTran
                           const TableData &data, BlockProgress &progress)
 {
     const bool block = range.type == RangeType::Block;
-    const bool raw = range.indexType == 0;
-    const std::size_t height = std::size_t(rect.height());
-    const std::size_t width = std::size_t(rect.width());
+    const RectCells cells(range, rect, data);
+    const std::size_t height = cells.height();
+    const std::size_t width = cells.width();
     std::vector<QVariant> *flatNext = nullptr;
     std::vector<QVariant> *flatOld = nullptr;
     if (block) {
@@ -36,9 +73,6 @@ bool transformRangeOnPool(Range &range, const QRect &rect, const PrepareCellTran
         flatNext = &range.values;
         flatOld = &range.previousValues;
     }
-    std::vector<int> rawCols(width);
-    for (std::size_t c = 0; c < width; ++c)
-        rawCols[c] = raw ? rect.left() + int(c) : data.getRawColIndex(rect.left() + int(c), false);
     const int blocks = params.independentCells ? ThreadPool::blockCount(height * width, 16384) : 1;
     ThreadPool::runBlocks(blocks, [&](int b) {
         CellSpanReader reader(data.container);
@@ -47,10 +81,9 @@ bool transformRangeOnPool(Range &range, const QRect &rect, const PrepareCellTran
         const std::size_t from = height * std::size_t(b) / std::size_t(blocks);
         const std::size_t to = height * (std::size_t(b) + 1) / std::size_t(blocks);
         for (std::size_t r = from; r < to; ++r) {
-            const int row = rect.top() + int(r);
-            const int rawRow = raw ? row : data.getRawRowIndex(row, false);
+            const int rawRow = cells.rawRowAt(r);
             for (std::size_t c = 0; c < width; ++c) {
-                data.decodeBytesInto(data.readRawCellSpan(rawRow, rawCols[c], reader), text);
+                cells.read(rawRow, c, reader, text);
                 QVariant &old = block ? range.previousBlockValues[r][c] : (*flatOld)[r * width + c];
                 QVariant &next = block ? range.blockValues[r][c] : (*flatNext)[r * width + c];
                 old = QVariant(text);
@@ -62,6 +95,60 @@ bool transformRangeOnPool(Range &range, const QRect &rect, const PrepareCellTran
         batch.flush();
     });
     return !progress.isStopped();
+}
+
+// transformRangeOnPool for a range whose texts go to the packer: the pieces of both lists are
+// read, transformed and packed on the pool (one thread when the transform needs cell order),
+// each piece into its own slot, so the lists come out as one thread would pack them. False
+// when cancelled. A text the packer refuses sets unpackable and leaves the packer as it was.
+bool transformRangeIntoPacker(std::size_t at, const Range &range, const QRect &rect,
+                              const PrepareCellTransformParams &params, const TableData &data,
+                              BlockProgress &progress, bool &unpackable)
+{
+    RangeTextPacker &packer = *params.packer;
+    const bool grid = range.type == RangeType::Block;
+    const RectCells cells(range, rect, data);
+    const std::size_t width = cells.width();
+    const std::vector<std::size_t> lengths = grid
+        ? std::vector<std::size_t>(cells.height(), width)
+        : std::vector<std::size_t> { cells.height() * width };
+    const std::vector<RangeTextSource::Piece> pieces = packer.piecesFor(lengths, grid);
+    std::vector<QByteArray> next(pieces.size());
+    std::vector<QByteArray> old(pieces.size());
+    std::atomic_bool packable { true };
+    const int blocks = params.independentCells ? ThreadPool::blockCount(pieces.size(), 1) : 1;
+    ThreadPool::runBlocks(blocks, [&](int b) {
+        CellSpanReader reader(data.container);
+        BlockProgressBatch batch(progress);
+        QString text;
+        const std::size_t from = pieces.size() * std::size_t(b) / std::size_t(blocks);
+        const std::size_t to = pieces.size() * (std::size_t(b) + 1) / std::size_t(blocks);
+        for (std::size_t p = from; p < to && packable.load(std::memory_order_relaxed); ++p) {
+            // Counted over the rectangle row by row, in both shapes.
+            const RangeTextSource::Piece &piece = pieces[p];
+            for (std::size_t cell = piece.firstCell; cell < piece.firstCell + piece.cells; ++cell) {
+                const std::size_t c = cell % width;
+                cells.read(cells.rawRowAt(cell / width), c, reader, text);
+                const QString result = params.transform ? params.transform(text) : text;
+                if (!packer.appendText(text, old[p]) || !packer.appendText(result, next[p])) {
+                    packable.store(false);
+                    return;
+                }
+            }
+            if (!batch.add(qint64(piece.cells)))
+                return;
+        }
+        batch.flush();
+    });
+    if (progress.isStopped())
+        return false;
+    if (!packable.load()) {
+        unpackable = true;
+        return true;
+    }
+    packer.adoptList(at, false, grid, lengths, std::move(next));
+    packer.adoptList(at, true, grid, lengths, std::move(old));
+    return true;
 }
 
 } // namespace
@@ -171,7 +258,8 @@ void TableModelWorker::prepareCellTransform(RangeVector *cells, PrepareCellTrans
 
     const qint64 total = std::max<qint64>(1, model->getCellCount(*cells));
     BlockProgress progress(this, total);
-    for (Range &range : *cells) {
+    for (std::size_t at = 0; at < cells->size(); ++at) {
+        Range &range = (*cells)[at];
         const QRect rect = model->getRangeRect(range);
         range.values.clear();
         range.previousValues.clear();
@@ -192,7 +280,13 @@ void TableModelWorker::prepareCellTransform(RangeVector *cells, PrepareCellTrans
             }
             continue;
         }
-        if (!transformRangeOnPool(range, rect, *params, data, progress)) {
+        bool unpackable = !params->packer;
+        if (params->packer
+            && !transformRangeIntoPacker(at, range, rect, *params, data, progress, unpackable)) {
+            Q_EMIT prepareCellTransformFinishedSignal();
+            return;
+        }
+        if (unpackable && !transformRangeOnPool(range, rect, *params, data, progress)) {
             Q_EMIT prepareCellTransformFinishedSignal();
             return;
         }

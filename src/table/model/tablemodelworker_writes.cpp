@@ -34,6 +34,8 @@ struct PreparedPiece
     std::vector<PreparedCellWrite> writes;
     std::vector<Text> texts;
     qint64 cells = 0;
+    // The piece's cells mostly share a few overlay blocks.
+    CellOverlay::Cursor cursor;
 };
 
 // Writes ranges of cells in pieces: the pool encodes each piece's texts and compares them with
@@ -176,7 +178,8 @@ private:
             CharVec bytes = data.encodeText(text, invalid);
             if (invalid == 0) {
                 PreparedCellWrite write;
-                switch (storage->prepareCellWrite(dataRow, dataCol, std::move(bytes), write)) {
+                switch (storage->prepareCellWrite(dataRow, dataCol, std::move(bytes), write,
+                                                  &out.cursor)) {
                 case CellWritePlan::Unchanged:
                     if (skipUnchanged)
                         return;

@@ -20,11 +20,31 @@ int clampExtent(qint32 extent)
 
 } // namespace
 
+CellOverlay::Block *CellOverlay::blockForWrite(quint64 bk)
+{
+    if (bk == writeCache.key && writeCache.block)
+        return writeCache.block;
+    const auto found = blocks.find(bk);
+    if (found == blocks.end())
+        return nullptr;
+    writeCache.key = bk;
+    writeCache.block = &found->second;
+    return writeCache.block;
+}
+
+quint32 CellOverlay::lookupForWrite(int row, int col)
+{
+    if (row < 0 || col < 0)
+        return noEntry;
+    const Block *block = blockForWrite(blockKey(row, col));
+    return block ? entryIn(*block, row, col) : noEntry;
+}
+
 bool CellOverlay::set(int row, int col, quint32 index)
 {
     if (row < 0 || col < 0)
         return false;
-    const quint32 current = lookup(row, col);
+    const quint32 current = lookupForWrite(row, col);
     if (current == index)
         return true;
     change(row, col, index, current);
@@ -67,19 +87,20 @@ void CellOverlay::change(int row, int col, quint32 index, quint32 current)
             journal[at].entries.push_back({ qint32(ck), current });
     }
     markUnsettled(bk);
+    Block *existing = blockForWrite(bk);
     if (index == noEntry) {
         // A current entry means the block exists.
-        const auto found = blocks.find(bk);
-        if (found != blocks.end())
-            put(found->second, ck, noEntry);
+        if (existing)
+            put(*existing, ck, noEntry);
         return;
     }
-    auto found = blocks.find(bk);
-    if (found == blocks.end()) {
-        found = blocks.try_emplace(bk).first;
-        found->second.thin = true;
+    if (!existing) {
+        existing = &blocks.try_emplace(bk).first->second;
+        existing->thin = true;
+        writeCache.key = bk;
+        writeCache.block = existing;
     }
-    Block &block = found->second;
+    Block &block = *existing;
     grow(block, ck);
     put(block, ck, index);
     // Filled up far enough, a hash would cost more than the grid it stands for.
@@ -203,6 +224,7 @@ void CellOverlay::settleBlock(quint64 bk, const Restore *restore)
         return;
     Block &block = found->second;
     if (block.used == 0) {
+        writeCache = WriteCache();
         blocks.erase(found);
         return;
     }
@@ -411,6 +433,7 @@ void CellOverlay::compact(const OverlayJournal &records)
 
 void CellOverlay::clear()
 {
+    writeCache = WriteCache();
     blocks.clear();
     unsettled.clear();
     lastUnsettled = ~quint64(0);

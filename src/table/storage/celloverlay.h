@@ -120,6 +120,9 @@ public:
     // (false, nothing changed) when that position would be noEntry or beyond: the index
     // space is exhausted.
     bool setNewIndex(int row, int col, std::size_t valueCount);
+    // lookup for the thread that writes: remembers the block for the writes that follow, so
+    // it must not run beside other calls.
+    quint32 lookupForWrite(int row, int col);
 
     // The column's entries as (raw row, overlay index), rows ascending.
     std::vector<std::pair<int, quint32>> columnEntries(int col) const;
@@ -197,6 +200,25 @@ private:
         return cell == block.cells.end() ? noEntry : cell->second;
     }
 
+    // The block a run of changes last wrote to, so that a bulk write looks each block up
+    // once per run of its cells instead of a few times per cell. A block's address holds
+    // until it is erased; a copy of the overlay starts without it.
+    struct WriteCache
+    {
+        quint64 key = ~quint64(0);
+        Block *block = nullptr;
+        WriteCache() = default;
+        WriteCache(const WriteCache &) { }
+        WriteCache &operator=(const WriteCache &)
+        {
+            key = ~quint64(0);
+            block = nullptr;
+            return *this;
+        }
+    };
+    // The existing block under blockKey, or null; remembered in writeCache.
+    Block *blockForWrite(quint64 blockKey);
+
     void change(int row, int col, quint32 index, quint32 current);
     std::size_t journalRecord(quint64 blockKey);
     void applyRecords(const OverlayJournal &records);
@@ -211,6 +233,7 @@ private:
     static void toDense(Block &block);
 
     std::unordered_map<quint64, Block> blocks;
+    WriteCache writeCache;
     // Blocks changed since they were last settled; lastUnsettled spares a bulk write the
     // lookup for each of a block's cells after its first.
     std::unordered_set<quint64> unsettled;

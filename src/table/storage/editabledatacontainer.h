@@ -129,6 +129,11 @@ public:
     // ISO-2022-JP only quotes read in ASCII count.
     static CharVec unquoteCell(CharVec bytes, int standard, int unitSize, const CharVec &quote,
                                const CharVec &doubledQuote, int encoding);
+    // Whether unquoteCell gives the n bytes at d back as they are.
+    static bool unquoteLeavesAlone(const char *d, std::size_t n, int standard, int unitSize,
+                                   const CharVec &quote, int encoding);
+    // Whether bytes are what the loaded base cell reads as.
+    bool readsAsLoaded(int rawRow, int rawCol, const CharVec &bytes) const;
     // A raw cell of any area as stored: edited or added bytes, else the loaded bytes quoted.
     CharVec storedCellBytes(int rawRow, int rawCol) const;
     // The write of one raw cell, keeping the per-column statistics. A base cell keeps an
@@ -147,7 +152,9 @@ public:
         bool revert = false;
     };
     enum class CellWritePlan { Unchanged, Prepared, Unprepared };
-    CellWritePlan prepareCellWrite(int row, int col, CharVec bytes, PreparedCellWrite &out) const;
+    // cursor, when given, serves a run of prepares between two commits.
+    CellWritePlan prepareCellWrite(int row, int col, CharVec bytes, PreparedCellWrite &out,
+                                   CellOverlay::Cursor *cursor = nullptr) const;
     bool commitCellWrite(PreparedCellWrite &write);
     // Drops a base cell's edit so that it reads as loaded again; false outside the base area.
     bool revertBaseCell(int rawRow, int rawCol);

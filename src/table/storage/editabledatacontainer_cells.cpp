@@ -172,11 +172,25 @@ void setSectionData(EditableDataContainer &c, int index, std::vector<CharVec> da
 
 } // namespace
 
+bool EditableDataContainer::unquoteLeavesAlone(const char *d, std::size_t n, int standard,
+                                               int unitSize, const CharVec &quote, int encoding)
+{
+    if (n == 0 || standard == DELIMITER)
+        return true;
+    if (encoding == ISO_2022_JP && unitSize <= 1)
+        return false;
+    if (unitSize <= 1)
+        return n < 2 || d[0] != '"' || d[n - 1] != '"';
+    const std::size_t q = quote.size();
+    return q == 0 || n < 2 * q || std::memcmp(d, quote.data(), q) != 0
+        || std::memcmp(d + n - q, quote.data(), q) != 0;
+}
+
 CharVec EditableDataContainer::unquoteCell(CharVec bytes, int standard, int unitSize,
                                            const CharVec &quote, const CharVec &doubledQuote,
                                            int encoding)
 {
-    if (bytes.empty() || standard == DELIMITER)
+    if (unquoteLeavesAlone(bytes.data(), bytes.size(), standard, unitSize, quote, encoding))
         return bytes;
     if (encoding == ISO_2022_JP && unitSize <= 1) {
         CsvWriter::Iso2022::unquote(bytes);
@@ -188,8 +202,6 @@ CharVec EditableDataContainer::unquoteCell(CharVec bytes, int standard, int unit
     // the leading quote gives the writer a head start.
     std::size_t out = 0;
     if (unitSize <= 1) {
-        if (n < 2 || d[0] != '"' || d[n - 1] != '"')
-            return bytes;
         const std::size_t end = n - 1;
         for (std::size_t i = 1; i < end;) {
             const char ch = d[i];
@@ -200,9 +212,6 @@ CharVec EditableDataContainer::unquoteCell(CharVec bytes, int standard, int unit
         return bytes;
     }
     const std::size_t q = quote.size();
-    if (q == 0 || n < 2 * q || std::memcmp(d, quote.data(), q) != 0
-        || std::memcmp(d + n - q, quote.data(), q) != 0)
-        return bytes;
     const std::size_t end = n - q;
     const std::size_t dq = doubledQuote.size();
     const std::size_t unit = std::size_t(unitSize);
@@ -400,19 +409,31 @@ bool EditableDataContainer::writeStoredCell(int rawRow, int rawCol, CharVec byte
     if (rawRow < 0 || rawCol < 0)
         return false;
     PreparedCellWrite write { rawRow, rawCol, std::move(bytes), false };
-    if (rawRow < loadedRowCount && rawCol < loadedColCount) {
-        // Compared with what the loaded field reads as, not with its stored bytes: a field
-        // stored as "a" reads as a, and typing the literal "a" over it is a real edit.
-        write.revert = write.bytes
-            == unquoteCell(rawCellBytes(rawRow, rawCol), loadParsingStandard, codeUnitSize,
-                           encodedQuote, encodedDoubledQuote, encoding);
-    }
+    if (rawRow < loadedRowCount && rawCol < loadedColCount)
+        write.revert = readsAsLoaded(rawRow, rawCol, write.bytes);
     return commitCellWrite(write);
 }
 
+bool EditableDataContainer::readsAsLoaded(int rawRow, int rawCol, const CharVec &bytes) const
+{
+    // Compared with what the loaded field reads as, not with its stored bytes: a field stored
+    // as "a" reads as a, and typing the literal "a" over it is a real edit. A field the
+    // unquoting leaves alone is compared where it lies, without a copy per cell.
+    const char *data = nullptr;
+    qint64 size = 0;
+    if (loadedCellSpan(rawRow, rawCol, nullptr, data, size) == CellSpan::Bytes
+        && unquoteLeavesAlone(data, std::size_t(size), loadParsingStandard, codeUnitSize,
+                              encodedQuote, encoding))
+        return std::size_t(size) == bytes.size()
+            && (size == 0 || std::memcmp(data, bytes.data(), std::size_t(size)) == 0);
+    return bytes
+        == unquoteCell(rawCellBytes(rawRow, rawCol), loadParsingStandard, codeUnitSize,
+                       encodedQuote, encodedDoubledQuote, encoding);
+}
+
 EditableDataContainer::CellWritePlan
-EditableDataContainer::prepareCellWrite(int row, int col, CharVec bytes,
-                                        PreparedCellWrite &out) const
+EditableDataContainer::prepareCellWrite(int row, int col, CharVec bytes, PreparedCellWrite &out,
+                                        CellOverlay::Cursor *cursor) const
 {
     if (row < 0 || col < 0 || row >= currentRowCount || col >= currentColCount)
         return CellWritePlan::Unprepared;
@@ -424,13 +445,12 @@ EditableDataContainer::prepareCellWrite(int row, int col, CharVec bytes,
     out.rawCol = rawCol;
     out.revert = false;
     if (rawRow < loadedRowCount && rawCol < loadedColCount) {
-        const quint32 index = overlay.lookup(rawRow, rawCol);
+        const quint32 index
+            = cursor ? overlay.lookup(rawRow, rawCol, *cursor) : overlay.lookup(rawRow, rawCol);
         const bool edited = index < overlayValues.size();
         if (edited && overlayValues[index] == bytes)
             return CellWritePlan::Unchanged;
-        const bool loaded = bytes
-            == unquoteCell(rawCellBytes(rawRow, rawCol), loadParsingStandard, codeUnitSize,
-                           encodedQuote, encodedDoubledQuote, encoding);
+        const bool loaded = readsAsLoaded(rawRow, rawCol, bytes);
         if (loaded && !edited)
             return CellWritePlan::Unchanged;
         out.revert = loaded;
@@ -451,7 +471,7 @@ bool EditableDataContainer::commitCellWrite(PreparedCellWrite &write)
     if (rawRow < loadedRowCount && rawCol < loadedColCount) {
         if (write.revert)
             return revertBaseCell(rawRow, rawCol);
-        const quint32 index = overlay.lookup(rawRow, rawCol);
+        const quint32 index = overlay.lookupForWrite(rawRow, rawCol);
         const bool valid = index < overlayValues.size();
         lengthenStatistics(baseCellCounts, baseCellByteSums, rawCol + 1);
         qint32 &count = baseCellCounts[std::size_t(rawCol)];
@@ -538,7 +558,7 @@ bool EditableDataContainer::revertBaseCell(int rawRow, int rawCol)
 {
     if (rawRow < 0 || rawCol < 0 || rawRow >= loadedRowCount || rawCol >= loadedColCount)
         return false;
-    const quint32 index = overlay.lookup(rawRow, rawCol);
+    const quint32 index = overlay.lookupForWrite(rawRow, rawCol);
     if (index == CellOverlay::noEntry)
         return true;
     lengthenStatistics(baseCellCounts, baseCellByteSums, rawCol + 1);

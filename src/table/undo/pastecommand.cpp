@@ -165,9 +165,9 @@ int PasteCommand::packTextLines(const ClipboardTable &clipboard, const Progress 
         // Kept as the cells' way keeps it: as its text, which a byte that is no UTF-8 changes,
         // and which leaves out a leading byte order mark.
         if (value.isValidUtf8() && !value.startsWith("\xEF\xBB\xBF"))
-            RangeValueStore::appendText(value, piece);
+            RangeValueStore::appendUtf8(value, piece);
         else
-            RangeValueStore::appendText(QString::fromUtf8(value).toUtf8(), piece);
+            RangeValueStore::appendUtf8(QString::fromUtf8(value).toUtf8(), piece);
         ++lineCells;
         return true;
     };
@@ -213,7 +213,7 @@ int PasteCommand::packReplacedTexts(const TableData &data, qint64 top, qint64 le
                     const int rawCol = rawCols[std::size_t(c)];
                     // Past the data, the cells' way reads an unset value, written as empty.
                     if (rawRow < 0 || rawCol < 0) {
-                        RangeValueStore::appendText(QByteArrayView(), bytes);
+                        RangeValueStore::appendUtf8(QByteArrayView(), bytes);
                         continue;
                     }
                     data.decodeBytesInto(data.readRawCellSpan(rawRow, rawCol, reader), old);
@@ -222,7 +222,7 @@ int PasteCommand::packReplacedTexts(const TableData &data, qint64 top, qint64 le
                         packable.store(false);
                         return;
                     }
-                    RangeValueStore::appendText(old.toUtf8(), bytes);
+                    RangeValueStore::appendUtf8(old.toUtf8(), bytes);
                 }
             }
             if (!batch.add(last - first))
@@ -265,10 +265,9 @@ qint64 PasteCommand::valuesFromText(const ClipboardTable &clipboard, const Range
     block.type = RangeType::Block;
     out = Values();
     out.pastedBlock = RangeVector { std::move(block) };
-    out.pastedBlockValues.addGrid(0, false, std::size_t(lines), std::size_t(width),
-                                  std::move(pieces));
-    out.pastedBlockValues.addGrid(0, true, std::size_t(lines), std::size_t(width),
-                                  std::move(oldPieces));
+    const std::vector<std::size_t> lineLengths(std::size_t(lines), std::size_t(width));
+    out.pastedBlockValues.adoptList(0, false, true, lineLengths, std::move(pieces));
+    out.pastedBlockValues.adoptList(0, true, true, lineLengths, std::move(oldPieces));
     return cells;
 }
 

@@ -45,6 +45,58 @@ RangeValueStore::cutIntoPieces(const std::vector<std::size_t> &lineLengths, bool
     return pieces;
 }
 
+bool RangeValueStore::appendText(const QString &text, QByteArray &bytes) const
+{
+    return appendPacked(text, bytes);
+}
+
+bool RangeValueStore::appendPacked(const QString &text, QByteArray &bytes)
+{
+    // Most cells are ASCII: written straight into the piece, without a converted copy each.
+    const qsizetype n = text.size();
+    const ushort *units = text.utf16();
+    qsizetype ascii = 0;
+    while (ascii < n && units[ascii] < 0x80)
+        ++ascii;
+    if (ascii == n) {
+        PackedLength::append(quint64(n), bytes);
+        const qsizetype at = bytes.size();
+        bytes.resize(at + n);
+        char *out = bytes.data() + at;
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = char(units[i]);
+        return true;
+    }
+    if (!text.isValidUtf16())
+        return false;
+    appendUtf8(text.toUtf8(), bytes);
+    return true;
+}
+
+void RangeValueStore::appendUtf8(QByteArrayView utf8, QByteArray &piece)
+{
+    PackedLength::append(quint64(utf8.size()), piece);
+    piece += utf8;
+}
+
+std::vector<RangeTextSource::Piece>
+RangeValueStore::piecesFor(const std::vector<std::size_t> &lineLengths, bool grid) const
+{
+    return cutIntoPieces(lineLengths, grid);
+}
+
+void RangeValueStore::adoptList(std::size_t range, bool previous, bool grid,
+                                const std::vector<std::size_t> &lineLengths,
+                                std::vector<QByteArray> pieces)
+{
+    TextList list;
+    list.range = range;
+    list.previous = previous;
+    list.grid = grid;
+    finish(lineLengths, pieces, list);
+    lists.push_back(std::move(list));
+}
+
 bool RangeValueStore::pack(const std::vector<const std::vector<QVariant> *> &lines, TextList &list)
 {
     std::vector<std::size_t> lengths;
@@ -71,23 +123,22 @@ bool RangeValueStore::pack(const std::vector<const std::vector<QVariant> *> &lin
                 for (std::size_t i = first; i < last; ++i) {
                     const QVariant &value = values[i];
                     if (value.typeId() != QMetaType::QString
-                        || !static_cast<const QString *>(value.constData())->isValidUtf16()) {
+                        || !appendPacked(*static_cast<const QString *>(value.constData()), bytes)) {
                         packable.store(false);
                         return;
                     }
-                    appendText(static_cast<const QString *>(value.constData())->toUtf8(), bytes);
                 }
             }
         }
     });
     if (!packable.load())
         return false;
-    finish(parts, lengths, list);
+    finish(lengths, parts, list);
     return true;
 }
 
-void RangeValueStore::finish(std::vector<QByteArray> &parts,
-                             const std::vector<std::size_t> &lengths, TextList &list)
+void RangeValueStore::finish(const std::vector<std::size_t> &lengths,
+                             std::vector<QByteArray> &parts, TextList &list)
 {
     qsizetype total = 0;
     list.pieceStarts.reserve(parts.size());
@@ -121,23 +172,6 @@ void RangeValueStore::finish(std::vector<QByteArray> &parts,
         else
             list.lineLengths.assign(lengths.begin(), lengths.end());
     }
-}
-
-void RangeValueStore::appendText(QByteArrayView utf8, QByteArray &piece)
-{
-    PackedLength::append(quint64(utf8.size()), piece);
-    piece += utf8;
-}
-
-void RangeValueStore::addGrid(std::size_t range, bool previous, std::size_t lines,
-                              std::size_t width, std::vector<QByteArray> pieces)
-{
-    TextList list;
-    list.range = range;
-    list.previous = previous;
-    list.grid = true;
-    finish(pieces, std::vector<std::size_t>(lines, width), list);
-    lists.push_back(std::move(list));
 }
 
 void RangeValueStore::take(RangeVector &ranges)

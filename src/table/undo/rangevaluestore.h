@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/range.h"
-#include "table/model/rangetextsource.h"
+#include "table/model/rangetextpacker.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -18,7 +18,7 @@
 // stays as it was. Large lists are packed and read back in pieces on the process-wide pool;
 // where each piece starts is kept, so the pieces read back independently. A list of empty
 // texts only keeps its count.
-class RangeValueStore : public RangeTextSource
+class RangeValueStore : public RangeTextSource, public RangeTextPacker
 {
 public:
     // Takes the lists of both value sets out of ranges where they can be held; the ranges keep
@@ -30,18 +30,23 @@ public:
     bool isEmpty() const { return lists.empty(); }
     void clear() { lists = std::vector<TextList>(); }
 
-    // For a writer whose texts are at hand as UTF-8, with no value object per cell: one
-    // range's list as a grid of lines of width cells, given as its pieces of gridPieceLines
-    // lines each (the last may be shorter), every piece's cells added in order by appendText.
-    static constexpr std::size_t gridPieceLines = 512;
-    static void appendText(QByteArrayView utf8, QByteArray &piece);
-    void addGrid(std::size_t range, bool previous, std::size_t lines, std::size_t width,
-                 std::vector<QByteArray> pieces);
-
     Shape shapeOf(std::size_t range, bool previous) const override;
     std::vector<Piece> piecesOf(std::size_t range, bool previous) const override;
     void readPiece(std::size_t range, bool previous, std::size_t piece,
                    const Visit &visit) const override;
+
+    // For a writer whose texts are at hand as UTF-8, with no value object per cell: a grid's
+    // pieces are of gridPieceLines lines each (the last may be shorter), every piece's cells
+    // added in order by appendUtf8, then handed over by adoptList.
+    static constexpr std::size_t gridPieceLines = 512;
+    static void appendUtf8(QByteArrayView utf8, QByteArray &piece);
+
+    std::vector<Piece> piecesFor(const std::vector<std::size_t> &lineLengths,
+                                 bool grid) const override;
+    bool appendText(const QString &text, QByteArray &bytes) const override;
+    void adoptList(std::size_t range, bool previous, bool grid,
+                   const std::vector<std::size_t> &lineLengths,
+                   std::vector<QByteArray> pieces) override;
 
 private:
     struct TextList
@@ -69,8 +74,9 @@ private:
 
     static std::vector<Piece> cutIntoPieces(const std::vector<std::size_t> &lineLengths, bool grid);
     static bool pack(const std::vector<const std::vector<QVariant> *> &lines, TextList &list);
-    // Joins the packed pieces into the list of cells of the given line lengths.
-    static void finish(std::vector<QByteArray> &parts, const std::vector<std::size_t> &lengths,
+    static bool appendPacked(const QString &text, QByteArray &bytes);
+    // Joins a list's packed pieces and fills in its counts and shape.
+    static void finish(const std::vector<std::size_t> &lengths, std::vector<QByteArray> &parts,
                        TextList &list);
     static std::vector<std::size_t> lengthsOf(const TextList &list);
     static std::size_t lineLength(const TextList &list, std::size_t line);

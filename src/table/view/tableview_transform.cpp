@@ -70,12 +70,14 @@ bool runCellTransform(TableView &view, const QString &progressText,
         m->initCellOperation(progressText, { 65, 90, 95 }, false, true);
         m->progressPlan.nextProgressStep();
     }
-    // Packed on the worker: packing millions of texts here would stop the window.
+    // Packed on the worker: packing millions of texts here would stop the window. A step too
+    // small to be packed keeps its lists as they are.
     RangeValueStore packed;
+    const bool packAsComputed = 2 * count >= SetModelDataCommand::compactFromValues;
     if (!m->prepareCellTransform(
             &cells, std::move(transform), large, asRegion ? 1 : 0, maxCells,
             [&packed](RangeVector &prepared) { SetModelDataCommand::packValues(prepared, packed); },
-            independentCells)) {
+            independentCells, packAsComputed ? &packed : nullptr)) {
         if (large)
             m->closeCellOperation();
         return false;

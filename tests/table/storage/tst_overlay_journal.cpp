@@ -177,6 +177,7 @@ private Q_SLOTS:
     void nestedRestoreKeepsLaterEdits();
     void applyJournalWithoutOpenBatch();
     void adoptSettledCopiesBlocksOnly();
+    void copiesWriteToTheirOwnBlocks();
     void randomBatches();
 };
 
@@ -614,6 +615,32 @@ void TestOverlayJournal::adoptSettledCopiesBlocksOnly()
     copy.clear();
     QVERIFY(copy.isEmpty());
     QCOMPARE(copy.lookup(3, 4), none);
+}
+
+// A write remembers the block it went to; a copy or an assigned overlay must not write
+// through what the other one remembered.
+void TestOverlayJournal::copiesWriteToTheirOwnBlocks()
+{
+    CellOverlay original;
+    QVERIFY(original.set(3, 4, 1));
+    CellOverlay copy(original);
+    QVERIFY(copy.set(3, 5, 2));
+    CellOverlay assigned;
+    QVERIFY(assigned.set(3, 6, 7));
+    assigned = original;
+    QVERIFY(assigned.set(3, 4, 3));
+    QCOMPARE(original.lookup(3, 4), 1u);
+    QCOMPARE(original.lookup(3, 5), none);
+    QCOMPARE(copy.lookup(3, 4), 1u);
+    QCOMPARE(copy.lookup(3, 5), 2u);
+    QCOMPARE(assigned.lookup(3, 4), 3u);
+    QCOMPARE(assigned.lookup(3, 6), none);
+    // Emptied outside a batch, the block goes; the next write makes a new one.
+    QVERIFY(original.set(3, 4, CellOverlay::noEntry));
+    QVERIFY(original.isEmpty());
+    QVERIFY(original.set(3, 5, 4));
+    QCOMPARE(original.lookup(3, 5), 4u);
+    QCOMPARE(copy.lookup(3, 5), 2u);
 }
 
 void TestOverlayJournal::randomBatches()

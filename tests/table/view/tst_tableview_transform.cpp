@@ -418,18 +418,28 @@ void TestTableViewTransform::resultsDoNotDependOnThreads_data()
 {
     QTest::addColumn<ViewCall>("call");
     QTest::addColumn<bool>("columns");
+    QTest::addColumn<int>("rows");
     QTest::newRow("upper case over a block")
-        << ViewCall([](TableView &v) { v.upperCase(); }) << false;
+        << ViewCall([](TableView &v) { v.upperCase(); }) << false << 400;
+    // Past one packed piece of lines (a block) or of cells (whole columns), so that the
+    // pieces are computed on several threads and joined.
+    QTest::newRow("upper case over a block of several pieces")
+        << ViewCall([](TableView &v) { v.upperCase(); }) << false << 1500;
     QTest::newRow("trim over whole columns")
-        << ViewCall([](TableView &v) { v.trimSelectedCells(); }) << true;
+        << ViewCall([](TableView &v) { v.trimSelectedCells(); }) << true << 400;
+    QTest::newRow("trim over whole columns of several pieces")
+        << ViewCall([](TableView &v) { v.trimSelectedCells(); }) << true << 1500;
     QTest::newRow("append over a block")
-        << ViewCall([](TableView &v) { v.appendSingleValueToSelectedCells("+"); }) << false;
+        << ViewCall([](TableView &v) { v.appendSingleValueToSelectedCells("+"); }) << false << 400;
     // A series counts from cell to cell: it must keep cell order whatever the pool.
     QTest::newRow("series keeps cell order")
         << ViewCall([](TableView &v) { v.fillSelectedCellsWithSeries("1 1", false, false); })
-        << false;
+        << false << 400;
+    QTest::newRow("series over several pieces keeps cell order")
+        << ViewCall([](TableView &v) { v.fillSelectedCellsWithSeries("1 1", false, false); })
+        << false << 1500;
     QTest::newRow("delete over whole columns")
-        << ViewCall([](TableView &v) { v.deleteCells(); }) << true;
+        << ViewCall([](TableView &v) { v.deleteCells(); }) << true << 400;
     // A paste writes its cells one range each, some over cells it has just pasted.
     QTest::newRow("paste over part of the copy") << ViewCall([](TableView &v) {
         v.copyCells(false);
@@ -437,16 +447,17 @@ void TestTableViewTransform::resultsDoNotDependOnThreads_data()
         at.setMainCell(Range(200, 0, 1));
         v.tableModel()->setSelection(RangeVector { at }, true, true);
         v.pasteCells(false);
-    }) << false;
+    }) << false << 400;
 }
 
 void TestTableViewTransform::resultsDoNotDependOnThreads()
 {
     QFETCH(ViewCall, call);
     QFETCH(bool, columns);
+    QFETCH(int, rows);
     const auto run = [&](int threads) {
         PoolShape pool(threads);
-        OpsFixture f(mixedCsv(400, 6));
+        OpsFixture f(mixedCsv(rows, 6));
         const QStringList loaded = allCells(f);
         if (columns) {
             Range cols(1, RangeType::Column, 1);
@@ -455,7 +466,7 @@ void TestTableViewTransform::resultsDoNotDependOnThreads()
             cols.mainCellRowOffset = cols.mainCellColOffset = 0;
             f.select(RangeVector { cols });
         } else {
-            f.select(3, 1, 390, 5);
+            f.select(3, 1, rows - 10, 5);
         }
         call(f.view);
         const QStringList done = allCells(f);
