@@ -130,6 +130,7 @@ public Q_SLOTS:
     bool loadCSV() override;
 
 private:
+    friend class ReadOnlyRowBlock;
     enum class ScanKind { OneByte, Token, NoDelimiter, NoDelimiterMultiByte };
     struct WalkSetup;
     class SourcePieces;
@@ -150,13 +151,36 @@ private:
     // One read path for every cell: the line-break rule of one-byte units, then the
     // unquoting of the standard the index was built with.
     CharVec presentCell(CharVec stored) const;
-    bool fileRowOf(int row, bool raw, int &fileRow) const;
-    bool fileColOf(int col, bool raw, int &fileCol) const;
-    // Reads the stretch that holds file cells firstCol .. lastCol of fileRow and walks it;
-    // spans receives (start, end) in the stretch for each of them, (0, 0) for a cell the row
-    // lacks. False when the stretch could not be read whole.
-    bool stretchWalk(int fileRow, int firstCol, int lastCol, std::vector<qint64> &spans,
-                     CharVec &stretch) const;
+    // Where shown row row and column col lie in the file; in the class, since every cell read
+    // of a walk over millions of cells asks.
+    bool fileRowOf(int row, bool raw, int &fileRow) const
+    {
+        if (row < 0 || row >= loadedRows)
+            return false;
+        fileRow = row;
+        if (!raw && rowOrderActive && size_t(row) < rowOrder.size())
+            fileRow = rowOrder[size_t(row)];
+        return fileRow >= 0 && fileRow < loadedRows;
+    }
+    bool fileColOf(int col, bool raw, int &fileCol) const
+    {
+        if (col < 0 || col >= loadedCols)
+            return false;
+        fileCol = col;
+        if (!raw && colOrderActive && size_t(col) < colOrder.size())
+            fileCol = colOrder[size_t(col)];
+        return fileCol >= 0 && fileCol < loadedCols;
+    }
+    // Where the stretch that holds file cells firstCol .. lastCol of the rows firstRow ..
+    // lastRow lies in the file: [start, end), from the checkpoint the walk starts at. False
+    // outside the index.
+    bool stretchRange(int firstRow, int firstCol, int lastRow, int lastCol, qint64 &start,
+                      qint64 &end, const CellCheckpoint *&from) const;
+    // Reads that stretch and walks it once; spans receives (start, end) in the stretch for
+    // each of those cells, row after row, (0, 0) for a cell a row lacks. False when the
+    // stretch could not be read whole.
+    bool stretchWalk(int firstRow, int firstCol, int lastRow, int lastCol,
+                     std::vector<qint64> &spans, CharVec &stretch) const;
     bool readOne(int fileRow, int fileCol, CharVec &out) const;
     // readBlock straight from the file.
     bool readBlockDirect(qint64 position, char *data, qint64 length) const;

@@ -1,0 +1,72 @@
+#include "table/storage/readonlyrowblock.h"
+
+#include "table/storage/editabledatacontainer.h"
+#include "table/storage/readonlydatacontainer.h"
+
+#include <algorithm>
+
+ReadOnlyRowBlock::ReadOnlyRowBlock(const ReadOnlyDataContainer &store)
+    : store(store)
+{ }
+
+std::string_view ReadOnlyRowBlock::cell(int fileRow, int col)
+{
+    const ReadOnlyDataContainer &s = store;
+    int fileCol = 0;
+    if (fileRow < 0 || fileRow >= s.loadedRows || !s.fileColOf(col, false, fileCol))
+        return {};
+    if (sparse) {
+        s.readOne(fileRow, fileCol, scratch);
+        scratch = s.presentCell(std::move(scratch));
+        return std::string_view(scratch.data(), scratch.size());
+    }
+    if (s.sourceGeneration.load(std::memory_order_relaxed) != generation)
+        rows = 0;
+    if (fileRow < firstRow || fileRow - firstRow >= rows) {
+        // Across a wide table a walk that reads few cells of every row (one column) walks
+        // far fewer cells from the checkpoints before them than whole rows hold.
+        if (rows > 0 && s.loadedCols > sparseColumns && served * 8 < qint64(rows) * s.loadedCols) {
+            sparse = true;
+            return cell(fileRow, col);
+        }
+        if (!read(fileRow))
+            return {};
+    }
+    ++served;
+    const qint64 *span
+        = spans.data() + 2 * (qint64(fileRow - firstRow) * s.loadedCols + qint64(fileCol));
+    const char *d = bytes.data() + span[0];
+    const std::size_t n = std::size_t(span[1] - span[0]);
+    // The line-break rule of single reads: a one-byte cell that is only a line break is empty.
+    if (s.indexUnit == 1 && n == 1 && (d[0] == '\n' || d[0] == '\r' || d[0] == '\x1e'))
+        return {};
+    return EditableDataContainer::unquotedView(d, n, s.indexStandard, s.indexUnit, s.indexQuote,
+                                               s.indexDoubledQuote, s.indexEncoding, scratch);
+}
+
+bool ReadOnlyRowBlock::read(int fileRow)
+{
+    const ReadOnlyDataContainer &s = store;
+    const bool forward = rows > 0 && fileRow == firstRow + rows;
+    nextRows = forward ? std::min(nextRows * 2, largestRows) : 1;
+    const int lastCol = s.loadedCols - 1;
+    int count = int(std::min<qint64>(
+        { qint64(nextRows), qint64(s.loadedRows) - fileRow,
+          std::max<qint64>(1, largestCells / std::max<qint64>(1, s.loadedCols)) }));
+    // Rows much longer than the walk has met so far: fewer of them, down to the one wanted.
+    qint64 start = 0;
+    qint64 end = 0;
+    const ReadOnlyDataContainer::CellCheckpoint *from = nullptr;
+    while (count > 1 && s.stretchRange(fileRow, 0, fileRow + count - 1, lastCol, start, end, from)
+           && end - start > largestBytes)
+        count /= 2;
+    nextRows = std::max(count, 1);
+    rows = 0;
+    generation = s.sourceGeneration.load(std::memory_order_relaxed);
+    if (!s.stretchWalk(fileRow, 0, fileRow + count - 1, lastCol, spans, bytes))
+        return false;
+    firstRow = fileRow;
+    rows = count;
+    served = 0;
+    return true;
+}
