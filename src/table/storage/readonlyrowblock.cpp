@@ -20,18 +20,15 @@ std::string_view ReadOnlyRowBlock::cell(int fileRow, int col)
         scratch = s.presentCell(std::move(scratch));
         return std::string_view(scratch.data(), scratch.size());
     }
-    if (s.sourceGeneration.load(std::memory_order_relaxed) != generation)
-        rows = 0;
-    if (fileRow < firstRow || fileRow - firstRow >= rows) {
-        // Across a wide table a walk that reads few cells of every row (one column) walks
-        // far fewer cells from the checkpoints before them than whole rows hold.
-        if (rows > 0 && s.loadedCols > sparseColumns && served * 8 < qint64(rows) * s.loadedCols) {
-            sparse = true;
-            return cell(fileRow, col);
-        }
-        if (!read(fileRow))
-            return {};
+    // Across a wide table a walk that reads few cells of every row (one column) walks far
+    // fewer cells from the checkpoints before them than whole rows hold.
+    if ((fileRow < firstRow || fileRow - firstRow >= rows) && rows > 0
+        && s.loadedCols > sparseColumns && served * 8 < qint64(rows) * s.loadedCols) {
+        sparse = true;
+        return cell(fileRow, col);
     }
+    if (!hold(fileRow))
+        return {};
     ++served;
     const qint64 *span
         = spans.data() + 2 * (qint64(fileRow - firstRow) * s.loadedCols + qint64(fileCol));
@@ -42,6 +39,33 @@ std::string_view ReadOnlyRowBlock::cell(int fileRow, int col)
         return {};
     return EditableDataContainer::unquotedView(d, n, s.indexStandard, s.indexUnit, s.indexQuote,
                                                s.indexDoubledQuote, s.indexEncoding, scratch);
+}
+
+std::string_view ReadOnlyRowBlock::rowBytes(int fileRow)
+{
+    const ReadOnlyDataContainer &s = store;
+    if (fileRow < 0 || fileRow >= s.loadedRows || !hold(fileRow))
+        return {};
+    served += s.loadedCols;
+    const qint64 *span = spans.data() + 2 * qint64(fileRow - firstRow) * s.loadedCols;
+    qint64 end = span[1];
+    for (qint64 col = 1; col < s.loadedCols; ++col)
+        end = std::max(end, span[2 * col + 1]);
+    return std::string_view(bytes.data() + span[0],
+                            std::size_t(std::max<qint64>(end - span[0], 0)));
+}
+
+bool ReadOnlyRowBlock::quotesOnlyWithQuote(const ReadOnlyDataContainer &store)
+{
+    return store.indexUnit == 1 && store.indexEncoding != ISO_2022_JP
+        && store.indexQuote == CharVec { '"' };
+}
+
+bool ReadOnlyRowBlock::hold(int fileRow)
+{
+    if (store.sourceGeneration.load(std::memory_order_relaxed) != generation)
+        rows = 0;
+    return (fileRow >= firstRow && fileRow - firstRow < rows) || read(fileRow);
 }
 
 bool ReadOnlyRowBlock::read(int fileRow)

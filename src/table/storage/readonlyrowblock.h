@@ -26,6 +26,13 @@ public:
     // What readCellBytes answers for the cell of column col (as shown) of file row fileRow;
     // empty outside the table.
     std::string_view cell(int fileRow, int col);
+    // The bytes of file row fileRow as stored, from its first cell's start to its last cell's
+    // end: every cell of the row, as cell answers it, is a piece of them with quotes dropped.
+    // Null outside the table or when the row could not be read.
+    std::string_view rowBytes(int fileRow);
+    // Whether the storage's cells are one-byte units quoted by '"' alone, which unquoting only
+    // drops: a string without the quote lies in a row's bytes wherever it lies in its cells.
+    static bool quotesOnlyWithQuote(const ReadOnlyDataContainer &store);
 
     static constexpr int largestRows = 4096;
     static constexpr qint64 largestBytes = 1048576;
@@ -35,7 +42,9 @@ public:
     static constexpr int sparseColumns = 64;
 
 private:
-    // Makes the block one that holds fileRow; false when its bytes could not be read.
+    // Makes the block one that holds fileRow (0 .. rows - 1); false when its bytes could not
+    // be read.
+    bool hold(int fileRow);
     bool read(int fileRow);
 
     const ReadOnlyDataContainer &store;
