@@ -1010,8 +1010,7 @@ bool ReadOnlyDataContainer::readCells(int fileRow, const std::vector<int> &cols,
 
 CharVec ReadOnlyDataContainer::presentCell(CharVec stored) const
 {
-    if (indexUnit == 1 && stored.size() == 1
-        && (stored[0] == '\n' || stored[0] == '\r' || stored[0] == '\x1e'))
+    if (loneLineBreak(stored.data(), stored.size()))
         return {};
     return EditableDataContainer::unquoteCell(std::move(stored), indexStandard, indexUnit,
                                               indexQuote, indexDoubledQuote, indexEncoding);
@@ -1065,11 +1064,7 @@ bool ReadOnlyDataContainer::isCellNonEmpty(int row, int col, bool raw) const
     if (stretchWalk(fileRow, fileCol, fileRow, fileCol, s.spans, s.stretch)) {
         const qint64 from = s.spans[0];
         const qint64 length = s.spans[1] - from;
-        nonEmpty = length > 0;
-        if (length == 1 && indexUnit == 1) {
-            const char ch = s.stretch[size_t(from)];
-            nonEmpty = ch != '\n' && ch != '\r' && ch != '\x1e';
-        }
+        nonEmpty = length > 0 && !loneLineBreak(s.stretch.data() + from, std::size_t(length));
     }
     s.release();
     return nonEmpty;

@@ -151,25 +151,29 @@ private:
     // One read path for every cell: the line-break rule of one-byte units, then the
     // unquoting of the standard the index was built with.
     CharVec presentCell(CharVec stored) const;
+    // The line-break rule: a stored cell of one one-byte unit that is a line break reads as
+    // empty.
+    bool loneLineBreak(const char *d, std::size_t n) const
+    {
+        return indexUnit == 1 && n == 1 && (d[0] == '\n' || d[0] == '\r' || d[0] == '\x1e');
+    }
     // Where shown row row and column col lie in the file; in the class, since every cell read
     // of a walk over millions of cells asks.
     bool fileRowOf(int row, bool raw, int &fileRow) const
     {
-        if (row < 0 || row >= loadedRows)
-            return false;
-        fileRow = row;
-        if (!raw && rowOrderActive && size_t(row) < rowOrder.size())
-            fileRow = rowOrder[size_t(row)];
-        return fileRow >= 0 && fileRow < loadedRows;
+        return fileIndexOf(row, loadedRows, !raw && rowOrderActive, rowOrder, fileRow);
     }
     bool fileColOf(int col, bool raw, int &fileCol) const
     {
-        if (col < 0 || col >= loadedCols)
+        return fileIndexOf(col, loadedCols, !raw && colOrderActive, colOrder, fileCol);
+    }
+    static bool fileIndexOf(int at, int count, bool ordered, const std::vector<qint32> &order,
+                            int &fileIndex)
+    {
+        if (at < 0 || at >= count)
             return false;
-        fileCol = col;
-        if (!raw && colOrderActive && size_t(col) < colOrder.size())
-            fileCol = colOrder[size_t(col)];
-        return fileCol >= 0 && fileCol < loadedCols;
+        fileIndex = ordered && size_t(at) < order.size() ? order[size_t(at)] : at;
+        return fileIndex >= 0 && fileIndex < count;
     }
     // Where the stretch that holds file cells firstCol .. lastCol of the rows firstRow ..
     // lastRow lies in the file: [start, end), from the checkpoint the walk starts at. False

@@ -34,8 +34,7 @@ std::string_view ReadOnlyRowBlock::cell(int fileRow, int col)
         = spans.data() + 2 * (qint64(fileRow - firstRow) * s.loadedCols + qint64(fileCol));
     const char *d = bytes.data() + span[0];
     const std::size_t n = std::size_t(span[1] - span[0]);
-    // The line-break rule of single reads: a one-byte cell that is only a line break is empty.
-    if (s.indexUnit == 1 && n == 1 && (d[0] == '\n' || d[0] == '\r' || d[0] == '\x1e'))
+    if (s.loneLineBreak(d, n))
         return {};
     return EditableDataContainer::unquotedView(d, n, s.indexStandard, s.indexUnit, s.indexQuote,
                                                s.indexDoubledQuote, s.indexEncoding, scratch);
