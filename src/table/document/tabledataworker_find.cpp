@@ -97,10 +97,10 @@ public:
         }
         // Case folding only ever gives ASCII letters, so a search text without any is
         // found in the bytes as they are, whatever else the cells hold.
-        caseSensitive = query.caseSensitive
-            || std::none_of(needle.begin(), needle.end(), [](char c) {
-                   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-               });
+        caseSensitive
+            = query.caseSensitive || std::none_of(needle.begin(), needle.end(), [](char c) {
+                  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+              });
         if (!caseSensitive) {
             for (char &c : needle)
                 c = foldAscii(c);
@@ -564,7 +564,8 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
         const RowByteSearch::Candidates candidates = data->transposed
             ? RowByteSearch::Candidates()
             : RowByteSearch::candidateRows(data->container, walk.prefilter.needleBytes(),
-                                           walk.prefilter.ignoresCase());
+                                           walk.prefilter.ignoresCase(),
+                                           [worker] { return worker->isCanceled(); });
         // With every row shown, such a walk takes the rows by number, without a list of them.
         const bool everyRow = !candidates.isEmpty() && data->hiddenRows.empty();
         std::vector<int> rows;

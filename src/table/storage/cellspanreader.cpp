@@ -3,6 +3,8 @@
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/parsednumbercache.h"
 #include "table/storage/parsednumbercolumn.h"
+#include "table/storage/readonlydatacontainer.h"
+#include "table/storage/readonlyrowblock.h"
 #include "table/storage/sourcewindow.h"
 #include "table/storage/streameditdatacontainer.h"
 
@@ -30,6 +32,9 @@ CellSpanReader::CellSpanReader(const AbstractDataContainer *store)
         memory = static_cast<const EditableDataContainer *>(store);
     if (store && !inMemory)
         window = std::make_unique<SourceWindow>(store);
+    if (store && typeid(*store) == typeid(ReadOnlyDataContainer))
+        rowBlock = std::make_unique<ReadOnlyRowBlock>(
+            *static_cast<const ReadOnlyDataContainer *>(store));
 }
 
 CellSpanReader::~CellSpanReader() = default;
@@ -39,6 +44,8 @@ CellSpanReader &CellSpanReader::operator=(CellSpanReader &&) noexcept = default;
 std::string_view CellSpanReader::cell(int row, int col)
 {
     if (!memory) {
+        if (rowBlock)
+            return rowBlock->cell(store->rawRowIndex(row), col);
         if (!store)
             return {};
         store->readCellBytes(row, col, scratch, false);
@@ -52,6 +59,9 @@ std::string_view CellSpanReader::cell(int row, int col)
 std::string_view CellSpanReader::cellAtRawRow(int row, int rawRow, int col)
 {
     if (!memory) {
+        if (rowBlock)
+            return row >= 0 && row < store->rowCount() ? rowBlock->cell(rawRow, col)
+                                                       : std::string_view();
         if (!store)
             return {};
         store->readCellBytesAtRawRow(row, rawRow, col, scratch);
@@ -270,28 +280,7 @@ std::string_view CellSpanReader::baseCell(int rawRow, int rawCol)
             break;
         }
     }
-    const std::size_t n = std::size_t(size);
-    if (n == 0 || m.loadParsingStandard == DELIMITER)
-        return std::string_view(d, n);
-    // Only a field that opens and closes with a quote changes when it is unquoted.
-    const CharVec &quote = m.encodedQuote;
-    const std::size_t q = m.codeUnitSize <= 1 ? 1 : quote.size();
-    // In ISO-2022-JP a final 0x22 may be half of a two-byte character, so every field that
-    // opens with a quote goes through the shift-aware unquoting.
-    const bool quoted = m.encoding == ISO_2022_JP && m.codeUnitSize <= 1 ? d[0] == '"'
-        : m.codeUnitSize <= 1 ? n >= 2 && d[0] == '"' && d[n - 1] == '"'
-                              : q > 0 && n >= 2 * q && std::memcmp(d, quote.data(), q) == 0
-            && std::memcmp(d + n - q, quote.data(), q) == 0;
-    if (!quoted)
-        return std::string_view(d, n);
-    // A one-byte field with no quote between its outer two unquotes to what lies between
-    // them, so it is read in place; only a doubled quote needs the copy that joins it.
-    if (m.codeUnitSize <= 1 && m.encoding != ISO_2022_JP
-        && std::memchr(d + 1, '"', n - 2) == nullptr)
-        return std::string_view(d + 1, n - 2);
-    scratch.assign(d, d + n);
-    scratch = EditableDataContainer::unquoteCell(std::move(scratch), m.loadParsingStandard,
-                                                 m.codeUnitSize, m.encodedQuote,
-                                                 m.encodedDoubledQuote, m.encoding);
-    return viewOf(scratch);
+    return EditableDataContainer::unquotedView(d, std::size_t(size), m.loadParsingStandard,
+                                               m.codeUnitSize, m.encodedQuote,
+                                               m.encodedDoubledQuote, m.encoding, scratch);
 }

@@ -11,19 +11,20 @@
 class AbstractDataContainer;
 class EditableDataContainer;
 class ParsedNumberColumn;
+class ReadOnlyRowBlock;
 class SourceWindow;
 
 // Cell reads for loops over whole columns and tables. A cell comes back as a view of the bytes
 // cellBytes would answer: straight into the loaded buffer, the overlay or the added cells of
-// an in-memory table, and through one reused buffer only for a quoted cell or for a storage
-// that keeps its cells elsewhere. A view lives until the next read of the same reader, and
-// only while the table does not change. A reader serves one thread, and also lives only while
-// the table does not change, since it keeps where its last read found the edited cells. A
-// storage that reads its cells from its file (Stream Edit, Read-Only) reads it, while the
-// reader lives, through a window read ahead on the reader's thread; a Stream Edit storage's
-// read lock is held meanwhile, so the thread must not save or rename it. A Stream Edit cell's
-// view lies in that window, so it also lives only until this thread's next read of the
-// storage.
+// an in-memory table or into the block of rows a Read-Only reader last read, and through one
+// reused buffer only for a quoted cell or for a storage that keeps its cells elsewhere. A view
+// lives until the next read of the same reader, and only while the table does not change. A reader
+// serves one thread, and also lives only while the table does not change, since it keeps where its
+// last read found the edited cells. A storage that reads its cells from its file (Stream Edit,
+// Read-Only) reads it, while the reader lives, through a window read ahead on the reader's thread;
+// a Stream Edit storage's read lock is held meanwhile, so the thread must not save or rename it. A
+// Stream Edit cell's view lies in that window, so it also lives only until this thread's next read
+// of the storage.
 class CellSpanReader
 {
 public:
@@ -103,4 +104,6 @@ private:
     CellOverlay::Cursor overlayCursor;
     StorageReadHold hold;
     std::unique_ptr<SourceWindow> window;
+    // Read-Only's cells, read a block of whole rows at a time.
+    std::unique_ptr<ReadOnlyRowBlock> rowBlock;
 };

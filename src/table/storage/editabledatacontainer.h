@@ -13,7 +13,9 @@
 #include <QJsonObject>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -134,6 +136,34 @@ public:
                                    const CharVec &quote, int encoding);
     // Whether bytes are what the loaded base cell reads as.
     bool readsAsLoaded(int rawRow, int rawCol, const CharVec &bytes) const;
+    // unquoteCell of the n bytes at d as a view: the bytes themselves, or what lies between
+    // the outer quotes, where unquoting only drops those; else the unquoted copy in scratch,
+    // which the view then lies in. In the class: every cell of a walk over a column asks.
+    static std::string_view unquotedView(const char *d, std::size_t n, int standard, int unitSize,
+                                         const CharVec &quote, const CharVec &doubledQuote,
+                                         int encoding, CharVec &scratch)
+    {
+        if (n == 0 || standard == DELIMITER)
+            return std::string_view(d, n);
+        // Only a field that opens and closes with a quote changes when it is unquoted.
+        const std::size_t q = unitSize <= 1 ? 1 : quote.size();
+        // In ISO-2022-JP a final 0x22 may be half of a two-byte character, so every field
+        // that opens with a quote goes through the shift-aware unquoting.
+        const bool quoted = encoding == ISO_2022_JP && unitSize <= 1 ? d[0] == '"'
+            : unitSize <= 1 ? n >= 2 && d[0] == '"' && d[n - 1] == '"'
+                            : q > 0 && n >= 2 * q && std::memcmp(d, quote.data(), q) == 0
+                && std::memcmp(d + n - q, quote.data(), q) == 0;
+        if (!quoted)
+            return std::string_view(d, n);
+        // A one-byte field with no quote between its outer two unquotes to what lies between
+        // them, so it is read in place; only a doubled quote needs the copy that joins it.
+        if (unitSize <= 1 && encoding != ISO_2022_JP && std::memchr(d + 1, '"', n - 2) == nullptr)
+            return std::string_view(d + 1, n - 2);
+        return unquotedCopy(d, n, standard, unitSize, quote, doubledQuote, encoding, scratch);
+    }
+    static std::string_view unquotedCopy(const char *d, std::size_t n, int standard, int unitSize,
+                                         const CharVec &quote, const CharVec &doubledQuote,
+                                         int encoding, CharVec &scratch);
     // A raw cell of any area as stored: edited or added bytes, else the loaded bytes quoted.
     CharVec storedCellBytes(int rawRow, int rawCol) const;
     // The write of one raw cell, keeping the per-column statistics. A base cell keeps an

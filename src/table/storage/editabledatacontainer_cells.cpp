@@ -231,6 +231,16 @@ CharVec EditableDataContainer::unquoteCell(CharVec bytes, int standard, int unit
     return bytes;
 }
 
+std::string_view EditableDataContainer::unquotedCopy(const char *d, std::size_t n, int standard,
+                                                     int unitSize, const CharVec &quote,
+                                                     const CharVec &doubledQuote, int encoding,
+                                                     CharVec &scratch)
+{
+    scratch.assign(d, d + n);
+    scratch = unquoteCell(std::move(scratch), standard, unitSize, quote, doubledQuote, encoding);
+    return std::string_view(scratch.data(), scratch.size());
+}
+
 CharVec EditableDataContainer::cellBytes(int row, int col, bool) const
 {
     if (row < 0 || row >= currentRowCount || col < 0 || col >= currentColCount)

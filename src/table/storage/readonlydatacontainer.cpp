@@ -314,12 +314,14 @@ template<int Unit> struct GenericSource
     }
 };
 
-// The stored cells of one row wanted by a read: their spans in the stretch.
+// The stored cells wanted by a read, columns firstCol .. lastCol of the rows firstRow ..
+// lastRow: their spans in the stretch, row after row.
 struct ReadSink
 {
     qint64 row = 0;
     qint64 col = 0;
-    qint64 targetRow = 0;
+    qint64 firstRow = 0;
+    qint64 lastRow = 0;
     qint64 firstCol = 0;
     qint64 lastCol = 0;
     qint64 *spans = nullptr;
@@ -329,24 +331,26 @@ struct ReadSink
 
     bool cellStart(qint64 p)
     {
-        cellFrom = row == targetRow && col >= firstCol && col <= lastCol ? p : -1;
+        cellFrom = row >= firstRow && col >= firstCol && col <= lastCol ? p : -1;
         return true;
     }
 
     bool cellEnd(qint64 p)
     {
         if (cellFrom >= 0) {
-            spans[2 * (col - firstCol)] = cellFrom;
-            spans[2 * (col - firstCol) + 1] = p;
+            qint64 *span
+                = spans + 2 * ((row - firstRow) * (lastCol - firstCol + 1) + col - firstCol);
+            span[0] = cellFrom;
+            span[1] = p;
             cellFrom = -1;
         }
         ++col;
-        return !(row == targetRow && col > lastCol);
+        return !(row == lastRow && col > lastCol);
     }
 
     bool rowEnd(qint64, int)
     {
-        if (row >= targetRow)
+        if (row >= lastRow)
             return false;
         ++row;
         col = 0;
@@ -897,29 +901,41 @@ qint64 ReadOnlyDataContainer::sourceSize() const
     return sourceFile->size();
 }
 
-bool ReadOnlyDataContainer::stretchWalk(int fileRow, int firstCol, int lastCol,
-                                        std::vector<qint64> &spans, CharVec &stretch) const
+bool ReadOnlyDataContainer::stretchRange(int firstRow, int firstCol, int lastRow, int lastCol,
+                                         qint64 &start, qint64 &end,
+                                         const CellCheckpoint *&from) const
 {
-    if (!walkSetup || fileRow < 0 || fileRow >= loadedRows || firstCol < 0 || firstCol > lastCol
-        || lastCol >= loadedCols)
+    if (!walkSetup || firstRow < 0 || firstRow > lastRow || lastRow >= loadedRows || firstCol < 0
+        || firstCol > lastCol || lastCol >= loadedCols)
         return false;
-    const WalkSetup &w = *walkSetup;
+    const qint64 unit = walkSetup->unit;
     const qint64 count = qint64(checkpoints.size());
-    const qint64 k = checkpointNumber(fileRow, firstCol, loadedCols, checkpointInterval);
+    const qint64 k = checkpointNumber(firstRow, firstCol, loadedCols, checkpointInterval);
     if (k >= count)
         return false;
-    const qint64 kEnd = checkpointNumber(fileRow, lastCol, loadedCols, checkpointInterval) + 1;
-    const CellCheckpoint &from = checkpoints[size_t(k)];
-    const qint64 start = from.offset * w.unit;
-    const qint64 end = kEnd >= count ? dataEnd : checkpoints[size_t(kEnd)].offset * w.unit;
+    const qint64 kEnd = checkpointNumber(lastRow, lastCol, loadedCols, checkpointInterval) + 1;
+    from = &checkpoints[size_t(k)];
+    start = from->offset * unit;
+    end = kEnd >= count ? dataEnd : checkpoints[size_t(kEnd)].offset * unit;
+    return start >= 0 && end >= start && end <= dataEnd;
+}
+
+bool ReadOnlyDataContainer::stretchWalk(int firstRow, int firstCol, int lastRow, int lastCol,
+                                        std::vector<qint64> &spans, CharVec &stretch) const
+{
+    qint64 start = 0;
+    qint64 end = 0;
+    const CellCheckpoint *from = nullptr;
+    if (!stretchRange(firstRow, firstCol, lastRow, lastCol, start, end, from))
+        return false;
+    const WalkSetup &w = *walkSetup;
     // Filler checkpoints of an unterminated last row lie at the end of the file too.
     const bool atEof = end == dataEnd;
-    if (start < 0 || end < start || end > dataEnd)
-        return false;
     const qint64 length = end - start;
     try {
         stretch.resize(size_t(length));
-        spans.assign(size_t(2 * (qint64(lastCol) - firstCol + 1)), 0);
+        spans.assign(
+            size_t(2 * (qint64(lastRow) - firstRow + 1) * (qint64(lastCol) - firstCol + 1)), 0);
     } catch (const std::exception &) {
         return false;
     }
@@ -927,9 +943,10 @@ bool ReadOnlyDataContainer::stretchWalk(int fileRow, int firstCol, int lastCol,
         return false;
 
     ReadSink sink;
-    sink.row = from.row;
-    sink.col = from.col;
-    sink.targetRow = fileRow;
+    sink.row = from->row;
+    sink.col = from->col;
+    sink.firstRow = firstRow;
+    sink.lastRow = lastRow;
     sink.firstCol = firstCol;
     sink.lastCol = lastCol;
     sink.spans = spans.data();
@@ -953,7 +970,7 @@ bool ReadOnlyDataContainer::stretchWalk(int fileRow, int firstCol, int lastCol,
 bool ReadOnlyDataContainer::readOne(int fileRow, int fileCol, CharVec &out) const
 {
     ReadScratch &s = scratch();
-    const bool ok = stretchWalk(fileRow, fileCol, fileCol, s.spans, s.stretch);
+    const bool ok = stretchWalk(fileRow, fileCol, fileRow, fileCol, s.spans, s.stretch);
     if (ok)
         out.assign(s.stretch.begin() + s.spans[0], s.stretch.begin() + s.spans[1]);
     else
@@ -977,7 +994,7 @@ bool ReadOnlyDataContainer::readCells(int fileRow, const std::vector<int> &cols,
     if (last < 0)
         return fileRow >= 0 && fileRow < loadedRows;
     ReadScratch &s = scratch();
-    const bool ok = stretchWalk(fileRow, first, last, s.spans, s.stretch);
+    const bool ok = stretchWalk(fileRow, first, fileRow, last, s.spans, s.stretch);
     if (ok) {
         for (size_t i = 0; i < cols.size(); ++i) {
             const int col = cols[i];
@@ -993,31 +1010,10 @@ bool ReadOnlyDataContainer::readCells(int fileRow, const std::vector<int> &cols,
 
 CharVec ReadOnlyDataContainer::presentCell(CharVec stored) const
 {
-    if (indexUnit == 1 && stored.size() == 1
-        && (stored[0] == '\n' || stored[0] == '\r' || stored[0] == '\x1e'))
+    if (loneLineBreak(stored.data(), stored.size()))
         return {};
     return EditableDataContainer::unquoteCell(std::move(stored), indexStandard, indexUnit,
                                               indexQuote, indexDoubledQuote, indexEncoding);
-}
-
-bool ReadOnlyDataContainer::fileRowOf(int row, bool raw, int &fileRow) const
-{
-    if (row < 0 || row >= loadedRows)
-        return false;
-    fileRow = row;
-    if (!raw && rowOrderActive && size_t(row) < rowOrder.size())
-        fileRow = rowOrder[size_t(row)];
-    return fileRow >= 0 && fileRow < loadedRows;
-}
-
-bool ReadOnlyDataContainer::fileColOf(int col, bool raw, int &fileCol) const
-{
-    if (col < 0 || col >= loadedCols)
-        return false;
-    fileCol = col;
-    if (!raw && colOrderActive && size_t(col) < colOrder.size())
-        fileCol = colOrder[size_t(col)];
-    return fileCol >= 0 && fileCol < loadedCols;
 }
 
 CharVec ReadOnlyDataContainer::cellBytes(int row, int col, bool raw) const
@@ -1065,14 +1061,10 @@ bool ReadOnlyDataContainer::isCellNonEmpty(int row, int col, bool raw) const
         return false;
     ReadScratch &s = scratch();
     bool nonEmpty = false;
-    if (stretchWalk(fileRow, fileCol, fileCol, s.spans, s.stretch)) {
+    if (stretchWalk(fileRow, fileCol, fileRow, fileCol, s.spans, s.stretch)) {
         const qint64 from = s.spans[0];
         const qint64 length = s.spans[1] - from;
-        nonEmpty = length > 0;
-        if (length == 1 && indexUnit == 1) {
-            const char ch = s.stretch[size_t(from)];
-            nonEmpty = ch != '\n' && ch != '\r' && ch != '\x1e';
-        }
+        nonEmpty = length > 0 && !loneLineBreak(s.stretch.data() + from, std::size_t(length));
     }
     s.release();
     return nonEmpty;
@@ -1107,7 +1099,7 @@ void ReadOnlyDataContainer::rowData(std::vector<CharVec> &out, int row, bool raw
     if (!fileRowOf(row, raw, fileRow))
         return;
     ReadScratch &s = scratch();
-    if (stretchWalk(fileRow, 0, loadedCols - 1, s.spans, s.stretch)) {
+    if (stretchWalk(fileRow, 0, fileRow, loadedCols - 1, s.spans, s.stretch)) {
         forEachChosen(0, loadedCols, mode, cols, [&](int col) {
             CharVec cell;
             if (col >= 0 && col < loadedCols) {
@@ -1189,7 +1181,7 @@ bool ReadOnlyDataContainer::rowLine(CharVec &line, int row, int mode,
         // The row is walked once, on its first chosen cell.
         if (!haveStretch) {
             haveStretch = true;
-            if (!stretchWalk(fileRow, 0, loadedCols - 1, s.spans, s.stretch))
+            if (!stretchWalk(fileRow, 0, fileRow, loadedCols - 1, s.spans, s.stretch))
                 return false;
         }
         int fileCol = 0;

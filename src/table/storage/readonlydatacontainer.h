@@ -130,6 +130,7 @@ public Q_SLOTS:
     bool loadCSV() override;
 
 private:
+    friend class ReadOnlyRowBlock;
     enum class ScanKind { OneByte, Token, NoDelimiter, NoDelimiterMultiByte };
     struct WalkSetup;
     class SourcePieces;
@@ -150,13 +151,40 @@ private:
     // One read path for every cell: the line-break rule of one-byte units, then the
     // unquoting of the standard the index was built with.
     CharVec presentCell(CharVec stored) const;
-    bool fileRowOf(int row, bool raw, int &fileRow) const;
-    bool fileColOf(int col, bool raw, int &fileCol) const;
-    // Reads the stretch that holds file cells firstCol .. lastCol of fileRow and walks it;
-    // spans receives (start, end) in the stretch for each of them, (0, 0) for a cell the row
-    // lacks. False when the stretch could not be read whole.
-    bool stretchWalk(int fileRow, int firstCol, int lastCol, std::vector<qint64> &spans,
-                     CharVec &stretch) const;
+    // The line-break rule: a stored cell of one one-byte unit that is a line break reads as
+    // empty.
+    bool loneLineBreak(const char *d, std::size_t n) const
+    {
+        return indexUnit == 1 && n == 1 && (d[0] == '\n' || d[0] == '\r' || d[0] == '\x1e');
+    }
+    // Where shown row row and column col lie in the file; in the class, since every cell read
+    // of a walk over millions of cells asks.
+    bool fileRowOf(int row, bool raw, int &fileRow) const
+    {
+        return fileIndexOf(row, loadedRows, !raw && rowOrderActive, rowOrder, fileRow);
+    }
+    bool fileColOf(int col, bool raw, int &fileCol) const
+    {
+        return fileIndexOf(col, loadedCols, !raw && colOrderActive, colOrder, fileCol);
+    }
+    static bool fileIndexOf(int at, int count, bool ordered, const std::vector<qint32> &order,
+                            int &fileIndex)
+    {
+        if (at < 0 || at >= count)
+            return false;
+        fileIndex = ordered && size_t(at) < order.size() ? order[size_t(at)] : at;
+        return fileIndex >= 0 && fileIndex < count;
+    }
+    // Where the stretch that holds file cells firstCol .. lastCol of the rows firstRow ..
+    // lastRow lies in the file: [start, end), from the checkpoint the walk starts at. False
+    // outside the index.
+    bool stretchRange(int firstRow, int firstCol, int lastRow, int lastCol, qint64 &start,
+                      qint64 &end, const CellCheckpoint *&from) const;
+    // Reads that stretch and walks it once; spans receives (start, end) in the stretch for
+    // each of those cells, row after row, (0, 0) for a cell a row lacks. False when the
+    // stretch could not be read whole.
+    bool stretchWalk(int firstRow, int firstCol, int lastRow, int lastCol,
+                     std::vector<qint64> &spans, CharVec &stretch) const;
     bool readOne(int fileRow, int fileCol, CharVec &out) const;
     // readBlock straight from the file.
     bool readBlockDirect(qint64 position, char *data, qint64 length) const;

@@ -3,6 +3,9 @@
 #include "core/threadpool.h"
 #include "core/utilities_numbers.h"
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/readonlydatacontainer.h"
+#include "table/storage/readonlyrowblock.h"
+#include "table/storage/sourcewindow.h"
 
 #include <algorithm>
 #include <cstring>
@@ -263,9 +266,56 @@ bool mayHold(std::string_view bytes, std::string_view needle, bool ignoreAsciiCa
     return false;
 }
 
-Candidates candidateRows(const AbstractDataContainer *store, std::string_view needle,
-                         bool ignoreAsciiCase)
+namespace {
+
+// candidateRows of a Read-Only storage: its rows read a block at a time, each looked through
+// whole once where a search reads every one of its cells.
+template<class Mark>
+bool markReadOnlyRows(const ReadOnlyDataContainer &store, std::string_view needle,
+                      bool ignoreAsciiCase, const std::function<bool()> &canceled, std::size_t rows,
+                      Mark mark)
 {
+    // Blocks cover whole words of the list, so that no two threads write one.
+    const std::size_t words = (rows + 63) / 64;
+    const int blocks = ThreadPool::blockCount(words, 256);
+    std::atomic_bool stopped { false };
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const SourceWindow window(&store);
+        ReadOnlyRowBlock reader(store);
+        const std::size_t from = words * std::size_t(block) / std::size_t(blocks) * 64;
+        const std::size_t to
+            = std::min(rows, words * (std::size_t(block) + 1) / std::size_t(blocks) * 64);
+        for (std::size_t r = from; r < to; ++r) {
+            if ((r - from) % 16384 == 0 && canceled && (stopped.load() || canceled())) {
+                stopped.store(true);
+                return;
+            }
+            const std::string_view bytes = reader.rowBytes(int(r));
+            if (!bytes.data() || mayHold(bytes, needle, ignoreAsciiCase))
+                mark(r);
+        }
+    });
+    return !stopped.load();
+}
+
+} // namespace
+
+Candidates candidateRows(const AbstractDataContainer *store, std::string_view needle,
+                         bool ignoreAsciiCase, const std::function<bool()> &canceled)
+{
+    if (store && typeid(*store) == typeid(ReadOnlyDataContainer)) {
+        const auto &readOnly = static_cast<const ReadOnlyDataContainer &>(*store);
+        if (needle.empty() || needle.find('"') != std::string_view::npos
+            || !ReadOnlyRowBlock::quotesOnlyWithQuote(readOnly) || readOnly.rowCount() <= 0)
+            return {};
+        Candidates marks;
+        marks.rows = std::size_t(readOnly.rowCount());
+        marks.words.assign((marks.rows + 63) / 64, 0);
+        if (!markReadOnlyRows(readOnly, needle, ignoreAsciiCase, canceled, marks.rows,
+                              [&marks](std::size_t r) { marks.mark(r); }))
+            return {};
+        return marks;
+    }
     // A derived storage (Stream Edit) reads its loaded cells from its file, not from buffer.
     if (!store || typeid(*store) != typeid(EditableDataContainer) || needle.empty()
         || needle.find('"') != std::string_view::npos)

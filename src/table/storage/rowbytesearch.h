@@ -3,13 +3,14 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
 class AbstractDataContainer;
 
-// Which loaded rows of an in-memory table can hold a cell whose bytes contain a given byte
-// string, told from the loaded bytes themselves: a search over whole rows of the buffer in
+// Which loaded rows of an in-memory or Read-Only table can hold a cell whose bytes contain a given
+// byte string, told from the loaded bytes themselves: a search over whole rows of the buffer in
 // place of a read of every cell. A row it leaves out has no cell whose bytes, as
 // CellSpanReader reads them, contain the string. Only for a one-byte encoding with the quote
 // as its one quoting byte; the caller gives a string without the quote, so that unquoting,
@@ -30,7 +31,8 @@ public:
     }
 
 private:
-    friend Candidates candidateRows(const class AbstractDataContainer *, std::string_view, bool);
+    friend Candidates candidateRows(const class AbstractDataContainer *, std::string_view, bool,
+                                    const std::function<bool()> &);
     void mark(std::size_t r) { words[r / 64] |= quint64(1) << (r % 64); }
 
     std::vector<quint64> words;
@@ -48,7 +50,9 @@ std::size_t findBytes(std::string_view bytes, std::string_view needle, std::size
 bool mayHold(std::string_view bytes, std::string_view needle, bool ignoreAsciiCase);
 
 // Every raw storage row of the loaded area that may hold such a cell: the
-// string lies in its bytes, or the row has edited or added cells. Empty when the storage is
+// string lies in its bytes, or the row has edited or added cells. A Read-Only storage's rows
+// are its file rows, read from its file for this (canceled, when given, is asked between
+// blocks of rows there; a cancelled search answers empty). Empty when the storage is
 // not one this search can read, or the string is empty or holds the quote; every row
 // counts as a candidate then. With ignoreAsciiCase the string is lower-case ASCII and is
 // found without regard to ASCII case, and a row with any byte beyond ASCII is a candidate,
@@ -56,6 +60,6 @@ bool mayHold(std::string_view bytes, std::string_view needle, bool ignoreAsciiCa
 // list and count as candidates too. Splits the rows over the pool; only while the table does not
 // change.
 Candidates candidateRows(const AbstractDataContainer *store, std::string_view needle,
-                         bool ignoreAsciiCase);
+                         bool ignoreAsciiCase, const std::function<bool()> &canceled = {});
 
 } // namespace RowByteSearch

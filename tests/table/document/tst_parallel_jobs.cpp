@@ -376,10 +376,43 @@ void TestParallelJobs::sameInEveryStorage_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<Change>("change");
-    QTest::newRow("Stream Edit, as loaded") << int(STREAM_EDIT) << noChange;
-    QTest::newRow("Stream Edit, rows out of storage order") << int(STREAM_EDIT) << sortedRows;
-    QTest::newRow("Read-Only, as loaded") << int(READ_ONLY) << noChange;
-    QTest::newRow("Read-Only, rows out of file order") << int(READ_ONLY) << sortedRows;
+    QTest::addColumn<QByteArray>("csv");
+    const QByteArray random = RandomTable::toCsv(RandomTable::randomCells(51, 700), 51);
+    // Quoted keys with doubled quotes, delimiters and line breaks inside, empty fields, short
+    // rows, CR LF line ends and a last line without one.
+    QByteArray quoting = "key,text,n\r\n";
+    for (int row = 0; row < 400; ++row) {
+        const QByteArray n = QByteArray::number((row * 37) % 101 - 50);
+        switch (row % 6) {
+        case 0:
+            quoting += "\"" + n + "\",\"qz \"\"" + n + "\"\"\"," + n + "\r\n";
+            break;
+        case 1:
+            quoting += n + ",\"a,\r\nqz\"\r\n";
+            break;
+        case 2:
+            quoting += ",,\r\n";
+            break;
+        case 3:
+            quoting += "\"\"\"" + n + "\",apple x" + n + ",\"\"\r\n";
+            break;
+        case 4:
+            quoting += n + "\r\n";
+            break;
+        default:
+            quoting += "\"" + n + "\",\"\u00e9\"," + n + ",\r\n";
+            break;
+        }
+    }
+    quoting += "\"last\",\"no line end\"\"\"";
+    QTest::newRow("Stream Edit, as loaded") << int(STREAM_EDIT) << noChange << random;
+    QTest::newRow("Stream Edit, rows out of storage order")
+        << int(STREAM_EDIT) << sortedRows << random;
+    QTest::newRow("Read-Only, as loaded") << int(READ_ONLY) << noChange << random;
+    QTest::newRow("Read-Only, rows out of file order") << int(READ_ONLY) << sortedRows << random;
+    QTest::newRow("Read-Only, quoting cases") << int(READ_ONLY) << noChange << quoting;
+    QTest::newRow("Read-Only, quoting cases out of file order")
+        << int(READ_ONLY) << sortedRows << quoting;
 }
 
 // The storages that read their cells from their file (through a read-ahead window, in file
@@ -388,9 +421,9 @@ void TestParallelJobs::sameInEveryStorage()
 {
     QFETCH(int, mode);
     QFETCH(Change, change);
+    QFETCH(QByteArray, csv);
     TableDataFixture fixture;
-    const QString path = fixture.write(QStringLiteral("random.csv"),
-                                       RandomTable::toCsv(RandomTable::randomCells(51, 700), 51));
+    const QString path = fixture.write(QStringLiteral("table.csv"), csv);
     QVERIFY(!path.isEmpty());
     TableData memory;
     TableDataFixture::loadSync(memory, path);

@@ -140,6 +140,8 @@ private Q_SLOTS:
     void cleanup();
     void sameOnEveryThreadCount_data();
     void sameOnEveryThreadCount();
+    void sameAsInMemory_data();
+    void sameAsInMemory();
 };
 
 void TestParallelFiltersStats::cleanup()
@@ -236,6 +238,52 @@ void TestParallelFiltersStats::sameOnEveryThreadCount()
     for (const QString &entry : runJobs(model))
         QVERIFY2(!entry.contains(QLatin1String("NOT AS READ AS TEXT")), qPrintable(entry));
     compareOneAndSeveralThreads([&] { return runJobs(model); });
+}
+
+void TestParallelFiltersStats::sameAsInMemory_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("sort");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("seed 41, Read-Only, as loaded") << 41u << false << int(READ_ONLY);
+    QTest::newRow("seed 42, Read-Only, sorted") << 42u << true << int(READ_ONLY);
+    QTest::newRow("seed 43, Stream Edit, sorted") << 43u << true << int(STREAM_EDIT);
+}
+
+// The storages that read their cells from their file give every filter, violation list and
+// statistic the results of the in-memory storage of the same file.
+void TestParallelFiltersStats::sameAsInMemory()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, sort);
+    QFETCH(int, mode);
+    TableDataFixture fixture;
+    const QString path
+        = fixture.write(QStringLiteral("random.csv"),
+                        RandomTable::toCsv(RandomTable::randomCells(seed, 600), seed));
+    QVERIFY(!path.isEmpty());
+    const auto load = [&](TableModel &model, int as) {
+        model.loadFile(path, false, FileHandlingModeType(as), QStringLiteral(","),
+                       QStringLiteral(","), UTF8, RFC_4180, INT_MAX);
+        if (!sort)
+            return;
+        std::vector<int> permutation;
+        model.tableData.getSortIndexes(permutation, 2, Axis::Row, SortType::Descending, 0, MDY,
+                                       true);
+        model.tableData.sortRows(permutation);
+    };
+    TableModel memory(true);
+    load(memory, EDIT);
+    TableModel file(true);
+    load(file, mode);
+    QCOMPARE(file.tableData.getDataRowCount(true), memory.tableData.getDataRowCount(true));
+    ThreadPool::setThreadLimit(4);
+    ThreadPool::setSmallestBlock(29);
+    const QStringList expected = runJobs(memory);
+    const QStringList got = runJobs(file);
+    QCOMPARE(got.size(), expected.size());
+    for (int i = 0; i < got.size(); ++i)
+        QVERIFY2(got.at(i) == expected.at(i), qPrintable(got.at(i).left(200)));
 }
 
 QTEST_MAIN(TestParallelFiltersStats)

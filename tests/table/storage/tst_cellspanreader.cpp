@@ -25,6 +25,7 @@ private Q_SLOTS:
     void storageWalkAsCellBytes_data();
     void storageWalkAsCellBytes();
     void storageWalkNotForReadOnly();
+    void readOnlyOrdersAsCellBytes();
 
 private:
     void walkStorageRows(ContainerFixture &fixture, EditableDataContainer &storage,
@@ -72,9 +73,53 @@ void TestCellSpanReader::sameBytesAsCellBytes_data()
         many += "r" + QByteArray::number(row) + ",\"q,\"\"" + QByteArray::number(row * 7)
             + "\",plain" + QByteArray(row % 13, 'x') + "\n";
     QTest::newRow("thousands of rows") << many << int(UTF8) << comma << int(RFC_4180);
+    // Short rows, empty fields, line breaks and delimiters inside quotes, CR LF and lone CR
+    // line ends, and a last line without a line end: a Read-Only reader walks each block of
+    // rows once and must find every cell's edges as a single read does.
+    QTest::newRow("short rows and empty fields")
+        << QByteArray("a,b,c,d\n,,\n\"x\"\n\n1,,\"\",\n\"q\"\"\",2\n") << int(UTF8) << comma
+        << int(RFC_4180);
+    QTest::newRow("quoted line breaks and delimiters")
+        << QByteArray("\"a\nb\",\"c,d\"\r\n\"e\r\nf\",\"\"\"\"\r\n\"g\rh\",i\r\n") << int(UTF8)
+        << comma << int(RFC_4180);
+    QTest::newRow("lone CR line ends")
+        << QByteArray("a,b\rc\rd,e,f\r") << int(UTF8) << comma << int(RFC_4180);
+    QTest::newRow("last line without a line end")
+        << QByteArray("a,b,c\n1,2,3\n4,\"5\"\"\"") << int(UTF8) << comma << int(RFC_4180);
+    QTest::newRow("last line a short row without a line end")
+        << QByteArray("a,b,c\n1,2,3\n4") << int(UTF8) << comma << int(RFC_4180);
+    QTest::newRow("unclosed quote at the end")
+        << QByteArray("a,b\n\"c,d\n") << int(UTF8) << comma << int(RFC_4180);
+    QTest::newRow("tab delimiter, quoted tabs")
+        << QByteArray("a\t\"b\tc\"\n\t\n\"d\"\"\"\te\n") << int(UTF8) << QStringLiteral("\t")
+        << int(RFC_4180);
+    // Blocks of rows are cut to a MiB: rows around one far larger than that.
+    QByteArray wide = "a,b\n1,2\n\"" + QByteArray(1536 * 1024, 'w') + "\",\"z\"\"\"\n";
+    for (int row = 0; row < 600; ++row)
+        wide += QByteArray::number(row) + ",\"" + QByteArray(row % 5000, 'v') + "\"\n";
+    QTest::newRow("rows around one larger than a block")
+        << wide << int(UTF8) << comma << int(RFC_4180);
+    // A row of many columns fills a block's cells on its own.
+    QByteArray columns;
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 70000; ++col)
+            columns += (col ? "," : "") + QByteArray::number((row * 7 + col) % 1000);
+        columns += '\n';
+    }
+    QTest::newRow("rows wider than a block's cells")
+        << columns << int(UTF8) << comma << int(RFC_4180);
     static const char utf16[] = "\"\0a\0,\0b\0\"\0,\0c\0\n\0";
     QTest::newRow("UTF-16LE quoted cells")
         << QByteArray(utf16, sizeof(utf16) - 1) << int(UTF16LE) << comma << int(RFC_4180);
+    // A short row, a doubled quote and a last line without a line end in two-byte units.
+    const QString text = QStringLiteral("\"\u00e9\"\"x\",b,c\n\n\u4e2d\n,\"d\ne\",");
+    QByteArray utf16be;
+    for (const QChar ch : text) {
+        utf16be.append(char(ch.unicode() >> 8));
+        utf16be.append(char(ch.unicode() & 0xff));
+    }
+    QTest::newRow("UTF-16BE short rows, no last line end")
+        << utf16be << int(UTF16BE) << comma << int(RFC_4180);
 }
 
 void TestCellSpanReader::sameBytesAsCellBytes()
@@ -322,6 +367,62 @@ void TestCellSpanReader::storageWalkNotForReadOnly()
     QCOMPARE(reader.storageRowCount(), -1);
     QCOMPARE(reader.storageRow(0), -1);
     QCOMPARE(CellSpanReader(nullptr).storageRowCount(), -1);
+}
+
+// A Read-Only table sorted and with its columns moved: reads in the shown order jump about the
+// file, reads by file row go forward through it, and reads alternate between both; every one
+// must answer its own cell.
+void TestCellSpanReader::readOnlyOrdersAsCellBytes()
+{
+    ContainerFixture fixture;
+    QVERIFY(fixture.isValid());
+    QByteArray csv;
+    constexpr int rows = 5000;
+    for (int row = 0; row < rows; ++row)
+        csv += QByteArray::number(row) + ",\"q\"\"" + QByteArray::number(row % 17) + "\","
+            + (row % 3 ? QByteArray("\"a,b\"") : QByteArray()) + "\n";
+    ReadOnlyDataContainer storage;
+    storage.setFilePath(fixture.writeCsv(csv));
+    QVERIFY(storage.loadCSV());
+    QCOMPARE(storage.rowCount(), rows);
+    // Runs of rows in file order between jumps, and single rows far apart.
+    storage.rowOrder.resize(rows);
+    for (int row = 0; row < rows; ++row)
+        storage.rowOrder[std::size_t(row)] = row < 2500 ? (row * 7919) % 2500 : 7499 - row;
+    storage.rowOrderActive = true;
+    storage.colOrder = { 2, 0, 1 };
+    storage.colOrderActive = true;
+    const int cols = storage.colCount();
+    std::vector<CharVec> expected;
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col)
+            expected.push_back(storage.cellBytes(row, col));
+    }
+    std::vector<int> shownAt(rows);
+    for (int row = 0; row < rows; ++row)
+        shownAt[std::size_t(storage.rawRowIndex(row))] = row;
+
+    CellSpanReader reader(&storage);
+    const auto check = [&](const char *order, int row, int col, std::string_view got) {
+        const CharVec &cell = expected[std::size_t(row * cols + col)];
+        const QByteArray where = QByteArray(order) + " cell " + QByteArray::number(row) + ','
+            + QByteArray::number(col);
+        QVERIFY2(std::string_view(cell.data(), cell.size()) == got, where.constData());
+    };
+    for (int row = 0; row < rows && !QTest::currentTestFailed(); ++row) {
+        for (int col = 0; col < cols; ++col)
+            check("shown order", row, col, reader.cell(row, col));
+    }
+    for (int fileRow = 0; fileRow < rows && !QTest::currentTestFailed(); ++fileRow) {
+        const int row = shownAt[std::size_t(fileRow)];
+        for (int col = 0; col < cols; ++col)
+            check("file order", row, col, reader.cellAtRawRow(row, fileRow, col));
+        // A jump back to the first rows and on again.
+        check("jump back", 0, 1, reader.cell(0, 1));
+    }
+    QVERIFY(reader.cell(rows, 0).empty());
+    QVERIFY(reader.cell(0, cols).empty());
+    QVERIFY(reader.cellAtRawRow(-1, 0, 0).empty());
 }
 
 QTEST_GUILESS_MAIN(TestCellSpanReader)

@@ -2,6 +2,7 @@
 #include "support/containerfixture.h"
 #include "table/storage/cellspanreader.h"
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/readonlydatacontainer.h"
 #include "table/storage/rowbytesearch.h"
 
 #include <QRandomGenerator>
@@ -106,7 +107,8 @@ void TestRowByteSearch::sameRowsAsRowByRow()
     QVERIFY(fixture.isValid());
     EditableDataContainer m;
     m.setDelimiters(QStringLiteral(","), QStringLiteral(","));
-    QVERIFY(fixture.load(m, generatedCsv(seed, 3 * EditableDataContainer::blockRows + 77, rowEnd)));
+    const QByteArray csv = generatedCsv(seed, 3 * EditableDataContainer::blockRows + 77, rowEnd);
+    QVERIFY(fixture.load(m, csv));
     QVERIFY(m.loadedRowCount > 2 * EditableDataContainer::blockRows);
     if (edited) {
         for (int r = 5; r < m.loadedRowCount; r += 397)
@@ -118,9 +120,25 @@ void TestRowByteSearch::sameRowsAsRowByRow()
     ThreadPool::setThreadLimit(4);
     ThreadPool::setSmallestBlock(1);
     const RowByteSearch::Candidates candidates = RowByteSearch::candidateRows(&m, text, ignoreCase);
+    // Read-Only looks through the same rows' bytes, read from its file a block at a time.
+    ReadOnlyDataContainer readOnly;
+    readOnly.setFilePath(fixture.writeCsv(csv));
+    QVERIFY(readOnly.loadCSV());
+    QCOMPARE(readOnly.rowCount(), m.loadedRowCount);
+    const RowByteSearch::Candidates fileCandidates
+        = RowByteSearch::candidateRows(&readOnly, text, ignoreCase);
+    const bool canceledIsEmpty
+        = RowByteSearch::candidateRows(&readOnly, text, ignoreCase, [] { return true; }).isEmpty();
     ThreadPool::setThreadLimit(0);
     ThreadPool::setSmallestBlock(0);
     QVERIFY(!candidates.isEmpty());
+    QVERIFY(!fileCandidates.isEmpty());
+    QVERIFY(canceledIsEmpty);
+    for (int r = 0; r < m.loadedRowCount; ++r) {
+        const bool overlaid = edited && r >= 5 && (r - 5) % 397 == 0;
+        QVERIFY2(overlaid || fileCandidates.holds(r) == candidates.holds(r),
+                 qPrintable(QStringLiteral("Read-Only row %1, seed %2").arg(r).arg(seed)));
+    }
 
     CellSpanReader reader(&m);
     int held = 0;

@@ -1,0 +1,95 @@
+#include "table/storage/readonlyrowblock.h"
+
+#include "table/storage/editabledatacontainer.h"
+#include "table/storage/readonlydatacontainer.h"
+
+#include <algorithm>
+
+ReadOnlyRowBlock::ReadOnlyRowBlock(const ReadOnlyDataContainer &store)
+    : store(store)
+{ }
+
+std::string_view ReadOnlyRowBlock::cell(int fileRow, int col)
+{
+    const ReadOnlyDataContainer &s = store;
+    int fileCol = 0;
+    if (fileRow < 0 || fileRow >= s.loadedRows || !s.fileColOf(col, false, fileCol))
+        return {};
+    if (sparse) {
+        s.readOne(fileRow, fileCol, scratch);
+        scratch = s.presentCell(std::move(scratch));
+        return std::string_view(scratch.data(), scratch.size());
+    }
+    // Across a wide table a walk that reads few cells of every row (one column) walks far
+    // fewer cells from the checkpoints before them than whole rows hold.
+    if ((fileRow < firstRow || fileRow - firstRow >= rows) && rows > 0
+        && s.loadedCols > sparseColumns && served * 8 < qint64(rows) * s.loadedCols) {
+        sparse = true;
+        return cell(fileRow, col);
+    }
+    if (!hold(fileRow))
+        return {};
+    ++served;
+    const qint64 *span
+        = spans.data() + 2 * (qint64(fileRow - firstRow) * s.loadedCols + qint64(fileCol));
+    const char *d = bytes.data() + span[0];
+    const std::size_t n = std::size_t(span[1] - span[0]);
+    if (s.loneLineBreak(d, n))
+        return {};
+    return EditableDataContainer::unquotedView(d, n, s.indexStandard, s.indexUnit, s.indexQuote,
+                                               s.indexDoubledQuote, s.indexEncoding, scratch);
+}
+
+std::string_view ReadOnlyRowBlock::rowBytes(int fileRow)
+{
+    const ReadOnlyDataContainer &s = store;
+    if (fileRow < 0 || fileRow >= s.loadedRows || !hold(fileRow))
+        return {};
+    served += s.loadedCols;
+    const qint64 *span = spans.data() + 2 * qint64(fileRow - firstRow) * s.loadedCols;
+    qint64 end = span[1];
+    for (qint64 col = 1; col < s.loadedCols; ++col)
+        end = std::max(end, span[2 * col + 1]);
+    return std::string_view(bytes.data() + span[0],
+                            std::size_t(std::max<qint64>(end - span[0], 0)));
+}
+
+bool ReadOnlyRowBlock::quotesOnlyWithQuote(const ReadOnlyDataContainer &store)
+{
+    return store.indexUnit == 1 && store.indexEncoding != ISO_2022_JP
+        && store.indexQuote == CharVec { '"' };
+}
+
+bool ReadOnlyRowBlock::hold(int fileRow)
+{
+    if (store.sourceGeneration.load(std::memory_order_relaxed) != generation)
+        rows = 0;
+    return (fileRow >= firstRow && fileRow - firstRow < rows) || read(fileRow);
+}
+
+bool ReadOnlyRowBlock::read(int fileRow)
+{
+    const ReadOnlyDataContainer &s = store;
+    const bool forward = rows > 0 && fileRow == firstRow + rows;
+    nextRows = forward ? std::min(nextRows * 2, largestRows) : 1;
+    const int lastCol = s.loadedCols - 1;
+    int count = int(std::min<qint64>(
+        { qint64(nextRows), qint64(s.loadedRows) - fileRow,
+          std::max<qint64>(1, largestCells / std::max<qint64>(1, s.loadedCols)) }));
+    // Rows much longer than the walk has met so far: fewer of them, down to the one wanted.
+    qint64 start = 0;
+    qint64 end = 0;
+    const ReadOnlyDataContainer::CellCheckpoint *from = nullptr;
+    while (count > 1 && s.stretchRange(fileRow, 0, fileRow + count - 1, lastCol, start, end, from)
+           && end - start > largestBytes)
+        count /= 2;
+    nextRows = std::max(count, 1);
+    rows = 0;
+    generation = s.sourceGeneration.load(std::memory_order_relaxed);
+    if (!s.stretchWalk(fileRow, 0, fileRow + count - 1, lastCol, spans, bytes))
+        return false;
+    firstRow = fileRow;
+    rows = count;
+    served = 0;
+    return true;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/charvec.h"
+
+#include <QtGlobal>
+
+#include <string_view>
+#include <vector>
+
+class ReadOnlyDataContainer;
+
+// The cells of a Read-Only storage for a walk over many of them. A single read walks from a
+// checkpoint to its cell; here whole file rows are read a block at a time, the block's bytes
+// read once and its field walk made once, and each cell comes back as a view into the block,
+// unquoted in place or through one reused buffer. The block grows while the reads go forward
+// through the file and falls back to one row after a jump, so that reads in an order of their
+// own (the rows of a sorted table) read little they do not use; its bytes, unless one row
+// alone is larger, and its cells stay under a bound. A walk that uses few of the cells of a
+// wide table's rows is served by single reads instead. One thread; a view lives until the next
+// read, and the block only while the storage's index does not change.
+class ReadOnlyRowBlock
+{
+public:
+    explicit ReadOnlyRowBlock(const ReadOnlyDataContainer &store);
+
+    // What readCellBytes answers for the cell of column col (as shown) of file row fileRow;
+    // empty outside the table.
+    std::string_view cell(int fileRow, int col);
+    // The bytes of file row fileRow as stored, from its first cell's start to its last cell's
+    // end: every cell of the row, as cell answers it, is a piece of them with quotes dropped.
+    // Null outside the table or when the row could not be read.
+    std::string_view rowBytes(int fileRow);
+    // Whether the storage's cells are one-byte units quoted by '"' alone, which unquoting only
+    // drops: a string without the quote lies in a row's bytes wherever it lies in its cells.
+    static bool quotesOnlyWithQuote(const ReadOnlyDataContainer &store);
+
+    static constexpr int largestRows = 4096;
+    static constexpr qint64 largestBytes = 1048576;
+    static constexpr qint64 largestCells = 65536;
+    // Tables at most this wide are always read in blocks: a row of them costs about what the
+    // walk from one checkpoint to its cell does.
+    static constexpr int sparseColumns = 64;
+
+private:
+    // Makes the block one that holds fileRow (0 .. rows - 1); false when its bytes could not
+    // be read.
+    bool hold(int fileRow);
+    bool read(int fileRow);
+
+    const ReadOnlyDataContainer &store;
+    int firstRow = 0;
+    int rows = 0;
+    int nextRows = 1;
+    quint64 generation = 0;
+    CharVec bytes;
+    // (start, end) in bytes of every cell of the block's rows, row after row.
+    std::vector<qint64> spans;
+    CharVec scratch;
+    // The reads the block served.
+    qint64 served = 0;
+    // Set once a block served few of its cells: single reads from then on.
+    bool sparse = false;
+};
