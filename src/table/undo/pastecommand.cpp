@@ -265,7 +265,8 @@ qint64 PasteCommand::valuesFromText(const ClipboardTable &clipboard, const Range
     block.type = RangeType::Block;
     out = Values();
     out.pastedBlock = RangeVector { std::move(block) };
-    const std::vector<std::size_t> lineLengths(std::size_t(lines), std::size_t(width));
+    const std::vector<std::size_t> lineLengths(static_cast<std::size_t>(lines),
+                                               static_cast<std::size_t>(width));
     out.pastedBlockValues.adoptList(0, false, true, lineLengths, std::move(pieces));
     out.pastedBlockValues.adoptList(0, true, true, lineLengths, std::move(oldPieces));
     return cells;
