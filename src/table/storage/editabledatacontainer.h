@@ -131,9 +131,21 @@ public:
     // ISO-2022-JP only quotes read in ASCII count.
     static CharVec unquoteCell(CharVec bytes, int standard, int unitSize, const CharVec &quote,
                                const CharVec &doubledQuote, int encoding);
-    // Whether unquoteCell gives the n bytes at d back as they are.
+    // Whether unquoteCell gives the n bytes at d back as they are: only a field that opens
+    // and closes with a quote changes. In ISO-2022-JP a final 0x22 may be half of a two-byte
+    // character, so there every field that opens with a quote counts as changing. In the
+    // class: every cell of a walk over a column asks.
     static bool unquoteLeavesAlone(const char *d, std::size_t n, int standard, int unitSize,
-                                   const CharVec &quote, int encoding);
+                                   const CharVec &quote, int encoding)
+    {
+        if (n == 0 || standard == DELIMITER)
+            return true;
+        if (unitSize <= 1)
+            return n < 2 || d[0] != '"' || (encoding != ISO_2022_JP && d[n - 1] != '"');
+        const std::size_t q = quote.size();
+        return q == 0 || n < 2 * q || std::memcmp(d, quote.data(), q) != 0
+            || std::memcmp(d + n - q, quote.data(), q) != 0;
+    }
     // Whether bytes are what the loaded base cell reads as.
     bool readsAsLoaded(int rawRow, int rawCol, const CharVec &bytes) const;
     // unquoteCell of the n bytes at d as a view: the bytes themselves, or what lies between
@@ -143,17 +155,7 @@ public:
                                          const CharVec &quote, const CharVec &doubledQuote,
                                          int encoding, CharVec &scratch)
     {
-        if (n == 0 || standard == DELIMITER)
-            return std::string_view(d, n);
-        // Only a field that opens and closes with a quote changes when it is unquoted.
-        const std::size_t q = unitSize <= 1 ? 1 : quote.size();
-        // In ISO-2022-JP a final 0x22 may be half of a two-byte character, so every field
-        // that opens with a quote goes through the shift-aware unquoting.
-        const bool quoted = encoding == ISO_2022_JP && unitSize <= 1 ? d[0] == '"'
-            : unitSize <= 1 ? n >= 2 && d[0] == '"' && d[n - 1] == '"'
-                            : q > 0 && n >= 2 * q && std::memcmp(d, quote.data(), q) == 0
-                && std::memcmp(d + n - q, quote.data(), q) == 0;
-        if (!quoted)
+        if (unquoteLeavesAlone(d, n, standard, unitSize, quote, encoding))
             return std::string_view(d, n);
         // A one-byte field with no quote between its outer two unquotes to what lies between
         // them, so it is read in place; only a doubled quote needs the copy that joins it.

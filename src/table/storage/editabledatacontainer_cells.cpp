@@ -172,20 +172,6 @@ void setSectionData(EditableDataContainer &c, int index, std::vector<CharVec> da
 
 } // namespace
 
-bool EditableDataContainer::unquoteLeavesAlone(const char *d, std::size_t n, int standard,
-                                               int unitSize, const CharVec &quote, int encoding)
-{
-    if (n == 0 || standard == DELIMITER)
-        return true;
-    if (encoding == ISO_2022_JP && unitSize <= 1)
-        return false;
-    if (unitSize <= 1)
-        return n < 2 || d[0] != '"' || d[n - 1] != '"';
-    const std::size_t q = quote.size();
-    return q == 0 || n < 2 * q || std::memcmp(d, quote.data(), q) != 0
-        || std::memcmp(d + n - q, quote.data(), q) != 0;
-}
-
 CharVec EditableDataContainer::unquoteCell(CharVec bytes, int standard, int unitSize,
                                            const CharVec &quote, const CharVec &doubledQuote,
                                            int encoding)

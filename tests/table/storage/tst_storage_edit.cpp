@@ -348,22 +348,31 @@ void TestStorageEdit::unquoteCell_data()
     QTest::addColumn<Bytes>("stored");
     QTest::addColumn<int>("unit");
     QTest::addColumn<Bytes>("expected");
+    QTest::addColumn<int>("encoding");
 
     const Bytes q16("\x22\x00", 2);
-    QTest::newRow("lone inner quote stays") << Bytes("\"a\"b\"") << 1 << Bytes("a\"b");
-    QTest::newRow("three quotes give one") << Bytes("\"\"\"") << 1 << Bytes("\"");
-    QTest::newRow("four quotes give one") << Bytes("\"\"\"\"") << 1 << Bytes("\"");
-    QTest::newRow("one quote") << Bytes("\"") << 1 << Bytes("\"");
-    QTest::newRow("open quote only") << Bytes("\"ab") << 1 << Bytes("\"ab");
-    QTest::newRow("close quote only") << Bytes("ab\"") << 1 << Bytes("ab\"");
-    QTest::newRow("UTF-16 shorter than two quotes") << q16 << 2 << q16;
-    QTest::newRow("UTF-16 two quotes give nothing") << q16 + q16 << 2 << Bytes();
+    QTest::newRow("lone inner quote stays") << Bytes("\"a\"b\"") << 1 << Bytes("a\"b") << int(UTF8);
+    QTest::newRow("three quotes give one") << Bytes("\"\"\"") << 1 << Bytes("\"") << int(UTF8);
+    QTest::newRow("four quotes give one") << Bytes("\"\"\"\"") << 1 << Bytes("\"") << int(UTF8);
+    QTest::newRow("one quote") << Bytes("\"") << 1 << Bytes("\"") << int(UTF8);
+    QTest::newRow("open quote only") << Bytes("\"ab") << 1 << Bytes("\"ab") << int(UTF8);
+    QTest::newRow("close quote only") << Bytes("ab\"") << 1 << Bytes("ab\"") << int(UTF8);
+    QTest::newRow("UTF-16 shorter than two quotes") << q16 << 2 << q16 << int(UTF8);
+    QTest::newRow("UTF-16 two quotes give nothing") << q16 + q16 << 2 << Bytes() << int(UTF8);
     QTest::newRow("UTF-16 odd tail copied") << q16 + Bytes("a\x00", 2) + Bytes("b") + q16 << 2
                                             << Bytes("a\x00"
                                                      "b",
-                                                     3);
+                                                     3)
+                                            << int(UTF8);
     QTest::newRow("UTF-16 bytes 22 22 across units are no doubled quote")
-        << q16 + Bytes("\x00\x22\x22\x00", 4) + q16 << 2 << Bytes("\x00\x22\x22\x00", 4);
+        << q16 + Bytes("\x00\x22\x22\x00", 4) + q16 << 2 << Bytes("\x00\x22\x22\x00", 4)
+        << int(UTF8);
+    QTest::newRow("ISO-2022-JP quoted")
+        << Bytes("\"a\"\"b\"") << 1 << Bytes("a\"b") << int(ISO_2022_JP);
+    QTest::newRow("ISO-2022-JP unquoted field")
+        << Bytes("ab\"") << 1 << Bytes("ab\"") << int(ISO_2022_JP);
+    QTest::newRow("ISO-2022-JP final 0x22 inside a two-byte character")
+        << Bytes("\"\x1b$B0\"") << 1 << Bytes("\"\x1b$B0\"") << int(ISO_2022_JP);
 }
 
 void TestStorageEdit::unquoteCell()
@@ -371,13 +380,23 @@ void TestStorageEdit::unquoteCell()
     QFETCH(Bytes, stored);
     QFETCH(int, unit);
     QFETCH(Bytes, expected);
+    QFETCH(int, encoding);
     const CharVec quote = unit == 1 ? cv("\"") : cv(Bytes("\x22\x00", 2));
     const CharVec doubled = unit == 1 ? cv("\"\"") : cv(Bytes("\x22\x00\x22\x00", 4));
     QCOMPARE(show(EditableDataContainer::unquoteCell(cv(stored), RFC_4180, unit, quote, doubled,
-                                                     int(UTF8))),
+                                                     encoding)),
              show(cv(expected)));
+    // The view and the test that skips unquoting must agree with the copy.
+    CharVec scratch;
+    const std::string_view view
+        = EditableDataContainer::unquotedView(stored.constData(), std::size_t(stored.size()),
+                                              RFC_4180, unit, quote, doubled, encoding, scratch);
+    QCOMPARE(show(CharVec(view.begin(), view.end())), show(cv(expected)));
+    if (EditableDataContainer::unquoteLeavesAlone(stored.constData(), std::size_t(stored.size()),
+                                                  RFC_4180, unit, quote, encoding))
+        QCOMPARE(show(cv(expected)), show(cv(stored)));
     QCOMPARE(show(EditableDataContainer::unquoteCell(cv(stored), DELIMITER, unit, quote, doubled,
-                                                     int(UTF8))),
+                                                     encoding)),
              show(cv(stored)));
 }
 
