@@ -115,13 +115,21 @@ void TableModel::unsortRows(const std::vector<int> &permutation, bool async)
         return;
     colSortIndicator = SortKey { SortKey::noOrder, Axis::Row, -1 };
 
-    std::vector<int> inverse;
-    Utilities::invertPermutation(permutation, inverse);
-    remapFilters(filters, RangeType::Row, permutation, inverse);
-    remapHidden(hiddenRows, permutation, inverse);
-    remapHidden(filteredOutRows, permutation, inverse);
-    if (rowSortIndicator.index >= 0)
-        remapIndex(rowSortIndicator.index, permutation, inverse);
+    // The table's own reorder inverted the permutation already; only the line lists that
+    // follow the rows need it again, and on a big table without them it costs a second pass.
+    const bool rowFilters = std::any_of(filters.begin(), filters.end(), [](const FilterData &f) {
+        return f.location.type == RangeType::Row;
+    });
+    if (rowFilters || !hiddenRows.empty() || !filteredOutRows.empty()
+        || rowSortIndicator.index >= 0) {
+        std::vector<int> inverse;
+        Utilities::invertPermutation(permutation, inverse);
+        remapFilters(filters, RangeType::Row, permutation, inverse);
+        remapHidden(hiddenRows, permutation, inverse);
+        remapHidden(filteredOutRows, permutation, inverse);
+        if (rowSortIndicator.index >= 0)
+            remapIndex(rowSortIndicator.index, permutation, inverse);
+    }
 
     Q_EMIT refreshHeadersSignal(Axis::Both);
 }
