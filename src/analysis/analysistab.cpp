@@ -82,6 +82,43 @@ void AnalysisTab::setTabLayout(std::initializer_list<QGroupBox *> boxes, int wid
     mainLayout->addWidget(tableHolder, 1);
 }
 
+QWidget *AnalysisTab::createResultTable(int rows, const QStringList &labels,
+                                        AnalysisTableModel *&model, AnalysisTableView *&view)
+{
+    model = new AnalysisTableModel(this);
+    view = new AnalysisTableView(this);
+    view->setModel(model);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+    model->setRowCount(rows);
+    model->setColumnCount(0);
+    model->setHeaderLabels(Qt::Vertical, labels);
+
+    auto *holder = new QWidget(this);
+    auto *holderLayout = new QVBoxLayout(holder);
+    holderLayout->setSpacing(0);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    holderLayout->addWidget(view);
+    holder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+    setResultFonts(view, model);
+    return holder;
+}
+
+void AnalysisTab::fitBarToTexts(std::initializer_list<QGroupBox *> boxes)
+{
+    for (QGroupBox *box : boxes) {
+        box->setMaximumWidth(QWIDGETSIZE_MAX);
+        box->setMinimumWidth(box->minimumSizeHint().width());
+    }
+    buttonBar->setMaximumWidth(QWIDGETSIZE_MAX);
+    buttonBar->setMinimumWidth(buttonBar->minimumSizeHint().width());
+}
+
 void AnalysisTab::setResultFonts(AnalysisTableView *view, AnalysisTableModel *model)
 {
     const QFont headerFont = scaledFont(QFont(uiFontFamily()), 10.0f);

@@ -58,6 +58,12 @@ protected:
     void setTabLayout(std::initializer_list<QGroupBox *> boxes, int width, QWidget *tableHolder);
     // The result table in the tabs' fonts.
     static void setResultFonts(AnalysisTableView *view, AnalysisTableModel *model);
+    // A result table of fixed-size sections, rows rows labelled down its side, in the tabs'
+    // fonts; returns the holder that setTabLayout puts under the bar.
+    QWidget *createResultTable(int rows, const QStringList &labels, AnalysisTableModel *&model,
+                               AnalysisTableView *&view);
+    // After a change of language: the boxes and the bar as wide as their new texts ask.
+    void fitBarToTexts(std::initializer_list<QGroupBox *> boxes);
 
     // Moves the worker, made with this tab's flag and mutex, to the tab's thread; its progress
     // goes to the dialog.

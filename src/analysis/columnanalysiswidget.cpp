@@ -11,7 +11,6 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -69,27 +68,7 @@ ColumnAnalysisWidget::ColumnAnalysisWidget(TableModel *model, const Settings &se
 
 void ColumnAnalysisWidget::setupUi()
 {
-    resultModel = new AnalysisTableModel(this);
-    resultView = new AnalysisTableView(this);
-    resultView->setModel(resultModel);
-    resultView->setFocusPolicy(Qt::NoFocus);
-    resultView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    resultView->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    resultView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    resultView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-
-    resultModel->setRowCount(resultRows);
-    resultModel->setColumnCount(0);
-    resultModel->setHeaderLabels(Qt::Vertical, rowLabels());
-
-    auto *tableHolder = new QWidget(this);
-    auto *holderLayout = new QVBoxLayout(tableHolder);
-    holderLayout->setSpacing(0);
-    holderLayout->setContentsMargins(0, 0, 0, 0);
-    holderLayout->addWidget(resultView);
-    tableHolder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-
-    setResultFonts(resultView, resultModel);
+    QWidget *tableHolder = createResultTable(resultRows, rowLabels(), resultModel, resultView);
 
     createButtons();
 
@@ -167,12 +146,7 @@ void ColumnAnalysisWidget::retranslateUi()
 
     fitButtonWidthsToText({ wholeTableButton, selectedValuesButton, sameColumnsButton,
                             selectedColumnsButton, allColumnsButton });
-    for (QGroupBox *box :
-         { static_cast<QGroupBox *>(copyGroupBox), static_cast<QGroupBox *>(refreshGroupBox),
-           static_cast<QGroupBox *>(optionsGroupBox) }) {
-        box->setMaximumWidth(QWIDGETSIZE_MAX);
-        box->setMinimumWidth(box->minimumSizeHint().width());
-    }
+    fitBarToTexts({ copyGroupBox, refreshGroupBox, optionsGroupBox });
 
     resultModel->setHeaderLabels(Qt::Vertical, rowLabels());
     for (int row = 1; row < resultModel->rowCount(); ++row) {
@@ -188,8 +162,6 @@ void ColumnAnalysisWidget::retranslateUi()
         }
     }
     fitResultView();
-    buttonBar->setMaximumWidth(QWIDGETSIZE_MAX);
-    buttonBar->setMinimumWidth(buttonBar->minimumSizeHint().width());
 }
 
 void ColumnAnalysisWidget::refreshAnalysis(int newScope)

@@ -13,7 +13,6 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -60,27 +59,7 @@ StatisticsWidget::StatisticsWidget(TableModel *model, const Settings &settings, 
 
 void StatisticsWidget::setupUi()
 {
-    resultModel = new AnalysisTableModel(this);
-    resultView = new AnalysisTableView(this);
-    resultView->setModel(resultModel);
-    resultView->setFocusPolicy(Qt::NoFocus);
-    resultView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    resultView->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    resultView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    resultView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-
-    resultModel->setRowCount(resultRows);
-    resultModel->setColumnCount(0);
-    resultModel->setHeaderLabels(Qt::Vertical, rowLabels());
-
-    auto *tableHolder = new QWidget(this);
-    auto *holderLayout = new QVBoxLayout(tableHolder);
-    holderLayout->setSpacing(0);
-    holderLayout->setContentsMargins(0, 0, 0, 0);
-    holderLayout->addWidget(resultView);
-    tableHolder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-
-    setResultFonts(resultView, resultModel);
+    QWidget *tableHolder = createResultTable(resultRows, rowLabels(), resultModel, resultView);
 
     createButtons();
 
@@ -177,10 +156,7 @@ void StatisticsWidget::retranslateUi()
     fitButtonWidthsToText({ wholeTableButton, selectedValuesButton, sameColumnsButton,
                             selectedColumnsButton, allColumnsButton, selectedCellsButton,
                             selectionByColumnsButton });
-    for (QGroupBox *box : { copyGroupBox, refreshGroupBox, optionsGroupBox }) {
-        box->setMaximumWidth(QWIDGETSIZE_MAX);
-        box->setMinimumWidth(box->minimumSizeHint().width());
-    }
+    fitBarToTexts({ copyGroupBox, refreshGroupBox, optionsGroupBox });
 
     resultModel->setHeaderLabels(Qt::Vertical, rowLabels());
     for (int row = 1; row < resultModel->rowCount(); ++row) {
@@ -198,8 +174,6 @@ void StatisticsWidget::retranslateUi()
     if (scope == 2 && resultModel->columnCount() == 1)
         resultModel->setHeaderData(0, Qt::Horizontal, tr("Selection"), Qt::EditRole);
     fitResultView();
-    buttonBar->setMaximumWidth(QWIDGETSIZE_MAX);
-    buttonBar->setMinimumWidth(buttonBar->minimumSizeHint().width());
 }
 
 void StatisticsWidget::refreshStatistics(int newScope)
