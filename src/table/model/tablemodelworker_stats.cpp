@@ -161,21 +161,25 @@ struct StatusBarStatsAccumulator
             if (!isCurrent())
                 return false;
             const TableData &data = *params.tableData;
-            if (rowMap.empty()) {
-                slots = data.storageRowSlots(int(firstRow), int(lastRow - firstRow + 1));
-            } else {
-                rows = &rowMap;
-                if (firstRow > 0 || lastRow + 1 < std::int64_t(rowMap.size())) {
-                    listed.assign(rowMap.begin() + std::ptrdiff_t(firstRow),
-                                  rowMap.begin() + std::ptrdiff_t(lastRow) + 1);
-                    rows = &listed;
+            const std::int64_t count = lastRow - firstRow + 1;
+            // Rows in storage order are read in row order as they are.
+            if (rowsScattered(data, count, [&](std::int64_t i) { return rawRow(firstRow + i); })) {
+                if (rowMap.empty()) {
+                    slots = data.storageRowSlots(int(firstRow), int(count));
+                } else {
+                    rows = &rowMap;
+                    if (firstRow > 0 || lastRow + 1 < std::int64_t(rowMap.size())) {
+                        listed.assign(rowMap.begin() + std::ptrdiff_t(firstRow),
+                                      rowMap.begin() + std::ptrdiff_t(lastRow) + 1);
+                        rows = &listed;
+                    }
+                    slots = data.storageRowSlots(*rows);
                 }
-                slots = data.storageRowSlots(*rows);
             }
         }
         if (slots.empty()) {
             return addRows(firstRow, lastRow + 1, firstCol, lastCol, [&](std::int64_t r) {
-                return RowAt { rowMap.empty() ? int(r) : rowMap[std::size_t(r)], -1 };
+                return RowAt { rawRow(r), -1 };
             });
         }
         return addRows(0, std::int64_t(slots.size()), firstCol, lastCol, [&](std::int64_t k) {
@@ -184,6 +188,31 @@ struct StatusBarStatsAccumulator
                 return RowAt { -1, -1 };
             return RowAt { rows ? (*rows)[std::size_t(at)] : int(firstRow) + at, int(k) };
         });
+    }
+
+    // The raw row of visible row r.
+    int rawRow(std::int64_t r) const { return rowMap.empty() ? int(r) : rowMap[std::size_t(r)]; }
+
+    // Whether the rows rowOf(0) .. rowOf(count - 1) lie out of storage order, told from an
+    // even sample of them: the walk that finds where each row is stored costs about as much
+    // as reading the cells of a column that is in storage order already. A sample that misses
+    // some disorder changes only the order the cells are read in, never the sum.
+    template<typename RowOf>
+    static bool rowsScattered(const TableData &data, std::int64_t count, const RowOf &rowOf)
+    {
+        if (data.transposed || count < 2)
+            return false;
+        const CellSpanReader reader(data.container);
+        const std::int64_t samples = std::min<std::int64_t>(count, 256);
+        int previous = -1;
+        for (std::int64_t i = 0; i < samples; ++i) {
+            const int stored = reader.storageRow(rowOf(count * i / samples));
+            // A storage that tells no storage rows here is left to the walk to judge.
+            if (stored < 0 || stored <= previous)
+                return true;
+            previous = stored;
+        }
+        return false;
     }
 
     // A row to read: its raw row and the storage row it is stored at when that is known, else
