@@ -1,11 +1,11 @@
 #include "core/threadhandoff.h"
 #include "core/utilities_numbers.h"
 #include "support/tabledatafixture.h"
-#include "table/storage/editabledatacontainer.h"
 #include "table/document/jobgate.h"
 #include "table/document/statusbarstatsstate.h"
 #include "table/model/tablemodel.h"
 #include "table/model/tablemodelworker.h"
+#include "table/storage/editabledatacontainer.h"
 
 #include <QLocale>
 #include <QSignalSpy>
