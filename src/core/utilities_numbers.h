@@ -70,30 +70,6 @@ double percentile(const QList<double> &sortedValues, int percent);
 // The population variance; 0 for no values.
 double variance(const QList<double> &values, double mean);
 
-// A sum whose rounding hardly depends on the order of the additions (Neumaier's compensated
-// sum), so that partial sums of blocks added up give the sum of one pass over the values.
-struct CompensatedSum
-{
-    double sum = 0;
-    double compensation = 0;
-
-    void add(double x)
-    {
-        const double t = sum + x;
-        if (std::fabs(sum) >= std::fabs(x))
-            compensation += (sum - t) + x;
-        else
-            compensation += (x - t) + sum;
-        sum = t;
-    }
-    void add(const CompensatedSum &other)
-    {
-        add(other.sum);
-        add(other.compensation);
-    }
-    double value() const { return sum + compensation; }
-};
-
 // 0 equal, 1 a < b, 2 otherwise (NaN included).
 int compareDoubles(double a, double b);
 // Both texts in the form "+1.5E+2"; 0 equal, 1 a < b, 2 a > b.

@@ -1,5 +1,6 @@
 #include "table/model/tablemodel.h"
 
+#include "core/exactsum.h"
 #include "core/utilities_numbers.h"
 #include "table/document/jobgate.h"
 #include "table/document/statusbarstatsstate.h"
@@ -84,8 +85,8 @@ QString TableModel::computeStatusBarStatsText() const
 {
     std::vector<RangeVector> rows;
     getSelectedCellsRowWise(rows, true, false);
-    // A compensated sum, as the job makes it over its blocks, so both paths agree.
-    Utilities::CompensatedSum sum;
+    // The exact sum the job makes over its blocks, so both paths agree to the last digit.
+    ExactSum sum;
     qint64 count = 0;
     QString text;
     for (const RangeVector &row : rows) {

@@ -1,5 +1,6 @@
 #include "table/model/tablemodelworker.h"
 
+#include "core/exactsum.h"
 #include "core/threadpool.h"
 #include "core/utilities_numbers.h"
 #include "table/document/statusbarstatsstate.h"
@@ -140,9 +141,9 @@ struct StatusBarStatsAccumulator
     }
 
     // Adds the cells of visible rows [firstRow, lastRow] and columns [firstCol, lastCol]; false
-    // once the job is stale. The rows are split into blocks over the pool while this thread
-    // holds the state's mutex, so the pool's threads read only while the job holds it; each
-    // block adds its cells in a compensated sum, and the sums are added in block order.
+    // once the job is stale. After a sort the rows lie all over the storage, and reading them
+    // in row order would wait for memory at every cell: the cells are then read storage row
+    // after storage row, which the exact sum allows, since it does not depend on the order.
     bool addCells(std::int64_t firstRow, std::int64_t lastRow, std::int64_t firstCol,
                   std::int64_t lastCol)
     {
@@ -150,12 +151,98 @@ struct StatusBarStatsAccumulator
         lastCol = std::min<std::int64_t>(lastCol, std::int64_t(colMap.size()) - 1);
         if (firstRow > lastRow || firstCol > lastCol)
             return isCurrent();
+        // The raw rows of the range, when they are not firstRow .. lastRow themselves.
+        std::vector<int> listed;
+        const std::vector<int> *rows = nullptr;
+        // slots[k]: the position in the range of the row stored at storage row k, or -1.
+        std::vector<int> slots;
+        {
+            const std::lock_guard<QMutex> lock(params.state->mutex);
+            if (!isCurrent())
+                return false;
+            const TableData &data = *params.tableData;
+            const std::int64_t count = lastRow - firstRow + 1;
+            // Rows in storage order are read in row order as they are.
+            if (rowsScattered(data, count, [&](std::int64_t i) { return rawRow(firstRow + i); })) {
+                if (rowMap.empty()) {
+                    slots = data.storageRowSlots(int(firstRow), int(count));
+                } else {
+                    rows = &rowMap;
+                    if (firstRow > 0 || lastRow + 1 < std::int64_t(rowMap.size())) {
+                        listed.assign(rowMap.begin() + std::ptrdiff_t(firstRow),
+                                      rowMap.begin() + std::ptrdiff_t(lastRow) + 1);
+                        rows = &listed;
+                    }
+                    slots = data.storageRowSlots(*rows);
+                }
+            }
+        }
+        if (slots.empty()) {
+            return addRows(firstRow, lastRow + 1, firstCol, lastCol, [&](std::int64_t r) {
+                return RowAt { rawRow(r), -1 };
+            });
+        }
+        return addRows(0, std::int64_t(slots.size()), firstCol, lastCol, [&](std::int64_t k) {
+            const int at = slots[std::size_t(k)];
+            if (at < 0)
+                return RowAt { -1, -1 };
+            return RowAt { rows ? (*rows)[std::size_t(at)] : int(firstRow) + at, int(k) };
+        });
+    }
+
+    // The raw row of visible row r.
+    int rawRow(std::int64_t r) const { return rowMap.empty() ? int(r) : rowMap[std::size_t(r)]; }
+
+    // Whether the rows rowOf(0) .. rowOf(count - 1) lie out of storage order, told from an
+    // even sample of them: the walk that finds where each row is stored costs about as much
+    // as reading the cells of a column that is in storage order already. A sample that misses
+    // some disorder changes only the order the cells are read in, never the sum.
+    template<typename RowOf>
+    static bool rowsScattered(const TableData &data, std::int64_t count, const RowOf &rowOf)
+    {
+        if (data.transposed || count < 2)
+            return false;
+        const CellSpanReader reader(data.container);
+        const std::int64_t samples = std::min<std::int64_t>(count, 256);
+        int previous = -1;
+        for (std::int64_t i = 0; i < samples; ++i) {
+            const int stored = reader.storageRow(rowOf(count * i / samples));
+            // A storage that tells no storage rows here is left to the walk to judge.
+            if (stored < 0 || stored <= previous)
+                return true;
+            previous = stored;
+        }
+        return false;
+    }
+
+    // A row to read: its raw row and the storage row it is stored at when that is known, else
+    // -1; a raw row of -1 reads nothing.
+    struct RowAt
+    {
+        int row;
+        int storeRow;
+    };
+
+    // A cache line of its own, since the blocks' threads write their partials side by side.
+    struct alignas(64) Partial
+    {
+        ExactSum sum;
+        int count = 0;
+    };
+
+    // Adds the cells of columns [firstCol, lastCol] in the rows rowAt(i) answers for i from
+    // begin to end - 1. The rows are split into blocks over the pool while this thread holds
+    // the state's mutex, so the pool's threads read only while the job holds it.
+    template<typename RowOf>
+    bool addRows(std::int64_t begin, std::int64_t end, std::int64_t firstCol, std::int64_t lastCol,
+                 const RowOf &rowAt)
+    {
         const std::int64_t width = lastCol - firstCol + 1;
         // A chunk holds the mutex for a few milliseconds at most, so that a modification
         // waiting for it is not held up.
         const std::int64_t chunkRows = std::max<std::int64_t>(1, (std::int64_t(1) << 20) / width);
-        for (std::int64_t chunk = firstRow; chunk <= lastRow; chunk += chunkRows) {
-            const std::int64_t rows = std::min(chunkRows, lastRow - chunk + 1);
+        for (std::int64_t chunk = begin; chunk < end; chunk += chunkRows) {
+            const std::int64_t rows = std::min(chunkRows, end - chunk);
             const int blocks = std::min<int>(
                 int(rows), ThreadPool::blockCount(std::size_t(rows * width), 16384));
             std::vector<Partial> parts(static_cast<std::size_t>(blocks));
@@ -168,7 +255,7 @@ struct StatusBarStatsAccumulator
                 ThreadPool::runBlocks(blocks, [&](int block) {
                     const std::int64_t from = chunk + rows * block / blocks;
                     const std::int64_t to = chunk + rows * (block + 1) / blocks;
-                    addBlock(from, to, firstCol, lastCol, parts[std::size_t(block)], stale);
+                    addBlock(from, to, firstCol, lastCol, rowAt, parts[std::size_t(block)], stale);
                 });
             }
             if (stale.load() || !isCurrent())
@@ -181,12 +268,6 @@ struct StatusBarStatsAccumulator
         result.sum = sum.value();
         return isCurrent();
     }
-
-    struct Partial
-    {
-        Utilities::CompensatedSum sum;
-        int count = 0;
-    };
 
     // The numbers kept of columns [firstCol, lastCol] (see ParsedNumberColumn), by column,
     // null where none are; read under the state's mutex. None in a transposed table, whose
@@ -202,9 +283,10 @@ struct StatusBarStatsAccumulator
             held[std::size_t(c - firstCol)] = reader.heldNumbers(colMap[std::size_t(c)]);
     }
 
-    // Rows [from, to) of one block; runs on any of the pool's threads.
+    // Rows rowAt(from) .. rowAt(to - 1) of one block; runs on any of the pool's threads.
+    template<typename RowOf>
     void addBlock(std::int64_t from, std::int64_t to, std::int64_t firstCol, std::int64_t lastCol,
-                  Partial &part, std::atomic_bool &stale) const
+                  const RowOf &rowAt, Partial &part, std::atomic_bool &stale) const
     {
         const TableData &data = *params.tableData;
         CellSpanReader reader(data.container);
@@ -213,24 +295,27 @@ struct StatusBarStatsAccumulator
         QString text;
         int cells = 0;
         for (std::int64_t r = from; r < to; ++r) {
+            const RowAt at = rowAt(r);
+            if (at.row < 0)
+                continue;
             for (std::int64_t c = firstCol; c <= lastCol; ++c) {
                 if ((cells++ & 4095) == 0 && (stale.load() || !isCurrent())) {
                     stale.store(true);
                     return;
                 }
-                const int row = rowMap.empty() ? int(r) : rowMap[std::size_t(r)];
                 const ParsedNumberColumn *numbers = held[std::size_t(c - firstCol)].get();
                 double x = 0;
                 // A held number is what the byte reading below makes of its cell.
                 if (numbers
-                    && reader.heldNumber(*numbers, reader.storageRow(row), colMap[std::size_t(c)],
-                                         x)) {
+                    && reader.heldNumber(*numbers,
+                                         at.storeRow >= 0 ? at.storeRow : reader.storageRow(at.row),
+                                         colMap[std::size_t(c)], x)) {
                     part.sum.add(x);
                     ++part.count;
                     continue;
                 }
                 const std::string_view bytes
-                    = data.readRawCellSpan(row, colMap[std::size_t(c)], reader);
+                    = data.readRawCellSpan(at.row, colMap[std::size_t(c)], reader, at.storeRow);
                 // An empty text is no number; parseNumber must not see a null view.
                 if (bytes.empty())
                     continue;
@@ -257,7 +342,7 @@ struct StatusBarStatsAccumulator
     std::vector<int> colMap;
     std::vector<std::shared_ptr<const ParsedNumberColumn>> held;
     StatusBarStatsResult result;
-    Utilities::CompensatedSum sum;
+    ExactSum sum;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // thread and on several: the same rows and the same statistics text on random tables with
 // quoted, empty and edited cells, hidden rows and columns, header rows and transposition.
 
+#include "core/exactsum.h"
 #include "core/threadpool.h"
 #include "core/utilities_numbers.h"
 #include "support/modeljobs.h"
@@ -16,9 +17,11 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <functional>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -142,6 +145,8 @@ private Q_SLOTS:
     void sameOnEveryThreadCount();
     void sameAsInMemory_data();
     void sameAsInMemory();
+    void statisticsIgnoreRowOrder_data();
+    void statisticsIgnoreRowOrder();
 };
 
 void TestParallelFiltersStats::cleanup()
@@ -284,6 +289,150 @@ void TestParallelFiltersStats::sameAsInMemory()
     QCOMPARE(got.size(), expected.size());
     for (int i = 0; i < got.size(); ++i)
         QVERIFY2(got.at(i) == expected.at(i), qPrintable(got.at(i).left(200)));
+}
+
+namespace {
+
+// A sort key, numbers of widely apart magnitudes whose rounded sum would change with the order
+// they are added in, and a column of mixed numbers and words.
+QByteArray magnitudesCsv(quint32 seed, int rows)
+{
+    const char *values[] = { "1e16",       "1",      "-1e16",   "0.1",     "-0.3",
+                             "123456.789", "-7e15",  "3.3e-5",  "\"2,5\"", "abc",
+                             "",           "1e-300", "-2.5e15", "0.7",     "9007199254740993" };
+    const char *mixed[] = { "x", "4", "", "$3", "-1.25", "qz 2", "1,000", "7e3" };
+    std::mt19937 random(seed);
+    QByteArray csv;
+    for (int r = 0; r < rows; ++r) {
+        csv += QByteArray::number(quint32(random() % 1000000)) + ',';
+        csv += values[random() % std::size(values)];
+        csv += ',';
+        csv += mixed[random() % std::size(mixed)];
+        csv += '\n';
+    }
+    return csv;
+}
+
+// The job's sum, bit for bit, and count over selection.
+QString jobStatistics(TableModel &model, const RangeVector &selection)
+{
+    TableModelWorker worker;
+    QSignalSpy spy(&worker, &TableModelWorker::statusBarStatsFinishedSignal);
+    worker.computeStatusBarStats(ModelJobs::statusBarStats(model, selection));
+    if (spy.count() != 1)
+        return QStringLiteral("none");
+    const auto result = spy.at(0).at(0).value<StatusBarStatsResult>();
+    return QStringLiteral("%1 (%2) in %3")
+        .arg(std::bit_cast<quint64>(result.sum), 16, 16, QLatin1Char('0'))
+        .arg(result.sum, 0, 'g', 17)
+        .arg(result.count);
+}
+
+// The same from the selected cells read as texts, each block of visible rows [top, bottom] of
+// columns [left, right] once, summed exactly in row order.
+QString referenceStatistics(const TableModel &model, int top, int left, int bottom, int right)
+{
+    ExactSum sum;
+    int count = 0;
+    for (int i = top; i <= bottom; ++i) {
+        const int r = model.tableData.getRawRowIndex(i);
+        for (int c = left; c <= right; ++c) {
+            const QString text = model.tableData.rawCellText(r, c);
+            const double x = text.isEmpty() ? std::nan("") : Utilities::parseNumber(text, true);
+            if (!std::isnan(x)) {
+                sum.add(x);
+                ++count;
+            }
+        }
+    }
+    return QStringLiteral("%1 (%2) in %3")
+        .arg(std::bit_cast<quint64>(sum.value()), 16, 16, QLatin1Char('0'))
+        .arg(sum.value(), 0, 'g', 17)
+        .arg(count);
+}
+
+Range blockRange(int top, int left, int bottom, int right)
+{
+    Range range(top, left, bottom, right, 1);
+    range.type = RangeType::Block;
+    return range;
+}
+
+} // namespace
+
+void TestParallelFiltersStats::statisticsIgnoreRowOrder_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("hide");
+    QTest::newRow("seed 51, in memory") << 51u << int(EDIT) << false;
+    QTest::newRow("seed 52, in memory, rows hidden") << 52u << int(EDIT) << true;
+    QTest::newRow("seed 53, Stream Edit") << 53u << int(STREAM_EDIT) << false;
+    QTest::newRow("seed 54, Stream Edit, rows hidden") << 54u << int(STREAM_EDIT) << true;
+}
+
+// The statistics of a whole column are those of the table as loaded, bit for bit, once its rows
+// are sorted, on one thread and on four; those of any block are the exact sum of its cells.
+void TestParallelFiltersStats::statisticsIgnoreRowOrder()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, mode);
+    QFETCH(bool, hide);
+    constexpr int rows = 3000;
+    TableDataFixture fixture;
+    const QString path = fixture.write(QStringLiteral("magnitudes.csv"), magnitudesCsv(seed, rows));
+    QVERIFY(!path.isEmpty());
+    TableModel model(true);
+    model.loadFile(path, false, FileHandlingModeType(mode), QStringLiteral(","),
+                   QStringLiteral(","), UTF8, RFC_4180, INT_MAX);
+    QCOMPARE(model.tableData.getDataRowCount(true), rows);
+    if (hide)
+        model.tableData.hiddenRows = { 0, 7, 8, 9, 1500, 2999 };
+
+    const auto statistics = [&] {
+        const int last = model.getVisibleRowCount() - 1;
+        const int half = last / 2;
+        QStringList out;
+        const struct
+        {
+            Range range;
+            int top, left, bottom, right;
+        } selections[] = {
+            { Range(1, RangeType::Column, 1), 0, 1, last, 1 },
+            { Range(2, RangeType::Column, 1), 0, 2, last, 2 },
+            { blockRange(0, 1, last, 2), 0, 1, last, 2 },
+            { blockRange(half, 1, last, 1), half, 1, last, 1 },
+            { blockRange(3, 0, half, 2), 3, 0, half, 2 },
+        };
+        for (const auto &s : selections) {
+            const QString got = jobStatistics(model, { s.range });
+            const QString expected = referenceStatistics(model, s.top, s.left, s.bottom, s.right);
+            out << got + (got == expected ? QString() : QStringLiteral(" NOT ") + expected);
+        }
+        return out;
+    };
+    ThreadPool::setThreadLimit(1);
+    const QStringList loaded = statistics();
+    for (const QString &entry : loaded)
+        QVERIFY2(!entry.contains(QLatin1String(" NOT ")), qPrintable(entry));
+
+    std::vector<int> permutation;
+    model.tableData.getSortIndexes(permutation, 0, Axis::Row, SortType::Ascending, 0, MDY, true);
+    model.tableData.sortRows(permutation);
+    // The same cells stay hidden, wherever the sort put their rows.
+    if (hide) {
+        std::vector<int> &hidden = model.tableData.hiddenRows;
+        for (int &row : hidden)
+            row = permutation[std::size_t(row)];
+        std::sort(hidden.begin(), hidden.end());
+    }
+    const QStringList sorted = statistics();
+    for (const QString &entry : sorted)
+        QVERIFY2(!entry.contains(QLatin1String(" NOT ")), qPrintable(entry));
+    // Whole columns hold the same cells in another order.
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(sorted.at(i), loaded.at(i));
+    compareOneAndSeveralThreads(statistics);
 }
 
 QTEST_MAIN(TestParallelFiltersStats)

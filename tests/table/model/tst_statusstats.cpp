@@ -1,11 +1,11 @@
 #include "core/threadhandoff.h"
 #include "core/utilities_numbers.h"
 #include "support/tabledatafixture.h"
-#include "table/storage/editabledatacontainer.h"
 #include "table/document/jobgate.h"
 #include "table/document/statusbarstatsstate.h"
 #include "table/model/tablemodel.h"
 #include "table/model/tablemodelworker.h"
+#include "table/storage/editabledatacontainer.h"
 
 #include <QLocale>
 #include <QSignalSpy>
@@ -168,6 +168,24 @@ void TestTableModelStats::texts_data()
           -1,
           DOT_DECIMAL,
           statsText("7", "3.5") },
+        { "a one beside huge values of both signs counts",
+          "1e16,1,-1e16,3\n",
+          { block(0, 0, 0, 3) },
+          -1,
+          DOT_DECIMAL,
+          statsText("4", "1") },
+        { "a number beyond the largest double sums to infinity",
+          "1e309,1\n",
+          { block(0, 0, 0, 1) },
+          -1,
+          DOT_DECIMAL,
+          statsText("Inf", "Inf") },
+        { "infinities of both signs have no sum",
+          "1e309,-1e309\n",
+          { block(0, 0, 0, 1) },
+          -1,
+          DOT_DECIMAL,
+          statsText("-", "-") },
         { "no numeric cell", "a,b\n,c\n", { block(0, 0, 1, 1) }, -1, DOT_DECIMAL, noNumbers },
         { "empty selection", "1,2\n", {}, -1, DOT_DECIMAL, noNumbers },
         { "overlapping blocks count shared cells once",
