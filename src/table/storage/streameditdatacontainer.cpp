@@ -246,6 +246,11 @@ bool StreamEditDataContainer::setCellBytes(int row, int col, CharVec bytes)
     return EditableDataContainer::setCellBytes(row, col, std::move(bytes));
 }
 
+bool StreamEditDataContainer::readsEveryLoadedCell() const
+{
+    return hasSource.load() && failedReads.load() == 0 && !unusable.load();
+}
+
 bool StreamEditDataContainer::isUnusable() const
 {
     return unusable.load();

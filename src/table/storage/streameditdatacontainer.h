@@ -139,6 +139,10 @@ public:
     // jump between rows.
     void readAheadRows(int first, int end, const std::vector<int> &leftOut) const;
 
+    // Whether every loaded cell read so far was read from the source: there is one, and no
+    // read of it has failed.
+    bool readsEveryLoadedCell() const;
+
     // True after a save whose reload failed: the table is gone, reads are empty and saving is
     // refused, until the next successful load.
     bool isUnusable() const;
