@@ -479,6 +479,11 @@ std::vector<TableData::RowVisit> candidateVisits(const TableData *data,
     const int blocks = ThreadPool::blockCount(rowTotal, 65536);
     std::vector<std::vector<TableData::RowVisit>> parts(std::size_t(std::max(blocks, 0)));
     ThreadPool::runBlocks(blocks, [&](int block) {
+        // Holds Stream Edit's read lock once, where each row's lookup would take it, and
+        // looks the storage rows of the storages that keep rows as the in-memory one does up
+        // without a call each.
+        const CellSpanReader spans(data->container);
+        const bool mapped = spans.storageRowCount() >= 0;
         std::vector<TableData::RowVisit> &part = parts[std::size_t(block)];
         const std::size_t first = rowTotal * std::size_t(block) / std::size_t(blocks);
         const std::size_t last = rowTotal * (std::size_t(block) + 1) / std::size_t(blocks);
@@ -490,7 +495,7 @@ std::vector<TableData::RowVisit> candidateVisits(const TableData *data,
                 passedOver = 0;
             }
             const int row = rows.empty() ? int(k) : rows[k];
-            const int storeRow = data->container->rawRowIndex(row);
+            const int storeRow = mapped ? spans.storageRow(row) : data->container->rawRowIndex(row);
             if (candidates.holds(storeRow))
                 part.push_back({ int(k), row, storeRow });
             else

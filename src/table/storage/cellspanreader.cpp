@@ -140,41 +140,49 @@ std::string_view CellSpanReader::cellAtStorageRow(int rawRow, int col)
     return viewOf((*list)[std::size_t(index)]);
 }
 
-int CellSpanReader::inMemoryLoadedRawCol(int col) const
+int CellSpanReader::numberedRawCol(int col) const
 {
-    // Only the in-memory storage keeps numbers: Stream Edit reads its loaded cells from its
-    // file, through the window.
-    if (!memory || window || col < 0 || col >= memory->currentColCount)
+    if (!memory || col < 0 || col >= memory->currentColCount)
         return -1;
     const int rawCol = memory->colMapping.mapOrSelf(col);
     return rawCol >= 0 && rawCol < memory->loadedColCount ? rawCol : -1;
 }
 
+bool CellSpanReader::readsEveryLoadedCell() const
+{
+    // A Stream Edit cell whose read failed reads as empty, and a number recorded from it would
+    // stay wrong for every job after.
+    return memory
+        && (!window
+            || static_cast<const StreamEditDataContainer *>(memory)->readsEveryLoadedCell());
+}
+
 std::shared_ptr<const ParsedNumberColumn> CellSpanReader::heldNumbers(int col) const
 {
-    const int rawCol = inMemoryLoadedRawCol(col);
+    const int rawCol = numberedRawCol(col);
     return rawCol < 0 ? nullptr : ParsedNumberCache::shared().find(rawCol, memory->resetCount());
 }
 
 std::shared_ptr<ParsedNumberColumn> CellSpanReader::beginNumbers(int col) const
 {
-    const int rawCol = inMemoryLoadedRawCol(col);
+    const int rawCol = numberedRawCol(col);
     // Contents 0 are those of a storage that never loaded.
-    return rawCol < 0 || memory->resetCount() == 0
+    return rawCol < 0 || memory->resetCount() == 0 || !readsEveryLoadedCell()
         ? nullptr
         : ParsedNumberCache::shared().begin(rawCol, memory->loadedRowCount, memory->resetCount());
 }
 
 void CellSpanReader::keepNumbers(std::shared_ptr<const ParsedNumberColumn> numbers) const
 {
-    if (memory && !window && numbers && numbers->rowCount() == memory->loadedRowCount)
+    if (memory && numbers && numbers->rowCount() == memory->loadedRowCount
+        && readsEveryLoadedCell())
         ParsedNumberCache::shared().keep(std::move(numbers), memory->resetCount());
 }
 
 bool CellSpanReader::heldNumber(const ParsedNumberColumn &numbers, int rawRow, int col,
                                 double &value)
 {
-    const int rawCol = inMemoryLoadedRawCol(col);
+    const int rawCol = numberedRawCol(col);
     if (rawCol < 0 || rawCol != numbers.rawCol() || rawRow < 0 || rawRow >= numbers.rowCount()
         || rawRow >= memory->loadedRowCount || numbers.version() != memory->resetCount())
         return false;
@@ -187,7 +195,7 @@ void CellSpanReader::walkNumberColumn(int from, int to, int col, const ParsedNum
                                       const std::function<void(int, std::string_view)> &visit,
                                       Unedited &&unedited)
 {
-    const int rawCol = inMemoryLoadedRawCol(col);
+    const int rawCol = numberedRawCol(col);
     if (rawCol < 0 || rawCol != numbers.rawCol() || numbers.version() != memory->resetCount()) {
         forEachCellAtStorageRows(from, to, col, visit);
         return;

@@ -58,8 +58,9 @@ public:
     void forEachCellAtStorageRows(int from, int to, int col,
                                   const std::function<void(int, std::string_view)> &visit);
 
-    // Parsed numbers of a loaded column (see ParsedNumberColumn), kept by the in-memory
-    // storage only; every other storage and every other column has none. heldNumbers answers
+    // Parsed numbers of a loaded column (see ParsedNumberColumn), kept by the in-memory and
+    // Stream Edit storages only (Stream Edit's only while no read of its source has failed);
+    // every other storage and every other column has none. heldNumbers answers
     // the numbers kept of column col for the current contents, or null; beginNumbers an empty
     // column to record them into (null where none may be kept); keepNumbers keeps one that
     // recordNumbersAtStorageRows has filled for every loaded row.
@@ -86,9 +87,12 @@ private:
     bool editedCell(int rawRow, int rawCol, std::string_view &bytes);
     // The loaded bytes of a loaded cell, whatever the overlay holds.
     std::string_view baseCell(int rawRow, int rawCol);
-    // The raw column of column col when it is a loaded column of the in-memory storage, else
-    // -1.
-    int inMemoryLoadedRawCol(int col) const;
+    // The raw column of column col when it is a loaded column of a storage that keeps numbers,
+    // else -1.
+    int numberedRawCol(int col) const;
+    // Whether the loaded cells read so far are all the storage's own, so that numbers recorded
+    // from them may be kept.
+    bool readsEveryLoadedCell() const;
     // The walk of both number walks: unedited(rawRow, rawCol) for each loaded cell that is not
     // edited, visit for every other cell.
     template<typename Unedited>

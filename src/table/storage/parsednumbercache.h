@@ -11,9 +11,9 @@
 
 class ParsedNumberColumn;
 
-// The parsed numbers the process keeps of in-memory tables' columns (see ParsedNumberColumn),
-// for jobs on any thread, each found by the column and the contents it was read from (an
-// in-memory storage's reset count, unique across the process, so that no table ever meets
+// The parsed numbers the process keeps of in-memory and Stream Edit tables' columns (see
+// ParsedNumberColumn), for jobs on any thread, each found by the column and the contents it
+// was read from (the storage's reset count, unique across the process, so that no table ever meets
 // another's numbers). A job asks for a column's numbers with the storage's current contents;
 // one that finds none may read them while it walks the column and keep them once it has
 // walked every loaded row. Bounded: a few columns over all tables, together never more than a
@@ -32,7 +32,7 @@ public:
     ParsedNumberCache();
     ~ParsedNumberCache();
 
-    // The process's one cache, which the in-memory storages use.
+    // The process's one cache, which the in-memory and Stream Edit storages use.
     static ParsedNumberCache &shared();
 
     // The numbers of raw column rawCol read from contents version; null when none are kept.

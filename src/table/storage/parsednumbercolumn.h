@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-// The numbers the loaded cells of one column of an in-memory table read as, kept so that the
-// jobs after the first skip the parse of every cell. Only loaded cells are held: their bytes
-// never change after a load, and an edited cell is read from the overlay before anything here
+// The numbers the loaded cells of one column of an in-memory or Stream Edit table read as, kept
+// so that the jobs after the first skip the parse of every cell. Only loaded cells are held: their
+// bytes never change after a load, and an edited cell is read from the overlay before anything here
 // is asked, so an edit, and its undo, never meet a number that no longer holds.
 // A cell is held when its bytes are a plain decimal short enough that the filters' byte
 // reading, the sort keys and the status-bar sum all read it as the same number, and begins

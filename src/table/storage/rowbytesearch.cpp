@@ -6,9 +6,11 @@
 #include "table/storage/readonlydatacontainer.h"
 #include "table/storage/readonlyrowblock.h"
 #include "table/storage/sourcewindow.h"
+#include "table/storage/streameditdatacontainer.h"
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <typeinfo>
 
 #if defined(__SSE2__)
@@ -102,23 +104,26 @@ public:
         , second(needle.size() > 1 ? needle[1] : needle.front(), ignoreAsciiCase)
     { }
 
-    // Marks rows [from, to), which share base; false, with nothing marked, when their bytes do
-    // not follow one another in the buffer, so that a search over them all would not tell
-    // which row a hit lies in.
-    template<typename Mark>
-    bool scan(const std::vector<quint32> &starts, const std::vector<quint32> &ends, qint64 base,
-              std::size_t from, std::size_t to, const FileBuffer &buffer, Mark mark) const
+    // Whether the bytes of rows [from, to) follow one another, so that a search over them all
+    // tells which row a hit lies in.
+    static bool follow(const std::vector<quint32> &starts, const std::vector<quint32> &ends,
+                       std::size_t from, std::size_t to)
     {
-        if (from >= to || to > starts.size() || to > ends.size() || base < 0)
+        if (from >= to || to > starts.size() || to > ends.size())
             return false;
         for (std::size_t r = from; r < to; ++r) {
             if (ends[r] < starts[r] || (r > from && starts[r] < ends[r - 1]))
                 return false;
         }
-        if (base + qint64(ends[to - 1]) > qint64(buffer.size()))
-            return false;
-        const char *const data = buffer.data() + base;
-        const std::string_view bytes(data + starts[from], std::size_t(ends[to - 1] - starts[from]));
+        return true;
+    }
+
+    // Marks rows [from, to), whose bytes follow one another (see follow), from bytes, those of
+    // positions starts[from] .. ends[to - 1] of their block.
+    template<typename Mark>
+    void scan(const std::vector<quint32> &starts, const std::vector<quint32> &ends,
+              std::size_t from, std::size_t to, std::string_view bytes, Mark mark) const
+    {
         const std::size_t offset = starts[from];
         // The row whose bytes begin at or before a hit at block position at.
         const auto rowOf = [&](std::size_t at) {
@@ -145,7 +150,6 @@ public:
             while ((at = nextHighByte(bytes, at)) != std::string_view::npos)
                 at = markHit(at, 1);
         }
-        return true;
     }
 
 private:
@@ -268,6 +272,9 @@ bool mayHold(std::string_view bytes, std::string_view needle, bool ignoreAsciiCa
 
 namespace {
 
+// The most bytes a search of loaded rows looks through at once.
+constexpr qint64 runBytes = 8388608;
+
 // candidateRows of a Read-Only storage: its rows read a block at a time, each looked through
 // whole once where a search reads every one of its cells.
 template<class Mark>
@@ -298,6 +305,115 @@ bool markReadOnlyRows(const ReadOnlyDataContainer &store, std::string_view needl
     return !stopped.load();
 }
 
+// The loaded bytes of a Stream Edit source from start to end, read at positions into the
+// caller's buffer; empty when they could not be read.
+class SourceBytes
+{
+public:
+    SourceBytes(const StreamEditDataContainer::PositionedReader &reader, qint64 sourceEnd)
+        : reader(reader)
+        , sourceEnd(sourceEnd)
+    { }
+
+    std::string_view operator()(qint64 start, qint64 end, CharVec &bytes) const
+    {
+        if (start < 0 || end < start || end > sourceEnd)
+            return {};
+        try {
+            bytes.resize(std::size_t(end - start));
+        } catch (const std::exception &) {
+            return {};
+        }
+        if (end > start && !reader.read(start, bytes.data(), end - start))
+            return {};
+        return std::string_view(bytes.data(), bytes.size());
+    }
+
+private:
+    const StreamEditDataContainer::PositionedReader &reader;
+    qint64 sourceEnd;
+};
+
+// candidateRows of the in-memory and Stream Edit storages: their loaded rows searched a run
+// of whole rows at a time, the bytes of positions [start, end) of the loaded data had from
+// bytesAt, given a buffer it may read them into (empty when they cannot be had: the rows they
+// hold are candidates then). False when cancelled.
+template<class Mark, class BytesAt>
+bool markEditableRows(const EditableDataContainer &m, std::string_view needle, bool ignoreAsciiCase,
+                      const std::function<bool()> &canceled, Mark mark, const BytesAt &bytesAt)
+{
+    const std::size_t rows = std::size_t(m.loadedRowCount);
+    const CellOffsetTable &index = m.cellOffsets;
+    // Blocks follow the storage's own blocks of rows, which share one base.
+    const std::size_t storeBlocks = (rows + std::size_t(EditableDataContainer::blockRows) - 1)
+        / std::size_t(EditableDataContainer::blockRows);
+    const int blocks = ThreadPool::blockCount(storeBlocks, 16);
+    const BlockScan scan(needle, ignoreAsciiCase);
+    std::atomic_bool stopped { false };
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const std::size_t firstBlock = storeBlocks * std::size_t(block) / std::size_t(blocks);
+        const std::size_t lastBlock = storeBlocks * (std::size_t(block) + 1) / std::size_t(blocks);
+        // A storage block's row starts and ends, by row from its first.
+        std::vector<quint32> starts;
+        std::vector<quint32> ends;
+        CharVec scratch;
+        for (std::size_t b = firstBlock; b < lastBlock; ++b) {
+            if ((b - firstBlock) % 16 == 0 && canceled && (stopped.load() || canceled())) {
+                stopped.store(true);
+                return;
+            }
+            const std::size_t from = b * std::size_t(EditableDataContainer::blockRows);
+            const std::size_t to
+                = std::min(rows, from + std::size_t(EditableDataContainer::blockRows));
+            // A storage block's rows fill whole words of their own.
+            if (b >= m.blockBases.size()) {
+                for (std::size_t r = from; r < to; ++r)
+                    mark(r);
+                continue;
+            }
+            const qint64 base = m.blockBases[b];
+            starts.resize(to - from);
+            ends.resize(to - from);
+            for (std::size_t r = from; r < to; ++r) {
+                qint64 begin = 0;
+                qint64 end = 0;
+                index.rowSpan(qint64(r), begin, end);
+                // A row without entries reads as one that ends before it starts: a candidate.
+                const bool held = begin < end && end <= qint64(index.offsets.size());
+                starts[r - from] = held ? index.offsets[std::size_t(begin)] : 1;
+                ends[r - from] = held ? index.offsets[std::size_t(end) - 1] : 0;
+            }
+            const std::size_t count = to - from;
+            // Runs of rows of at most runBytes, one larger row excepted, so that a read of a
+            // source's rows needs no more.
+            for (std::size_t first = 0, last = 0; first < count; first = last) {
+                last = first + 1;
+                while (last < count && qint64(ends[last]) - qint64(starts[first]) <= runBytes)
+                    ++last;
+                if (BlockScan::follow(starts, ends, first, last)) {
+                    const std::string_view bytes
+                        = bytesAt(base + starts[first], base + ends[last - 1], scratch);
+                    if (bytes.data() || starts[first] == ends[last - 1]) {
+                        scan.scan(starts, ends, first, last, bytes,
+                                  [&](std::size_t k) { mark(from + k); });
+                        continue;
+                    }
+                }
+                for (std::size_t k = first; k < last; ++k) {
+                    // A row's cells lie one after the other between its first cell's start and
+                    // its end; what cannot be told that way is a candidate.
+                    const std::string_view bytes = ends[k] < starts[k]
+                        ? std::string_view()
+                        : bytesAt(base + starts[k], base + ends[k], scratch);
+                    if (!bytes.data() || mayHold(bytes, needle, ignoreAsciiCase))
+                        mark(from + k);
+                }
+            }
+        }
+    });
+    return !stopped.load();
+}
+
 } // namespace
 
 Candidates candidateRows(const AbstractDataContainer *store, std::string_view needle,
@@ -316,72 +432,42 @@ Candidates candidateRows(const AbstractDataContainer *store, std::string_view ne
             return {};
         return marks;
     }
-    // A derived storage (Stream Edit) reads its loaded cells from its file, not from buffer.
-    if (!store || typeid(*store) != typeid(EditableDataContainer) || needle.empty()
+    const bool streamed = store && typeid(*store) == typeid(StreamEditDataContainer);
+    if (!store || (!streamed && typeid(*store) != typeid(EditableDataContainer)) || needle.empty()
         || needle.find('"') != std::string_view::npos)
         return {};
+    // Stream Edit's structure only holds still under its read lock.
+    std::optional<StreamEditDataContainer::ReadHold> hold;
+    if (streamed)
+        hold.emplace(static_cast<const StreamEditDataContainer &>(*store));
     const auto &m = static_cast<const EditableDataContainer &>(*store);
     if (m.codeUnitSize != 1 || m.encoding == ISO_2022_JP || m.encodedQuote != CharVec { '"' }
         || m.loadedRowCount <= 0 || !m.cellOffsets.holdsRow(m.loadedRowCount - 1))
         return {};
-    const std::size_t rows = std::size_t(m.loadedRowCount);
-    const CellOffsetTable &index = m.cellOffsets;
     Candidates marks;
-    marks.rows = rows;
-    marks.words.assign((rows + 63) / 64, 0);
-    // Blocks follow the storage's own blocks of rows, which share one base.
-    const std::size_t storeBlocks = (rows + std::size_t(EditableDataContainer::blockRows) - 1)
-        / std::size_t(EditableDataContainer::blockRows);
-    const int blocks = ThreadPool::blockCount(storeBlocks, 16);
-    const BlockScan scan(needle, ignoreAsciiCase);
-    ThreadPool::runBlocks(blocks, [&](int block) {
-        const std::size_t firstBlock = storeBlocks * std::size_t(block) / std::size_t(blocks);
-        const std::size_t lastBlock = storeBlocks * (std::size_t(block) + 1) / std::size_t(blocks);
-        // A storage block's row starts and ends, by row from its first.
-        std::vector<quint32> starts;
-        std::vector<quint32> ends;
-        for (std::size_t b = firstBlock; b < lastBlock; ++b) {
-            const std::size_t from = b * std::size_t(EditableDataContainer::blockRows);
-            const std::size_t to
-                = std::min(rows, from + std::size_t(EditableDataContainer::blockRows));
-            // A storage block's rows fill whole words of their own.
-            if (b >= m.blockBases.size()) {
-                for (std::size_t r = from; r < to; ++r)
-                    marks.mark(r);
-                continue;
-            }
-            const qint64 base = m.blockBases[b];
-            starts.resize(to - from);
-            ends.resize(to - from);
-            for (std::size_t r = from; r < to; ++r) {
-                qint64 begin = 0;
-                qint64 end = 0;
-                index.rowSpan(qint64(r), begin, end);
-                // A row without entries reads as one that ends before it starts: a candidate.
-                const bool held = begin < end && end <= qint64(index.offsets.size());
-                starts[r - from] = held ? index.offsets[std::size_t(begin)] : 1;
-                ends[r - from] = held ? index.offsets[std::size_t(end) - 1] : 0;
-            }
-            if (scan.scan(starts, ends, base, 0, to - from, m.buffer,
-                          [&](std::size_t r) { marks.mark(from + r); }))
-                continue;
-            for (std::size_t k = 0; k < to - from; ++k) {
-                const std::size_t r = from + k;
-                // A row's cells lie one after the other between its first cell's start and
-                // its end; what cannot be told that way is a candidate.
-                if (ends[k] < starts[k] || base < 0
-                    || base + qint64(ends[k]) > qint64(m.buffer.size())) {
-                    marks.mark(r);
-                    continue;
-                }
-                const std::string_view bytes(m.buffer.data() + base + starts[k],
-                                             std::size_t(ends[k] - starts[k]));
-                if (mayHold(bytes, needle, ignoreAsciiCase))
-                    marks.mark(r);
-            }
-        }
-    });
+    marks.rows = std::size_t(m.loadedRowCount);
+    marks.words.assign((marks.rows + 63) / 64, 0);
+    const auto mark = [&marks](std::size_t r) { marks.mark(r); };
+    if (!streamed) {
+        const FileBuffer &buffer = m.buffer;
+        const auto inBuffer = [&buffer](qint64 start, qint64 end, CharVec &) {
+            return start < 0 || end < start || end > qint64(buffer.size())
+                ? std::string_view()
+                : std::string_view(buffer.data() + start, std::size_t(end - start));
+        };
+        if (!markEditableRows(m, needle, ignoreAsciiCase, canceled, mark, inBuffer))
+            return {};
+    } else {
+        const auto &stream = static_cast<const StreamEditDataContainer &>(m);
+        const StreamEditDataContainer::PositionedReader reader(stream);
+        if (stream.isUnusable() || !reader.isOpen())
+            return {};
+        const qint64 end = m.fileSize;
+        if (!markEditableRows(m, needle, ignoreAsciiCase, canceled, mark, SourceBytes(reader, end)))
+            return {};
+    }
     // Edited cells are read from the overlay, cells of added columns from their own lists.
+    const std::size_t rows = marks.rows;
     const int loadedCols = std::max(0, m.loadedColCount);
     if (!m.overlay.isEmpty()) {
         for (int col = 0; col < loadedCols; ++col) {

@@ -9,9 +9,9 @@
 
 class AbstractDataContainer;
 
-// Which loaded rows of an in-memory or Read-Only table can hold a cell whose bytes contain a given
-// byte string, told from the loaded bytes themselves: a search over whole rows of the buffer in
-// place of a read of every cell. A row it leaves out has no cell whose bytes, as
+// Which loaded rows of an in-memory, Stream Edit or Read-Only table can hold a cell whose bytes
+// contain a given byte string, told from the loaded bytes themselves: a search over whole rows of
+// the buffer in place of a read of every cell. A row it leaves out has no cell whose bytes, as
 // CellSpanReader reads them, contain the string. Only for a one-byte encoding with the quote
 // as its one quoting byte; the caller gives a string without the quote, so that unquoting,
 // which only drops quotes, cannot join its bytes.
@@ -51,8 +51,9 @@ bool mayHold(std::string_view bytes, std::string_view needle, bool ignoreAsciiCa
 
 // Every raw storage row of the loaded area that may hold such a cell: the
 // string lies in its bytes, or the row has edited or added cells. A Read-Only storage's rows
-// are its file rows, read from its file for this (canceled, when given, is asked between
-// blocks of rows there; a cancelled search answers empty). Empty when the storage is
+// are its file rows, and Stream Edit's loaded rows are read from the source, both a block of
+// rows at a time (canceled, when given, is asked between blocks of rows; a cancelled search
+// answers empty). Empty when the storage is
 // not one this search can read, or the string is empty or holds the quote; every row
 // counts as a candidate then. With ignoreAsciiCase the string is lower-case ASCII and is
 // found without regard to ASCII case, and a row with any byte beyond ASCII is a candidate,

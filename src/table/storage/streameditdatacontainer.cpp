@@ -246,6 +246,11 @@ bool StreamEditDataContainer::setCellBytes(int row, int col, CharVec bytes)
     return EditableDataContainer::setCellBytes(row, col, std::move(bytes));
 }
 
+bool StreamEditDataContainer::readsEveryLoadedCell() const
+{
+    return hasSource.load() && failedReads.load() == 0 && !unusable.load();
+}
+
 bool StreamEditDataContainer::isUnusable() const
 {
     return unusable.load();
@@ -450,6 +455,38 @@ qint64 StreamEditDataContainer::readSourceInto(qint64 start, char *out, qint64 n
     return got;
 }
 
+StreamEditDataContainer::PositionedReader::PositionedReader(
+    const StreamEditDataContainer &container)
+{
+#ifdef Q_OS_UNIX
+    if (!container.hasSource.load())
+        return;
+    std::lock_guard<std::mutex> lock(container.sourceLock);
+    if (container.streamSourcePath.isEmpty()
+        || (!container.sourceFile.isOpen()
+            && (container.reopenBlocked || !container.reopenLocked())))
+        return;
+    handle = ::dup(container.sourceFile.handle());
+    sourceGeneration = container.sourceGeneration.load();
+#else
+    Q_UNUSED(container);
+#endif
+}
+
+StreamEditDataContainer::PositionedReader::~PositionedReader()
+{
+#ifdef Q_OS_UNIX
+    if (handle >= 0)
+        ::close(handle);
+#endif
+}
+
+bool StreamEditDataContainer::PositionedReader::read(qint64 position, char *out,
+                                                     qint64 length) const
+{
+    return handle >= 0 && CsvParallelScan::readAt(handle, position, out, length);
+}
+
 void StreamEditDataContainer::readAheadRows(int first, int end,
                                             const std::vector<int> &leftOut) const
 {
@@ -492,26 +529,13 @@ void StreamEditDataContainer::readAheadRows(int first, int end,
     }
     if (ranges.empty())
         return;
-    // The reads go to a handle of their own, at positions, beside the other threads' reads,
-    // where the source's handle would take sourceLock for each one.
-    int handle = -1;
-    quint64 generation = 0;
-    {
-        std::lock_guard<std::mutex> lock(sourceLock);
-        if (streamSourcePath.isEmpty()
-            || (!sourceFile.isOpen() && (reopenBlocked || !reopenLocked())))
-            return;
-        handle = ::dup(sourceFile.handle());
-        generation = sourceGeneration.load();
-    }
-    if (handle < 0)
+    const PositionedReader reader(*this);
+    if (!reader.isOpen())
         return;
-    window->gather(std::move(ranges), generation, fileSize,
-                   [handle](qint64 position, char *data, qint64 length) {
-                       return CsvParallelScan::readAt(handle, position, data, length) ? length
-                                                                                      : qint64(-1);
+    window->gather(std::move(ranges), reader.generation(), fileSize,
+                   [&reader](qint64 position, char *data, qint64 length) {
+                       return reader.read(position, data, length) ? length : qint64(-1);
                    });
-    ::close(handle);
 #else
     Q_UNUSED(first);
     Q_UNUSED(end);

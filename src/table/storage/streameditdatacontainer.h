@@ -56,6 +56,30 @@ public:
         std::shared_lock<std::shared_mutex> ownLock;
     };
 
+    // Reads of the source at positions from any thread, through a handle of its own, where
+    // the source's handle would take sourceLock for each one. Only while a read hold keeps the
+    // storage as it is: the handle holds the loaded bytes while no save or switch moves in.
+    class PositionedReader
+    {
+    public:
+        explicit PositionedReader(const StreamEditDataContainer &container);
+        ~PositionedReader();
+        PositionedReader(const PositionedReader &) = delete;
+        PositionedReader &operator=(const PositionedReader &) = delete;
+
+        // False when there is no source that can be read this way.
+        bool isOpen() const { return handle >= 0; }
+        // The source's state the handle reads (see SourceWindow).
+        quint64 generation() const { return sourceGeneration; }
+        // Fills length bytes from position; false when they could not all be read. Safe on
+        // several threads at once.
+        bool read(qint64 position, char *out, qint64 length) const;
+
+    private:
+        int handle = -1;
+        quint64 sourceGeneration = 0;
+    };
+
     CharVec cellBytes(int row, int col, bool raw = false) const override;
     // Buffer reads
     void readCellBytes(int row, int col, CharVec &out, bool raw = false) const override;
@@ -114,6 +138,10 @@ public:
     // a block of a save reads them with a few large reads in file order, not one read at each
     // jump between rows.
     void readAheadRows(int first, int end, const std::vector<int> &leftOut) const;
+
+    // Whether every loaded cell read so far was read from the source: there is one, and no
+    // read of it has failed.
+    bool readsEveryLoadedCell() const;
 
     // True after a save whose reload failed: the table is gone, reads are empty and saving is
     // refused, until the next successful load.

@@ -108,6 +108,24 @@ const Change sortedRows = [](TableData &data) {
     data.sortRows(permutation);
 };
 
+// Edits over loaded rows that a search passes over when their loaded bytes cannot match: cells
+// that now hold "qz" (one in an inserted row), one that held it and no longer does, an inserted
+// column, deleted rows, then the rows out of storage order.
+const Change editedOverPassedRows = [](TableData &data) {
+    editedCells(data);
+    bool cleared = false;
+    for (int r = 30; r < data.getDataRowCount() && !cleared; ++r) {
+        for (int c = 0; c < data.getDataColCount() && !cleared; ++c) {
+            if (data.rawCellText(r, c).contains(QStringLiteral("qz")))
+                cleared = data.setCellData(r, c, QStringLiteral("gone"));
+        }
+    }
+    QVERIFY(cleared);
+    QVERIFY(data.removeRows(40, 25));
+    QVERIFY(data.setCellData(50, 0, QStringLiteral("qz after the deleted rows")));
+    sortedRows(data);
+};
+
 // The permutation getSortIndexes gives, from each key cell's text compared as the ordering
 // of cell texts says, ties in the order of the lines.
 std::vector<int> textOrderPermutation(const TableData &data, int col, bool descending,
@@ -408,6 +426,10 @@ void TestParallelJobs::sameInEveryStorage_data()
     QTest::newRow("Stream Edit, as loaded") << int(STREAM_EDIT) << noChange << random;
     QTest::newRow("Stream Edit, rows out of storage order")
         << int(STREAM_EDIT) << sortedRows << random;
+    QTest::newRow("Stream Edit, edited over rows a search passes over")
+        << int(STREAM_EDIT) << editedOverPassedRows << random;
+    QTest::newRow("Stream Edit, quoting cases edited and sorted")
+        << int(STREAM_EDIT) << editedOverPassedRows << quoting;
     QTest::newRow("Read-Only, as loaded") << int(READ_ONLY) << noChange << random;
     QTest::newRow("Read-Only, rows out of file order") << int(READ_ONLY) << sortedRows << random;
     QTest::newRow("Read-Only, quoting cases") << int(READ_ONLY) << noChange << quoting;
@@ -416,7 +438,8 @@ void TestParallelJobs::sameInEveryStorage_data()
 }
 
 // The storages that read their cells from their file (through a read-ahead window, in file
-// order once the rows are sorted) give every job the results of the in-memory storage.
+// order once the rows are sorted) give every job the results of the in-memory storage, edits
+// over the loaded rows included.
 void TestParallelJobs::sameInEveryStorage()
 {
     QFETCH(int, mode);
@@ -432,10 +455,12 @@ void TestParallelJobs::sameInEveryStorage()
     QCOMPARE(file.getDataRowCount(true), memory.getDataRowCount(true));
     change(memory);
     change(file);
+    if (QTest::currentTestFailed())
+        return;
     ThreadPool::setThreadLimit(4);
     ThreadPool::setSmallestBlock(37);
-    const QStringList expected = runJobs(memory, false);
-    const QStringList got = runJobs(file, false);
+    const QStringList expected = runJobs(memory);
+    const QStringList got = runJobs(file);
     QCOMPARE(got.size(), expected.size());
     for (int i = 0; i < got.size(); ++i)
         QVERIFY2(got.at(i) == expected.at(i), qPrintable(got.at(i).left(200)));

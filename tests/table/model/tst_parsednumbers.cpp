@@ -1,7 +1,7 @@
-// Numbers a filter job reads from a column of an in-memory table are kept for the jobs after
-// it: a second filter, a sort and the status-bar statistics give what a table that never kept
-// any gives, and an edit of the column between two jobs is never answered from numbers read
-// before it.
+// Numbers a filter job reads from a column of an in-memory or Stream Edit table are kept for
+// the jobs after it: a second filter, a sort and the status-bar statistics give what a table that
+// never kept any gives, and an edit of the column between two jobs is never answered from numbers
+// read before it.
 
 #include "core/threadpool.h"
 #include "core/utilities_numbers.h"
@@ -101,16 +101,18 @@ class LoadedModel
 {
 public:
     explicit LoadedModel(const QByteArray &csv, FileHandlingModeType mode = EDIT)
+        : mode(mode)
     {
         path = fixture.write(QStringLiteral("numbers.csv"), csv);
-        load(mode);
+        load();
     }
-    void load(FileHandlingModeType mode = EDIT)
+    void load()
     {
         model.loadFile(path, false, mode, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
                        INT_MAX);
     }
     TableDataFixture fixture;
+    FileHandlingModeType mode;
     QString path;
     TableModel model { true };
 };
@@ -143,9 +145,12 @@ private Q_SLOTS:
     void jobsAfterAFilterGiveWhatAColdTableGives();
     void changeBetweenTwoFiltersReachesTheSecond_data();
     void changeBetweenTwoFiltersReachesTheSecond();
-    void onlyInMemoryTablesKeepNumbers_data();
-    void onlyInMemoryTablesKeepNumbers();
+    void whichTablesKeepNumbers_data();
+    void whichTablesKeepNumbers();
     void cancelledFilterKeepsNothing();
+
+private:
+    void changeReachesTheSecondFilter(FileHandlingModeType mode);
 };
 
 void TestParsedNumbers::cleanup()
@@ -276,10 +281,21 @@ void TestParsedNumbers::changeBetweenTwoFiltersReachesTheSecond_data()
 // kept.
 void TestParsedNumbers::changeBetweenTwoFiltersReachesTheSecond()
 {
+    for (const FileHandlingModeType mode : { EDIT, STREAM_EDIT }) {
+        changeReachesTheSecondFilter(mode);
+        if (QTest::currentTestFailed()) {
+            qWarning("in mode %d", int(mode));
+            return;
+        }
+    }
+}
+
+void TestParsedNumbers::changeReachesTheSecondFilter(FileHandlingModeType mode)
+{
     QFETCH(Change, before);
     QFETCH(Change, change);
     QFETCH(QString, pattern);
-    LoadedModel loaded(numberKindsCsv());
+    LoadedModel loaded(numberKindsCsv(), mode);
     TableModel &model = loaded.model;
     before(loaded);
     QCOMPARE(rejectedRows(model, 0, pattern), rejectedAsText(model, 0, pattern));
@@ -296,23 +312,29 @@ void TestParsedNumbers::changeBetweenTwoFiltersReachesTheSecond()
     QCOMPARE(stats, columnStats(model, 0));
 }
 
-void TestParsedNumbers::onlyInMemoryTablesKeepNumbers_data()
+void TestParsedNumbers::whichTablesKeepNumbers_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("unreadable");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("Edit, number comparison") << int(EDIT) << "<5" << true;
-    QTest::newRow("Edit, text pattern") << int(EDIT) << "1*" << false;
-    QTest::newRow("Edit, two comparisons") << int(EDIT) << "<5 | >100" << false;
-    QTest::newRow("Stream Edit") << int(STREAM_EDIT) << "<5" << false;
+    QTest::newRow("Edit, number comparison") << int(EDIT) << "<5" << false << true;
+    QTest::newRow("Edit, text pattern") << int(EDIT) << "1*" << false << false;
+    QTest::newRow("Edit, two comparisons") << int(EDIT) << "<5 | >100" << false << false;
+    QTest::newRow("Stream Edit, number comparison") << int(STREAM_EDIT) << "<5" << false << true;
+    // Its cells read as empty once the file is cut short: no number read so is kept.
+    QTest::newRow("Stream Edit, source cut short") << int(STREAM_EDIT) << "<5" << true << false;
 }
 
-void TestParsedNumbers::onlyInMemoryTablesKeepNumbers()
+void TestParsedNumbers::whichTablesKeepNumbers()
 {
     QFETCH(int, mode);
     QFETCH(QString, pattern);
+    QFETCH(bool, unreadable);
     QFETCH(bool, kept);
     LoadedModel loaded(numberKindsCsv(), FileHandlingModeType(mode));
+    if (unreadable)
+        QVERIFY(QFile::resize(loaded.path, 0));
     QCOMPARE(rejectedRows(loaded.model, 0, pattern), rejectedAsText(loaded.model, 0, pattern));
     QCOMPARE(keepsNumbers(loaded.model), kept);
     // Closing the table gives them back.

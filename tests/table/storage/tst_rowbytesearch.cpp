@@ -4,10 +4,12 @@
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/readonlydatacontainer.h"
 #include "table/storage/rowbytesearch.h"
+#include "table/storage/streameditdatacontainer.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,8 @@ class TestRowByteSearch : public QObject
 private Q_SLOTS:
     void sameRowsAsRowByRow_data();
     void sameRowsAsRowByRow();
+    void streamEditPassesOverOnlyRowsThatCannotMatch_data();
+    void streamEditPassesOverOnlyRowsThatCannotMatch();
     void findBytesIsTheFirstHit();
 };
 
@@ -129,15 +133,31 @@ void TestRowByteSearch::sameRowsAsRowByRow()
         = RowByteSearch::candidateRows(&readOnly, text, ignoreCase);
     const bool canceledIsEmpty
         = RowByteSearch::candidateRows(&readOnly, text, ignoreCase, [] { return true; }).isEmpty();
+    // Stream Edit looks through the same rows' bytes, read from its source, with the same edits.
+    StreamEditDataContainer stream;
+    stream.setDelimiters(QStringLiteral(","), QStringLiteral(","));
+    QVERIFY(fixture.load(stream, csv));
+    if (edited) {
+        for (int r = 5; r < stream.loadedRowCount; r += 397)
+            QVERIFY(stream.setCellBytes(r, 0, CharVec { 'x' }));
+    }
+    const RowByteSearch::Candidates streamCandidates
+        = RowByteSearch::candidateRows(&stream, text, ignoreCase);
+    const bool streamCanceledIsEmpty
+        = RowByteSearch::candidateRows(&stream, text, ignoreCase, [] { return true; }).isEmpty();
     ThreadPool::setThreadLimit(0);
     ThreadPool::setSmallestBlock(0);
     QVERIFY(!candidates.isEmpty());
     QVERIFY(!fileCandidates.isEmpty());
+    QVERIFY(!streamCandidates.isEmpty());
     QVERIFY(canceledIsEmpty);
+    QVERIFY(streamCanceledIsEmpty);
     for (int r = 0; r < m.loadedRowCount; ++r) {
         const bool overlaid = edited && r >= 5 && (r - 5) % 397 == 0;
         QVERIFY2(overlaid || fileCandidates.holds(r) == candidates.holds(r),
                  qPrintable(QStringLiteral("Read-Only row %1, seed %2").arg(r).arg(seed)));
+        QVERIFY2(streamCandidates.holds(r) == candidates.holds(r),
+                 qPrintable(QStringLiteral("Stream Edit row %1, seed %2").arg(r).arg(seed)));
     }
 
     CellSpanReader reader(&m);
@@ -157,6 +177,85 @@ void TestRowByteSearch::sameRowsAsRowByRow()
     // The table gives the search both rows to find and rows to pass over.
     QVERIFY(held > 0);
     QVERIFY(held < m.loadedRowCount);
+}
+
+using StorageChange = std::function<void(EditableDataContainer &)>;
+Q_DECLARE_METATYPE(StorageChange)
+
+void TestRowByteSearch::streamEditPassesOverOnlyRowsThatCannotMatch_data()
+{
+    QTest::addColumn<StorageChange>("change");
+    QTest::addColumn<int>("changedRow");
+
+    // Row 1500 of the fixture holds "qz" in its loaded bytes, no other row of its block does.
+    QTest::newRow("an edited cell that now matches") << StorageChange([](EditableDataContainer &m) {
+        QVERIFY(m.setCellBytes(700, 1, CharVec { 'a', 'q', 'z' }));
+    }) << 700;
+    QTest::newRow("an edited cell that no longer matches") << StorageChange(
+        [](EditableDataContainer &m) { QVERIFY(m.setCellBytes(1500, 2, CharVec { 'x' })); })
+                                                           << 1500;
+    QTest::newRow("inserted rows") << StorageChange([](EditableDataContainer &m) {
+        QVERIFY(m.insertRows(900, 2));
+        QVERIFY(m.setCellBytes(901, 0, CharVec { 'q', 'z' }));
+    }) << 901;
+    QTest::newRow("deleted rows") << StorageChange([](EditableDataContainer &m) {
+        QVERIFY(m.removeRows(10, 300));
+        QVERIFY(m.setCellBytes(400, 1, CharVec { 'q', 'z', '!' }));
+    }) << 400;
+    QTest::newRow("an inserted column") << StorageChange([](EditableDataContainer &m) {
+        QVERIFY(m.insertCols(1, 1));
+        QVERIFY(m.setCellBytes(1200, 1, CharVec { 'q', 'z' }));
+    }) << 1200;
+}
+
+// Stream Edit reads its loaded rows from its source for the search; the rows it passes over
+// must hold no cell, as the table now reads, that contains the string, whatever edits lie
+// over them, and it must pass over the rows the in-memory storage passes over.
+void TestRowByteSearch::streamEditPassesOverOnlyRowsThatCannotMatch()
+{
+    QFETCH(StorageChange, change);
+    QFETCH(int, changedRow);
+
+    ContainerFixture fixture;
+    QVERIFY(fixture.isValid());
+    QByteArray csv;
+    for (int r = 0; r < 3 * EditableDataContainer::blockRows + 5; ++r)
+        csv += "r" + QByteArray::number(r) + ",\"a " + QByteArray::number(r % 7) + "\","
+            + (r == 1500 ? "xqzx" : "z q") + "\n";
+    EditableDataContainer memory;
+    StreamEditDataContainer stream;
+    for (EditableDataContainer *m : { &memory, static_cast<EditableDataContainer *>(&stream) }) {
+        m->setDelimiters(QStringLiteral(","), QStringLiteral(","));
+        QVERIFY(fixture.load(*m, csv));
+        change(*m);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    ThreadPool::setThreadLimit(4);
+    ThreadPool::setSmallestBlock(1);
+    const RowByteSearch::Candidates expected = RowByteSearch::candidateRows(&memory, "qz", false);
+    const RowByteSearch::Candidates candidates = RowByteSearch::candidateRows(&stream, "qz", false);
+    ThreadPool::setThreadLimit(0);
+    ThreadPool::setSmallestBlock(0);
+    QVERIFY(!candidates.isEmpty());
+
+    CellSpanReader reader(&stream);
+    QCOMPARE(reader.storageRowCount(), memory.rawRowCount);
+    for (int raw = 0; raw < memory.rawRowCount; ++raw)
+        QVERIFY2(candidates.holds(raw) == expected.holds(raw),
+                 qPrintable(QStringLiteral("storage row %1").arg(raw)));
+    int held = 0;
+    for (int row = 0; row < stream.rowCount(); ++row) {
+        bool holds = false;
+        for (int col = 0; col < stream.colCount(); ++col)
+            holds = holds || RowByteSearch::mayHold(reader.cell(row, col), "qz", false);
+        const bool candidate = candidates.holds(reader.storageRow(row));
+        QVERIFY2(candidate || !holds, qPrintable(QStringLiteral("row %1 passed over").arg(row)));
+        QVERIFY2(row != changedRow || candidate,
+                 qPrintable(QStringLiteral("changed row %1 passed over").arg(row)));
+        held += holds ? 1 : 0;
+    }
+    QVERIFY(held < stream.rowCount() / 2);
 }
 
 // The byte finder against std::string_view::find from every start, on texts of a few bytes
