@@ -41,6 +41,8 @@ private Q_SLOTS:
     void resultsDoNotDependOnThreads_data();
     void resultsDoNotDependOnThreads();
     void randomOperationsUndoneGiveBackTheLoadedCells();
+    void packedTextsWriteTheCellsTheirTextsGive_data();
+    void packedTextsWriteTheCellsTheirTextsGive();
 };
 
 using ViewCall = std::function<void(TableView &)>;
@@ -600,4 +602,35 @@ void TestTableViewTransform::randomOperationsUndoneGiveBackTheLoadedCells()
 }
 
 QTEST_MAIN(TestTableViewTransform)
+void TestTableViewTransform::packedTextsWriteTheCellsTheirTextsGive_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("ascii") << QStringLiteral("<");
+    QTest::newRow("letters outside ascii") << QStringLiteral("\u00e9\u4e2d-");
+    QTest::newRow("a byte order mark inside") << QStringLiteral("a\ufeff");
+    QTest::newRow("a letter beyond 16 bits") << QStringLiteral("\U0001F600");
+}
+
+// A step over enough cells to be packed writes its cells, on the operation, its undo and its
+// redo, from the packed UTF-8 bytes: each cell must read as the text the operation gave it.
+void TestTableViewTransform::packedTextsWriteTheCellsTheirTextsGive()
+{
+    QFETCH(QString, prefix);
+    PoolShape pool(4);
+    OpsFixture f(mixedCsv(400, 6));
+    const int rows = f.model->getDataRowCount();
+    const QStringList loaded = allCells(f);
+    QStringList expected;
+    for (const QString &text : loaded)
+        expected.append(prefix + text);
+    f.select(0, 0, rows - 1, 5);
+    f.view.prependSingleValueToSelectedCells(prefix);
+    QVERIFY(!f.model->progressDialog);
+    QCOMPARE(allCells(f), expected);
+    f.view.undo();
+    QCOMPARE(allCells(f), loaded);
+    f.view.redo();
+    QCOMPARE(allCells(f), expected);
+}
+
 #include "tst_tableview_transform.moc"
