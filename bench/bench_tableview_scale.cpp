@@ -5,14 +5,15 @@
 // its undo and redo, then the header double-click sort of a column and its undo. Each line
 // prints the wall time, the longest stop of the GUI thread (a precise 5 ms timer), the peak
 // resident memory above what was in use before it and, for the operations, the undo history's
-// growth per changed cell. An operation the memory check refuses prints the refusal.
-// Usage: zbrx_bench_tableview_scale [--rows N] [--threads N] (1,000,000 rows by default;
-// every core by default, --threads 1 for the one-thread figures).
+// growth per changed cell, and first the memory check's estimate per cell. An operation the memory
+// check refuses prints the refusal. Usage: zbrx_bench_tableview_scale [--rows N] [--threads N]
+// (1,000,000 rows by default; every core by default, --threads 1 for the one-thread figures).
 
 #include "benchsupport.h"
 #include "guistallmeter.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/undopusher.h"
+#include "table/view/celloperationmemory.h"
 #include "table/view/tableview.h"
 #include "ui/msgbox.h"
 #include "viewbenchtable.h"
@@ -136,6 +137,12 @@ int main(int argc, char *argv[])
     const int dataRows = model->getDataRowCount();
     const qint64 dataCells = qint64(dataRows) * columns;
     Runner run(*view);
+    std::printf(
+        "memory estimate per cell: %lld B writing texts, %lld B clearing (mean cell %lld "
+        "B)\n",
+        qint64(CellOperationMemory::bytesPerCell(*model, CellOperationMemory::Writes::Texts)),
+        qint64(CellOperationMemory::bytesPerCell(*model, CellOperationMemory::Writes::EmptyTexts)),
+        qint64(CellOperationMemory::averageCellBytes(*model)));
 
     const Range everything(0, 0, INT_MAX, INT_MAX, 1);
     select(model, everything);

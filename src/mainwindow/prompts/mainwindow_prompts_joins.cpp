@@ -6,6 +6,7 @@
 #include "mainwindow/slots/joinselection.h"
 #include "panes/paneview.h"
 #include "table/model/tablemodel.h"
+#include "table/view/celloperationmemory.h"
 #include "table/view/tableview.h"
 
 #include <QPointer>
@@ -34,26 +35,6 @@ qint64 selectedLineCount(const QRegion &region, Qt::Orientation lines)
         coveredTo = std::max(coveredTo, last);
     }
     return count;
-}
-
-// The mean text size of up to a thousand cells spread over the table; at least 1.
-qint64 averageCellBytes(const TableModel &model)
-{
-    const int rows = model.getVisibleRowCount();
-    const int cols = model.getVisibleColCount();
-    if (rows <= 0 || cols <= 0)
-        return 1;
-    const int sampledRows = std::min(rows, 100);
-    const int sampledCols = std::min(cols, 10);
-    qint64 bytes = 0;
-    for (int i = 0; i < sampledRows; ++i) {
-        const int row = int(qint64(i) * rows / sampledRows);
-        for (int j = 0; j < sampledCols; ++j) {
-            const int col = int(qint64(j) * cols / sampledCols);
-            bytes += model.tableData.getCellData(row, col).toString().size();
-        }
-    }
-    return std::max<qint64>(1, bytes / (qint64(sampledRows) * sampledCols));
 }
 
 } // namespace
@@ -294,7 +275,8 @@ bool MainWindow::duplicatesFitInMemory(TableView *view, int count, Qt::Orientati
     const qint64 across = lines == Qt::Vertical ? model.getDataColCount() : model.getDataRowCount();
     const qint64 cells = selectedLineCount(JoinSelection::selectedRegion(&model), lines)
         * std::max<qint64>(across, 1) * count;
-    const QString refusal = Utilities::largeOperationMemoryRefusal(cells, averageCellBytes(model));
+    const QString refusal = Utilities::largeOperationMemoryRefusal(
+        cells, CellOperationMemory::averageCellBytes(model));
     if (refusal.isEmpty())
         return true;
     rejectLauncherAnswer(refusal.toHtmlEscaped(), {});

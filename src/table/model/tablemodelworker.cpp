@@ -5,6 +5,7 @@
 #include "core/blockprogress.h"
 #include "core/threadpool.h"
 #include "table/model/rangetextpacker.h"
+#include "table/model/rectcellreader.h"
 #include "table/storage/cellspanreader.h"
 
 #include <QRect>
@@ -16,41 +17,6 @@
 
 namespace {
 
-// The cells of a range's rectangle as a transform reads them: by their offsets in it, through
-// a reader each thread keeps for itself.
-class RectCells
-{
-public:
-    RectCells(const Range &range, const QRect &rect, const TableData &data)
-        : rect(rect)
-        , raw(range.indexType == 0)
-        , data(data)
-        , rawCols(std::size_t(rect.width()))
-    {
-        for (std::size_t c = 0; c < rawCols.size(); ++c)
-            rawCols[c]
-                = raw ? rect.left() + int(c) : data.getRawColIndex(rect.left() + int(c), false);
-    }
-
-    int rawRowAt(std::size_t r) const
-    {
-        const int row = rect.top() + int(r);
-        return raw ? row : data.getRawRowIndex(row, false);
-    }
-    void read(int rawRow, std::size_t c, CellSpanReader &reader, QString &text) const
-    {
-        data.decodeBytesInto(data.readRawCellSpan(rawRow, rawCols[c], reader), text);
-    }
-    std::size_t width() const { return rawCols.size(); }
-    std::size_t height() const { return std::size_t(rect.height()); }
-
-private:
-    const QRect &rect;
-    const bool raw;
-    const TableData &data;
-    std::vector<int> rawCols;
-};
-
 // The rows of range, whose cells lie in rect, computed on the process-wide pool when the
 // transform allows: every cell is read and transformed on its own, and each lands in its own
 // slot, so the lists come out in cell order and equal to a walk on one thread. Each block
@@ -59,7 +25,7 @@ bool transformRangeOnPool(Range &range, const QRect &rect, const PrepareCellTran
                           const TableData &data, BlockProgress &progress)
 {
     const bool block = range.type == RangeType::Block;
-    const RectCells cells(range, rect, data);
+    const RectCellReader cells(data, rect, range.indexType == 0);
     const std::size_t height = cells.height();
     const std::size_t width = cells.width();
     std::vector<QVariant> *flatNext = nullptr;
@@ -107,42 +73,19 @@ bool transformRangeIntoPacker(std::size_t at, const Range &range, const QRect &r
 {
     RangeTextPacker &packer = *params.packer;
     const bool grid = range.type == RangeType::Block;
-    const RectCells cells(range, rect, data);
+    const RectCellReader cells(data, rect, range.indexType == 0);
     const std::size_t width = cells.width();
     const std::vector<std::size_t> lengths = grid
         ? std::vector<std::size_t>(cells.height(), width)
         : std::vector<std::size_t> { cells.height() * width };
     const std::vector<RangeTextSource::Piece> pieces = packer.piecesFor(lengths, grid);
-    std::vector<QByteArray> next(pieces.size());
-    std::vector<QByteArray> old(pieces.size());
-    std::atomic_bool packable { true };
-    const int blocks = params.independentCells ? ThreadPool::blockCount(pieces.size(), 1) : 1;
-    ThreadPool::runBlocks(blocks, [&](int b) {
-        CellSpanReader reader(data.container);
-        BlockProgressBatch batch(progress);
-        QString text;
-        const std::size_t from = pieces.size() * std::size_t(b) / std::size_t(blocks);
-        const std::size_t to = pieces.size() * (std::size_t(b) + 1) / std::size_t(blocks);
-        for (std::size_t p = from; p < to && packable.load(std::memory_order_relaxed); ++p) {
-            // Counted over the rectangle row by row, in both shapes.
-            const RangeTextSource::Piece &piece = pieces[p];
-            for (std::size_t cell = piece.firstCell; cell < piece.firstCell + piece.cells; ++cell) {
-                const std::size_t c = cell % width;
-                cells.read(cells.rawRowAt(cell / width), c, reader, text);
-                const QString result = params.transform ? params.transform(text) : text;
-                if (!packer.appendText(text, old[p]) || !packer.appendText(result, next[p])) {
-                    packable.store(false);
-                    return;
-                }
-            }
-            if (!batch.add(qint64(piece.cells)))
-                return;
-        }
-        batch.flush();
-    });
-    if (progress.isStopped())
+    std::vector<QByteArray> next;
+    std::vector<QByteArray> old;
+    const RectCellReader::Packed packed = cells.pack(packer, pieces, params.independentCells,
+                                                     progress, old, &next, params.transform);
+    if (packed == RectCellReader::Packed::Cancelled)
         return false;
-    if (!packable.load()) {
+    if (packed == RectCellReader::Packed::Unpackable) {
         unpackable = true;
         return true;
     }

@@ -1,6 +1,7 @@
 #include "table/model/tablemodelworker.h"
 
 #include "table/model/rangetextsource.h"
+#include "table/model/rangeutf8source.h"
 #include "table/model/tablemodel.h"
 
 #include "core/blockprogress.h"
@@ -51,6 +52,7 @@ public:
         , storage(data.loadRunning ? nullptr : data.editableContainer())
         , progress(progress)
         , progressStep(std::clamp<qint64>(total / 64, 1, 256))
+        , storesUtf8(storage && (data.encoding == UTF8 || data.encoding == AUTO))
     { }
 
     // False once the job is cancelled.
@@ -67,23 +69,40 @@ public:
             = std::max<std::size_t>(1, cellsPerBand / std::max<std::size_t>(1, width));
         const std::size_t bands = (std::size_t(rect.height()) + bandRows - 1) / bandRows;
         const std::size_t count = shape.held ? pieces.size() : bands;
+        const auto *utf8Source = dynamic_cast<const RangeUtf8Source *>(source);
         const auto prepareTask = [&](std::size_t task, PreparedPiece &out) {
-            const auto sink = [&](int row, int col, const QString &text) {
+            const auto writes = [&](int row, int col) {
                 ++out.cells;
-                if (rect.contains(col, row) && !TableModel::isExcludedFromWrite(range, row, col))
-                    prepare(range.indexType == 1, row, col, text, out);
+                return rect.contains(col, row) && !TableModel::isExcludedFromWrite(range, row, col);
             };
+            // Cell (row, col) of the held list's place (line, place); false when not written.
+            const auto cellOf = [&](std::size_t line, std::size_t place, int &row, int &col) {
+                const qint64 along = qint64(place);
+                row = shape.grid || range.type != RangeType::Row
+                    ? int(range.startRow + (shape.grid ? qint64(line) : along))
+                    : range.startRow;
+                col = shape.grid || range.type == RangeType::Row ? int(range.startCol + along)
+                                                                 : range.startCol;
+                return writes(row, col);
+            };
+            if (shape.held && utf8Source) {
+                utf8Source->readPieceUtf8(
+                    at, previous, task,
+                    [&](std::size_t line, std::size_t place, QByteArrayView utf8) {
+                        int row = 0;
+                        int col = 0;
+                        if (cellOf(line, place, row, col))
+                            prepareUtf8(range.indexType == 1, row, col, utf8, out);
+                    });
+                return;
+            }
             if (shape.held) {
                 source->readPiece(at, previous, task,
                                   [&](std::size_t line, std::size_t place, const QString &text) {
-                                      const qint64 along = qint64(place);
-                                      if (shape.grid)
-                                          sink(int(range.startRow + qint64(line)),
-                                               int(range.startCol + along), text);
-                                      else if (range.type == RangeType::Row)
-                                          sink(range.startRow, int(range.startCol + along), text);
-                                      else
-                                          sink(int(range.startRow + along), range.startCol, text);
+                                      int row = 0;
+                                      int col = 0;
+                                      if (cellOf(line, place, row, col))
+                                          prepare(range.indexType == 1, row, col, text, out);
                                   });
                 return;
             }
@@ -91,8 +110,11 @@ public:
             const int last
                 = int(std::min<qint64>(rect.bottom(), qint64(first) + qint64(bandRows) - 1));
             for (int row = first; row <= last; ++row) {
-                for (int col = rect.left(); col <= rect.right(); ++col)
-                    sink(row, col, range.valueAt(row, col, previous).toString());
+                for (int col = rect.left(); col <= rect.right(); ++col) {
+                    if (writes(row, col))
+                        prepare(range.indexType == 1, row, col,
+                                range.valueAt(row, col, previous).toString(), out);
+                }
             }
         };
 
@@ -167,38 +189,67 @@ private:
     void prepare(bool visible, int row, int col, const QString &text, PreparedPiece &out,
                  bool skipUnchanged = true) const
     {
-        const bool transposed = data.transposed;
-        const int dataRow = visible ? data.getRawRowIndex(transposed ? col : row, true)
-                                    : (transposed ? col : row);
-        const int dataCol = visible ? data.getRawColIndex(transposed ? row : col, true)
-                                    : (transposed ? row : col);
-        if (storage && dataRow >= 0 && dataCol >= 0 && dataRow < data.rowCount
-            && dataCol < data.colCount) {
+        int dataRow = -1;
+        int dataCol = -1;
+        if (storedCell(visible, row, col, dataRow, dataCol)) {
             qsizetype invalid = 0;
             CharVec bytes = data.encodeText(text, invalid);
-            if (invalid == 0) {
-                PreparedCellWrite write;
-                switch (storage->prepareCellWrite(dataRow, dataCol, std::move(bytes), write,
-                                                  &out.cursor)) {
-                case CellWritePlan::Unchanged:
-                    if (skipUnchanged)
-                        return;
-                    [[fallthrough]];
-                case CellWritePlan::Prepared:
-                    out.writes.push_back(std::move(write));
-                    return;
-                case CellWritePlan::Unprepared:
-                    break;
-                }
-            }
+            if (invalid == 0 && queue(dataRow, dataCol, std::move(bytes), out, skipUnchanged))
+                return;
         }
         out.texts.push_back({ row, col, text });
+    }
+    // prepare for a held text: in a UTF-8 table the bytes are what encoding their text gives,
+    // unless they are not valid UTF-8 or open with a byte order mark, which the text's
+    // decoding would change, so they are stored as they are.
+    void prepareUtf8(bool visible, int row, int col, QByteArrayView utf8, PreparedPiece &out) const
+    {
+        int dataRow = -1;
+        int dataCol = -1;
+        if (!storesUtf8 || utf8.startsWith("\xEF\xBB\xBF") || !utf8.isValidUtf8()) {
+            prepare(visible, row, col, RangeUtf8Source::textOf(utf8), out);
+            return;
+        }
+        if (storedCell(visible, row, col, dataRow, dataCol)
+            && queue(dataRow, dataCol, CharVec(utf8.begin(), utf8.end()), out, true))
+            return;
+        out.texts.push_back({ row, col, RangeUtf8Source::textOf(utf8) });
+    }
+    bool storedCell(bool visible, int row, int col, int &dataRow, int &dataCol) const
+    {
+        const bool transposed = data.transposed;
+        dataRow = visible ? data.getRawRowIndex(transposed ? col : row, true)
+                          : (transposed ? col : row);
+        dataCol = visible ? data.getRawColIndex(transposed ? row : col, true)
+                          : (transposed ? row : col);
+        return storage && dataRow >= 0 && dataCol >= 0 && dataRow < data.rowCount
+            && dataCol < data.colCount;
+    }
+    // False when the storage leaves the write to the document.
+    bool queue(int dataRow, int dataCol, CharVec bytes, PreparedPiece &out,
+               bool skipUnchanged) const
+    {
+        PreparedCellWrite write;
+        switch (storage->prepareCellWrite(dataRow, dataCol, std::move(bytes), write, &out.cursor)) {
+        case CellWritePlan::Unchanged:
+            if (skipUnchanged)
+                return true;
+            [[fallthrough]];
+        case CellWritePlan::Prepared:
+            out.writes.push_back(std::move(write));
+            return true;
+        case CellWritePlan::Unprepared:
+            break;
+        }
+        return false;
     }
 
     TableData &data;
     EditableDataContainer *storage;
     BlockProgress &progress;
     qint64 progressStep;
+    // What encodeText writes for a text that came from valid UTF-8 is those bytes.
+    bool storesUtf8;
 };
 
 } // namespace

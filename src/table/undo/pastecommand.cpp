@@ -3,6 +3,7 @@
 #include "core/blockprogress.h"
 #include "core/threadpool.h"
 #include "core/utilities_clipboard.h"
+#include "table/model/rectcellreader.h"
 #include "table/model/tablemodel.h"
 #include "table/storage/cellspanreader.h"
 #include "table/undo/storeddatasize.h"
@@ -181,58 +182,24 @@ int PasteCommand::packTextLines(const ClipboardTable &clipboard, const Progress 
     return 1;
 }
 
-int PasteCommand::packReplacedTexts(const TableData &data, qint64 top, qint64 left, qint64 lines,
-                                    qint64 width, const Progress &due,
+int PasteCommand::packReplacedTexts(const TableData &data, const RangeTextPacker &packer,
+                                    const QRect &rect, const Progress &due,
                                     std::vector<QByteArray> &pieces)
 {
-    const qint64 rows = data.getVisibleRowCount();
-    const qint64 cols = data.getVisibleColCount();
-    std::vector<int> rawCols(std::size_t(width), -1);
-    for (qint64 c = 0; c < width && left + c < cols; ++c)
-        rawCols[std::size_t(c)] = data.getRawColIndex(int(left + c), false);
-    constexpr std::size_t pieceLines = RangeValueStore::gridPieceLines;
-    pieces.assign((std::size_t(lines) + pieceLines - 1) / pieceLines, QByteArray());
-    std::atomic_bool packable { true };
-    BlockProgress progress([&](float share) { return due(qint64(share * 1000.0f), 1000); }, lines,
-                           0.5f, 1.0f);
-    const int blocks = ThreadPool::blockCount(pieces.size(), 1);
-    ThreadPool::runBlocks(blocks, [&](int block) {
-        CellSpanReader reader(data.container);
-        BlockProgressBatch batch(progress, qint64(pieceLines));
-        QString old;
-        const std::size_t from = pieces.size() * std::size_t(block) / std::size_t(blocks);
-        const std::size_t to = pieces.size() * (std::size_t(block) + 1) / std::size_t(blocks);
-        for (std::size_t p = from; p < to && packable.load(std::memory_order_relaxed); ++p) {
-            QByteArray &bytes = pieces[p];
-            const qint64 first = qint64(p * pieceLines);
-            const qint64 last = std::min(lines, first + qint64(pieceLines));
-            for (qint64 line = first; line < last; ++line) {
-                const qint64 row = top + line;
-                const int rawRow = row < rows ? data.getRawRowIndex(int(row), false) : -1;
-                for (qint64 c = 0; c < width; ++c) {
-                    const int rawCol = rawCols[std::size_t(c)];
-                    // Past the data, the cells' way reads an unset value, written as empty.
-                    if (rawRow < 0 || rawCol < 0) {
-                        RangeValueStore::appendUtf8(QByteArrayView(), bytes);
-                        continue;
-                    }
-                    data.decodeBytesInto(data.readRawCellSpan(rawRow, rawCol, reader), old);
-                    // The cells' way keeps such a text as a value object: it goes that way.
-                    if (!old.isValidUtf16()) {
-                        packable.store(false);
-                        return;
-                    }
-                    RangeValueStore::appendUtf8(old.toUtf8(), bytes);
-                }
-            }
-            if (!batch.add(last - first))
-                return;
-        }
-        batch.flush();
-    });
-    if (progress.isStopped())
-        return -1;
-    return packable.load() ? 1 : 0;
+    const std::vector<std::size_t> lineLengths(std::size_t(rect.height()),
+                                               std::size_t(rect.width()));
+    BlockProgress progress([&](float share) { return due(qint64(share * 1000.0f), 1000); },
+                           qint64(rect.height()) * rect.width(), 0.5f, 1.0f);
+    switch (RectCellReader(data, rect, false)
+                .pack(packer, packer.piecesFor(lineLengths, true), true, progress, pieces)) {
+    case RectCellReader::Packed::Done:
+        return 1;
+    case RectCellReader::Packed::Unpackable:
+        return 0;
+    case RectCellReader::Packed::Cancelled:
+        break;
+    }
+    return -1;
 }
 
 qint64 PasteCommand::valuesFromText(const ClipboardTable &clipboard, const Range &anchor,
@@ -255,15 +222,15 @@ qint64 PasteCommand::valuesFromText(const ClipboardTable &clipboard, const Range
     if (cells < compactFromCells || top < 0 || left < 0 || top + lines > TableData::maxTableIndex
         || left + width > TableData::maxTableIndex)
         return 0;
-    std::vector<QByteArray> oldPieces;
-    const int replaced
-        = packReplacedTexts(model.tableData, top, left, lines, width, due, oldPieces);
-    if (replaced <= 0)
-        return replaced;
-
     Range block(int(top), int(left), int(top + lines - 1), int(left + width - 1), 1);
     block.type = RangeType::Block;
     out = Values();
+    std::vector<QByteArray> oldPieces;
+    const int replaced
+        = packReplacedTexts(model.tableData, out.pastedBlockValues,
+                            QRect(int(left), int(top), int(width), int(lines)), due, oldPieces);
+    if (replaced <= 0)
+        return replaced;
     out.pastedBlock = RangeVector { std::move(block) };
     const std::vector<std::size_t> lineLengths(static_cast<std::size_t>(lines),
                                                static_cast<std::size_t>(width));

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QRect;
 struct ClipboardTable;
 
 // Writes pasted values and puts the overwritten ones back on undo. Each paste range carries
@@ -79,11 +80,11 @@ private:
     static bool takeAsBlock(Values &values);
     // The halves of valuesFromText, each 1 when done, 0 when the text goes the cells' way, -1
     // when cancelled: the text's fields packed a piece of lines at a time, and the size of the
-    // rectangle they fill; the texts they replace from (top, left), read on the pool.
+    // rectangle they fill; the texts they replace in rect (visible indexes), read on the pool.
     static int packTextLines(const ClipboardTable &clipboard, const Progress &due,
                              std::vector<QByteArray> &pieces, qint64 &lines, qint64 &width);
-    static int packReplacedTexts(const TableData &data, qint64 top, qint64 left, qint64 lines,
-                                 qint64 width, const Progress &due,
+    static int packReplacedTexts(const TableData &data, const RangeTextPacker &packer,
+                                 const QRect &rect, const Progress &due,
                                  std::vector<QByteArray> &pieces);
     // Writes one value set of the paste ranges; see TableModel::setModelData.
     bool writeValues(int valueSet, bool async);

@@ -253,6 +253,15 @@ std::vector<RangeTextSource::Piece> RangeValueStore::piecesOf(std::size_t range,
 void RangeValueStore::readPiece(std::size_t range, bool previous, std::size_t index,
                                 const Visit &visit) const
 {
+    readPieceUtf8(range, previous, index,
+                  [&visit](std::size_t line, std::size_t at, QByteArrayView utf8) {
+                      visit(line, at, textOf(utf8));
+                  });
+}
+
+void RangeValueStore::readPieceUtf8(std::size_t range, bool previous, std::size_t index,
+                                    const VisitUtf8 &visit) const
+{
     const TextList *list = find(range, previous);
     if (!list)
         return;
@@ -266,12 +275,12 @@ void RangeValueStore::readPiece(std::size_t range, bool previous, std::size_t in
     const std::size_t lastCell = list->grid ? 0 : std::min(list->cells, firstCell + cellsPerPiece);
     const char *data = list->bytes.constData();
     qsizetype at = list->allEmpty ? 0 : list->pieceStarts[index];
-    QString text;
+    QByteArrayView text;
     const auto readCell = [&] {
         if (list->allEmpty)
             return;
         const quint64 length = PackedLength::read(data, at);
-        text = QString::fromUtf8(data + at, qsizetype(length));
+        text = QByteArrayView(data + at, qsizetype(length));
         at += qsizetype(length);
     };
     if (!list->grid) {

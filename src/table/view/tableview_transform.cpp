@@ -4,6 +4,7 @@
 #include "core/utilities_transforms.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"
+#include "table/view/celloperationmemory.h"
 #include "table/view/tableview.h"
 #include "ui/msgbox.h"
 
@@ -17,9 +18,6 @@ namespace {
 constexpr qint64 unbounded = std::numeric_limits<qint64>::max();
 // From this many cells on a transform runs on the worker behind the progress display.
 constexpr qint64 largeTransformCells = 1000;
-// What a transform holds per target cell until its step is compacted: the cell's range with
-// its new and old texts.
-constexpr qint64 transformBytesPerCell = qint64(sizeof(Range)) + 2 * 64;
 
 // The ranges cut to the table's data; ranges wholly in the padding drop out.
 RangeVector dataPartOf(const TableModel &model, const RangeVector &ranges)
@@ -46,7 +44,8 @@ RangeVector dataPartOf(const TableModel &model, const RangeVector &ranges)
 // or draws (series, random values) runs in cell order on one thread.
 bool runCellTransform(TableView &view, const QString &progressText,
                       TableView::CellTransform transform, RangeVector cells, bool recordSelection,
-                      bool asRegion, qint64 maxCells, bool independentCells)
+                      bool asRegion, qint64 maxCells, bool independentCells,
+                      CellOperationMemory::Writes writes = CellOperationMemory::Writes::Texts)
 {
     TableModel *m = view.tableModel();
     if (!m || !transform || m->progressDialog)
@@ -60,7 +59,8 @@ bool runCellTransform(TableView &view, const QString &progressText,
     const qint64 count = std::min(m->getCellCount(cells), maxCells);
     if (count <= 0)
         return false;
-    const QString refusal = Utilities::largeOperationMemoryRefusal(count, transformBytesPerCell);
+    const QString refusal = Utilities::largeOperationMemoryRefusal(
+        count, CellOperationMemory::bytesPerCell(*m, writes));
     if (!refusal.isEmpty()) {
         MsgBox::showMessage(&view, QApplication::applicationName(), refusal, QMessageBox::Ok);
         return false;
@@ -258,5 +258,5 @@ void TableView::deleteCells()
     // Not cut to the data: a delete in the padding of an empty table is still a step of its own.
     runCellTransform(
         *this, tr("Deleting cell contents..."), [](const QString &) { return QString(); }, {}, true,
-        false, unbounded, true);
+        false, unbounded, true, CellOperationMemory::Writes::EmptyTexts);
 }

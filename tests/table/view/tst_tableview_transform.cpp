@@ -1,8 +1,10 @@
 #include "opsfixture.h"
 
 #include "table/undo/setmodeldatacommand.h"
+#include "table/view/celloperationmemory.h"
 
 #include "core/threadpool.h"
+#include "core/utilities_desktop.h"
 #include "platform/platformmemory.h"
 #include "table/view/tlcornerbutton.h"
 #include "ui/msgbox.h"
@@ -34,9 +36,13 @@ private Q_SLOTS:
     void selectAllTransformsOnlyTheData();
     void operationPastFreeMemoryIsRefused_data();
     void operationPastFreeMemoryIsRefused();
+    void memoryEstimateOfATenMillionRowTable_data();
+    void memoryEstimateOfATenMillionRowTable();
     void resultsDoNotDependOnThreads_data();
     void resultsDoNotDependOnThreads();
     void randomOperationsUndoneGiveBackTheLoadedCells();
+    void packedTextsWriteTheCellsTheirTextsGive_data();
+    void packedTextsWriteTheCellsTheirTextsGive();
 };
 
 using ViewCall = std::function<void(TableView &)>;
@@ -339,6 +345,7 @@ void TestTableViewTransform::operationPastFreeMemoryIsRefused_data()
     QTest::addColumn<ViewCall>("call");
     QTest::newRow("upper case") << ViewCall([](TableView &v) { v.upperCase(); });
     QTest::newRow("fill") << ViewCall([](TableView &v) { v.populateCells("x", {}); });
+    QTest::newRow("clear") << ViewCall([](TableView &v) { v.deleteCells(); });
 }
 
 void TestTableViewTransform::operationPastFreeMemoryIsRefused()
@@ -358,6 +365,51 @@ void TestTableViewTransform::operationPastFreeMemoryIsRefused()
     QCOMPARE(f.cell(5, 3), OpsFixture::gridText(5, 3));
     QCOMPARE(f.undoCount(), 0);
     QVERIFY(!f.model->progressDialog);
+}
+
+void TestTableViewTransform::memoryEstimateOfATenMillionRowTable_data()
+{
+    QTest::addColumn<bool>("clears");
+    QTest::addColumn<QByteArray>("cellText");
+    QTest::addColumn<double>("measuredBytesPerCell");
+    QTest::addColumn<double>("worstOfItsKind");
+
+    // The peak resident memory above the load that each operation reached over the benchmark's
+    // table of 1,000,000 and of 10,000,000 rows x 6, the larger of the two, on cells of the
+    // length the benchmark's had when the operation ran. A transform cannot tell beforehand how
+    // many cells it changes, so each is allowed what Upper Case, which changes them all, held.
+    QTest::newRow("upper case") << false << QByteArray("Kilo-fox 1") << 102.1 << 102.1;
+    QTest::newRow("trim") << false << QByteArray("Kilo-fox 1") << 54.5 << 102.1;
+    QTest::newRow("series fill") << false << QByteArray("Kilo-fox 1") << 52.1 << 102.1;
+    QTest::newRow("clear of a series") << true << QByteArray("12345678") << 15.4 << 15.4;
+}
+
+// Ten million rows of six columns on a machine with twice the memory the worst operation of
+// its kind was measured to need goes ahead; with less than it needs it is refused before it
+// starts.
+void TestTableViewTransform::memoryEstimateOfATenMillionRowTable()
+{
+    QFETCH(bool, clears);
+    QFETCH(QByteArray, cellText);
+    QFETCH(double, measuredBytesPerCell);
+    QFETCH(double, worstOfItsKind);
+    QByteArray csv;
+    for (int r = 0; r < 200; ++r)
+        csv += cellText + ',' + cellText + ',' + cellText + '\n';
+    OpsFixture f(csv);
+    const qint64 cells = qint64(10000001) * 6;
+    const qint64 estimate = CellOperationMemory::bytesPerCell(
+        *f.model,
+        clears ? CellOperationMemory::Writes::EmptyTexts : CellOperationMemory::Writes::Texts);
+    const auto mib = [cells](double perCell) { return int(perCell * double(cells) / 1048576.0); };
+
+    PlatformMemory::setTestOverrideMiB(2 * mib(worstOfItsKind));
+    const QString enough = Utilities::largeOperationMemoryRefusal(cells, estimate);
+    PlatformMemory::setTestOverrideMiB(mib(measuredBytesPerCell) - 1);
+    const QString tooLittle = Utilities::largeOperationMemoryRefusal(cells, estimate);
+    PlatformMemory::clearTestOverride();
+    QVERIFY2(enough.isEmpty(), qPrintable(enough));
+    QVERIFY2(!tooLittle.isEmpty(), qPrintable(QString::number(estimate)));
 }
 
 namespace {
@@ -550,4 +602,35 @@ void TestTableViewTransform::randomOperationsUndoneGiveBackTheLoadedCells()
 }
 
 QTEST_MAIN(TestTableViewTransform)
+void TestTableViewTransform::packedTextsWriteTheCellsTheirTextsGive_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("ascii") << QStringLiteral("<");
+    QTest::newRow("letters outside ascii") << QStringLiteral("\u00e9\u4e2d-");
+    QTest::newRow("a byte order mark inside") << QStringLiteral("a\ufeff");
+    QTest::newRow("a letter beyond 16 bits") << QStringLiteral("\U0001F600");
+}
+
+// A step over enough cells to be packed writes its cells, on the operation, its undo and its
+// redo, from the packed UTF-8 bytes: each cell must read as the text the operation gave it.
+void TestTableViewTransform::packedTextsWriteTheCellsTheirTextsGive()
+{
+    QFETCH(QString, prefix);
+    PoolShape pool(4);
+    OpsFixture f(mixedCsv(400, 6));
+    const int rows = f.model->getDataRowCount();
+    const QStringList loaded = allCells(f);
+    QStringList expected;
+    for (const QString &text : loaded)
+        expected.append(prefix + text);
+    f.select(0, 0, rows - 1, 5);
+    f.view.prependSingleValueToSelectedCells(prefix);
+    QVERIFY(!f.model->progressDialog);
+    QCOMPARE(allCells(f), expected);
+    f.view.undo();
+    QCOMPARE(allCells(f), loaded);
+    f.view.redo();
+    QCOMPARE(allCells(f), expected);
+}
+
 #include "tst_tableview_transform.moc"
