@@ -39,6 +39,17 @@ function(zbrx_apply_sanitizers)
   endif()
 endfunction()
 
+function(zbrx_use_lld)
+  if(NOT ZBRX_USE_LLD)
+    return()
+  endif()
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld ZBRX_HAVE_LLD)
+  if(ZBRX_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endfunction()
+
 # A generator the build itself runs is left uninstrumented: it is no code under test, and under
 # the thread sanitizer the uninstrumented Qt threads it starts (a font lookup) end its run with
 # reports that fail the build.
