@@ -356,6 +356,14 @@ function(zbrx_linked_targets target out)
   set(${out} "${closure}" PARENT_SCOPE)
 endfunction()
 
+# zbrx_test_cost(<seconds> <tests...>)
+# The seconds the tests took under the thread sanitizer. CTest starts the costliest first; with
+# no timings from an earlier run (CI's fresh build folder) it starts them in the order they are
+# defined, and a long suite defined late ran on alone at the end of its stage.
+function(zbrx_test_cost seconds)
+  set_tests_properties(${ARGN} PROPERTIES COST ${seconds})
+endfunction()
+
 # zbrx_add_test_variant(<test> <suffix> <VAR=value>...)
 # Runs an existing test executable once more under other environment values, with its labels.
 function(zbrx_add_test_variant name suffix)
