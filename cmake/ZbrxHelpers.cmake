@@ -357,9 +357,10 @@ function(zbrx_linked_targets target out)
 endfunction()
 
 # zbrx_test_cost(<seconds> <tests...>)
-# The seconds the tests took under the thread sanitizer. CTest starts the costliest first; with
-# no timings from an earlier run (CI's fresh build folder) it starts them in the order they are
-# defined, and a long suite defined late ran on alone at the end of its stage.
+# The seconds the tests took under the thread sanitizer (or the address one, for those it alone
+# runs). CTest starts the costliest first; with no timings from an earlier run (CI's fresh build
+# folder) it starts them in the order they are defined, and a long suite defined late ran on
+# alone at the end of its stage.
 function(zbrx_test_cost seconds)
   set_tests_properties(${ARGN} PROPERTIES COST ${seconds})
 endfunction()
