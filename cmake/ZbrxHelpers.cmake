@@ -39,6 +39,17 @@ function(zbrx_apply_sanitizers)
   endif()
 endfunction()
 
+function(zbrx_use_lld)
+  if(NOT ZBRX_USE_LLD)
+    return()
+  endif()
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld ZBRX_HAVE_LLD)
+  if(ZBRX_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endfunction()
+
 # A generator the build itself runs is left uninstrumented: it is no code under test, and under
 # the thread sanitizer the uninstrumented Qt threads it starts (a font lookup) end its run with
 # reports that fail the build.
@@ -343,6 +354,15 @@ function(zbrx_linked_targets target out)
   list(REMOVE_DUPLICATES closure)
   set_property(GLOBAL PROPERTY ZBRX_LINKED_${target} "${closure}")
   set(${out} "${closure}" PARENT_SCOPE)
+endfunction()
+
+# zbrx_test_cost(<seconds> <tests...>)
+# The seconds the tests took under the thread sanitizer (or the address one, for those it alone
+# runs). CTest starts the costliest first; with no timings from an earlier run (CI's fresh build
+# folder) it starts them in the order they are defined, and a long suite defined late ran on
+# alone at the end of its stage.
+function(zbrx_test_cost seconds)
+  set_tests_properties(${ARGN} PROPERTIES COST ${seconds})
 endfunction()
 
 # zbrx_add_test_variant(<test> <suffix> <VAR=value>...)

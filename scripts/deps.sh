@@ -8,6 +8,8 @@ packages=(
   # The SQL query copies the open tables through the SQLite library the Qt driver links.
   libsqlite3-dev
   cmake ninja-build g++ ccache pkg-config xvfb xauth tzdata locales
+  # The build links with lld where it is installed, in a fraction of the default linker's time.
+  lld
   # A test function that hangs prints every thread's stack through it.
   gdb
   # The screenshot script finds the window and saves the screen.

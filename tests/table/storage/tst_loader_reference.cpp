@@ -3,6 +3,7 @@
 // cancel.
 
 #include "csvgenerator.h"
+#include "support/sanitizedsizes.h"
 
 #include "core/utilities_fileparams.h"
 #include "table/storage/editabledatacontainer.h"
@@ -866,7 +867,11 @@ void TestLoaderReference::tokenAcrossChunkBoundary()
 
     QString text;
     text.reserve(tokenAt + 1000);
-    const QString row = QStringLiteral("alpha") + delimiter + QStringLiteral("\"b") + delimiter
+    // Under a sanitizer the rows before the token are fewer and longer: the cost there is per
+    // cell, and the token still lies where the chunk ends.
+    const QString first
+        = SanitizedSizes::pick(QStringLiteral("alpha"), QString(1000, QLatin1Char('a')));
+    const QString row = first + delimiter + QStringLiteral("\"b") + delimiter
         + QStringLiteral("c\"") + delimiter + QStringLiteral("12345\n");
     while (text.size() + row.size() < tokenAt - 100)
         text += row;

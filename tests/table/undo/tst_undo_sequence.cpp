@@ -1,3 +1,4 @@
+#include "support/sanitizedsizes.h"
 #include "undo_sequence.h"
 
 #include <QTemporaryDir>
@@ -204,7 +205,8 @@ void TestUndoSequence::randomSequencesUndoToTheLoadedTable()
     options.mode = FileHandlingModeType(mode);
     options.saveAt = saveAt;
     options.kinds = UndoSequence::mixes().at(std::size_t(mix)).kinds;
-    for (quint32 seed = firstSeed; seed < firstSeed + 8; ++seed) {
+    const quint32 seeds = SanitizedSizes::pick(8u, 3u);
+    for (quint32 seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         UndoSequence::Outcome outcome = UndoSequence::run(dir.path(), options, seeded(seed));
         if (outcome.failure.isEmpty())
             continue;
