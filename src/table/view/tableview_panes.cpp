@@ -6,6 +6,7 @@
 #include "table/view/tableview.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -209,18 +210,54 @@ void TableView::updateFrozenViewsVisibility()
     if (!topPane || !leftPane || !cornerPane)
         return;
     if (!frozenPanesAttached || !model()) {
-        topPane->hide();
-        leftPane->hide();
-        cornerPane->hide();
+        for (FrozenTableView *pane : { topPane, leftPane, cornerPane }) {
+            pane->hide();
+            givePaneModel(pane, false);
+        }
         return;
     }
     const bool top = freezeHeaderRows && headerRows > 0;
     const bool left = freezeHeaderCols && headerCols > 0;
+    // A pane takes the model only while it is shown: each view of the model keeps one header
+    // section per row, which costs the GUI thread and memory in proportion to the rows.
+    givePaneModel(topPane, top);
+    givePaneModel(leftPane, left);
+    givePaneModel(cornerPane, top && left);
     topPane->setVisible(top);
     leftPane->setVisible(left);
     cornerPane->setVisible(top && left);
     if (top && left)
         cornerPane->raise();
+}
+
+void TableView::givePaneModel(FrozenTableView *pane, bool shown)
+{
+    QAbstractItemModel *wanted = shown ? model() : nullptr;
+    if (pane->model() == wanted)
+        return;
+    // The view makes a new selection model for each model and leaves the old one to its owner.
+    QItemSelectionModel *oldSelection = pane->selectionModel();
+    pane->QTableView::setModel(wanted);
+    if (oldSelection && oldSelection != pane->selectionModel())
+        oldSelection->deleteLater();
+    if (wanted)
+        takeGridSections(pane);
+}
+
+void TableView::takeGridSections(FrozenTableView *pane)
+{
+    // The pane missed every size the grid took while it had no model.
+    const bool allColumns = pane == topPane;
+    const bool allRows = pane == leftPane;
+    copySectionSizes(horizontalHeader(), pane->horizontalHeader(),
+                     allColumns ? INT_MAX : headerCols);
+    copySectionSizes(verticalHeader(), pane->verticalHeader(), allRows ? INT_MAX : headerRows);
+    // The scroll bars take the grid's place only once they know the pane's new extent.
+    pane->doItemsLayout();
+    if (pane == topPane)
+        pane->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    if (pane == leftPane)
+        pane->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
 void TableView::updateGeometries()

@@ -105,6 +105,10 @@ private Q_SLOTS:
             waitForLoad(view);
             QCOMPARE(view->tableModel()->getVisibleRowCount(), 200);
             QVERIFY(view->frozenViewsEnabled());
+            // Only the pane the header row shows takes the loaded rows.
+            QCOMPARE(view->topFrozenPane()->model(), view->model());
+            QVERIFY(!view->leftFrozenPane()->model());
+            QVERIFY(!view->cornerFrozenPane()->model());
         }
         QVERIFY(current->isVisible());
         QVERIFY(other->isHidden());
