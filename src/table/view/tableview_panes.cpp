@@ -218,10 +218,12 @@ void TableView::updateFrozenViewsVisibility()
     }
     const bool top = freezeHeaderRows && headerRows > 0;
     const bool left = freezeHeaderCols && headerCols > 0;
-    // A pane takes the model only while it is shown: each view of the model keeps one header
-    // section per row, which costs the GUI thread and memory in proportion to the rows.
+    // Each view of the model keeps one header section per row, which costs the GUI thread and
+    // memory in proportion to the rows. The top and corner panes show header rows alone, so
+    // they take the model only while shown; the left pane scrolls through every row and keeps
+    // it, as catching up on every row's height when shown would cost more.
     givePaneModel(topPane, top);
-    givePaneModel(leftPane, left);
+    givePaneModel(leftPane, true);
     givePaneModel(cornerPane, top && left);
     topPane->setVisible(top);
     leftPane->setVisible(left);
@@ -240,24 +242,21 @@ void TableView::givePaneModel(FrozenTableView *pane, bool shown)
     pane->QTableView::setModel(wanted);
     if (oldSelection && oldSelection != pane->selectionModel())
         oldSelection->deleteLater();
-    if (wanted)
+    if (wanted && pane != leftPane)
         takeGridSections(pane);
 }
 
 void TableView::takeGridSections(FrozenTableView *pane)
 {
     // The pane missed every size the grid took while it had no model.
-    const bool allColumns = pane == topPane;
-    const bool allRows = pane == leftPane;
-    copySectionSizes(horizontalHeader(), pane->horizontalHeader(),
-                     allColumns ? INT_MAX : headerCols);
-    copySectionSizes(verticalHeader(), pane->verticalHeader(), allRows ? INT_MAX : headerRows);
-    // The scroll bars take the grid's place only once they know the pane's new extent.
+    const bool top = pane == topPane;
+    copySectionSizes(horizontalHeader(), pane->horizontalHeader(), top ? INT_MAX : headerCols);
+    copySectionSizes(verticalHeader(), pane->verticalHeader(), headerRows);
+    if (!top)
+        return;
+    // The scroll bar takes the grid's place only once it knows the pane's new extent.
     pane->doItemsLayout();
-    if (pane == topPane)
-        pane->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
-    if (pane == leftPane)
-        pane->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    pane->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
 }
 
 void TableView::updateGeometries()

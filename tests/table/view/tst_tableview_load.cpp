@@ -105,9 +105,9 @@ private Q_SLOTS:
             waitForLoad(view);
             QCOMPARE(view->tableModel()->getVisibleRowCount(), 200);
             QVERIFY(view->frozenViewsEnabled());
-            // Only the pane the header row shows takes the loaded rows.
+            // The corner pane, hidden, takes none of the loaded rows.
             QCOMPARE(view->topFrozenPane()->model(), view->model());
-            QVERIFY(!view->leftFrozenPane()->model());
+            QCOMPARE(view->leftFrozenPane()->model(), view->model());
             QVERIFY(!view->cornerFrozenPane()->model());
         }
         QVERIFY(current->isVisible());

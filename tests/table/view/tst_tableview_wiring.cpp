@@ -208,8 +208,8 @@ void TestTableViewWiring::itemModelRowsAreConnected_data()
            SIGNAL(rowsInserted(QModelIndex, int, int)), SIGNAL(rowsRemoved(QModelIndex, int, int)),
            SIGNAL(modelReset()) }) {
         const QByteArray name(signal + 1);
-        QTest::newRow(QByteArray(name + ", no pane shown").constData())
-            << QByteArray(signal) << 0 << 1;
+        QTest::newRow(QByteArray(name + ", the left pane alone").constData())
+            << QByteArray(signal) << 0 << 2;
         QTest::newRow(QByteArray(name + ", three panes shown").constData())
             << QByteArray(signal) << 1 << 4;
     }
@@ -221,7 +221,7 @@ void TestTableViewWiring::itemModelRowsAreConnected()
     QFETCH(int, headerSections);
     QFETCH(int, qtViews);
 
-    // Qt's own views listen to these too: the grid and each pane that is shown.
+    // Qt's own views listen to these too: the grid, the left pane and each other pane shown.
     auto *model = new CountingModel;
     int perQtView = 0;
     {
@@ -434,10 +434,10 @@ void TestTableViewWiring::constructionParts()
     QCOMPARE(f.view.topFrozenPane()->orientation(), QStringLiteral("horizontal"));
     QCOMPARE(f.view.leftFrozenPane()->orientation(), QStringLiteral("vertical"));
     QCOMPARE(f.view.cornerFrozenPane()->orientation(), QStringLiteral("corner"));
-    // No header rows or columns: no pane shows, and none holds the model.
-    for (FrozenTableView *pane :
-         { f.view.topFrozenPane(), f.view.leftFrozenPane(), f.view.cornerFrozenPane() })
-        QVERIFY(!pane->model());
+    // No header rows: neither the top nor the corner pane shows or holds the model.
+    QVERIFY(!f.view.topFrozenPane()->model());
+    QVERIFY(!f.view.cornerFrozenPane()->model());
+    QCOMPARE(f.view.leftFrozenPane()->model(), f.model);
     // The top pane shows row labels over the grid's, the left pane column labels.
     QVERIFY(!f.view.topFrozenPane()->verticalHeader()->isHidden());
     QVERIFY(f.view.topFrozenPane()->horizontalHeader()->isHidden());
