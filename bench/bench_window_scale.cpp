@@ -1,8 +1,9 @@
 // The window's own paths over a big table: a generated file (the tools/ generator, 10 columns,
 // about --mib MiB, 1 GiB by default) opened in an offscreen MainWindow, then a click on a
 // column's header and the status bar's Sum and Mean of that column, a double-click on the
-// header that sorts the rows by it, and a save to a new path. Each step prints its time and
-// the longest stop of the GUI thread seen by a precise 5 ms timer meanwhile.
+// header that sorts the rows by it, a save to a new path, and a first header column frozen.
+// Each step prints its time and the longest stop of the GUI thread seen by a precise 5 ms
+// timer meanwhile.
 // Usage: zbrx_bench_window_scale [--mib N] [--threads N] (every core by default, --threads 1
 // for the one-thread figures)
 
@@ -15,6 +16,7 @@
 #include "platform/platformmemory.h"
 #include "table/document/jobgate.h"
 #include "table/model/tablemodel.h"
+#include "table/view/frozentableview.h"
 #include "table/view/headerview.h"
 #include "table/view/tableview.h"
 
@@ -169,6 +171,11 @@ int main(int argc, char *argv[])
     statistics("the same after the sort");
     // The table now reads from the file it was saved to, so that file stays while it is open.
     saveTo("save of the sorted table", dir.filePath(QStringLiteral("sorted.csv")));
+
+    // The pane of frozen header columns covers every row, and it takes them only when shown.
+    Step freeze("freeze a header column");
+    view->setNumberOfHeaderColumns(1, true);
+    freeze.report(view->leftFrozenPane()->isVisible());
     QFile::remove(dir.filePath(QStringLiteral("loaded.csv")));
     return 0;
 }

@@ -300,10 +300,9 @@ void TableView::setModel(TableModel *model)
     if (model && !isPreviewMode())
         recoveryManager = new RecoveryManager(model, this);
 
-    for (FrozenTableView *pane : { topPane, leftPane, cornerPane })
-        pane->QTableView::setModel(model);
     frozenPanesAttached = true;
-
+    // The panes that stay hidden let go of the old model here, the shown ones take the new.
+    updateFrozenViewsVisibility();
     takeModelHeaderCounts();
     updateFrozenViewsVisibility();
 
@@ -517,7 +516,6 @@ void TableView::refresh()
         lastCol);
     m->refreshCells(firstRow, firstCol, lastRow, lastCol);
 }
-
 
 void TableView::removeCellEditorPanelCursor()
 {

@@ -68,18 +68,10 @@ void TableView::setFrozenViewsEnabled(bool enabled)
 {
     if (enabled == frozenPanesAttached)
         return;
-    if (!enabled) {
-        for (FrozenTableView *pane : { topPane, leftPane, cornerPane }) {
-            pane->hide();
-            pane->QTableView::setModel(nullptr);
-        }
-        frozenPanesAttached = false;
-        return;
-    }
-    for (FrozenTableView *pane : { topPane, leftPane, cornerPane })
-        pane->QTableView::setModel(model());
-    frozenPanesAttached = true;
+    frozenPanesAttached = enabled;
     updateFrozenViewsVisibility();
+    if (!enabled)
+        return;
     updateVerticalScrollMode(false);
     copyHeaderSizesToPanes(Axis::Both);
     setFrozenPos();

@@ -6,6 +6,7 @@
 #include "table/view/tableview.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -209,18 +210,53 @@ void TableView::updateFrozenViewsVisibility()
     if (!topPane || !leftPane || !cornerPane)
         return;
     if (!frozenPanesAttached || !model()) {
-        topPane->hide();
-        leftPane->hide();
-        cornerPane->hide();
+        for (FrozenTableView *pane : { topPane, leftPane, cornerPane }) {
+            pane->hide();
+            givePaneModel(pane, false);
+        }
         return;
     }
     const bool top = freezeHeaderRows && headerRows > 0;
     const bool left = freezeHeaderCols && headerCols > 0;
+    // Each view of the model keeps one header section per row, which costs the GUI thread and
+    // memory in proportion to the rows. The top and corner panes show header rows alone, so
+    // they take the model only while shown; the left pane scrolls through every row and keeps
+    // it, as catching up on every row's height when shown would cost more.
+    givePaneModel(topPane, top);
+    givePaneModel(leftPane, true);
+    givePaneModel(cornerPane, top && left);
     topPane->setVisible(top);
     leftPane->setVisible(left);
     cornerPane->setVisible(top && left);
     if (top && left)
         cornerPane->raise();
+}
+
+void TableView::givePaneModel(FrozenTableView *pane, bool shown)
+{
+    QAbstractItemModel *wanted = shown ? model() : nullptr;
+    if (pane->model() == wanted)
+        return;
+    // The view makes a new selection model for each model and leaves the old one to its owner.
+    QItemSelectionModel *oldSelection = pane->selectionModel();
+    pane->QTableView::setModel(wanted);
+    if (oldSelection && oldSelection != pane->selectionModel())
+        oldSelection->deleteLater();
+    if (wanted && pane != leftPane)
+        takeGridSections(pane);
+}
+
+void TableView::takeGridSections(FrozenTableView *pane)
+{
+    // The pane missed every size the grid took while it had no model.
+    const bool top = pane == topPane;
+    copySectionSizes(horizontalHeader(), pane->horizontalHeader(), top ? INT_MAX : headerCols);
+    copySectionSizes(verticalHeader(), pane->verticalHeader(), headerRows);
+    if (!top)
+        return;
+    // The scroll bar takes the grid's place only once it knows the pane's new extent.
+    pane->doItemsLayout();
+    pane->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
 }
 
 void TableView::updateGeometries()

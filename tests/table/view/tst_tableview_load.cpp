@@ -105,6 +105,10 @@ private Q_SLOTS:
             waitForLoad(view);
             QCOMPARE(view->tableModel()->getVisibleRowCount(), 200);
             QVERIFY(view->frozenViewsEnabled());
+            // The corner pane, hidden, takes none of the loaded rows.
+            QCOMPARE(view->topFrozenPane()->model(), view->model());
+            QCOMPARE(view->leftFrozenPane()->model(), view->model());
+            QVERIFY(!view->cornerFrozenPane()->model());
         }
         QVERIFY(current->isVisible());
         QVERIFY(other->isHidden());

@@ -28,6 +28,8 @@ private Q_SLOTS:
     void paneRefreshRectangle();
     void panesFollowResizes();
     void detachedPanesIgnoreEveryOperation();
+    void paneShownLateTakesTheGridAsItIs_data();
+    void paneShownLateTakesTheGridAsItIs();
 };
 
 namespace {
@@ -133,6 +135,11 @@ void TestTableViewPanes::visibility()
     QCOMPARE(f.view.topFrozenPane()->isVisible(), top);
     QCOMPARE(f.view.leftFrozenPane()->isVisible(), left);
     QCOMPARE(f.view.cornerFrozenPane()->isVisible(), top && left);
+    // A hidden top or corner pane keeps no sections of the model.
+    QAbstractItemModel *model = f.view.model();
+    QCOMPARE(f.view.topFrozenPane()->model(), top ? model : nullptr);
+    QCOMPARE(f.view.leftFrozenPane()->model(), model);
+    QCOMPARE(f.view.cornerFrozenPane()->model(), top && left ? model : nullptr);
     if (top && left) {
         const QObjectList children = f.view.children();
         QVERIFY(children.indexOf(f.view.cornerFrozenPane())
@@ -311,6 +318,88 @@ void TestTableViewPanes::detachedPanesIgnoreEveryOperation()
     QCOMPARE(f.view.leftFrozenPane()->columnWidth(0), 60);
     QCOMPARE(f.view.topFrozenPane()->geometry().height(),
              f.view.rowHeight(0) + f.view.rowHeight(1) + 2);
+}
+
+void TestTableViewPanes::paneShownLateTakesTheGridAsItIs_data()
+{
+    QTest::addColumn<bool>("rows");
+    QTest::addColumn<bool>("cols");
+    QTest::newRow("header rows frozen") << true << false;
+    QTest::newRow("header columns frozen") << false << true;
+    QTest::newRow("both frozen") << true << true;
+}
+
+void TestTableViewPanes::paneShownLateTakesTheGridAsItIs()
+{
+    QFETCH(bool, rows);
+    QFETCH(bool, cols);
+
+    ViewFixture f(300, 40);
+    QVERIFY(f.exposed);
+    freezeHeaders(f.model, f.view, 2, 2);
+    f.view.setFreezeHeaderRows(false, false);
+    f.view.setFreezeHeaderColumns(false, false);
+    // What the grid takes while its panes are hidden, they learn when shown: sizes of header
+    // and other sections, and where the grid is scrolled to.
+    const auto changeGrid = [&f](int step) {
+        f.view.setRowHeight(1, 31 + step);
+        f.view.setRowHeight(24, 44 + step);
+        f.view.setColumnWidth(0, 52 + step);
+        f.view.setColumnWidth(15, 61 + step);
+        f.view.verticalScrollBar()->setValue(230 + step);
+        f.view.horizontalScrollBar()->setValue(170 + step);
+    };
+    const auto check = [&f, rows, cols] {
+        const std::vector<std::pair<FrozenTableView *, bool>> panes {
+            { f.view.topFrozenPane(), rows },
+            { f.view.leftFrozenPane(), cols },
+            { f.view.cornerFrozenPane(), rows && cols }
+        };
+        for (const auto &[p, shown] : panes) {
+            QCOMPARE(p->isVisible(), shown);
+            QCOMPARE(p->model(), shown || p == f.view.leftFrozenPane() ? f.view.model() : nullptr);
+        }
+        FrozenTableView *top = f.view.topFrozenPane();
+        FrozenTableView *left = f.view.leftFrozenPane();
+        FrozenTableView *corner = f.view.cornerFrozenPane();
+        if (rows) {
+            for (int r : { 0, 1 }) {
+                QCOMPARE(top->rowHeight(r), f.view.rowHeight(r));
+                QCOMPARE(top->rowViewportPosition(r), r ? f.view.rowHeight(0) : 0);
+            }
+            QCOMPARE(top->height(), f.view.rowHeight(0) + f.view.rowHeight(1) + 2);
+            QCOMPARE(top->horizontalScrollBar()->value(), f.view.horizontalScrollBar()->value());
+            for (int c = 0; c < f.model->columnCount(); ++c)
+                QCOMPARE(top->columnViewportPosition(c), f.view.columnViewportPosition(c));
+        }
+        if (cols) {
+            for (int c : { 0, 1 })
+                QCOMPARE(left->columnWidth(c), f.view.columnWidth(c));
+            QCOMPARE(left->width(), f.view.columnWidth(0) + f.view.columnWidth(1));
+            QCOMPARE(left->verticalScrollBar()->value(), f.view.verticalScrollBar()->value());
+            for (int r = 0; r < f.model->rowCount(); ++r)
+                QCOMPARE(left->rowViewportPosition(r), f.view.rowViewportPosition(r));
+        }
+        if (rows && cols) {
+            QCOMPARE(corner->rowHeight(1), f.view.rowHeight(1));
+            QCOMPARE(corner->columnWidth(0), f.view.columnWidth(0));
+        }
+    };
+
+    changeGrid(0);
+    f.view.setFreezeHeaderRows(rows, false);
+    f.view.setFreezeHeaderColumns(cols, false);
+    check();
+
+    // Hidden again, the panes let the model go; shown once more, they catch up again.
+    f.view.setFreezeHeaderRows(false, false);
+    f.view.setFreezeHeaderColumns(false, false);
+    QVERIFY(!f.view.topFrozenPane()->model());
+    QVERIFY(!f.view.cornerFrozenPane()->model());
+    changeGrid(5);
+    f.view.setFreezeHeaderRows(rows, false);
+    f.view.setFreezeHeaderColumns(cols, false);
+    check();
 }
 
 QTEST_MAIN(TestTableViewPanes)

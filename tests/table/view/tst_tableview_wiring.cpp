@@ -1,8 +1,8 @@
 #include "recovery/recoverymanager.h"
+#include "support/recordingcommandwindow.h"
 #include "table/undo/loggedcommand.h"
 #include "table/view/frozentableview.h"
 #include "ui/msgbox.h"
-#include "support/recordingcommandwindow.h"
 #include "viewfixture.h"
 
 #include <QPointer>
@@ -201,17 +201,27 @@ void TestTableViewWiring::slotRowsAreConnected()
 void TestTableViewWiring::itemModelRowsAreConnected_data()
 {
     QTest::addColumn<QByteArray>("modelSignal");
-    for (const char *signal : { SIGNAL(columnsInserted(QModelIndex, int, int)),
-                                SIGNAL(rowsInserted(QModelIndex, int, int)),
-                                SIGNAL(rowsRemoved(QModelIndex, int, int)), SIGNAL(modelReset()) })
-        QTest::newRow(signal + 1) << QByteArray(signal);
+    QTest::addColumn<int>("headerSections");
+    QTest::addColumn<int>("qtViews");
+    for (const char *signal :
+         { SIGNAL(columnsInserted(QModelIndex, int, int)),
+           SIGNAL(rowsInserted(QModelIndex, int, int)), SIGNAL(rowsRemoved(QModelIndex, int, int)),
+           SIGNAL(modelReset()) }) {
+        const QByteArray name(signal + 1);
+        QTest::newRow(QByteArray(name + ", the left pane alone").constData())
+            << QByteArray(signal) << 0 << 2;
+        QTest::newRow(QByteArray(name + ", three panes shown").constData())
+            << QByteArray(signal) << 1 << 4;
+    }
 }
 
 void TestTableViewWiring::itemModelRowsAreConnected()
 {
     QFETCH(QByteArray, modelSignal);
+    QFETCH(int, headerSections);
+    QFETCH(int, qtViews);
 
-    // Qt's own views listen to these too: the grid and its three panes are four of them.
+    // Qt's own views listen to these too: the grid, the left pane and each other pane shown.
     auto *model = new CountingModel;
     int perQtView = 0;
     {
@@ -219,9 +229,11 @@ void TestTableViewWiring::itemModelRowsAreConnected()
         plain.setModel(model);
         perQtView = model->receivers(modelSignal.constData());
     }
+    model->setNumHeaderRows(headerSections);
+    model->setNumHeaderCols(headerSections);
     TableView view;
     view.setModel(model);
-    QCOMPARE(model->receivers(modelSignal.constData()), 4 * perQtView + 1);
+    QCOMPARE(model->receivers(modelSignal.constData()), qtViews * perQtView + 1);
 }
 
 void TestTableViewWiring::selectionChangeReachesTheView()
@@ -422,7 +434,10 @@ void TestTableViewWiring::constructionParts()
     QCOMPARE(f.view.topFrozenPane()->orientation(), QStringLiteral("horizontal"));
     QCOMPARE(f.view.leftFrozenPane()->orientation(), QStringLiteral("vertical"));
     QCOMPARE(f.view.cornerFrozenPane()->orientation(), QStringLiteral("corner"));
-    QCOMPARE(f.view.topFrozenPane()->model(), f.model);
+    // No header rows: neither the top nor the corner pane shows or holds the model.
+    QVERIFY(!f.view.topFrozenPane()->model());
+    QVERIFY(!f.view.cornerFrozenPane()->model());
+    QCOMPARE(f.view.leftFrozenPane()->model(), f.model);
     // The top pane shows row labels over the grid's, the left pane column labels.
     QVERIFY(!f.view.topFrozenPane()->verticalHeader()->isHidden());
     QVERIFY(f.view.topFrozenPane()->horizontalHeader()->isHidden());
