@@ -1001,8 +1001,8 @@ private:
     void applyNumHeaderSections(Axis axis, int count, bool announce, bool autoFit);
     // The frozen panes show header rows (columns) as tall (wide) as the grid does.
     void copyHeaderSizesToPanes(Axis axis);
-    // A shown pane has the grid's model and its section sizes, a hidden one has no model.
-    void givePaneModel(FrozenTableView *pane, bool shown);
+    // With holds, the pane has the grid's model and its section sizes; without, no model.
+    void givePaneModel(FrozenTableView *pane, bool holds);
     void takeGridSections(FrozenTableView *pane);
     // The status bar always shows file parameters; the file-properties panel hears when asked.
     void announceFileParameter(bool announce);

@@ -232,9 +232,9 @@ void TableView::updateFrozenViewsVisibility()
         cornerPane->raise();
 }
 
-void TableView::givePaneModel(FrozenTableView *pane, bool shown)
+void TableView::givePaneModel(FrozenTableView *pane, bool holds)
 {
-    QAbstractItemModel *wanted = shown ? model() : nullptr;
+    QAbstractItemModel *wanted = holds ? model() : nullptr;
     if (pane->model() == wanted)
         return;
     // The view makes a new selection model for each model and leaves the old one to its owner.
