@@ -288,6 +288,31 @@ EditableDataContainer::CellSpan StreamEditDataContainer::loadedCellSpan(int rawR
         size = 0;
         return CellSpan::Bytes;
     }
+    return windowSpan(window, start, end, data, size);
+}
+
+EditableDataContainer::CellSpan StreamEditDataContainer::loadedRowSpan(int rawRow, int &cells,
+                                                                       SourceWindow *window,
+                                                                       const char *&data,
+                                                                       qint64 &size) const
+{
+    qint64 start = 0;
+    qint64 end = 0;
+    if (!hasSource.load(std::memory_order_relaxed) || !loadedRowRange(rawRow, cells, start, end))
+        return CellSpan::Missing;
+    if (end == start) {
+        data = nullptr;
+        size = 0;
+        return CellSpan::Bytes;
+    }
+    return windowSpan(window, start, end, data, size);
+}
+
+EditableDataContainer::CellSpan StreamEditDataContainer::windowSpan(SourceWindow *window,
+                                                                    qint64 start, qint64 end,
+                                                                    const char *&data,
+                                                                    qint64 &size) const
+{
     if (!window)
         return CellSpan::Elsewhere;
     // A read the window cannot serve goes the usual way, which counts a failed one.
