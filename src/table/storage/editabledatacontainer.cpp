@@ -189,11 +189,19 @@ EditableDataContainer::CellSpan EditableDataContainer::loadedCellSpan(int rawRow
                                                                       const char *&data,
                                                                       qint64 &size) const
 {
-    if (buffer.empty())
-        return CellSpan::Elsewhere;
     qint64 start = 0;
     qint64 end = 0;
-    if (!cellByteRange(rawRow, rawCol, start, end))
+    const bool found = !buffer.empty() && cellByteRange(rawRow, rawCol, start, end);
+    return bufferSpan(found, start, end, data, size);
+}
+
+EditableDataContainer::CellSpan EditableDataContainer::bufferSpan(bool found, qint64 start,
+                                                                  qint64 end, const char *&data,
+                                                                  qint64 &size) const
+{
+    if (buffer.empty())
+        return CellSpan::Elsewhere;
+    if (!found || end > qint64(buffer.size()))
         return CellSpan::Missing;
     data = buffer.data() + start;
     size = end - start;
@@ -205,15 +213,10 @@ EditableDataContainer::CellSpan EditableDataContainer::loadedRowSpan(int rawRow,
                                                                      const char *&data,
                                                                      qint64 &size) const
 {
-    if (buffer.empty())
-        return CellSpan::Elsewhere;
     qint64 start = 0;
     qint64 end = 0;
-    if (!loadedRowRange(rawRow, cells, start, end) || end > qint64(buffer.size()))
-        return CellSpan::Missing;
-    data = buffer.data() + start;
-    size = end - start;
-    return CellSpan::Bytes;
+    const bool found = !buffer.empty() && loadedRowRange(rawRow, cells, start, end);
+    return bufferSpan(found, start, end, data, size);
 }
 
 QJsonObject EditableDataContainer::currentLoadParameters() const

@@ -414,6 +414,9 @@ private:
                       const CsvWriter::SpecialBytes &chars, const LoadedRowCopy &copy) const;
     void appendColCsv(CharVec &out, int col, int mode, const std::vector<int> &rows,
                       const CsvWriter::SpecialBytes &chars) const;
+    // The loaded buffer's bytes [start, end) where found, as the spans give them.
+    CellSpan bufferSpan(bool found, qint64 start, qint64 end, const char *&data,
+                        qint64 &size) const;
 
     enum class WholeFileKind { OneByte, NoDelimiter, MultiByte, NoDelimiterMultiByte };
 

@@ -281,14 +281,8 @@ EditableDataContainer::CellSpan StreamEditDataContainer::loadedCellSpan(int rawR
 {
     qint64 start = 0;
     qint64 end = 0;
-    if (!cellByteRange(rawRow, rawCol, start, end))
-        return CellSpan::Missing;
-    if (end == start) {
-        data = nullptr;
-        size = 0;
-        return CellSpan::Bytes;
-    }
-    return windowSpan(window, start, end, data, size);
+    const bool found = cellByteRange(rawRow, rawCol, start, end);
+    return rangeSpan(found, start, end, window, data, size);
 }
 
 EditableDataContainer::CellSpan StreamEditDataContainer::loadedRowSpan(int rawRow, int &cells,
@@ -298,21 +292,23 @@ EditableDataContainer::CellSpan StreamEditDataContainer::loadedRowSpan(int rawRo
 {
     qint64 start = 0;
     qint64 end = 0;
-    if (!hasSource.load(std::memory_order_relaxed) || !loadedRowRange(rawRow, cells, start, end))
+    const bool found
+        = hasSource.load(std::memory_order_relaxed) && loadedRowRange(rawRow, cells, start, end);
+    return rangeSpan(found, start, end, window, data, size);
+}
+
+EditableDataContainer::CellSpan StreamEditDataContainer::rangeSpan(bool found, qint64 start,
+                                                                   qint64 end, SourceWindow *window,
+                                                                   const char *&data,
+                                                                   qint64 &size) const
+{
+    if (!found)
         return CellSpan::Missing;
     if (end == start) {
         data = nullptr;
         size = 0;
         return CellSpan::Bytes;
     }
-    return windowSpan(window, start, end, data, size);
-}
-
-EditableDataContainer::CellSpan StreamEditDataContainer::windowSpan(SourceWindow *window,
-                                                                    qint64 start, qint64 end,
-                                                                    const char *&data,
-                                                                    qint64 &size) const
-{
     if (!window)
         return CellSpan::Elsewhere;
     // A read the window cannot serve goes the usual way, which counts a failed one.

@@ -141,9 +141,9 @@ private:
     // short of n are a failure of the source (none is read while there is no source, or
     // between a save's commit and its reload).
     qint64 readSourceLocked(qint64 start, char *out, qint64 n, bool &failure) const;
-    // The source's bytes [start, end), not empty, as window holds them or reads them in.
-    CellSpan windowSpan(SourceWindow *window, qint64 start, qint64 end, const char *&data,
-                        qint64 &size) const;
+    // The source's bytes [start, end) where found, as window holds them or reads them in.
+    CellSpan rangeSpan(bool found, qint64 start, qint64 end, SourceWindow *window,
+                       const char *&data, qint64 &size) const;
     enum class BlockKind { OneByte, NoDelimiter, MultiByte, NoDelimiterMultiByte };
 
     bool loadBlocks(BlockKind kind);
