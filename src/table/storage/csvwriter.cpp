@@ -3,7 +3,13 @@
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/csvloadrun.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace CsvWriter {
 
@@ -439,6 +445,44 @@ void appendCsvCell(CharVec &line, const char *cell, qint64 size, int standard,
 {
     appendCsvCellIn(line, cell, size, standard, chars.delimiter, chars.cr, chars.lf, chars.rs,
                     chars.quote, chars.doubledQuote, unitSize, chars.form);
+}
+
+qint64 plainStretchEnd(const char *data, qint64 size, qint64 from, const SpecialBytes &chars,
+                       qint64 &delimiters)
+{
+    const char delimiter = chars.delimiter[0];
+    const char quote = chars.quote[0];
+    const char cr = chars.cr[0];
+    const char lf = chars.lf[0];
+    const char rs = chars.rs[0];
+    qint64 at = std::max<qint64>(from, 0);
+#if defined(__SSE2__)
+    const __m128i d = _mm_set1_epi8(delimiter);
+    const __m128i q = _mm_set1_epi8(quote);
+    const __m128i c = _mm_set1_epi8(cr);
+    const __m128i l = _mm_set1_epi8(lf);
+    const __m128i r = _mm_set1_epi8(rs);
+    for (; at + 16 <= size; at += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+        const unsigned special = unsigned(_mm_movemask_epi8(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, q), _mm_cmpeq_epi8(v, c)),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, l), _mm_cmpeq_epi8(v, r)))));
+        const unsigned delimiterBits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, d)));
+        if (special != 0) {
+            const int first = std::countr_zero(special);
+            delimiters += std::popcount(delimiterBits & ((1u << first) - 1));
+            return at + first;
+        }
+        delimiters += std::popcount(delimiterBits);
+    }
+#endif
+    for (; at < size; ++at) {
+        const char b = data[at];
+        if (b == quote || b == cr || b == lf || b == rs)
+            return at;
+        delimiters += b == delimiter ? 1 : 0;
+    }
+    return size;
 }
 
 SpecialBytes containerSpecialBytes(const AbstractDataContainer &container)

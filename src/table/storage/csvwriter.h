@@ -105,6 +105,12 @@ void appendCsvCell(CharVec &line, const char *cell, qint64 size, int standard,
                    const CharVec &rs, const CharVec &quote, const CharVec &doubledQuote,
                    int unitSize);
 
+// The first position at or after from that holds a quote, CR, LF or RS (size when none does),
+// adding the delimiters before it to delimiters: one scan over the plain stretch of a stored
+// row, whose cells need neither quoting nor unquoting. The specials must be one byte each.
+qint64 plainStretchEnd(const char *data, qint64 size, qint64 from, const SpecialBytes &chars,
+                       qint64 &delimiters);
+
 // The save delimiter and special characters of a storage, copied for one line.
 SpecialBytes containerSpecialBytes(const AbstractDataContainer &container);
 // Appends the row end: CR LF for WINDOWS, RS for RECORD_SEPARATOR, LF for every other value.

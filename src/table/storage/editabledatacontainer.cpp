@@ -151,6 +151,30 @@ bool EditableDataContainer::loadedCellRange(int rawRow, int rawCol, qint64 &star
     return true;
 }
 
+bool EditableDataContainer::loadedRowRange(int rawRow, int &cells, qint64 &start, qint64 &end) const
+{
+    if (rawRow < 0 || rawRow >= loadedRowCount || cells <= 0 || !cellOffsets.holdsRow(rawRow))
+        return false;
+    qint64 begin = 0;
+    qint64 rowEnd = 0;
+    cellOffsets.rowSpan(rawRow, begin, rowEnd);
+    if (rowEnd - begin < 2 || rowEnd > qint64(cellOffsets.offsets.size()))
+        return false;
+    const size_t block = size_t(rawRow) / blockRows;
+    if (block >= blockBases.size())
+        return false;
+    const int own = int(std::min<qint64>(cells, rowEnd - begin - 1));
+    const qint64 base = blockBases[block];
+    const qint64 from = base + qint64(cellOffsets.offsets[size_t(begin)]);
+    const qint64 to = base + qint64(cellOffsets.offsets[size_t(begin + own)]) - delimiterLength;
+    if (from < 0 || to < from)
+        return false;
+    cells = own;
+    start = from;
+    end = to;
+    return true;
+}
+
 CharVec EditableDataContainer::rawCellBytes(int rawRow, int rawCol) const
 {
     qint64 start = 0;
@@ -165,15 +189,34 @@ EditableDataContainer::CellSpan EditableDataContainer::loadedCellSpan(int rawRow
                                                                       const char *&data,
                                                                       qint64 &size) const
 {
-    if (buffer.empty())
-        return CellSpan::Elsewhere;
     qint64 start = 0;
     qint64 end = 0;
-    if (!cellByteRange(rawRow, rawCol, start, end))
+    const bool found = !buffer.empty() && cellByteRange(rawRow, rawCol, start, end);
+    return bufferSpan(found, start, end, data, size);
+}
+
+EditableDataContainer::CellSpan EditableDataContainer::bufferSpan(bool found, qint64 start,
+                                                                  qint64 end, const char *&data,
+                                                                  qint64 &size) const
+{
+    if (buffer.empty())
+        return CellSpan::Elsewhere;
+    if (!found || end > qint64(buffer.size()))
         return CellSpan::Missing;
     data = buffer.data() + start;
     size = end - start;
     return CellSpan::Bytes;
+}
+
+EditableDataContainer::CellSpan EditableDataContainer::loadedRowSpan(int rawRow, int &cells,
+                                                                     SourceWindow *,
+                                                                     const char *&data,
+                                                                     qint64 &size) const
+{
+    qint64 start = 0;
+    qint64 end = 0;
+    const bool found = !buffer.empty() && loadedRowRange(rawRow, cells, start, end);
+    return bufferSpan(found, start, end, data, size);
 }
 
 QJsonObject EditableDataContainer::currentLoadParameters() const

@@ -25,6 +25,7 @@ struct SpecialBytes;
 
 class QIODevice;
 class SourceWindow;
+class LoadedRowCopy;
 class RecoveryArchive;
 
 // The storage of a table opened for editing: the whole file in one byte buffer, each loaded
@@ -85,6 +86,11 @@ public:
     enum class CellSpan { Bytes, Missing, Elsewhere };
     virtual CellSpan loadedCellSpan(int rawRow, int rawCol, SourceWindow *window, const char *&data,
                                     qint64 &size) const;
+    // The same for the stored bytes of a loaded row's first cells, from the start of the first
+    // to the end of the last (the delimiters between them included): cells asks for that many
+    // and comes back cut to the row's own. Missing where the row is not loaded or has no cell.
+    virtual CellSpan loadedRowSpan(int rawRow, int &cells, SourceWindow *window, const char *&data,
+                                   qint64 &size) const;
     virtual bool adoptFileBytes(const EditableDataContainer &other);
     // Gives the table's memory back before anything else; cannot fail.
     virtual void reset();
@@ -388,6 +394,8 @@ protected:
     // The file positions of a loaded cell's stored bytes from the offsets alone, whatever
     // holds those bytes; false outside the loaded area or for a cell missing from its row.
     bool loadedCellRange(int rawRow, int rawCol, qint64 &start, qint64 &end) const;
+    // The file positions of a loaded row's first cells as loadedRowSpan takes them.
+    bool loadedRowRange(int rawRow, int &cells, qint64 &start, qint64 &end) const;
     // The load frame and steps for a storage that reads its file its own way.
     bool guardedLoad(const std::function<bool()> &load);
     void beginLoadProgress(bool pause);
@@ -405,9 +413,12 @@ private:
     // One saved line built with special characters made once for the whole save; the public
     // row and column writers make them per call.
     void appendRowCsv(CharVec &out, int row, int mode, const std::vector<int> &cols,
-                      const CsvWriter::SpecialBytes &chars) const;
+                      const CsvWriter::SpecialBytes &chars, const LoadedRowCopy &copy) const;
     void appendColCsv(CharVec &out, int col, int mode, const std::vector<int> &rows,
                       const CsvWriter::SpecialBytes &chars) const;
+    // The loaded buffer's bytes [start, end) where found, as the spans give them.
+    CellSpan bufferSpan(bool found, qint64 start, qint64 end, const char *&data,
+                        qint64 &size) const;
 
     enum class WholeFileKind { OneByte, NoDelimiter, MultiByte, NoDelimiterMultiByte };
 

@@ -5,6 +5,7 @@
 #include "table/storage/csvwriter.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/indexselection.h"
+#include "table/storage/loadedrowcopy.h"
 #include "table/storage/overlayrowindex.h"
 #include "table/storage/saveblockedits.h"
 #include "table/storage/sourcewindow.h"
@@ -158,12 +159,14 @@ void takeBlockEdits(const EditableDataContainer &container, const OverlayRowInde
 void EditableDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
                                         const std::vector<int> &cols) const
 {
-    appendRowCsv(out, row, mode, cols, CsvWriter::containerSpecialBytes(*this));
+    const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
+    appendRowCsv(out, row, mode, cols, chars, LoadedRowCopy(*this, chars, mode, cols));
 }
 
 void EditableDataContainer::appendRowCsv(CharVec &out, int row, int mode,
                                          const std::vector<int> &cols,
-                                         const CsvWriter::SpecialBytes &chars) const
+                                         const CsvWriter::SpecialBytes &chars,
+                                         const LoadedRowCopy &copy) const
 {
     // Every caller holds what a storage's reads hold (Stream Edit's read lock), so the reads
     // below go straight to the table without taking it again for each cell.
@@ -178,6 +181,8 @@ void EditableDataContainer::appendRowCsv(CharVec &out, int row, int mode,
     const SaveBlockEdits *edits = SaveBlockEdits::activeFor(this);
     if (edits && !edits->holds(row))
         edits = nullptr;
+    if (copy.append(out, row, rawRow, limit, window, edits))
+        return;
     forEachChosen(0, limit, mode, cols, [&](int col) {
         const int rawCol
             = col >= 0 && col < tableCols ? EditableDataContainer::rawColIndex(col) : -1;
@@ -274,8 +279,10 @@ bool EditableDataContainer::save(bool, bool transposed, const std::vector<int> &
     const OverlayRowIndex *editIndex = rowIndex ? &*rowIndex : nullptr;
     // Stream Edit's writers only add the read lock, which the save holds for each block.
     const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
-    const auto lineWriter = [this, transposed, &chars, editIndex](CharVec &line, int index,
-                                                                  const std::vector<int> &leftOut) {
+    // Every row leaves out the same columns.
+    const LoadedRowCopy copy(*this, chars, 1, skipCols);
+    const auto lineWriter = [this, transposed, &chars, editIndex,
+                             &copy](CharVec &line, int index, const std::vector<int> &leftOut) {
         if (transposed) {
             appendColCsv(line, index, 1, leftOut, chars);
             return true;
@@ -283,7 +290,7 @@ bool EditableDataContainer::save(bool, bool transposed, const std::vector<int> &
         prefetchRowsAhead(*this, index);
         if (editIndex)
             takeBlockEdits(*this, *editIndex, index);
-        appendRowCsv(line, index, 1, leftOut, chars);
+        appendRowCsv(line, index, 1, leftOut, chars, copy);
         return true;
     };
     const bool written = writeCsv(path, fileSize, transposed, skipRows, skipCols, lineWriter);

@@ -286,7 +286,28 @@ EditableDataContainer::CellSpan StreamEditDataContainer::loadedCellSpan(int rawR
 {
     qint64 start = 0;
     qint64 end = 0;
-    if (!cellByteRange(rawRow, rawCol, start, end))
+    const bool found = cellByteRange(rawRow, rawCol, start, end);
+    return rangeSpan(found, start, end, window, data, size);
+}
+
+EditableDataContainer::CellSpan StreamEditDataContainer::loadedRowSpan(int rawRow, int &cells,
+                                                                       SourceWindow *window,
+                                                                       const char *&data,
+                                                                       qint64 &size) const
+{
+    qint64 start = 0;
+    qint64 end = 0;
+    const bool found
+        = hasSource.load(std::memory_order_relaxed) && loadedRowRange(rawRow, cells, start, end);
+    return rangeSpan(found, start, end, window, data, size);
+}
+
+EditableDataContainer::CellSpan StreamEditDataContainer::rangeSpan(bool found, qint64 start,
+                                                                   qint64 end, SourceWindow *window,
+                                                                   const char *&data,
+                                                                   qint64 &size) const
+{
+    if (!found)
         return CellSpan::Missing;
     if (end == start) {
         data = nullptr;

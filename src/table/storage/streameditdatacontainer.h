@@ -123,6 +123,8 @@ public:
     CharVec rawCellBytes(int rawRow, int rawCol) const override;
     CellSpan loadedCellSpan(int rawRow, int rawCol, SourceWindow *window, const char *&data,
                             qint64 &size) const override;
+    CellSpan loadedRowSpan(int rawRow, int &cells, SourceWindow *window, const char *&data,
+                           qint64 &size) const override;
     bool adoptFileBytes(const EditableDataContainer &other) override;
 
     // Opens path as the source and records its size and modification time.
@@ -167,6 +169,9 @@ private:
     // short of n are a failure of the source (none is read while there is no source, or
     // between a save's commit and its reload).
     qint64 readSourceLocked(qint64 start, char *out, qint64 n, bool &failure) const;
+    // The source's bytes [start, end) where found, as window holds them or reads them in.
+    CellSpan rangeSpan(bool found, qint64 start, qint64 end, SourceWindow *window,
+                       const char *&data, qint64 &size) const;
     enum class BlockKind { OneByte, NoDelimiter, MultiByte, NoDelimiterMultiByte };
 
     bool loadBlocks(BlockKind kind);

@@ -145,6 +145,8 @@ private Q_SLOTS:
     void sameBytes();
     void editedBlocks_data();
     void editedBlocks();
+    void storedRows_data();
+    void storedRows();
 };
 
 void TestStorageParallelSave::sameBytes_data()
@@ -372,6 +374,167 @@ void TestStorageParallelSave::editedBlocks()
     };
     compareOneAndSeveralThreads([&] { return QStringList { saveOnce() }; });
     QCOMPARE(saveOnce(), QStringLiteral("as the table"));
+}
+
+namespace {
+
+// What a case changes between the load and the save.
+enum Tweak {
+    AsLoaded,
+    NoTrailing,
+    AllQuotes,
+    SparseQuotes,
+    DelimiterOnly,
+    OtherSaveDelimiter,
+    WindowsEnds,
+    RecordEnds,
+    LeftOutColumn,
+    MovedColumns,
+    EditedCell,
+    Utf16,
+    LongDelimiter,
+};
+
+} // namespace
+
+void TestStorageParallelSave::storedRows_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("tweak");
+    QTest::addColumn<QByteArray>("expected");
+    struct Case
+    {
+        const char *name;
+        QByteArray file;
+        Tweak tweak;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        { "plain rows", "a,b,c\nd,e,f\n", AsLoaded, "a,b,c\nd,e,f\n" },
+        { "an empty cell", "a,,c\nd,e,f\n", AsLoaded, "a,,c\nd,e,f\n" },
+        { "quoted where no quote is needed", "\"a\",b,c\nd,e,f\n", AsLoaded, "a,b,c\nd,e,f\n" },
+        { "quoted late in the row", "a,b,\"c\"\nd,e,f\n", AsLoaded, "a,b,c\nd,e,f\n" },
+        { "doubled quotes and a line break", "\"x\"\"y\",\"p\nq\",c\nd,e,f\n", AsLoaded,
+          "\"x\"\"y\",\"p\nq\",c\nd,e,f\n" },
+        { "a field quoted around a delimiter", "\"a,b\",c,d\ne,f,g\n", AsLoaded,
+          "\"a,b\",c,d\ne,f,g\n" },
+        { "an empty quoted field", "\"\",b,c\nd,e,f\n", AsLoaded, ",b,c\nd,e,f\n" },
+        { "a quote closing before the cell ends", "\"a\"b,c,d\ne,f,g\n", AsLoaded,
+          "\"\"\"a\"\"b\",c,d\ne,f,g\n" },
+        { "a quoted line break saved with CR LF", "\"p\nq\",b,c\nd,e,f\n", WindowsEnds,
+          "\"p\nq\",b,c\r\nd,e,f\r\n" },
+        { "doubled quotes, delimiter only", "\"x\"\"y\",b,c\nd,e,f\n", DelimiterOnly,
+          "x\"y,b,c\nd,e,f\n" },
+        { "quoted fields, sparse quotes", "\"a\",b,\"c,d\"\ne,f,g\n", SparseQuotes,
+          "a,b,\"c,d\"\ne,f,g\n" },
+        { "quoted fields in a short row", "\"a\",\"b\"\nc,d,e\n", AsLoaded, "a,b,\nc,d,e\n" },
+        { "a quoted piece inside a plain field", "a\"b\",c,d\ne,f,g\n", AsLoaded,
+          "\"a\"\"b\"\"\",c,d\ne,f,g\n" },
+        { "as many save delimiters as gaps", "a;x,b;y,c\nd,e,f\n", OtherSaveDelimiter,
+          "\"a;x\";\"b;y\";c\nd;e;f\n" },
+        { "a quote inside a plain field", "a\"b,c,d\ne,f,g\n", AsLoaded,
+          "\"a\"\"b\",c,d\ne,f,g\n" },
+        { "a lone CR", "a\rb,c,d\ne,f,g\n", AsLoaded, "a,,\nb,c,d\ne,f,g\n" },
+        { "a record separator",
+          "a\x1e"
+          "b,c,d\ne,f,g\n",
+          AsLoaded, "a,,\nb,c,d\ne,f,g\n" },
+        { "a row shorter than the table", "a,b,c\nd\ne,f\n", AsLoaded, "a,b,c\nd,,\ne,f,\n" },
+        { "short rows without trailing delimiters", "a,b,c\nd\ne,,\n", NoTrailing,
+          "a,b,c\nd\ne\n" },
+        { "all quotes", "a,b,c\nd,e,f\n", AllQuotes, "\"a\",\"b\",\"c\"\n\"d\",\"e\",\"f\"\n" },
+        { "sparse quotes", "a,b,c\nd,e\"x,f\n", SparseQuotes, "a,b,c\nd,e\"x,f\n" },
+        { "delimiter only", "\"a,b\",c,d\ne,f,g\n", DelimiterOnly, "a,b,c,d\ne,f,g\n" },
+        { "another save delimiter", "a;x,b,c\nd,e,f\n", OtherSaveDelimiter,
+          "\"a;x\";b;c\nd;e;f\n" },
+        { "CR LF saved", "a,b,c\nd,e,f\n", WindowsEnds, "a,b,c\r\nd,e,f\r\n" },
+        { "CR LF loaded", "a,b,c\r\nd,e,f\r\n", AsLoaded, "a,b,c\nd,e,f\n" },
+        { "record separators saved", "a,b,c\nd,e,f\n", RecordEnds,
+          "a,b,c\x1e"
+          "d,e,f\x1e"
+          "" },
+        { "a column left out", "a,b,c\nd,e,f\n", LeftOutColumn, "a,c\nd,f\n" },
+        { "moved columns", "a,b,c\nd,e,f\n", MovedColumns, "c,b,a\nf,e,d\n" },
+        { "an edited cell", "a,b,c\nd,e,f\n", EditedCell, "a,x,c\nd,e,f\n" },
+        { "UTF-16", "a,b,c\nd,\"e\",f\n", Utf16, "a,b,c\nd,e,f\n" },
+        { "a long delimiter", "a::b::c\nd::\"e\"::f\n", LongDelimiter, "a::b::c\nd::e::f\n" },
+    };
+    for (const int kind : { int(StorageRoundTrip::Edit), int(StorageRoundTrip::Stream) }) {
+        for (const Case &c : cases) {
+            QTest::addRow("%s, %s", StorageRoundTrip::kindName(kind), c.name)
+                << kind << c.file << int(c.tweak) << c.expected;
+        }
+    }
+}
+
+// A loaded row goes out as its stored bytes only where building it cell by cell would give
+// them: each case breaks one condition of that on a small table, and the bytes must be those
+// of the cells, on one thread and on several in small blocks.
+void TestStorageParallelSave::storedRows()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, file);
+    QFETCH(int, tweak);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString source = dir.filePath(QStringLiteral("source.csv"));
+    const bool utf16 = tweak == Utf16;
+    QByteArray stored = file;
+    if (utf16) {
+        const QString text = QString::fromLatin1(file);
+        stored = QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    }
+    QVERIFY(writeBytes(source, stored));
+    int saveNumber = 0;
+    const auto saveOnce = [&]() -> QString {
+        std::unique_ptr<AbstractDataContainer> storage = StorageRoundTrip::makeStorage(kind);
+        storage->setFilePath(source);
+        const QString delimiter
+            = tweak == LongDelimiter ? QStringLiteral("::") : QStringLiteral(",");
+        storage->setDelimiters(delimiter,
+                               tweak == OtherSaveDelimiter ? QStringLiteral(";") : delimiter);
+        storage->setEncoding(utf16 ? UTF16LE : UTF8);
+        storage->setParsingStandard(RFC_4180);
+        storage->setLineEnding(UNIX);
+        if (!storage->loadCSV())
+            return QStringLiteral("load failed: ") + storage->loadErrorText;
+        const std::pair<Tweak, ParsingStandard> standards[] = { { AllQuotes, ALL_QUOTES },
+                                                                { SparseQuotes, SPARSE_QUOTES },
+                                                                { DelimiterOnly, DELIMITER } };
+        for (const auto &[which, standard] : standards) {
+            if (tweak == which)
+                storage->setParsingStandard(standard);
+        }
+        storage->setSaveWithTrailingDelimiters(tweak != NoTrailing);
+        if (tweak == WindowsEnds)
+            storage->setLineEnding(WINDOWS);
+        if (tweak == RecordEnds)
+            storage->setLineEnding(RECORD_SEPARATOR);
+        if (tweak == MovedColumns) {
+            std::vector<int> order(std::size_t(storage->colCount()));
+            std::iota(order.rbegin(), order.rend(), 0);
+            storage->permuteCols(order);
+        }
+        if (tweak == EditedCell)
+            storage->setCellBytes(0, 1, CharVec { 'x' });
+        const std::vector<int> leftOut
+            = tweak == LeftOutColumn ? std::vector<int> { 1 } : std::vector<int> {};
+        const QString path = dir.filePath(QStringLiteral("save-%1.csv").arg(++saveNumber));
+        if (!storage->saveAs(path, false, false, {}, leftOut))
+            return QStringLiteral("save failed: ") + storage->errorText;
+        QByteArray saved = readAll(path);
+        if (utf16) {
+            const QString text = QString::fromUtf16(
+                reinterpret_cast<const char16_t *>(saved.constData()), saved.size() / 2);
+            saved = text.toLatin1();
+        }
+        return QString::fromLatin1(saved.toHex());
+    };
+    compareOneAndSeveralThreads([&] { return QStringList { saveOnce() }; });
+    const QString saved = saveOnce();
+    QCOMPARE(saved, QString::fromLatin1(expected.toHex()));
 }
 
 QTEST_GUILESS_MAIN(TestStorageParallelSave)

@@ -1,0 +1,110 @@
+#include "table/storage/loadedrowcopy.h"
+
+#include "table/storage/editabledatacontainer.h"
+#include "table/storage/saveblockedits.h"
+
+#include <cstring>
+
+LoadedRowCopy::LoadedRowCopy(const EditableDataContainer &container,
+                             const CsvWriter::SpecialBytes &chars, int mode,
+                             const std::vector<int> &cols)
+    : container(container)
+    , chars(chars)
+{
+    const auto oneByte = [](const CharVec &bytes) { return bytes.size() == 1; };
+    // Every quote only standard quotes each cell; Sparse Quotes and ASCII Separated Values
+    // look at a cell's first byte too, which a quoted field's unquoting may change. A form
+    // other than plain reads characters across bytes.
+    const int standard = container.parsingStandard;
+    possible = mode != 0 && cols.empty() && container.codeUnitSize <= 1
+        && chars.form.kind == CsvWriter::TextForm::Plain && oneByte(chars.delimiter)
+        && oneByte(chars.quote) && oneByte(chars.cr) && oneByte(chars.lf) && oneByte(chars.rs)
+        && container.delimiterLength == 1 && container.encodedDelimiterOpen == chars.delimiter
+        && standard != ALL_QUOTES && container.currentColCount == container.loadedColCount
+        && container.rawColCount == container.loadedColCount
+        && container.colMapping.size() == container.loadedColCount
+        && container.colMapping.isIdentity();
+    quotedFields = possible && chars.quote[0] == '"' && container.encodedQuote == chars.quote
+        && container.loadParsingStandard != DELIMITER && standard != SPARSE_QUOTES
+        && standard != ASCII_SEPARATED;
+    neverQuotes = standard == DELIMITER;
+}
+
+bool LoadedRowCopy::append(CharVec &line, int row, int rawRow, int limit, SourceWindow *window,
+                           const SaveBlockEdits *edits) const
+{
+    if (!possible || limit <= 0 || rawRow < 0 || rawRow >= container.loadedRowCount)
+        return false;
+    if (!container.overlay.isEmpty() && !(edits && edits->holds(row) && edits->lineUnedited(row)))
+        return false;
+    int cells = limit;
+    const char *data = nullptr;
+    qint64 size = 0;
+    if (container.loadedRowSpan(rawRow, cells, window, data, size)
+        != EditableDataContainer::CellSpan::Bytes)
+        return false;
+    const std::size_t before = line.size();
+    if (!appendCells(line, data, size, cells)) {
+        line.resize(before);
+        return false;
+    }
+    // Cells past the row's own are empty and only add their delimiters.
+    line.insert(line.end(), std::size_t(limit - cells), chars.delimiter[0]);
+    CsvWriter::appendCsvLineEnding(line, container.lineEnding, chars);
+    return true;
+}
+
+bool LoadedRowCopy::appendCells(CharVec &line, const char *data, qint64 size, int cells) const
+{
+    const char delimiter = chars.delimiter[0];
+    const char quote = chars.quote[0];
+    // Delimiters outside quoted fields: as many as gaps between the cells, none inside a cell
+    // and none missing between two, so each cell is the bytes between them.
+    qint64 delimiters = 0;
+    qint64 at = 0;
+    while (at < size) {
+        const qint64 special = CsvWriter::plainStretchEnd(data, size, at, chars, delimiters);
+        line.insert(line.end(), data + at, data + special);
+        if (special == size)
+            break;
+        // A special byte outside a quoted field, or a quote that does not open a field.
+        if (!quotedFields || data[special] != quote
+            || (special > 0 && data[special - 1] != delimiter))
+            return false;
+        // The field's closing quote: a quote not doubled, followed by the cell's end.
+        bool doubled = false;
+        qint64 close = special + 1;
+        for (;;) {
+            const void *hit = std::memchr(data + close, quote, std::size_t(size - close));
+            if (!hit)
+                return false;
+            close = static_cast<const char *>(hit) - data;
+            if (close + 1 < size && data[close + 1] == quote) {
+                doubled = true;
+                close += 2;
+                continue;
+            }
+            break;
+        }
+        if (close + 1 < size && data[close + 1] != delimiter)
+            return false;
+        // What the field reads as is its inside with doubled quotes made single; the save
+        // quotes it again, doubling them back, when it holds a special byte.
+        const char *inside = data + special + 1;
+        const qint64 insideSize = close - special - 1;
+        bool quoted = doubled;
+        if (!doubled) {
+            qint64 inner = 0;
+            quoted = CsvWriter::plainStretchEnd(inside, insideSize, 0, chars, inner) < insideSize
+                || inner > 0;
+        }
+        if (neverQuotes && doubled)
+            return false;
+        if (quoted && !neverQuotes)
+            line.insert(line.end(), data + special, data + close + 1);
+        else
+            line.insert(line.end(), inside, inside + insideSize);
+        at = close + 1;
+    }
+    return delimiters == qint64(cells) - 1;
+}
