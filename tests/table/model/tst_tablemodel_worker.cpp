@@ -1,6 +1,7 @@
+#include "core/threadhandoff.h"
+#include "support/arrivalspy.h"
 #include "table/model/tablemodel.h"
 #include "table/model/tablemodelworker.h"
-#include "support/arrivalspy.h"
 
 #include <QDeadlineTimer>
 #include <QSignalSpy>
@@ -179,14 +180,12 @@ void TestTableModelWorker::jobsRunInRequestOrder()
 {
     std::vector<int> order;
     std::mutex orderMutex;
+    // Posted through the marked hand-off: the thread sanitizer does not see Qt's event queue.
     const auto record = [&](int step) {
-        QMetaObject::invokeMethod(
-            model->worker,
-            [&, step] {
-                std::lock_guard<std::mutex> lock(orderMutex);
-                order.push_back(step);
-            },
-            Qt::QueuedConnection);
+        ThreadHandoff::post(model->worker, [&, step] {
+            std::lock_guard<std::mutex> lock(orderMutex);
+            order.push_back(step);
+        });
     };
     RangeVector first { Range(0, 0, 1) };
     first.front().value = QStringLiteral("first");
