@@ -2,6 +2,15 @@
 
 #include "core/threadpool.h"
 
+void RangeTextSource::readPiece(std::size_t range, bool previous, std::size_t piece,
+                                const Visit &visit) const
+{
+    readPieceUtf8(range, previous, piece,
+                  [&visit](std::size_t line, std::size_t at, QByteArrayView utf8) {
+                      visit(line, at, textOf(utf8));
+                  });
+}
+
 RangeVector RangeTextSource::withTexts(const RangeVector &ranges, bool previous) const
 {
     RangeVector out = ranges;

@@ -2,6 +2,7 @@
 
 #include "core/range.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstddef>
@@ -36,14 +37,25 @@ public:
     // Gets, in list order, each cell's line (0 in a flat list), its place in that line and
     // its text.
     using Visit = std::function<void(std::size_t line, std::size_t at, const QString &text)>;
+    // As Visit, with the text as the UTF-8 bytes it is held in; a null view stands for a null
+    // text (a list that keeps no texts).
+    using VisitUtf8 = std::function<void(std::size_t line, std::size_t at, QByteArrayView utf8)>;
 
     virtual ~RangeTextSource() = default;
     // range: the range's place in the vector written; previous: the set undo writes.
     virtual Shape shapeOf(std::size_t range, bool previous) const = 0;
     virtual std::vector<Piece> piecesOf(std::size_t range, bool previous) const = 0;
-    // Safe to call for different pieces at once.
-    virtual void readPiece(std::size_t range, bool previous, std::size_t piece,
-                           const Visit &visit) const = 0;
+    // The held texts of a piece as they are held, so that a table of that encoding stores
+    // them with no text object per cell. Safe to call for different pieces at once.
+    virtual void readPieceUtf8(std::size_t range, bool previous, std::size_t piece,
+                               const VisitUtf8 &visit) const = 0;
+    // The same as texts.
+    void readPiece(std::size_t range, bool previous, std::size_t piece, const Visit &visit) const;
+    // The text a visit's bytes stand for.
+    static QString textOf(QByteArrayView utf8)
+    {
+        return utf8.data() ? QString::fromUtf8(utf8.data(), utf8.size()) : QString();
+    }
 
     // A copy of ranges with the held lists of one set put back as the ranges' own values,
     // read on the pool.

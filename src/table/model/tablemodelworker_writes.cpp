@@ -1,7 +1,6 @@
 #include "table/model/tablemodelworker.h"
 
 #include "table/model/rangetextsource.h"
-#include "table/model/rangeutf8source.h"
 #include "table/model/tablemodel.h"
 
 #include "core/blockprogress.h"
@@ -69,7 +68,6 @@ public:
             = std::max<std::size_t>(1, cellsPerBand / std::max<std::size_t>(1, width));
         const std::size_t bands = (std::size_t(rect.height()) + bandRows - 1) / bandRows;
         const std::size_t count = shape.held ? pieces.size() : bands;
-        const auto *utf8Source = dynamic_cast<const RangeUtf8Source *>(source);
         const auto prepareTask = [&](std::size_t task, PreparedPiece &out) {
             const auto writes = [&](int row, int col) {
                 ++out.cells;
@@ -85,8 +83,8 @@ public:
                                                                  : range.startCol;
                 return writes(row, col);
             };
-            if (shape.held && utf8Source) {
-                utf8Source->readPieceUtf8(
+            if (shape.held && storesUtf8) {
+                source->readPieceUtf8(
                     at, previous, task,
                     [&](std::size_t line, std::size_t place, QByteArrayView utf8) {
                         int row = 0;
@@ -206,14 +204,14 @@ private:
     {
         int dataRow = -1;
         int dataCol = -1;
-        if (!storesUtf8 || utf8.startsWith("\xEF\xBB\xBF") || !utf8.isValidUtf8()) {
-            prepare(visible, row, col, RangeUtf8Source::textOf(utf8), out);
+        if (utf8.startsWith("\xEF\xBB\xBF") || !utf8.isValidUtf8()) {
+            prepare(visible, row, col, RangeTextSource::textOf(utf8), out);
             return;
         }
         if (storedCell(visible, row, col, dataRow, dataCol)
             && queue(dataRow, dataCol, CharVec(utf8.begin(), utf8.end()), out, true))
             return;
-        out.texts.push_back({ row, col, RangeUtf8Source::textOf(utf8) });
+        out.texts.push_back({ row, col, RangeTextSource::textOf(utf8) });
     }
     bool storedCell(bool visible, int row, int col, int &dataRow, int &dataCol) const
     {

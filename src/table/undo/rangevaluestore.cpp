@@ -250,15 +250,6 @@ std::vector<RangeTextSource::Piece> RangeValueStore::piecesOf(std::size_t range,
     return list ? cutIntoPieces(lengthsOf(*list), list->grid) : std::vector<Piece>();
 }
 
-void RangeValueStore::readPiece(std::size_t range, bool previous, std::size_t index,
-                                const Visit &visit) const
-{
-    readPieceUtf8(range, previous, index,
-                  [&visit](std::size_t line, std::size_t at, QByteArrayView utf8) {
-                      visit(line, at, textOf(utf8));
-                  });
-}
-
 void RangeValueStore::readPieceUtf8(std::size_t range, bool previous, std::size_t index,
                                     const VisitUtf8 &visit) const
 {

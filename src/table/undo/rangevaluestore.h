@@ -2,7 +2,6 @@
 
 #include "core/range.h"
 #include "table/model/rangetextpacker.h"
-#include "table/model/rangeutf8source.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -19,7 +18,7 @@
 // stays as it was. Large lists are packed and read back in pieces on the process-wide pool;
 // where each piece starts is kept, so the pieces read back independently. A list of empty
 // texts only keeps its count.
-class RangeValueStore : public RangeTextSource, public RangeTextPacker, public RangeUtf8Source
+class RangeValueStore : public RangeTextSource, public RangeTextPacker
 {
 public:
     // Takes the lists of both value sets out of ranges where they can be held; the ranges keep
@@ -33,8 +32,6 @@ public:
 
     Shape shapeOf(std::size_t range, bool previous) const override;
     std::vector<Piece> piecesOf(std::size_t range, bool previous) const override;
-    void readPiece(std::size_t range, bool previous, std::size_t piece,
-                   const Visit &visit) const override;
     void readPieceUtf8(std::size_t range, bool previous, std::size_t piece,
                        const VisitUtf8 &visit) const override;
 
