@@ -1,4 +1,5 @@
 #include "core/utilities_fileparams.h"
+#include "core/celltext.h"
 
 #include <QCoreApplication>
 
@@ -414,6 +415,20 @@ CharVec toByteVector(const QByteArray &bytes)
     return CharVec(bytes.cbegin(), bytes.cend());
 }
 
+QString cellTextFromUtf8(const char *data, qsizetype size)
+{
+    QString text = QString::fromUtf8(data, size);
+    if (size >= 3 && data[0] == '\xEF' && data[1] == '\xBB' && data[2] == '\xBF')
+        text.prepend(QChar(0xFEFF));
+    return text;
+}
+
+QString cellTextFromCodec(QTextCodec *codec, const char *data, qsizetype size)
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return codecDecode(codec, data, size, &state);
+}
+
 QString decodeBytes(CharVec bytes, EncodingType type, QTextCodec *codec)
 {
     if (bytes.empty())
@@ -421,15 +436,15 @@ QString decodeBytes(CharVec bytes, EncodingType type, QTextCodec *codec)
     const char *data = bytes.data();
     const auto size = qsizetype(bytes.size());
     if (type == UTF8)
-        return QString::fromUtf8(data, size);
+        return cellTextFromUtf8(data, size);
     if (type == ISO8859_1)
         return QString::fromLatin1(data, size);
     if (!codec)
         codec = codecForEncoding(type);
     if (codec)
-        return codecDecode(codec, data, size, nullptr);
+        return cellTextFromCodec(codec, data, size);
     if (type == AUTO)
-        return QString::fromUtf8(data, size);
+        return cellTextFromUtf8(data, size);
     // Decoding a legacy file as UTF-8 would garble it; callers refuse such an encoding up front
     // through codecForEncoding.
     return QString();

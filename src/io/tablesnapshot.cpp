@@ -1,4 +1,5 @@
 #include "io/tablesnapshot.h"
+#include "core/celltext.h"
 
 #include "table/model/tablemodel.h"
 
@@ -33,6 +34,6 @@ QString TableSnapshot::cellText(int row, int column) const
     const CharVec bytes
         = tableData->getRawCellBytes(rawRows[size_t(row)], rawColumns[size_t(column)]);
     if (!codec)
-        return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-    return codec->toUnicode(bytes.data(), int(bytes.size()));
+        return Utilities::cellTextFromUtf8(bytes.data(), qsizetype(bytes.size()));
+    return Utilities::cellTextFromCodec(codec, bytes.data(), qsizetype(bytes.size()));
 }

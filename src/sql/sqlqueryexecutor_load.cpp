@@ -93,15 +93,13 @@ private:
         std::size_t size = 0;
     };
 
-    // A leading byte-order mark goes to the codec, which decides what becomes of it.
     bool isOwnText(std::string_view cell) const
     {
         if (cell.empty())
             return false;
         if (asciiTransparent && Utilities::isAscii(cell))
             return true;
-        return utf8 && !cell.starts_with("\xEF\xBB\xBF")
-            && QByteArrayView(cell.data(), qsizetype(cell.size())).isValidUtf8();
+        return utf8 && QByteArrayView(cell.data(), qsizetype(cell.size())).isValidUtf8();
     }
 
     const TableData &data;

@@ -119,12 +119,8 @@ bool FilterCellReader::acceptsBytes(const FilterData &filter, std::string_view b
 {
     if (!anchoredLiteral.empty()) {
         // An ASCII byte decodes to its own character, and a byte beyond ASCII never to an
-        // ASCII one, so the text begins with the literal exactly when the bytes do; only a
-        // byte-order mark in front, which decoding drops, needs the text.
-        if (bytes.substr(0, anchoredLiteral.size()) == anchoredLiteral)
-            return true;
-        if (bytes.substr(0, 3) != "\xEF\xBB\xBF")
-            return false;
+        // ASCII one, so the text begins with the literal exactly when the bytes do.
+        return bytes.substr(0, anchoredLiteral.size()) == anchoredLiteral;
     }
     double value = 0;
     // An ASCII plain decimal reads as the same number from its text, and is short enough to

@@ -1,10 +1,11 @@
 #include "table/document/tabledata.h"
+#include "core/celltext.h"
 
 #include "core/threadhandoff.h"
 #include "core/utilities_fileparams.h"
+#include "table/document/tabledataworker.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/editabledatacontainer.h"
-#include "table/document/tabledataworker.h"
 
 #include <QFile>
 #include <QTextCodec>
@@ -192,7 +193,7 @@ QString TableData::decodeBytes(const CharVec &bytes) const
 {
     if (bytes.empty() || !codec)
         return QString();
-    return codec->toUnicode(bytes.data(), int(bytes.size()));
+    return Utilities::cellTextFromCodec(codec, bytes.data(), qsizetype(bytes.size()));
 }
 
 bool TableData::setEncoding(EncodingType newEncoding, bool convertData, bool async)
@@ -226,7 +227,8 @@ bool TableData::setEncoding(EncodingType newEncoding, bool convertData, bool asy
                         CharVec &cell = cells[c];
                         if (cell.empty())
                             continue;
-                        text = oldCodec->toUnicode(cell.data(), int(cell.size()));
+                        text = Utilities::cellTextFromCodec(oldCodec, cell.data(),
+                                                            qsizetype(cell.size()));
                         qsizetype invalid = 0;
                         CharVec bytes
                             = container->encodeTextAs(newEncoding, newCodec, text, invalid);

@@ -1,3 +1,4 @@
+#include "core/celltext.h"
 #include "table/document/tabledata.h"
 
 #include "core/threadpool.h"
@@ -52,7 +53,7 @@ void TableData::decodeBytesInto(std::string_view bytes, QString &text) const
             return;
         }
     }
-    text = codec->toUnicode(bytes.data(), int(bytes.size()));
+    text = Utilities::cellTextFromCodec(codec, bytes.data(), qsizetype(bytes.size()));
 }
 
 bool TableData::asciiTransparent() const

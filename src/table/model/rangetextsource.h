@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/celltext.h"
 #include "core/range.h"
 
 #include <QByteArrayView>
@@ -54,7 +55,7 @@ public:
     // The text a visit's bytes stand for.
     static QString textOf(QByteArrayView utf8)
     {
-        return utf8.data() ? QString::fromUtf8(utf8.data(), utf8.size()) : QString();
+        return utf8.data() ? Utilities::cellTextFromUtf8(utf8.data(), utf8.size()) : QString();
     }
 
     // A copy of ranges with the held lists of one set put back as the ranges' own values,

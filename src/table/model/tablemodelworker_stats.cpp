@@ -52,8 +52,8 @@ std::vector<int> buildVisibleIndexMap(int dataCount, const std::vector<int> &hid
 }
 
 // The first character UTF-8 (utf8) or Latin-1 bytes decode to, or -1 where that is not told
-// from the bytes alone: an invalid or cut sequence, or a byte-order mark, which the codec
-// drops. A character beyond the Basic Multilingual Plane gives its first UTF-16 unit.
+// from the bytes alone: an invalid or cut sequence. A character beyond the Basic Multilingual
+// Plane gives its first UTF-16 unit.
 qint32 firstCharacter(std::string_view bytes, bool utf8)
 {
     const auto unit = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
@@ -73,8 +73,8 @@ qint32 firstCharacter(std::string_view bytes, bool utf8)
         return qint32(((lead & 0x1F) << 6) | (unit(1) & 0x3F));
     if (lead >= 0xE0 && lead <= 0xEF && continues(2)) {
         const qint32 c = ((lead & 0x0F) << 12) | ((unit(1) & 0x3F) << 6) | (unit(2) & 0x3F);
-        // Overlong forms and surrogates are no characters; the byte-order mark is dropped.
-        if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFEFF)
+        // Overlong forms and surrogates are no characters.
+        if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))
             return -1;
         return c;
     }

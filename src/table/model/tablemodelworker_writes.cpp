@@ -197,14 +197,13 @@ private:
         }
         out.texts.push_back({ row, col, text });
     }
-    // prepare for a held text: in a UTF-8 table the bytes are what encoding their text gives,
-    // unless they are not valid UTF-8 or open with a byte order mark, which the text's
-    // decoding would change, so they are stored as they are.
+    // prepare for a held text: in a UTF-8 table valid UTF-8 bytes are what encoding their text
+    // gives, so they are stored as they are.
     void prepareUtf8(bool visible, int row, int col, QByteArrayView utf8, PreparedPiece &out) const
     {
         int dataRow = -1;
         int dataCol = -1;
-        if (utf8.startsWith("\xEF\xBB\xBF") || !utf8.isValidUtf8()) {
+        if (!utf8.isValidUtf8()) {
             prepare(visible, row, col, RangeTextSource::textOf(utf8), out);
             return;
         }

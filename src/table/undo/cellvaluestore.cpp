@@ -1,4 +1,5 @@
 #include "table/undo/cellvaluestore.h"
+#include "core/celltext.h"
 
 #include "table/undo/packedlength.h"
 
@@ -55,7 +56,7 @@ QVariant CellValueStore::unpack(const QByteArray &bytes, qsizetype &at)
     at += size;
     switch (head & 3) {
     case textValue:
-        return QVariant(QString::fromUtf8(data, size));
+        return QVariant(Utilities::cellTextFromUtf8(data, size));
     case bytesValue:
         return QVariant(QByteArray(data, size));
     default:

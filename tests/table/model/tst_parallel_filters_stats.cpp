@@ -185,8 +185,8 @@ void TestParallelFiltersStats::sameOnEveryThreadCount_data()
         model.setNumHeaderRows(1);
     };
     // Rows added after the sort are stored behind the loaded ones, removed ones stay stored;
-    // edited cells begin with what an anchored literal looks for, or with a byte-order mark
-    // that decoding drops.
+    // edited cells begin with what an anchored literal looks for, or with U+FEFF, which the
+    // bytes' own tests must leave to the text.
     const Change reshaped = [sorted](TableModel &model) {
         sorted(model);
         TableData &data = model.tableData;

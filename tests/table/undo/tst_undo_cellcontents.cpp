@@ -57,6 +57,8 @@ private Q_SLOTS:
     void invalidMoves();
     void growthIsUndoneExactly_data();
     void growthIsUndoneExactly();
+    void cellsBeginningWithAMarkKeepIt_data();
+    void cellsBeginningWithAMarkKeepIt();
     void longTextsKeepTheirWholeText_data();
     void longTextsKeepTheirWholeText();
     void duplicateUpAtRowZero();
@@ -188,6 +190,86 @@ void TestUndoCellContents::growthIsUndoneExactly()
     QCOMPARE(cellSnapshot(model), before);
     pusher.redo();
     QCOMPARE(cellSnapshot(model), after);
+}
+
+// Leading U+FEFF is a character of a cell, not a byte-order mark: the file's own mark is
+// taken off before any cell, and the cells' first characters survive reading, moving,
+// duplicating, undo and a save.
+void TestUndoCellContents::cellsBeginningWithAMarkKeepIt_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<bool>("bulk");
+    const struct
+    {
+        const char *name;
+        FileHandlingModeType mode;
+    } modes[] = { { "Edit", EDIT }, { "Stream Edit", STREAM_EDIT }, { "Read-Only", READ_ONLY } };
+    const struct
+    {
+        const char *name;
+        EncodingType type;
+    } encodings[] = { { "UTF-8", UTF8 }, { "UTF-16LE", UTF16LE } };
+    for (const auto &mode : modes) {
+        for (const auto &encoding : encodings) {
+            for (bool bulk : { false, true }) {
+                if (mode.mode == READ_ONLY && bulk)
+                    continue;
+                QTest::addRow("%s, %s, %s", mode.name, encoding.name, bulk ? "bulk" : "per cell")
+                    << int(mode.mode) << int(encoding.type) << bulk;
+            }
+        }
+    }
+}
+
+void TestUndoCellContents::cellsBeginningWithAMarkKeepIt()
+{
+    QFETCH(int, mode);
+    QFETCH(int, encoding);
+    QFETCH(bool, bulk);
+    const QString mark(QChar(0xFEFF));
+    const QString text = mark + "a,b\r\n" + mark + mark + "c,d\r\n";
+    const QByteArray bytes = encoding == UTF8 ? QByteArray("\xEF\xBB\xBF") + text.toUtf8()
+                                              : QByteArray("\xFF\xFE")
+            + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    UndoFixture fixture;
+    TableModel model(true);
+    model.loadFile(fixture.write(QStringLiteral("marked.csv"), bytes), false,
+                   FileHandlingModeType(mode), QStringLiteral(","), QStringLiteral(","),
+                   EncodingType(encoding), RFC_4180, INT_MAX);
+    QCOMPARE(model.tableData.getDataRowCount(), 2);
+    QCOMPARE(UndoFixture::text(model, 0, 0), mark + "a");
+    QCOMPARE(UndoFixture::text(model, 1, 0), mark + mark + "c");
+    QCOMPARE(model.data(model.index(1, 0), Qt::DisplayRole).toString(), mark + mark + "c");
+
+    const QString saved = fixture.dir.filePath(QStringLiteral("saved.csv"));
+    if (mode != READ_ONLY) {
+        const auto before = cellSnapshot(model);
+        UndoPusher pusher(&model);
+        // Column 0 moves onto column 1, then is duplicated back.
+        if (bulk) {
+            QVERIFY(pusher.push(new CellContentsCommand(&model, { block(0, 0, 1, 0) },
+                                                        CellContentsCommand::MoveRelative, 0, 1)));
+        } else {
+            QVERIFY(pusher.push(
+                new MoveCellContentsCommand(&model, { block(0, 0, 1, 0) }, 0, 1, true)));
+        }
+        QCOMPARE(UndoFixture::text(model, 1, 1), mark + mark + "c");
+        QVERIFY(
+            pusher.push(new DuplicateCellContentsCommand(&model, { block(0, 1, 1, 1) }, 2, true)));
+        QCOMPARE(UndoFixture::text(model, 0, 0), mark + "a");
+        QCOMPARE(UndoFixture::text(model, 1, 0), mark + mark + "c");
+        pusher.undo();
+        pusher.undo();
+        QCOMPARE(cellSnapshot(model), before);
+        pusher.redo();
+        pusher.undo();
+        QCOMPARE(cellSnapshot(model), before);
+    }
+    QVERIFY2(model.tableData.save(saved, true, false), qPrintable(model.tableData.saveError));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
 }
 
 void TestUndoCellContents::longTextsKeepTheirWholeText_data()
