@@ -11,10 +11,10 @@ namespace {
 // Measured as the peak resident memory above what was in use before, over the benchmark's
 // generated tables of 2,000,000 and 10,000,000 rows x 6 on seven threads (cells of about 10
 // characters; 7 or 8 digits after its series fill): up to 110 bytes a cell for Upper Case, 54
-// for Trim, 53 for a series fill and 21 for Clear, which also holds the overlay's old texts
-// until the new marks are in. The figures vary by a tenth from run to run with what the
-// allocator's per-thread pools already hold, so the estimate keeps a quarter above the worst of
-// each kind.
+// for Trim, 53 for a series fill, and for Clear 21 on the series and 26 on 10-character texts,
+// as it holds the overlay's old texts beside the packed old values until the new marks are in.
+// The figures vary by a tenth from run to run with what the allocator's per-thread pools
+// already hold, so the estimate keeps a quarter or more above the worst of each kind.
 // The fixed part is the cell's slots in the overlay, the prepared pieces and the packed lists'
 // offsets; the rest grows with the texts, counted once for every copy the operation keeps.
 constexpr qint64 textsFixedBytes = 96;

@@ -419,7 +419,8 @@ void TestTableViewTransform::memoryEstimateOfATenMillionRowTable_data()
     QTest::newRow("upper case") << false << QByteArray("Kilo-fox 1") << 110.2 << 110.2;
     QTest::newRow("trim") << false << QByteArray("Kilo-fox 1") << 54.5 << 110.2;
     QTest::newRow("series fill") << false << QByteArray("Kilo-fox 1") << 52.7 << 110.2;
-    QTest::newRow("clear of a series") << true << QByteArray("12345678") << 20.9 << 20.9;
+    QTest::newRow("clear of a series") << true << QByteArray("12345678") << 20.9 << 25.7;
+    QTest::newRow("clear of texts") << true << QByteArray("KILO-FOX 1") << 25.7 << 25.7;
 }
 
 // Ten million rows of six columns on a machine with twice the memory the worst operation of
