@@ -4,7 +4,6 @@
 #include "table/view/celloperationmemory.h"
 
 #include "core/threadpool.h"
-#include "core/utilities_desktop.h"
 #include "platform/platformmemory.h"
 #include "table/view/tlcornerbutton.h"
 #include "ui/msgbox.h"
