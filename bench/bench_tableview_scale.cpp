@@ -6,8 +6,9 @@
 // prints the wall time, the longest stop of the GUI thread (a precise 5 ms timer), the peak
 // resident memory above what was in use before it and, for the operations, the undo history's
 // growth per changed cell, and first the memory check's estimate per cell. An operation the memory
-// check refuses prints the refusal. Usage: zbrx_bench_tableview_scale [--rows N] [--threads N]
-// (1,000,000 rows by default; every core by default, --threads 1 for the one-thread figures).
+// check refuses prints the refusal, and its undo and redo are not run. Usage:
+// zbrx_bench_tableview_scale [--rows N] [--threads N] (1,000,000 rows by default; every core by
+// default, --threads 1 for the one-thread figures).
 
 #include "benchsupport.h"
 #include "guistallmeter.h"
@@ -68,8 +69,9 @@ public:
         , model(view.tableModel())
     { }
 
-    // changedCells 0: an undo or a redo, whose history does not grow.
-    void step(const char *name, const std::function<void()> &work, qint64 changedCells)
+    // changedCells 0: an undo or a redo, whose history does not grow. False when the memory
+    // check refused the step.
+    bool step(const char *name, const std::function<void()> &work, qint64 changedCells)
     {
         const qint64 before = residentBytes();
         const qint64 storedBefore = view.undoPusher()->storedDataSize();
@@ -97,11 +99,17 @@ public:
         for (const MsgBox::Request &request : shown)
             std::printf("  refused: %s\n", qPrintable(request.text.simplified()));
         std::fflush(stdout);
+        return shown.isEmpty();
     }
 
     void withUndoRedo(const char *name, const std::function<void()> &work, qint64 cells)
     {
-        step(name, work, cells);
+        // An undo after a refused step would undo the one before it.
+        if (!step(name, work, cells)) {
+            std::printf("  undo, redo: skipped, the step was refused\n");
+            std::fflush(stdout);
+            return;
+        }
         step(
             "  undo", [this] { view.undo(); }, 0);
         step(

@@ -1,29 +1,39 @@
 #include "table/view/celloperationmemory.h"
 
+#include "core/utilities_desktop.h"
 #include "table/model/tablemodel.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
-// Measured as the peak resident memory above the load over the benchmark's generated tables of
-// 1,000,000 and 10,000,000 rows x 6 (cells of about 10 characters; 7 or 8 digits after its
-// series fill): at most 102 bytes a cell for Upper Case, 55 for Trim, 52 for a series fill
-// and 15 for Clear, with some room above the worst of each.
+// Measured as the peak resident memory above what was in use before, over the benchmark's
+// generated tables of 2,000,000 and 10,000,000 rows x 6 on seven threads (cells of about 10
+// characters; 7 or 8 digits after its series fill): up to 110 bytes a cell for Upper Case, 54
+// for Trim, 53 for a series fill, and for Clear 21 on the series and 26 on 10-character texts,
+// as it holds the overlay's old texts beside the packed old values until the new marks are in.
+// The figures vary by a tenth from run to run with what the allocator's per-thread pools
+// already hold, so the estimate keeps a quarter or more above the worst of each kind.
 // The fixed part is the cell's slots in the overlay, the prepared pieces and the packed lists'
 // offsets; the rest grows with the texts, counted once for every copy the operation keeps.
-constexpr qint64 textsFixedBytes = 72;
+constexpr qint64 textsFixedBytes = 96;
 constexpr qint64 textsCopies = 4;
-constexpr qint64 emptyFixedBytes = 12;
-constexpr qint64 emptyCopies = 1;
+constexpr qint64 emptyFixedBytes = 16;
+constexpr qint64 emptyCopies = 2;
 
 } // namespace
 
-qint64 CellOperationMemory::bytesPerCell(const TableModel &model, Writes writes)
+qint64 CellOperationMemory::bytesPerCell(const TableModel &model, Writes writes,
+                                         qint64 addedTextBytes)
 {
     const qint64 text = averageCellBytes(model);
-    return writes == Writes::Texts ? textsFixedBytes + textsCopies * text
-                                   : emptyFixedBytes + emptyCopies * text;
+    if (writes == Writes::EmptyTexts)
+        return emptyFixedBytes + emptyCopies * text;
+    // A value typed by the user can be anything; the check then refuses instead of wrapping.
+    const qint64 longest = (std::numeric_limits<qint64>::max() - textsFixedBytes) / textsCopies;
+    return textsFixedBytes
+        + textsCopies * std::min(text + std::max<qint64>(addedTextBytes, 0), longest);
 }
 
 qint64 CellOperationMemory::averageCellBytes(const TableModel &model)
@@ -43,4 +53,17 @@ qint64 CellOperationMemory::averageCellBytes(const TableModel &model)
         }
     }
     return std::max<qint64>(1, bytes / (qint64(sampledRows) * sampledCols));
+}
+
+QString CellOperationMemory::refusal(const TableModel &model, qint64 cells, Writes writes,
+                                     qint64 addedTextBytes)
+{
+    if (cells <= 0)
+        return {};
+    const qint64 perCell = bytesPerCell(model, writes, addedTextBytes);
+    // The share of the kept memory each cell carries, rounded up so that the whole is kept.
+    const qint64 keptPerCell = (keptFreeBytes + cells - 1) / cells;
+    const qint64 most = std::numeric_limits<qint64>::max();
+    return Utilities::largeOperationMemoryRefusal(
+        cells, perCell > most - keptPerCell ? most : perCell + keptPerCell);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class TableModel;
@@ -17,7 +18,18 @@ public:
         EmptyTexts,
     };
 
-    static qint64 bytesPerCell(const TableModel &model, Writes writes);
+    // The free memory the check leaves untouched: other programs and the window's own work go on
+    // allocating while the operation runs, and the system kills a program well before the last
+    // free page is gone.
+    static constexpr qint64 keptFreeBytes = qint64(256) << 20;
+
+    // addedTextBytes: how much longer than the cell's own text each new text can be (the value
+    // a fill writes, or prepends or appends).
+    static qint64 bytesPerCell(const TableModel &model, Writes writes, qint64 addedTextBytes = 0);
     // The mean text size of up to a thousand cells spread over the table; at least 1.
     static qint64 averageCellBytes(const TableModel &model);
+    // Empty when an operation writing cells target cells fits in the memory free now, with
+    // keptFreeBytes to spare; otherwise the refusal naming the cell count.
+    static QString refusal(const TableModel &model, qint64 cells, Writes writes,
+                           qint64 addedTextBytes = 0);
 };

@@ -1,5 +1,4 @@
 #include "core/utilities_datetime.h"
-#include "core/utilities_desktop.h"
 #include "core/utilities_numbers.h"
 #include "core/utilities_transforms.h"
 #include "table/model/tablemodel.h"
@@ -45,7 +44,8 @@ RangeVector dataPartOf(const TableModel &model, const RangeVector &ranges)
 bool runCellTransform(TableView &view, const QString &progressText,
                       TableView::CellTransform transform, RangeVector cells, bool recordSelection,
                       bool asRegion, qint64 maxCells, bool independentCells,
-                      CellOperationMemory::Writes writes = CellOperationMemory::Writes::Texts)
+                      CellOperationMemory::Writes writes = CellOperationMemory::Writes::Texts,
+                      qint64 addedTextBytes = 0)
 {
     TableModel *m = view.tableModel();
     if (!m || !transform || m->progressDialog)
@@ -59,8 +59,7 @@ bool runCellTransform(TableView &view, const QString &progressText,
     const qint64 count = std::min(m->getCellCount(cells), maxCells);
     if (count <= 0)
         return false;
-    const QString refusal = Utilities::largeOperationMemoryRefusal(
-        count, CellOperationMemory::bytesPerCell(*m, writes));
+    const QString refusal = CellOperationMemory::refusal(*m, count, writes, addedTextBytes);
     if (!refusal.isEmpty()) {
         MsgBox::showMessage(&view, QApplication::applicationName(), refusal, QMessageBox::Ok);
         return false;
@@ -224,21 +223,21 @@ void TableView::prependSingleValueToSelectedCells(const QString &value)
 {
     runCellTransform(
         *this, tr("Prepending to cells..."), [value](const QString &text) { return value + text; },
-        {}, true, true, unbounded, true);
+        {}, true, true, unbounded, true, CellOperationMemory::Writes::Texts, value.size());
 }
 
 void TableView::appendSingleValueToSelectedCells(const QString &value)
 {
     runCellTransform(
         *this, tr("Appending to cells..."), [value](const QString &text) { return text + value; },
-        {}, true, true, unbounded, true);
+        {}, true, true, unbounded, true, CellOperationMemory::Writes::Texts, value.size());
 }
 
 void TableView::populateCells(const QString &value, const RangeVector &cells)
 {
     runCellTransform(
         *this, tr("Filling cells..."), [value](const QString &) { return value; }, cells, false,
-        false, unbounded, true);
+        false, unbounded, true, CellOperationMemory::Writes::Texts, value.size());
 }
 
 void TableView::copyMainCellContentsToAllSelectedCells()
@@ -250,7 +249,7 @@ void TableView::copyMainCellContentsToAllSelectedCells()
         m->getDisplayedCellData(m->mainCell.startRow, m->mainCell.startCol));
     runCellTransform(
         *this, tr("Copying main cell contents..."), [value](const QString &) { return value; }, {},
-        false, false, unbounded, true);
+        false, false, unbounded, true, CellOperationMemory::Writes::Texts, value.size());
 }
 
 void TableView::deleteCells()

@@ -4,7 +4,6 @@
 #include "table/view/celloperationmemory.h"
 
 #include "core/threadpool.h"
-#include "core/utilities_desktop.h"
 #include "platform/platformmemory.h"
 #include "table/view/tlcornerbutton.h"
 #include "ui/msgbox.h"
@@ -36,6 +35,8 @@ private Q_SLOTS:
     void selectAllTransformsOnlyTheData();
     void operationPastFreeMemoryIsRefused_data();
     void operationPastFreeMemoryIsRefused();
+    void fillLeavesTheKeptMemoryFree_data();
+    void fillLeavesTheKeptMemoryFree();
     void memoryEstimateOfATenMillionRowTable_data();
     void memoryEstimateOfATenMillionRowTable();
     void resultsDoNotDependOnThreads_data();
@@ -367,6 +368,41 @@ void TestTableViewTransform::operationPastFreeMemoryIsRefused()
     QVERIFY(!f.model->progressDialog);
 }
 
+void TestTableViewTransform::fillLeavesTheKeptMemoryFree_data()
+{
+    QTest::addColumn<int>("valueLength");
+    QTest::addColumn<int>("freeMiBAboveKept");
+    QTest::addColumn<bool>("refused");
+    const int aMiB = 1 << 20;
+    QTest::newRow("short value with room to spare") << 1 << 8 << false;
+    QTest::newRow("short value into the kept memory") << 1 << -1 << true;
+    // 24 cells of a value of a million characters hold far more than 8 MB.
+    QTest::newRow("long value counted by its length") << aMiB << 8 << true;
+}
+
+void TestTableViewTransform::fillLeavesTheKeptMemoryFree()
+{
+    QFETCH(int, valueLength);
+    QFETCH(int, freeMiBAboveKept);
+    QFETCH(bool, refused);
+    OpsFixture f(OpsFixture::grid(6, 4));
+    f.select(0, 0, 5, 3);
+    const QString value(valueLength, u'v');
+    PlatformMemory::setTestOverrideMiB(int(CellOperationMemory::keptFreeBytes >> 20)
+                                       + freeMiBAboveKept);
+    MsgBox::enableTestSeam({ QMessageBox::Ok });
+    f.view.populateCells(value, {});
+    PlatformMemory::clearTestOverride();
+    const QList<MsgBox::Request> shown = MsgBox::takeTestRequests();
+    MsgBox::disableTestSeam();
+    QCOMPARE(shown.size(), refused ? 1 : 0);
+    if (refused)
+        QVERIFY2(shown.front().text.contains(QStringLiteral("24 cells")),
+                 qPrintable(shown.front().text));
+    QCOMPARE(f.cell(5, 3), refused ? OpsFixture::gridText(5, 3) : value);
+    QCOMPARE(f.undoCount(), refused ? 0 : 1);
+}
+
 void TestTableViewTransform::memoryEstimateOfATenMillionRowTable_data()
 {
     QTest::addColumn<bool>("clears");
@@ -374,14 +410,16 @@ void TestTableViewTransform::memoryEstimateOfATenMillionRowTable_data()
     QTest::addColumn<double>("measuredBytesPerCell");
     QTest::addColumn<double>("worstOfItsKind");
 
-    // The peak resident memory above the load that each operation reached over the benchmark's
-    // table of 1,000,000 and of 10,000,000 rows x 6, the larger of the two, on cells of the
-    // length the benchmark's had when the operation ran. A transform cannot tell beforehand how
-    // many cells it changes, so each is allowed what Upper Case, which changes them all, held.
-    QTest::newRow("upper case") << false << QByteArray("Kilo-fox 1") << 102.1 << 102.1;
-    QTest::newRow("trim") << false << QByteArray("Kilo-fox 1") << 54.5 << 102.1;
-    QTest::newRow("series fill") << false << QByteArray("Kilo-fox 1") << 52.1 << 102.1;
-    QTest::newRow("clear of a series") << true << QByteArray("12345678") << 15.4 << 15.4;
+    // The peak resident memory above what was in use before that each operation reached over
+    // the benchmark's tables of 1,000,000 to 10,000,000 rows x 6, the largest of several runs,
+    // on cells of the length the benchmark's had when the operation ran. A transform cannot
+    // tell beforehand how many cells it changes, so each is allowed what Upper Case, which
+    // changes them all, held.
+    QTest::newRow("upper case") << false << QByteArray("Kilo-fox 1") << 110.2 << 110.2;
+    QTest::newRow("trim") << false << QByteArray("Kilo-fox 1") << 54.5 << 110.2;
+    QTest::newRow("series fill") << false << QByteArray("Kilo-fox 1") << 52.7 << 110.2;
+    QTest::newRow("clear of a series") << true << QByteArray("12345678") << 20.9 << 25.7;
+    QTest::newRow("clear of texts") << true << QByteArray("KILO-FOX 1") << 25.7 << 25.7;
 }
 
 // Ten million rows of six columns on a machine with twice the memory the worst operation of
@@ -398,18 +436,21 @@ void TestTableViewTransform::memoryEstimateOfATenMillionRowTable()
         csv += cellText + ',' + cellText + ',' + cellText + '\n';
     OpsFixture f(csv);
     const qint64 cells = qint64(10000001) * 6;
-    const qint64 estimate = CellOperationMemory::bytesPerCell(
-        *f.model,
-        clears ? CellOperationMemory::Writes::EmptyTexts : CellOperationMemory::Writes::Texts);
+    const CellOperationMemory::Writes writes
+        = clears ? CellOperationMemory::Writes::EmptyTexts : CellOperationMemory::Writes::Texts;
     const auto mib = [cells](double perCell) { return int(perCell * double(cells) / 1048576.0); };
+    const int keptMiB = int(CellOperationMemory::keptFreeBytes >> 20);
 
     PlatformMemory::setTestOverrideMiB(2 * mib(worstOfItsKind));
-    const QString enough = Utilities::largeOperationMemoryRefusal(cells, estimate);
-    PlatformMemory::setTestOverrideMiB(mib(measuredBytesPerCell) - 1);
-    const QString tooLittle = Utilities::largeOperationMemoryRefusal(cells, estimate);
+    const QString enough = CellOperationMemory::refusal(*f.model, cells, writes);
+    // What the operation was measured to take, and the memory the rest of the system keeps.
+    PlatformMemory::setTestOverrideMiB(mib(measuredBytesPerCell) + keptMiB - 1);
+    const QString tooLittle = CellOperationMemory::refusal(*f.model, cells, writes);
     PlatformMemory::clearTestOverride();
     QVERIFY2(enough.isEmpty(), qPrintable(enough));
-    QVERIFY2(!tooLittle.isEmpty(), qPrintable(QString::number(estimate)));
+    QVERIFY2(!tooLittle.isEmpty(),
+             qPrintable(QString::number(CellOperationMemory::bytesPerCell(*f.model, writes))));
+    QVERIFY2(tooLittle.contains(QString::number(cells)), qPrintable(tooLittle));
 }
 
 namespace {
