@@ -437,12 +437,15 @@ void TestStorageParallelSave::storedRows_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("tweak");
     QTest::addColumn<QByteArray>("expected");
+    // Each "row col value", made after the load.
+    QTest::addColumn<QByteArrayList>("edits");
     struct Case
     {
         const char *name;
         QByteArray file;
         Tweak tweak;
         QByteArray expected;
+        QByteArrayList edits = {};
     };
     const Case cases[] = {
         { "plain rows", "a,b,c\nd,e,f\n", AsLoaded, "a,b,c\nd,e,f\n" },
@@ -493,11 +496,66 @@ void TestStorageParallelSave::storedRows_data()
         { "an edited cell", "a,b,c\nd,e,f\n", EditedCell, "a,x,c\nd,e,f\n" },
         { "UTF-16", "a,b,c\nd,\"e\",f\n", Utf16, "a,b,c\nd,e,f\n" },
         { "a long delimiter", "a::b::c\nd::\"e\"::f\n", LongDelimiter, "a::b::c\nd::e::f\n" },
+        { "an edit in the first field", "a,b,c\nd,e,f\n", AsLoaded, "x,b,c\nd,e,f\n", { "0 0 x" } },
+        { "an edit in the last field", "a,b,c\nd,e,f\n", AsLoaded, "a,b,x\nd,e,f\n", { "0 2 x" } },
+        { "edits in the first and last fields",
+          "a,b,c\nd,e,f\n",
+          AsLoaded,
+          "x,b,y\nd,e,f\n",
+          { "0 0 x", "0 2 y" } },
+        { "edits side by side",
+          "a,b,c,d\ne,f,g,h\n",
+          AsLoaded,
+          "a,x,y,d\ne,f,g,h\n",
+          { "0 1 x", "0 2 y" } },
+        { "an edit between quoted fields",
+          "\"a\",b,\"c,d\"\ne,f,g\n",
+          AsLoaded,
+          "a,x,\"c,d\"\ne,f,g\n",
+          { "0 1 x" } },
+        { "an edit beside doubled quotes",
+          "\"x\"\"y\",b,c\nd,e,f\n",
+          AsLoaded,
+          "\"x\"\"y\",z,c\nd,e,f\n",
+          { "0 1 z" } },
+        { "an edit that needs quotes",
+          "a,b,c\nd,e,f\n",
+          AsLoaded,
+          "a,\"p,q\",c\nd,e,f\n",
+          { "0 1 p,q" } },
+        { "an emptied cell", "a,b,c\nd,e,f\n", AsLoaded, "a,b,\nd,e,f\n", { "0 2 " } },
+        { "an edit in a short row", "a,b,c\nd,e\n", AsLoaded, "a,b,c\nx,e,\n", { "1 0 x" } },
+        { "an edit past a short row's end", "a,b,c\nd\n", AsLoaded, "a,b,c\nd,,x\n", { "1 2 x" } },
+        { "an edit in a short row without trailing delimiters",
+          "a,b,c\nd,e\n",
+          NoTrailing,
+          "a,b,c\nd,x\n",
+          { "1 1 x" } },
+        { "an edit beside a quote inside a plain field",
+          "a\"b,c,d\ne,f,g\n",
+          AsLoaded,
+          "\"a\"\"b\",c,x\ne,f,g\n",
+          { "0 2 x" } },
+        { "an edit, sparse quotes",
+          "\"a\",b,c\nd,e,f\n",
+          SparseQuotes,
+          "a,\"\"\"q\",c\nd,e,f\n",
+          { "0 1 \"q" } },
+        { "an edit, delimiter only",
+          "\"a,b\",c,d\ne,f,g\n",
+          DelimiterOnly,
+          "a,b,p,q,d\ne,f,g\n",
+          { "0 1 p,q" } },
+        { "an edit, CR LF saved",
+          "a,b,c\nd,e,f\n",
+          WindowsEnds,
+          "a,b,c\r\nd,x,f\r\n",
+          { "1 1 x" } },
     };
     for (const int kind : { int(StorageRoundTrip::Edit), int(StorageRoundTrip::Stream) }) {
         for (const Case &c : cases) {
             QTest::addRow("%s, %s", StorageRoundTrip::kindName(kind), c.name)
-                << kind << c.file << int(c.tweak) << c.expected;
+                << kind << c.file << int(c.tweak) << c.expected << c.edits;
         }
     }
 }
@@ -511,6 +569,7 @@ void TestStorageParallelSave::storedRows()
     QFETCH(QByteArray, file);
     QFETCH(int, tweak);
     QFETCH(QByteArray, expected);
+    QFETCH(QByteArrayList, edits);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString source = dir.filePath(QStringLiteral("source.csv"));
@@ -553,6 +612,12 @@ void TestStorageParallelSave::storedRows()
         }
         if (tweak == EditedCell)
             storage->setCellBytes(0, 1, CharVec { 'x' });
+        for (const QByteArray &edit : std::as_const(edits)) {
+            const QByteArrayList parts = edit.split(' ');
+            const QByteArray value = edit.mid(parts[0].size() + parts[1].size() + 2);
+            storage->setCellBytes(parts[0].toInt(), parts[1].toInt(),
+                                  CharVec(value.begin(), value.end()));
+        }
         const std::vector<int> leftOut
             = tweak == LeftOutColumn ? std::vector<int> { 1 } : std::vector<int> {};
         const QString path = dir.filePath(QStringLiteral("save-%1.csv").arg(++saveNumber));
