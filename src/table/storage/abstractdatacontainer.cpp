@@ -7,6 +7,7 @@
 #include "table/storage/indexselection.h"
 #include "table/storage/savelineblocks.h"
 #include "table/storage/savereadahead.h"
+#include "table/storage/saverowgather.h"
 
 #include <QDir>
 #include <QFile>
@@ -684,6 +685,7 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
     bool writeOk = true;
     int writeErrno = 0;
     // The lines are built on the pool; this thread writes them in order as they arrive.
+    SaveRowGather gather;
     const bool ran = SaveLineBlocks::run(
         count, leftOut,
         [&](CharVec &line, int index) { return lineWriter(line, index, otherLeftOut); },
@@ -717,9 +719,13 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
             return true;
         },
         [this](const std::function<void()> &build) { SaveReadAhead::holdFor(this, build); },
-        [this, transposed, &leftOut](int first, int end) {
+        [this, transposed, &leftOut, &gather](int first, int end) {
             if (!transposed)
-                SaveReadAhead::rows(this, first, end, leftOut);
+                SaveReadAhead::rows(this, first, end, leftOut, &gather);
+        },
+        [this, transposed, &leftOut, &gather](int first, int end) {
+            if (!transposed)
+                SaveReadAhead::rowsOfBlocks(this, gather, first, end, leftOut);
         });
     if (cancelled())
         return false;

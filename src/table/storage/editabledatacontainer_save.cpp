@@ -181,6 +181,8 @@ void EditableDataContainer::appendRowCsv(CharVec &out, int row, int mode,
     const SaveBlockEdits *edits = SaveBlockEdits::activeFor(this);
     if (edits && !edits->holds(row))
         edits = nullptr;
+    if (window)
+        window->atLine(row);
     if (copy.append(out, row, rawRow, limit, window, edits))
         return;
     forEachChosen(0, limit, mode, cols, [&](int col) {

@@ -35,8 +35,10 @@ bool LoadedRowCopy::append(CharVec &line, int row, int rawRow, int limit, Source
 {
     if (!possible || limit <= 0 || rawRow < 0 || rawRow >= container.loadedRowCount)
         return false;
-    if (!container.overlay.isEmpty() && !(edits && edits->holds(row) && edits->lineUnedited(row)))
+    const bool anyEdit = !container.overlay.isEmpty();
+    if (anyEdit && !(edits && edits->holds(row)))
         return false;
+    const bool edited = anyEdit && !edits->lineUnedited(row);
     int cells = limit;
     const char *data = nullptr;
     qint64 size = 0;
@@ -44,7 +46,10 @@ bool LoadedRowCopy::append(CharVec &line, int row, int rawRow, int limit, Source
         != EditableDataContainer::CellSpan::Bytes)
         return false;
     const std::size_t before = line.size();
-    if (!appendCells(line, data, size, cells)) {
+    const bool copied = edited
+        ? appendEditedCells(line, data, size, rawRow, cells, limit, row, *edits)
+        : appendCells(line, data, size, cells);
+    if (!copied) {
         line.resize(before);
         return false;
     }
@@ -52,6 +57,57 @@ bool LoadedRowCopy::append(CharVec &line, int row, int rawRow, int limit, Source
     line.insert(line.end(), std::size_t(limit - cells), chars.delimiter[0]);
     CsvWriter::appendCsvLineEnding(line, container.lineEnding, chars);
     return true;
+}
+
+bool LoadedRowCopy::appendEditedCells(CharVec &line, const char *data, qint64 size, int rawRow,
+                                      int cells, int limit, int row,
+                                      const SaveBlockEdits &edits) const
+{
+    const char delimiter = chars.delimiter[0];
+    // Positions of the row's cells in whatever its bytes are read from, taken relative to its
+    // first cell, which data starts with.
+    qint64 rowStart = 0;
+    qint64 unused = 0;
+    if (!container.cellByteRange(rawRow, 0, rowStart, unused))
+        return false;
+    int next = 0;  // the first cell not yet written
+    qint64 at = 0; // where it starts in data
+    const bool written = edits.forEachEdit(row, [&](int col, quint32 index) {
+        // Cells the line does not reach are not written, as cell by cell.
+        if (col >= limit)
+            return true;
+        if (col >= cells || index >= container.overlayValues.size())
+            return false;
+        qint64 start = 0;
+        qint64 end = 0;
+        if (!container.cellByteRange(rawRow, col, start, end))
+            return false;
+        start -= rowStart;
+        end -= rowStart;
+        if (start < at || end < start || end > size)
+            return false;
+        if (col > next) {
+            // The cells before it as they lie: they end one delimiter before it starts.
+            if (start - 1 < at || data[start - 1] != delimiter
+                || !appendCells(line, data + at, start - 1 - at, col - next))
+                return false;
+            line.push_back(delimiter);
+        }
+        CsvWriter::appendCsvCell(line, container.overlayValues[index], container.parsingStandard,
+                                 chars, container.codeUnitSize);
+        next = col + 1;
+        at = end + 1;
+        return true;
+    });
+    if (!written)
+        return false;
+    if (next >= cells) {
+        // The line ends in an edited cell, whose delimiter goes.
+        if (next > 0)
+            line.pop_back();
+        return true;
+    }
+    return at <= size && appendCells(line, data + at, size - at, cells - next);
 }
 
 bool LoadedRowCopy::appendCells(CharVec &line, const char *data, qint64 size, int cells) const

@@ -11,11 +11,13 @@ class SourceWindow;
 
 // A saved line taken from the loaded row's stored bytes in stretches: when the save writes
 // with the delimiter the row was read with, one-byte specials and a quoting that looks at what
-// a cell holds, an unedited row of the loaded columns in their loaded order goes out as it
-// lies, except for a quoted field the save would not quote, which loses its two quotes. Each
+// a cell holds, a row of the loaded columns in their loaded order goes out as it lies, except
+// for a quoted field the save would not quote, which loses its two quotes, and for its edited
+// cells, which are written from their values between the stretches of the others. Each
 // stretch without a quote, CR, LF or RS is one scan and one copy, where a line built cell by
 // cell costs a call and a test of each cell. A row with anything else (a quote inside a field,
-// a field that is not closed where its cell ends) is built cell by cell.
+// a field that is not closed where its cell ends, an edit past the row's own cells) is built
+// cell by cell.
 class LoadedRowCopy
 {
 public:
@@ -33,6 +35,9 @@ public:
 private:
     // Appends the stored bytes of cells cells as the save writes them; false where it cannot.
     bool appendCells(CharVec &line, const char *data, qint64 size, int cells) const;
+    // The same for the row's own cells with the line's edits in place of the cells they edit.
+    bool appendEditedCells(CharVec &line, const char *data, qint64 size, int rawRow, int cells,
+                           int limit, int row, const SaveBlockEdits &edits) const;
 
     const EditableDataContainer &container;
     const CsvWriter::SpecialBytes &chars;

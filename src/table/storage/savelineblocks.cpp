@@ -43,7 +43,7 @@ void buildBlock(SaveLineBlocks::Block &block, int first, int end, const std::vec
 
 bool SaveLineBlocks::run(int count, const std::vector<int> &leftOut, const LineBuilder &build,
                          const BlockSink &sink, const BlockScope &scope,
-                         const BlockPrepare &prepare)
+                         const BlockPrepare &prepare, const RoundPrepare &roundPrepare)
 {
     const int threads = std::max(ThreadPool::threadCount(), 1);
     // Two rounds of blocks: while the pool builds one, this thread writes the other, so the
@@ -80,6 +80,8 @@ bool SaveLineBlocks::run(int count, const std::vector<int> &leftOut, const LineB
         if (int(lines.size()) < blockCount)
             lines.resize(std::size_t(blockCount));
         auto bounds = [&](int b) { return first + int(qint64(roundLines) * b / blockCount); };
+        if (roundPrepare)
+            roundPrepare(first, roundEnd);
         ThreadPool::runBlocksRethrowing(
             blockCount,
             [&](int b) {

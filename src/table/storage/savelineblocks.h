@@ -35,10 +35,13 @@ public:
     // Runs inside the scope before a block's lines [first, end) are built, on the thread that
     // builds them (to read ahead what they will read).
     using BlockPrepare = std::function<void(int first, int end)>;
+    // Runs on the calling thread before the blocks of the lines [first, end) are built (to
+    // read ahead, on the pool, what many blocks will read).
+    using RoundPrepare = std::function<void(int first, int end)>;
 
     // Every index of [0, count) that is not in leftOut (sorted ascending), in order. False when
     // the sink stopped or a line could not be read (after the sink took the lines before it).
     static bool run(int count, const std::vector<int> &leftOut, const LineBuilder &build,
                     const BlockSink &sink, const BlockScope &scope = {},
-                    const BlockPrepare &prepare = {});
+                    const BlockPrepare &prepare = {}, const RoundPrepare &roundPrepare = {});
 };

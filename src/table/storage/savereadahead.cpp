@@ -15,12 +15,22 @@ void holdFor(const AbstractDataContainer *store, const std::function<void()> &bu
     build();
 }
 
-void rows(const AbstractDataContainer *store, int first, int end, const std::vector<int> &leftOut)
+void rows(const AbstractDataContainer *store, int first, int end, const std::vector<int> &leftOut,
+          const SaveRowGather *gathered)
 {
     if (first >= end)
         return;
     if (const auto *stream = dynamic_cast<const StreamEditDataContainer *>(store))
-        stream->readAheadRows(first, end, leftOut);
+        stream->readAheadRows(first, end, leftOut, gathered);
+}
+
+void rowsOfBlocks(const AbstractDataContainer *store, SaveRowGather &gather, int first, int end,
+                  const std::vector<int> &leftOut)
+{
+    if (first >= end)
+        return;
+    if (const auto *stream = dynamic_cast<const StreamEditDataContainer *>(store))
+        stream->gatherSaveRows(gather, first, end, leftOut);
 }
 
 } // namespace SaveReadAhead

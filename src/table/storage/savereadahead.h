@@ -4,6 +4,7 @@
 #include <vector>
 
 class AbstractDataContainer;
+class SaveRowGather;
 
 // What a block of a save holds and reads before it builds its lines. A storage that reads its
 // cells from its file reads the rows of the block into the thread's SourceWindow first, in
@@ -16,7 +17,13 @@ namespace SaveReadAhead {
 void holdFor(const AbstractDataContainer *store, const std::function<void()> &build);
 
 // The rows first .. end - 1 of store, without those in leftOut (sorted ascending); called
-// inside holdFor.
-void rows(const AbstractDataContainer *store, int first, int end, const std::vector<int> &leftOut);
+// inside holdFor. Rows that gathered holds are read from it.
+void rows(const AbstractDataContainer *store, int first, int end, const std::vector<int> &leftOut,
+          const SaveRowGather *gathered = nullptr);
+
+// Before the blocks of the rows first .. end - 1 are built: gathers, once for many blocks, the
+// rows a storage that reads its file would otherwise read block by block in scattered reads.
+void rowsOfBlocks(const AbstractDataContainer *store, SaveRowGather &gather, int first, int end,
+                  const std::vector<int> &leftOut);
 
 } // namespace SaveReadAhead

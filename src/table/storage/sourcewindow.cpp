@@ -1,5 +1,7 @@
 #include "table/storage/sourcewindow.h"
 
+#include "table/storage/saverowgather.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -42,6 +44,10 @@ const char *SourceWindow::span(qint64 position, qint64 length, quint64 generatio
         sourceGeneration = generation;
         start = stop = 0;
         pieces.clear();
+    }
+    if (sharedRows && sharedRows->generation() == generation) {
+        if (const char *shared = sharedRows->span(currentLine, position, length))
+            return shared;
     }
     if (const char *gatheredBytes = gatheredSpan(position, length))
         return gatheredBytes;

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class SaveRowGather;
+
 // Reads of a storage's source file served from one window read ahead of them, while a walk
 // over a whole column or table reads the file front to back in small pieces: one read of up
 // to a MiB stands for thousands of single-cell reads. The window is active on the thread that
@@ -49,6 +51,11 @@ public:
 
     static constexpr qint64 gatherBytes = 67108864;
 
+    // Serves the reads of the lines rows holds from it (while its generation is the source's),
+    // the line being built named by atLine; null stops that.
+    void follow(const SaveRowGather *rows) { sharedRows = rows; }
+    void atLine(int line) { currentLine = line; }
+
 private:
     static constexpr qint64 smallestRead = 4096;
     static constexpr qint64 largestRead = 1048576;
@@ -79,4 +86,6 @@ private:
     // The piece the last gathered read came from: the cells of a row follow each other there.
     std::size_t lastPiece = 0;
     FileBuffer gathered;
+    const SaveRowGather *sharedRows = nullptr;
+    int currentLine = -1;
 };

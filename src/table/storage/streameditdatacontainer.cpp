@@ -2,6 +2,7 @@
 
 #include "table/storage/csvloadrun.h"
 #include "table/storage/csvparallelscan.h"
+#include "table/storage/saverowgather.h"
 #include "table/storage/sourcewindow.h"
 
 #include <QDir>
@@ -508,13 +509,17 @@ bool StreamEditDataContainer::PositionedReader::read(qint64 position, char *out,
     return handle >= 0 && CsvParallelScan::readAt(handle, position, out, length);
 }
 
-void StreamEditDataContainer::readAheadRows(int first, int end,
-                                            const std::vector<int> &leftOut) const
+void StreamEditDataContainer::readAheadRows(int first, int end, const std::vector<int> &leftOut,
+                                            const SaveRowGather *gathered) const
 {
 #ifdef Q_OS_UNIX
     SourceWindow *window = SourceWindow::activeFor(this);
     if (!window || first >= end || !hasSource.load())
         return;
+    if (gathered && gathered->gathered(first, end)) {
+        window->follow(gathered);
+        return;
+    }
     ReadHold guard(*this);
     std::vector<SourceWindow::Range> ranges;
     ranges.reserve(std::size_t(end - first));
@@ -561,6 +566,61 @@ void StreamEditDataContainer::readAheadRows(int first, int end,
     Q_UNUSED(first);
     Q_UNUSED(end);
     Q_UNUSED(leftOut);
+    Q_UNUSED(gathered);
+#endif
+}
+
+void StreamEditDataContainer::gatherSaveRows(SaveRowGather &gather, int first, int end,
+                                             const std::vector<int> &leftOut) const
+{
+#ifdef Q_OS_UNIX
+    if (first >= end || gather.covers(first, end) || !hasSource.load())
+        return;
+    ReadHold guard(*this);
+    const int rows = currentRowCount;
+    if (first >= rows || loadedRowCount <= 0)
+        return;
+    // As many lines as rows of the file's average length fill half the budget, so that the
+    // budget holds them even where the lines chosen are longer than most.
+    const qint64 average = std::max<qint64>(1, fileSize / loadedRowCount);
+    const int lines = int(
+        std::clamp<qint64>(gatheredSaveBytes / 2 / average, end - first, qint64(rows) - first));
+    std::vector<int> rawRows(std::size_t(lines), -1);
+    auto skip = std::lower_bound(leftOut.begin(), leftOut.end(), first);
+    bool fileOrder = true;
+    int previous = -1;
+    for (int at = 0; at < lines; ++at) {
+        const int row = first + at;
+        while (skip != leftOut.end() && *skip < row)
+            ++skip;
+        if (skip != leftOut.end() && *skip == row)
+            continue;
+        const int rawRow = rowMapping.mapOrSelf(row);
+        if (rawRow < 0 || rawRow >= loadedRowCount)
+            continue;
+        rawRows[std::size_t(at)] = rawRow;
+        fileOrder = fileOrder && rawRow > previous;
+        previous = rawRow;
+    }
+    const PositionedReader reader(*this);
+    if (fileOrder || !reader.isOpen()) {
+        gather.skip(first, first + lines);
+        return;
+    }
+    gather.gather(
+        first, rawRows, loadedRowCount, reader.generation(), gatheredSaveBytes,
+        [this](int rawRow, SaveRowGather::Range &range) {
+            int cells = std::max(loadedColCount, 1);
+            return loadedRowRange(rawRow, cells, range.start, range.end) && range.end <= fileSize;
+        },
+        [&reader](qint64 position, char *data, qint64 length) {
+            return reader.read(position, data, length);
+        });
+#else
+    Q_UNUSED(first);
+    Q_UNUSED(end);
+    Q_UNUSED(leftOut);
+    gather.skip(first, end);
 #endif
 }
 

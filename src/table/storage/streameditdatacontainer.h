@@ -10,6 +10,8 @@
 #include <mutex>
 #include <shared_mutex>
 
+class SaveRowGather;
+
 // The storage of a table edited in place without its bytes in memory: the offsets, edits and
 // structure of the in-memory storage, with every unedited loaded cell read from the source
 // file when it is asked for, one seek and read under sourceLock. A save writes a new file and
@@ -139,7 +141,14 @@ public:
     // ascending), into the SourceWindow active for this storage on this thread, if there is one:
     // a block of a save reads them with a few large reads in file order, not one read at each
     // jump between rows.
-    void readAheadRows(int first, int end, const std::vector<int> &leftOut) const;
+    void readAheadRows(int first, int end, const std::vector<int> &leftOut,
+                       const SaveRowGather *gathered = nullptr) const;
+    // Reads into gather the rows of the lines from first on, as many as its budget holds and
+    // at least through end - 1, unless it holds them already; nothing when the lines follow
+    // the file's order, which the blocks' own windows read front to back.
+    void gatherSaveRows(SaveRowGather &gather, int first, int end,
+                        const std::vector<int> &leftOut) const;
+    static constexpr qint64 gatheredSaveBytes = 67108864;
 
     // Whether every loaded cell read so far was read from the source: there is one, and no
     // read of it has failed.

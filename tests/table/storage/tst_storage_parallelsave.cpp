@@ -251,6 +251,12 @@ void TestStorageParallelSave::sameBytes()
     }
 }
 
+namespace {
+
+enum LongRows { NoLongRows, LongRowsKept, LongRowsLeftOut };
+
+} // namespace
+
 void TestStorageParallelSave::editedBlocks_data()
 {
     QTest::addColumn<int>("kind");
@@ -259,6 +265,7 @@ void TestStorageParallelSave::editedBlocks_data()
     // Edited cells per thousand, before the sort and after it.
     QTest::addColumn<int>("perThousand");
     QTest::addColumn<bool>("movedCols");
+    QTest::addColumn<int>("longRows");
     struct Shape
     {
         const char *name;
@@ -266,6 +273,7 @@ void TestStorageParallelSave::editedBlocks_data()
         int cols;
         int perThousand;
         bool movedCols;
+        LongRows longRows = NoLongRows;
     };
     const Shape shapes[] = {
         { "few edits per overlay block", 2600, 6, 4, false },
@@ -273,18 +281,23 @@ void TestStorageParallelSave::editedBlocks_data()
         { "most cells edited", 2600, 6, 600, false },
         { "moved columns", 2600, 6, 90, true },
         { "two overlay column blocks", 40, 1100, 20, true },
+        { "rows of very different lengths", 2600, 6, 20, false, LongRowsKept },
+        { "long rows left out", 1200, 6, 20, false, LongRowsLeftOut },
     };
     for (const int kind : { int(StorageRoundTrip::Edit), int(StorageRoundTrip::Stream) }) {
         for (const Shape &shape : shapes) {
             QTest::addRow("%s, %s", StorageRoundTrip::kindName(kind), shape.name)
-                << kind << shape.rows << shape.cols << shape.perThousand << shape.movedCols;
+                << kind << shape.rows << shape.cols << shape.perThousand << shape.movedCols
+                << int(shape.longRows);
         }
     }
 }
 
-// The edits of a sorted table go through the overlay a block of lines at a time: the bytes must
-// be the table's, on one thread, on several in small blocks and on every core, with edits made
-// before the rows moved and after, and edited cells that need quoting.
+// The edits of a sorted table go through the overlay a block of lines at a time, and Stream
+// Edit reads the rows of many blocks together in file order: the bytes must be the table's, on
+// one thread, on several in small blocks and on every core, with edits made before the rows
+// moved and after, edited cells that need quoting, and rows of a few KiB among short ones
+// (left out, they leave the rows saved far apart in the file).
 void TestStorageParallelSave::editedBlocks()
 {
     QFETCH(int, kind);
@@ -292,6 +305,7 @@ void TestStorageParallelSave::editedBlocks()
     QFETCH(int, cols);
     QFETCH(int, perThousand);
     QFETCH(bool, movedCols);
+    QFETCH(int, longRows);
     const quint32 seed = 9393u + quint32(rows + cols + perThousand + kind * 7 + int(movedCols));
     std::mt19937 random(seed);
     Texts texts(static_cast<std::size_t>(rows),
@@ -299,6 +313,14 @@ void TestStorageParallelSave::editedBlocks()
     for (auto &row : texts) {
         for (QByteArray &cell : row)
             cell = randomText(random);
+    }
+    std::vector<char> isLong(static_cast<std::size_t>(rows), 0);
+    // Left out, every other row is long, so that each row saved lies more than a page from
+    // the next.
+    const int longEvery = longRows == LongRowsLeftOut ? 2 : 13;
+    for (int row = 0; longRows != NoLongRows && row < rows; row += longEvery) {
+        texts[std::size_t(row)][0] = QByteArray(4200 + (row % 7) * 1500, 'L');
+        isLong[std::size_t(row)] = 1;
     }
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -328,7 +350,9 @@ void TestStorageParallelSave::editedBlocks()
             texts[std::size_t(row)][std::size_t(col)] = std::move(text);
         };
         edit(draw, setText);
-        applyOrder(texts, orderOf(draw, rows));
+        const std::vector<int> rowOrder = orderOf(draw, rows);
+        applyOrder(texts, rowOrder);
+        applyOrder(isLong, rowOrder);
         if (movedCols) {
             const std::vector<int> colOrder = orderOf(draw, cols);
             for (auto &row : texts)
@@ -336,7 +360,17 @@ void TestStorageParallelSave::editedBlocks()
         }
         edit(draw, setText);
     }
-    const QByteArray expected = rfcBytes(texts);
+    std::vector<int> leftOut;
+    for (int row = 0; longRows == LongRowsLeftOut && row < rows; ++row) {
+        if (isLong[std::size_t(row)])
+            leftOut.push_back(row);
+    }
+    Texts saved;
+    for (int row = 0; row < rows; ++row) {
+        if (!std::binary_search(leftOut.begin(), leftOut.end(), row))
+            saved.push_back(texts[std::size_t(row)]);
+    }
+    const QByteArray expected = rfcBytes(saved);
 
     int saveNumber = 0;
     const auto saveOnce = [&]() -> QString {
@@ -358,7 +392,7 @@ void TestStorageParallelSave::editedBlocks()
             storage->permuteCols(orderOf(draw, cols));
         edit(draw, setText);
         const QString path = dir.filePath(QStringLiteral("save-%1.csv").arg(++saveNumber));
-        if (!storage->saveAs(path, false, false, {}, {}))
+        if (!storage->saveAs(path, false, false, leftOut, {}))
             return QStringLiteral("save failed: ") + storage->errorText;
         const QByteArray saved = readAll(path);
         if (saved == expected)
@@ -403,12 +437,15 @@ void TestStorageParallelSave::storedRows_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("tweak");
     QTest::addColumn<QByteArray>("expected");
+    // Each "row col value", made after the load.
+    QTest::addColumn<QByteArrayList>("edits");
     struct Case
     {
         const char *name;
         QByteArray file;
         Tweak tweak;
         QByteArray expected;
+        QByteArrayList edits = {};
     };
     const Case cases[] = {
         { "plain rows", "a,b,c\nd,e,f\n", AsLoaded, "a,b,c\nd,e,f\n" },
@@ -459,11 +496,66 @@ void TestStorageParallelSave::storedRows_data()
         { "an edited cell", "a,b,c\nd,e,f\n", EditedCell, "a,x,c\nd,e,f\n" },
         { "UTF-16", "a,b,c\nd,\"e\",f\n", Utf16, "a,b,c\nd,e,f\n" },
         { "a long delimiter", "a::b::c\nd::\"e\"::f\n", LongDelimiter, "a::b::c\nd::e::f\n" },
+        { "an edit in the first field", "a,b,c\nd,e,f\n", AsLoaded, "x,b,c\nd,e,f\n", { "0 0 x" } },
+        { "an edit in the last field", "a,b,c\nd,e,f\n", AsLoaded, "a,b,x\nd,e,f\n", { "0 2 x" } },
+        { "edits in the first and last fields",
+          "a,b,c\nd,e,f\n",
+          AsLoaded,
+          "x,b,y\nd,e,f\n",
+          { "0 0 x", "0 2 y" } },
+        { "edits side by side",
+          "a,b,c,d\ne,f,g,h\n",
+          AsLoaded,
+          "a,x,y,d\ne,f,g,h\n",
+          { "0 1 x", "0 2 y" } },
+        { "an edit between quoted fields",
+          "\"a\",b,\"c,d\"\ne,f,g\n",
+          AsLoaded,
+          "a,x,\"c,d\"\ne,f,g\n",
+          { "0 1 x" } },
+        { "an edit beside doubled quotes",
+          "\"x\"\"y\",b,c\nd,e,f\n",
+          AsLoaded,
+          "\"x\"\"y\",z,c\nd,e,f\n",
+          { "0 1 z" } },
+        { "an edit that needs quotes",
+          "a,b,c\nd,e,f\n",
+          AsLoaded,
+          "a,\"p,q\",c\nd,e,f\n",
+          { "0 1 p,q" } },
+        { "an emptied cell", "a,b,c\nd,e,f\n", AsLoaded, "a,b,\nd,e,f\n", { "0 2 " } },
+        { "an edit in a short row", "a,b,c\nd,e\n", AsLoaded, "a,b,c\nx,e,\n", { "1 0 x" } },
+        { "an edit past a short row's end", "a,b,c\nd\n", AsLoaded, "a,b,c\nd,,x\n", { "1 2 x" } },
+        { "an edit in a short row without trailing delimiters",
+          "a,b,c\nd,e\n",
+          NoTrailing,
+          "a,b,c\nd,x\n",
+          { "1 1 x" } },
+        { "an edit beside a quote inside a plain field",
+          "a\"b,c,d\ne,f,g\n",
+          AsLoaded,
+          "\"a\"\"b\",c,x\ne,f,g\n",
+          { "0 2 x" } },
+        { "an edit, sparse quotes",
+          "\"a\",b,c\nd,e,f\n",
+          SparseQuotes,
+          "a,\"\"\"q\",c\nd,e,f\n",
+          { "0 1 \"q" } },
+        { "an edit, delimiter only",
+          "\"a,b\",c,d\ne,f,g\n",
+          DelimiterOnly,
+          "a,b,p,q,d\ne,f,g\n",
+          { "0 1 p,q" } },
+        { "an edit, CR LF saved",
+          "a,b,c\nd,e,f\n",
+          WindowsEnds,
+          "a,b,c\r\nd,x,f\r\n",
+          { "1 1 x" } },
     };
     for (const int kind : { int(StorageRoundTrip::Edit), int(StorageRoundTrip::Stream) }) {
         for (const Case &c : cases) {
             QTest::addRow("%s, %s", StorageRoundTrip::kindName(kind), c.name)
-                << kind << c.file << int(c.tweak) << c.expected;
+                << kind << c.file << int(c.tweak) << c.expected << c.edits;
         }
     }
 }
@@ -477,6 +569,7 @@ void TestStorageParallelSave::storedRows()
     QFETCH(QByteArray, file);
     QFETCH(int, tweak);
     QFETCH(QByteArray, expected);
+    QFETCH(QByteArrayList, edits);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString source = dir.filePath(QStringLiteral("source.csv"));
@@ -519,6 +612,12 @@ void TestStorageParallelSave::storedRows()
         }
         if (tweak == EditedCell)
             storage->setCellBytes(0, 1, CharVec { 'x' });
+        for (const QByteArray &edit : std::as_const(edits)) {
+            const QByteArrayList parts = edit.split(' ');
+            const QByteArray value = edit.mid(parts[0].size() + parts[1].size() + 2);
+            storage->setCellBytes(parts[0].toInt(), parts[1].toInt(),
+                                  CharVec(value.begin(), value.end()));
+        }
         const std::vector<int> leftOut
             = tweak == LeftOutColumn ? std::vector<int> { 1 } : std::vector<int> {};
         const QString path = dir.filePath(QStringLiteral("save-%1.csv").arg(++saveNumber));

@@ -1,0 +1,158 @@
+#include "table/storage/saverowgather.h"
+
+#include "core/threadpool.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Parts of the file per thread: enough that a part of dense rows and one of sparse ones even
+// out, few enough that each part's reads are long.
+constexpr std::size_t smallestPart = 65536;
+
+} // namespace
+
+void SaveRowGather::clear()
+{
+    entries.clear();
+    coverFirst = coverEnd = 0;
+}
+
+void SaveRowGather::skip(int first, int end)
+{
+    entries.clear();
+    coverFirst = first;
+    coverEnd = std::max(first, end);
+}
+
+void SaveRowGather::gather(int first, const std::vector<int> &rawRows, int rawRowCount,
+                           quint64 generation, qint64 mostBytes, const RowOf &rowOf,
+                           const Fill &fill)
+{
+    skip(first, first + int(rawRows.size()));
+    sourceGeneration = generation;
+    if (rawRows.empty() || rawRowCount <= 0)
+        return;
+    const auto splitOver
+        = [](int count, int parts, int part) { return int(qint64(count) * part / parts); };
+    const int parts = std::max(ThreadPool::blockCount(std::size_t(rawRowCount), smallestPart),
+                               ThreadPool::threadCount());
+    if (lineOfRawSize != rawRowCount) {
+        lineOfRaw.reset(new std::atomic<int>[std::size_t(rawRowCount)]);
+        lineOfRawSize = rawRowCount;
+        ThreadPool::runBlocks(parts, [&](int part) {
+            const int to = splitOver(rawRowCount, parts, part + 1);
+            for (int raw = splitOver(rawRowCount, parts, part); raw < to; ++raw)
+                lineOfRaw[std::size_t(raw)].store(-1, std::memory_order_relaxed);
+        });
+    }
+    const int lines = int(rawRows.size());
+    const auto inRange = [rawRowCount](int raw) { return raw >= 0 && raw < rawRowCount; };
+    const int lineParts = ThreadPool::blockCount(std::size_t(lines), smallestPart);
+    // Two lines may show one row (the second reads it as before): the first to mark it takes
+    // it.
+    ThreadPool::runBlocks(lineParts, [&](int part) {
+        const int to = splitOver(lines, lineParts, part + 1);
+        for (int line = splitOver(lines, lineParts, part); line < to; ++line) {
+            const int raw = rawRows[std::size_t(line)];
+            int none = -1;
+            if (inRange(raw))
+                lineOfRaw[std::size_t(raw)].compare_exchange_strong(none, line,
+                                                                    std::memory_order_relaxed);
+        }
+    });
+
+    entries.assign(std::size_t(lines), Entry {});
+    std::vector<std::vector<int>> partLines;
+    partLines.resize(std::size_t(parts));
+    std::vector<qint64> partBytes(std::size_t(parts) + 1, 0);
+    // Each part of the file finds its rows in file order and what they hold.
+    ThreadPool::runBlocksRethrowing(parts, [&](int part) {
+        std::vector<int> &mine = partLines[std::size_t(part)];
+        qint64 total = 0;
+        const int to = splitOver(rawRowCount, parts, part + 1);
+        for (int raw = splitOver(rawRowCount, parts, part); raw < to; ++raw) {
+            const int line = lineOfRaw[std::size_t(raw)].load(std::memory_order_relaxed);
+            if (line < 0)
+                continue;
+            Range range;
+            if (!rowOf(raw, range) || range.end <= range.start)
+                continue;
+            Entry &entry = entries[std::size_t(line)];
+            entry.start = range.start;
+            entry.end = range.end;
+            mine.push_back(line);
+            total += range.end - range.start;
+        }
+        partBytes[std::size_t(part) + 1] = total;
+    });
+    for (std::size_t part = 1; part < partBytes.size(); ++part)
+        partBytes[part] += partBytes[part - 1];
+    const qint64 total = partBytes.back();
+
+    const auto unmark = [&] {
+        ThreadPool::runBlocks(lineParts, [&](int part) {
+            const int to = splitOver(lines, lineParts, part + 1);
+            for (int line = splitOver(lines, lineParts, part); line < to; ++line) {
+                const int raw = rawRows[std::size_t(line)];
+                if (inRange(raw))
+                    lineOfRaw[std::size_t(raw)].store(-1, std::memory_order_relaxed);
+            }
+        });
+    };
+    unmark();
+    if (total <= 0 || total > mostBytes) {
+        entries.clear();
+        return;
+    }
+    bytes.resize(std::size_t(total));
+
+    // Each part reads its rows in file order: rows close together with one read through a
+    // buffer, a row on its own straight into its place.
+    std::atomic<bool> failed { false };
+    ThreadPool::runBlocksRethrowing(parts, [&](int part) {
+        const std::vector<int> &mine = partLines[std::size_t(part)];
+        qint64 offset = partBytes[std::size_t(part)];
+        FileBuffer buffer;
+        for (std::size_t at = 0; at < mine.size() && !failed.load(std::memory_order_relaxed);) {
+            Entry &head = entries[std::size_t(mine[at])];
+            std::size_t last = at;
+            qint64 runEnd = head.end;
+            while (last + 1 < mine.size()) {
+                const Entry &next = entries[std::size_t(mine[last + 1])];
+                if (next.start < head.start || next.start - runEnd > joinGap
+                    || std::max(runEnd, next.end) - head.start > bufferBytes)
+                    break;
+                runEnd = std::max(runEnd, next.end);
+                ++last;
+            }
+            if (last == at) {
+                head.offset = offset;
+                if (!fill(head.start, bytes.data() + offset, head.end - head.start)) {
+                    failed.store(true);
+                    break;
+                }
+                offset += head.end - head.start;
+                ++at;
+                continue;
+            }
+            const qint64 runStart = head.start;
+            const qint64 runLength = runEnd - runStart;
+            buffer.resize(std::size_t(runLength));
+            if (!fill(runStart, buffer.data(), runLength)) {
+                failed.store(true);
+                break;
+            }
+            for (; at <= last; ++at) {
+                Entry &entry = entries[std::size_t(mine[at])];
+                entry.offset = offset;
+                std::memcpy(bytes.data() + offset, buffer.data() + (entry.start - runStart),
+                            std::size_t(entry.end - entry.start));
+                offset += entry.end - entry.start;
+            }
+        }
+    });
+    if (failed.load())
+        entries.clear();
+}

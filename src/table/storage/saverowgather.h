@@ -1,0 +1,84 @@
+#pragma once
+
+#include "table/storage/filebuffer.h"
+
+#include <QtGlobal>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The source bytes of the rows of a stretch of a save's lines, read once for many blocks and
+// shared read-only by the threads that build them. After a sort a block's rows lie a row or
+// so in every few thousand of the file, too far apart for its reads to be joined, and each row
+// cost a read of its own; the rows of many blocks together lie close enough that the file is
+// read in runs of large reads, each thread taking one part of the file in file order.
+class SaveRowGather
+{
+public:
+    // Where one row of the source lies: bytes [start, end) of the file.
+    struct Range
+    {
+        qint64 start = 0;
+        qint64 end = 0;
+    };
+    // The row of the source a line is made from, or false (no row, or one not to gather).
+    // Called in file order over each part of the file.
+    using RowOf = std::function<bool(int rawRow, Range &range)>;
+    using Fill = std::function<bool(qint64 position, char *data, qint64 length)>;
+
+    // Reads the rows of lines first .. first + rawRows.size() - 1, whose raw rows (rows of
+    // the source, in file order) are rawRows (-1 for none), where their bytes add up to at
+    // most mostBytes. Lines whose rows were not read, and every line when a read failed, are
+    // not covered. rawRowCount bounds the raw rows.
+    void gather(int first, const std::vector<int> &rawRows, int rawRowCount, quint64 generation,
+                qint64 mostBytes, const RowOf &rowOf, const Fill &fill);
+    // Takes nothing for the lines first .. end - 1, so that they are not gathered again.
+    void skip(int first, int end);
+    void clear();
+
+    // Whether the lines first .. end - 1 were gathered or skipped together.
+    bool covers(int first, int end) const
+    {
+        return first >= coverFirst && end <= coverEnd && first < end;
+    }
+    bool gathered(int first, int end) const { return covers(first, end) && !entries.empty(); }
+    quint64 generation() const { return sourceGeneration; }
+
+    // The bytes at position of the row of line, or null when they were not gathered.
+    const char *span(int line, qint64 position, qint64 length) const
+    {
+        const qint64 at = qint64(line) - coverFirst;
+        if (at < 0 || at >= qint64(entries.size()))
+            return nullptr;
+        const Entry &entry = entries[std::size_t(at)];
+        if (entry.end <= entry.start || position < entry.start || length < 0
+            || position + length > entry.end)
+            return nullptr;
+        return bytes.data() + entry.offset + (position - entry.start);
+    }
+
+    // Reads this far apart or closer are made as one read through a buffer: a page more
+    // costs about what a second read does.
+    static constexpr qint64 joinGap = 4096;
+    static constexpr qint64 bufferBytes = 8388608;
+
+private:
+    struct Entry
+    {
+        qint64 start = 0;
+        qint64 end = 0;
+        qint64 offset = 0; // in bytes
+    };
+
+    int coverFirst = 0;
+    int coverEnd = 0;
+    quint64 sourceGeneration = 0;
+    std::vector<Entry> entries;
+    FileBuffer bytes;
+    // Per raw row, the line that takes it (or -1): walking it in order gives the lines in file
+    // order. Kept from one gather to the next, cleared where it was set.
+    std::unique_ptr<std::atomic<int>[]> lineOfRaw;
+    int lineOfRawSize = 0;
+};
