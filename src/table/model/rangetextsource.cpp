@@ -23,9 +23,9 @@ RangeVector RangeTextSource::withTexts(const RangeVector &ranges, bool previous)
             = previous ? range.previousBlockValues : range.blockValues;
         std::vector<QVariant> &flat = previous ? range.previousValues : range.values;
         if (shape.grid) {
-            grid.resize(shape.lineLengths.size());
+            grid.resize(shape.lineCount);
             for (std::size_t line = 0; line < grid.size(); ++line)
-                grid[line].resize(shape.lineLengths[line]);
+                grid[line].resize(shape.lineLength(line));
         } else {
             flat.resize(shape.cells);
         }

@@ -17,13 +17,23 @@ class RangeTextSource
 {
 public:
     // One range's held list of one value set: a flat list along its row or column, or a grid
-    // with a line per row, each line with its own length.
+    // with a line per row, each line with its own length. Lines of one length, as a rectangle's
+    // are, keep that length once: a list per line of ten million rows would cost a stop of the
+    // window on every write that asks for the shape.
     struct Shape
     {
         bool held = false;
         bool grid = false;
         std::size_t cells = 0;
+        std::size_t lineCount = 0;
+        // Empty when every line holds uniformLength cells.
         std::vector<std::size_t> lineLengths;
+        std::size_t uniformLength = 0;
+
+        std::size_t lineLength(std::size_t line) const
+        {
+            return lineLengths.empty() ? uniformLength : lineLengths[line];
+        }
     };
     // A run of a list read as a unit: lines [firstLine, firstLine + lines) of a grid, which
     // hold cells [firstCell, firstCell + cells) counted over the lines, or those cells of a

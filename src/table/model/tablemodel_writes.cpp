@@ -60,9 +60,12 @@ bool heldFitsRect(const Range &range, const RangeTextSource::Shape &shape, const
     case RangeType::Column:
         return !shape.grid && shape.cells == std::size_t(rect.height());
     case RangeType::Block:
-        return shape.grid && shape.lineLengths.size() == std::size_t(rect.height())
-            && std::all_of(shape.lineLengths.begin(), shape.lineLengths.end(),
-                           [&](std::size_t length) { return length == std::size_t(rect.width()); });
+        return shape.grid && shape.lineCount == std::size_t(rect.height())
+            && (shape.lineLengths.empty()
+                    ? shape.uniformLength == std::size_t(rect.width())
+                    : std::all_of(
+                        shape.lineLengths.begin(), shape.lineLengths.end(),
+                        [&](std::size_t length) { return length == std::size_t(rect.width()); }));
     default:
         return false;
     }

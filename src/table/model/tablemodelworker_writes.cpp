@@ -38,6 +38,25 @@ struct PreparedPiece
     CellOverlay::Cursor cursor;
 };
 
+// Frees the pieces on the pool when the write ends, however it ends.
+class PoolRelease
+{
+public:
+    explicit PoolRelease(std::vector<PreparedPiece> &pieces)
+        : pieces(pieces)
+    { }
+    ~PoolRelease()
+    {
+        ThreadPool::runBlocks(int(pieces.size()),
+                              [this](int at) { pieces[std::size_t(at)] = PreparedPiece(); });
+    }
+    PoolRelease(const PoolRelease &) = delete;
+    PoolRelease &operator=(const PoolRelease &) = delete;
+
+private:
+    std::vector<PreparedPiece> &pieces;
+};
+
 // Writes ranges of cells in pieces: the pool encodes each piece's texts and compares them with
 // the cells, reading only; then this thread commits the pieces in order. Pieces go in rounds
 // of a few per thread, so the prepared bytes of a whole table are never held at once.
@@ -150,16 +169,25 @@ private:
     {
         const std::size_t round = std::size_t(std::max(1, ThreadPool::threadCount())) * 4;
         std::vector<PreparedPiece> prepared;
+        // What a commit leaves in the pieces, millions of small buffers, is freed on the pool
+        // (each round's at the start of the next): on this thread it would be a stop as long
+        // as the commit itself.
+        const PoolRelease release(prepared);
         for (std::size_t from = 0; from < count; from += round) {
             const std::size_t to = std::min(count, from + round);
-            prepared.assign(to - from, PreparedPiece());
-            ThreadPool::runBlocks(int(to - from), [&](int block) {
+            const std::size_t pieces = to - from;
+            if (prepared.size() < pieces)
+                prepared.resize(pieces);
+            ThreadPool::runBlocks(int(pieces), [&](int block) {
+                PreparedPiece &out = prepared[std::size_t(block)];
+                out = PreparedPiece();
                 const StorageReadHold hold(storage);
-                task(from + std::size_t(block), prepared[std::size_t(block)]);
+                task(from + std::size_t(block), out);
             });
             // Counted cell by cell, so that a cancel stops the write within a piece.
             BlockProgressBatch batch(progress, progressStep);
-            for (PreparedPiece &piece : prepared) {
+            for (std::size_t at = 0; at < pieces; ++at) {
+                PreparedPiece &piece = prepared[at];
                 for (PreparedCellWrite &write : piece.writes) {
                     storage->commitCellWrite(write);
                     if (!batch.add())

@@ -181,7 +181,9 @@ public:
     // setCellBytes in two halves for bulk writes: preparing only reads, so blocks of cells
     // prepare at once on many threads; committing changes the storage, on one thread, in the
     // order the cells were prepared. Unprepared: the cell lies outside the current table,
-    // and only setCellBytes may grow it.
+    // and only setCellBytes may grow it. A prepared revert holds no bytes; a commit over an
+    // edited cell leaves the replaced bytes in the write, so that the caller may free them
+    // where it likes.
     struct PreparedCellWrite
     {
         int rawRow = -1;

@@ -453,7 +453,11 @@ EditableDataContainer::prepareCellWrite(int row, int col, CharVec bytes, Prepare
     } else if (storedCellBytes(rawRow, rawCol) == bytes) {
         return CellWritePlan::Unchanged;
     }
-    out.bytes = std::move(bytes);
+    // A revert needs no bytes. Dropped here, on the thread that made them, they do not reach
+    // the one committing thread, where freeing millions of another thread's small buffers
+    // costs more than the whole commit.
+    if (!out.revert)
+        out.bytes = std::move(bytes);
     return CellWritePlan::Prepared;
 }
 
@@ -475,7 +479,8 @@ bool EditableDataContainer::commitCellWrite(PreparedCellWrite &write)
         if (valid) {
             CharVec &value = overlayValues[index];
             sum = (sum >= value.size() ? sum - value.size() : 0) + bytes.size();
-            value = std::move(bytes);
+            // The replaced bytes go back to the caller, who frees them off this thread.
+            value.swap(bytes);
             return true;
         }
         const std::size_t next = overlayValues.size();
@@ -546,7 +551,7 @@ bool EditableDataContainer::commitCellWrite(PreparedCellWrite &write)
         countDown(*count, *sum, cell.size());
     if (!bytes.empty())
         countUp(*count, *sum, bytes.size());
-    cell = std::move(bytes);
+    cell.swap(bytes);
     return true;
 }
 

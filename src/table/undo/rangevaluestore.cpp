@@ -238,8 +238,11 @@ RangeTextSource::Shape RangeValueStore::shapeOf(std::size_t range, bool previous
     shape.held = true;
     shape.grid = list->grid;
     shape.cells = list->cells;
-    if (list->grid)
-        shape.lineLengths = lengthsOf(*list);
+    if (list->grid) {
+        shape.lineCount = list->lineCount;
+        shape.uniformLength = list->uniformLength;
+        shape.lineLengths.assign(list->lineLengths.begin(), list->lineLengths.end());
+    }
     return shape;
 }
 

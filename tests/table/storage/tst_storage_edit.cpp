@@ -192,6 +192,8 @@ private Q_SLOTS:
     void baseWriteKeepsOrDropsEntry();
     void editedBytesAreNeverUnquoted();
     void revertBaseCell();
+    void preparedWriteLeavesFreeingToCaller_data();
+    void preparedWriteLeavesFreeingToCaller();
     void copyRowCopiesUnquotedBytes();
     void addedAreasStoreOnlyWhatTheyNeed();
     void setRowData_data();
@@ -550,6 +552,59 @@ void TestStorageEdit::revertBaseCell()
     QVERIFY(!c.revertBaseCell(0, 3));
     QVERIFY(!c.revertBaseCell(-1, 0));
     QCOMPARE(qb(c.cellBytes(0, 3)), Bytes("added"));
+}
+
+void TestStorageEdit::preparedWriteLeavesFreeingToCaller_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<Bytes>("before");
+    QTest::addColumn<Bytes>("written");
+    QTest::addColumn<bool>("revert");
+    QTest::addColumn<Bytes>("leftOver");
+    QTest::newRow("first edit of a base cell") << 1 << Bytes() << Bytes("Z") << false << Bytes();
+    QTest::newRow("edit over an edited base cell")
+        << 0 << Bytes("X") << Bytes("Y") << false << Bytes("X");
+    QTest::newRow("back to the loaded text") << 0 << Bytes("X") << Bytes("a") << true << Bytes();
+    QTest::newRow("edit over an added cell")
+        << 3 << Bytes("old") << Bytes("new") << false << Bytes("old");
+}
+
+// A bulk write prepares on many threads and commits on one: whatever the commit would free
+// there (a revert's bytes, the bytes an edit replaces) stays in the prepared write, so that
+// the thread that owns the write frees it, and the cell reads the same as after setCellBytes.
+void TestStorageEdit::preparedWriteLeavesFreeingToCaller()
+{
+    QFETCH(int, col);
+    QFETCH(Bytes, before);
+    QFETCH(Bytes, written);
+    QFETCH(bool, revert);
+    QFETCH(Bytes, leftOver);
+    EditableDataContainer c;
+    QVERIFY(load(c, "a,b\n"));
+    if (!before.isNull())
+        QVERIFY(c.setCellBytes(0, col, cv(before)));
+    EditableDataContainer::PreparedCellWrite write;
+    QCOMPARE(c.prepareCellWrite(0, col, cv(written), write),
+             EditableDataContainer::CellWritePlan::Prepared);
+    QCOMPARE(write.revert, revert);
+    // A revert carries no bytes to the committing thread.
+    QCOMPARE(qb(write.bytes), revert ? Bytes() : written);
+    QVERIFY(c.commitCellWrite(write));
+    QCOMPARE(qb(write.bytes), leftOver);
+    QCOMPARE(qb(c.cellBytes(0, col)), written);
+    if (revert)
+        QCOMPARE(c.overlay.lookup(0, col), none);
+    EditableDataContainer reference;
+    QVERIFY(load(reference, "a,b\n"));
+    if (!before.isNull())
+        QVERIFY(reference.setCellBytes(0, col, cv(before)));
+    QVERIFY(reference.setCellBytes(0, col, cv(written)));
+    const Statistics got = statisticsOf(c);
+    const Statistics want = statisticsOf(reference);
+    for (int area = 0; area < 4; ++area) {
+        QCOMPARE(got.counts[area], want.counts[area]);
+        QCOMPARE(got.sums[area], want.sums[area]);
+    }
 }
 
 void TestStorageEdit::copyRowCopiesUnquotedBytes()

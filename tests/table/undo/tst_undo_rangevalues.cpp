@@ -388,6 +388,10 @@ void TestUndoRangeValues::emptyListsKeepOnlyTheirCount()
     QVERIFY(shape.held);
     QCOMPARE(shape.grid, grid);
     QCOMPARE(shape.cells, lines * width);
+    if (grid) {
+        QCOMPARE(shape.lineCount, lines);
+        QCOMPARE(shape.lineLength(lines - 1), width);
+    }
     std::size_t visited = 0;
     bool allEmpty = true;
     const std::vector<RangeTextSource::Piece> pieces = store.piecesOf(0, true);
