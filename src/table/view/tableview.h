@@ -364,6 +364,9 @@ private:
     FrozenTableView *leftPane = nullptr;
     FrozenTableView *cornerPane = nullptr;
     bool frozenPanesAttached = true;
+    // Set from the start of a background load until the view takes its rows: the hidden panes
+    // keep the model and take the rows slice by slice with the grid.
+    bool panesTakeLoad = false;
     QAbstractItemDelegate *topPaneDelegate = nullptr;
     QAbstractItemDelegate *leftPaneDelegate = nullptr;
     QAbstractItemDelegate *cornerPaneDelegate = nullptr;
