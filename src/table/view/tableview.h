@@ -1006,6 +1006,7 @@ private:
     void copyHeaderSizesToPanes(Axis axis);
     // With holds, the pane has the grid's model and its section sizes; without, no model.
     void givePaneModel(FrozenTableView *pane, bool holds);
+    void showPane(FrozenTableView *pane, bool shown);
     void takeGridSections(FrozenTableView *pane);
     // The status bar always shows file parameters; the file-properties panel hears when asked.
     void announceFileParameter(bool announce);

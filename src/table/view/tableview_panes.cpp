@@ -222,11 +222,25 @@ void TableView::updateFrozenViewsVisibility()
     }
     const bool top = freezeHeaderRows && headerRows > 0;
     const bool left = freezeHeaderCols && headerCols > 0;
-    topPane->setVisible(top);
-    leftPane->setVisible(left);
-    cornerPane->setVisible(top && left);
+    showPane(topPane, top);
+    showPane(leftPane, left);
+    showPane(cornerPane, top && left);
     if (top && left)
         cornerPane->raise();
+}
+
+void TableView::showPane(FrozenTableView *pane, bool shown)
+{
+    const bool appears = shown && pane->isHidden();
+    pane->setVisible(shown);
+    if (!appears || pane == cornerPane)
+        return;
+    // A hidden pane's scroll range need not follow the grid's, so it starts where the grid is.
+    pane->doItemsLayout();
+    if (pane == topPane)
+        pane->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    else
+        pane->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
 void TableView::givePaneModel(FrozenTableView *pane, bool holds)
