@@ -4,8 +4,9 @@
 // header that sorts the rows by it, a save to a new path, and a first header column frozen.
 // Each step prints its time and the longest stop of the GUI thread seen by a precise 5 ms
 // timer meanwhile.
-// Usage: zbrx_bench_window_scale [--mib N] [--threads N] (every core by default, --threads 1
-// for the one-thread figures)
+// Usage: zbrx_bench_window_scale [--mib N] [--threads N] [--only-open-freeze N] (every core by
+// default, --threads 1 for the one-thread figures; --only-open-freeze 1 skips the steps between
+// the open and the freeze)
 
 #include "benchsupport.h"
 #include "core/threadpool.h"
@@ -91,9 +92,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     qint64 mebibytes = 1024;
     int threads = 0;
+    int onlyOpenFreeze = 0;
     if (!BenchSupport::Options("zbrx_bench_window_scale")
              .number("--mib", mebibytes, 1, 1024)
              .threads(threads)
+             .number("--only-open-freeze", onlyOpenFreeze, 0, 1)
              .read(QApplication::arguments().mid(1)))
         return 2;
     ThreadPool::setThreadLimit(threads);
@@ -156,21 +159,23 @@ int main(int argc, char *argv[])
         std::printf("  saved %.1f MiB\n", BenchSupport::mib(double(QFileInfo(target).size())));
         return written;
     };
-    statistics("status-bar statistics of a column");
-    saveTo("save as loaded", dir.filePath(QStringLiteral("loaded.csv")));
+    if (onlyOpenFreeze == 0) {
+        statistics("status-bar statistics of a column");
+        saveTo("save as loaded", dir.filePath(QStringLiteral("loaded.csv")));
 
-    Step sort("header double-click sort");
-    QTest::mouseDClick(header->viewport(), Qt::LeftButton, {},
-                       sectionCentre(*header, sortedColumn));
-    ok = runUntil([&] {
-        return model->colSortIndicator.index == sortedColumn && !view->isBusy()
-            && !model->tableData.jobGate().isActive();
-    });
-    sort.report(ok);
+        Step sort("header double-click sort");
+        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {},
+                           sectionCentre(*header, sortedColumn));
+        ok = runUntil([&] {
+            return model->colSortIndicator.index == sortedColumn && !view->isBusy()
+                && !model->tableData.jobGate().isActive();
+        });
+        sort.report(ok);
 
-    statistics("the same after the sort");
-    // The table now reads from the file it was saved to, so that file stays while it is open.
-    saveTo("save of the sorted table", dir.filePath(QStringLiteral("sorted.csv")));
+        statistics("the same after the sort");
+        // The table now reads from the file it was saved to, so that file stays while it is open.
+        saveTo("save of the sorted table", dir.filePath(QStringLiteral("sorted.csv")));
+    }
 
     // The pane of frozen header columns covers every row, and it takes them only when shown.
     Step freeze("freeze a header column");

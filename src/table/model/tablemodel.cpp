@@ -22,6 +22,10 @@ int capToInt(qint64 value)
 // From this many rows on, growing an empty model resets it instead of announcing the rows.
 constexpr int resetRowThreshold = 10000000;
 
+// A view takes some 15 to 40 ms to insert a million header sections, and the grid and its three
+// panes each insert them.
+int deliverySlice = 250000;
+
 } // namespace
 
 TableModel::TableModel(bool createdForView, QObject *parent)
@@ -42,6 +46,9 @@ TableModel::TableModel(bool createdForView, QObject *parent)
     connect(&tableData, &TableData::tableSizeChangedSignal, this,
             &TableModel::tableSizeChangedSignal);
     connect(&tableData, &TableData::loadFinishedSignal, this, &TableModel::onLoadFinished);
+    rowDeliveryTimer.setSingleShot(true);
+    rowDeliveryTimer.setInterval(0);
+    connect(&rowDeliveryTimer, &QTimer::timeout, this, &TableModel::deliverLoadedRows);
     connect(&tableData, &TableData::saveStartedSignal, this, &TableModel::onSaveStarted);
     connect(&tableData, &TableData::saveFinishedSignal, this, &TableModel::onSaveFinished);
 
@@ -517,8 +524,21 @@ bool TableModel::requestWriteBomChange(bool value)
     return true;
 }
 
+void TableModel::setRowDeliverySlice(int rows)
+{
+    deliverySlice = std::max(rows, 1);
+}
+
+int TableModel::rowDeliverySlice()
+{
+    return deliverySlice;
+}
+
 bool TableModel::clear()
 {
+    // Rows still due belong to the table being cleared.
+    rowDeliveryTimer.stop();
+    rowsStillDue = false;
     sizeOnlyResize = true;
     tableData.clear();
     const bool removed = removeRows(0, displayRowCount);
@@ -582,6 +602,9 @@ void TableModel::enforceTableSize()
     }
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
+    rowsStillDue = rowGrowthLimited && qint64(rows) - displayRowCount > deliverySlice;
+    if (rowsStillDue)
+        rows = displayRowCount + deliverySlice;
 
     if (rows == displayRowCount && cols == displayColCount) {
         sizeOnlyResize = oldSizeOnly;
@@ -607,9 +630,15 @@ void TableModel::enforceTableSize()
         else if (cols < displayColCount)
             removeColumns(cols, displayColCount - cols);
         suppressLayoutSignals = oldSuppressed;
-        announceLayoutChange();
+        // A load's rows go to views that hold none, each told of every one: a layout notice
+        // would only make each header walk all its sections again.
+        if (!rowGrowthLimited)
+            announceLayoutChange();
     }
     sizeOnlyResize = oldSizeOnly;
+    // The main cell and selection are clamped against the whole table, not a slice of it.
+    if (rowsStillDue)
+        return;
 
     // The main cell never points past the displayed table. On an empty table there is no cell
     // to move it to, and setMainRange leaves it alone.

@@ -32,6 +32,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QThread>
+#include <QTimer>
 #include <QVariant>
 #include <QWaitCondition>
 #include <QWidget>
@@ -161,6 +162,13 @@ public:
     bool requestWriteBomChange(bool value);
     bool clear();
     void enforceTableSize();
+    // How many rows the end of a background load hands to the views per turn of the event loop:
+    // each view keeps one header section per row, and taking millions at once would stop the
+    // window. Tests and benchmarks set it to see the steps on smaller tables.
+    static void setRowDeliverySlice(int rows);
+    static int rowDeliverySlice();
+    // True between the end of a background load and its last delivered rows.
+    bool isDeliveringRows() const { return rowsStillDue; }
 
     // Selection pieces the display needs
     void rebuildSelectionIndex();
@@ -763,6 +771,17 @@ private:
 
     // Counts the completions, so the end of a synchronous load knows whether the relay ran.
     quint64 loadCompletions = 0;
+
+    // Gives the views the loaded rows slice by slice, then says the load has finished.
+    void deliverLoadedRows();
+    void finishRowDelivery();
+    bool loadRunsInBackground = false;
+    // While set, enforceTableSize grows the rows by at most one slice and leaves the rest due.
+    bool rowGrowthLimited = false;
+    bool rowsStillDue = false;
+    // A timer, not a posted call: posted calls run back to back before any timer, so the
+    // window's own timers and input would wait for every slice.
+    QTimer rowDeliveryTimer;
 
     // Clipboard payloads
 public:

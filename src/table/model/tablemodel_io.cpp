@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <climits>
@@ -37,6 +38,7 @@ void TableModel::loadFile(const QString &path, bool async, FileHandlingModeType 
     clearFiltersAndHidden();
 
     const quint64 completionsBefore = loadCompletions;
+    loadRunsInBackground = async;
     tableData.load(path, async, mode == READ_ONLY, openDelimiterText, saveDelimiterText,
                    fileEncoding, standard, rowLimit, previewMode, mode);
     // A synchronous load has normally completed through the relay already.
@@ -76,9 +78,32 @@ void TableModel::finishLoad()
         fileColCount = tableData.getDataColCount();
         unicodeEncodingAtLoad = loadedEncoding <= UTF32FFFE;
         bomAtLoad = tableData.hadBom;
+        if (loadRunsInBackground) {
+            // The view is still hidden and busy; it learns the load has finished once it has
+            // every row, so no receiver of the signal sees a part of the table.
+            deliverLoadedRows();
+            return;
+        }
         enforceTableSize();
         emitMainCellChanged();
     }
+    Q_EMIT loadFinishedSignal();
+}
+
+void TableModel::deliverLoadedRows()
+{
+    rowGrowthLimited = true;
+    enforceTableSize();
+    rowGrowthLimited = false;
+    if (rowsStillDue)
+        rowDeliveryTimer.start();
+    else
+        finishRowDelivery();
+}
+
+void TableModel::finishRowDelivery()
+{
+    emitMainCellChanged();
     Q_EMIT loadFinishedSignal();
 }
 

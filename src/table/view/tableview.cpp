@@ -301,7 +301,7 @@ void TableView::setModel(TableModel *model)
         recoveryManager = new RecoveryManager(model, this);
 
     frozenPanesAttached = true;
-    // The panes that stay hidden let go of the old model here, the shown ones take the new.
+    // The panes take the new model here, shown or not.
     updateFrozenViewsVisibility();
     takeModelHeaderCounts();
     updateFrozenViewsVisibility();

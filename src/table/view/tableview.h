@@ -364,6 +364,9 @@ private:
     FrozenTableView *leftPane = nullptr;
     FrozenTableView *cornerPane = nullptr;
     bool frozenPanesAttached = true;
+    // Set from the start of a background load until the view takes its rows: the hidden panes
+    // keep the model and take the rows slice by slice with the grid.
+    bool panesTakeLoad = false;
     QAbstractItemDelegate *topPaneDelegate = nullptr;
     QAbstractItemDelegate *leftPaneDelegate = nullptr;
     QAbstractItemDelegate *cornerPaneDelegate = nullptr;
@@ -1003,6 +1006,7 @@ private:
     void copyHeaderSizesToPanes(Axis axis);
     // With holds, the pane has the grid's model and its section sizes; without, no model.
     void givePaneModel(FrozenTableView *pane, bool holds);
+    void showPane(FrozenTableView *pane, bool shown);
     void takeGridSections(FrozenTableView *pane);
     // The status bar always shows file parameters; the file-properties panel hears when asked.
     void announceFileParameter(bool announce);

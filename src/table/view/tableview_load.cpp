@@ -61,7 +61,12 @@ void TableView::applyDefaultRowHeight(bool loadStarting)
 void TableView::updateFrozenViewsForRowCount()
 {
     const TableModel *m = tableModel();
-    setFrozenViewsEnabled(frozenPanesAllowed(m ? m->getVisibleRowCount() : 0));
+    panesTakeLoad = false;
+    const bool allowed = frozenPanesAllowed(m ? m->getVisibleRowCount() : 0);
+    setFrozenViewsEnabled(allowed);
+    // Panes that were already apart let go of the model the load gave them.
+    if (!allowed)
+        updateFrozenViewsVisibility();
 }
 
 void TableView::setFrozenViewsEnabled(bool enabled)
@@ -109,7 +114,11 @@ void TableView::hideWhileBusy()
 void TableView::prepareBackgroundLoad()
 {
     hideWhileBusy();
+    // The grid takes the loaded rows in slices, and so do the panes: given the model after
+    // the load, each would make a section for every row in one stop.
+    panesTakeLoad = true;
     setFrozenViewsEnabled(false);
+    updateFrozenViewsVisibility();
     applyDefaultRowHeight(true);
 }
 

@@ -209,27 +209,38 @@ void TableView::updateFrozenViewsVisibility()
 {
     if (!topPane || !leftPane || !cornerPane)
         return;
-    if (!frozenPanesAttached || !model()) {
-        for (FrozenTableView *pane : { topPane, leftPane, cornerPane }) {
+    const bool attached = frozenPanesAttached && model();
+    // Each view of the model keeps one header section per row, made all at once when it takes
+    // the model: on a big table that alone would stop the window. So every pane holds the
+    // model whether shown or not, and takes the rows as the grid does, a slice at a time.
+    for (FrozenTableView *pane : { topPane, leftPane, cornerPane })
+        givePaneModel(pane, attached || panesTakeLoad);
+    if (!attached) {
+        for (FrozenTableView *pane : { topPane, leftPane, cornerPane })
             pane->hide();
-            givePaneModel(pane, false);
-        }
         return;
     }
     const bool top = freezeHeaderRows && headerRows > 0;
     const bool left = freezeHeaderCols && headerCols > 0;
-    // Each view of the model keeps one header section per row, which costs the GUI thread and
-    // memory in proportion to the rows. The top and corner panes show header rows alone, so
-    // they take the model only while shown; the left pane scrolls through every row and keeps
-    // it, as catching up on every row's height when shown would cost more.
-    givePaneModel(topPane, top);
-    givePaneModel(leftPane, true);
-    givePaneModel(cornerPane, top && left);
-    topPane->setVisible(top);
-    leftPane->setVisible(left);
-    cornerPane->setVisible(top && left);
+    showPane(topPane, top);
+    showPane(leftPane, left);
+    showPane(cornerPane, top && left);
     if (top && left)
         cornerPane->raise();
+}
+
+void TableView::showPane(FrozenTableView *pane, bool shown)
+{
+    const bool appears = shown && pane->isHidden();
+    pane->setVisible(shown);
+    if (!appears || pane == cornerPane)
+        return;
+    // A hidden pane's scroll range need not follow the grid's, so it starts where the grid is.
+    pane->doItemsLayout();
+    if (pane == topPane)
+        pane->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    else
+        pane->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
 void TableView::givePaneModel(FrozenTableView *pane, bool holds)

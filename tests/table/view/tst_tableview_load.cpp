@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QTemporaryDir>
@@ -61,6 +63,49 @@ void modify(TableView *view)
     QVERIFY(!view->isUndoStackClean());
 }
 
+// What a loaded view shows: the sizes of the grid and its panes, which are shown, where the grid
+// is scrolled to and its main cell.
+QStringList loadedState(TableView *view)
+{
+    const TableModel *m = view->tableModel();
+    QStringList state { QStringLiteral("rows %1, columns %2, main cell %3,%4")
+                            .arg(m->rowCount())
+                            .arg(m->columnCount())
+                            .arg(m->mainCell.startRow)
+                            .arg(m->mainCell.startCol),
+                        QStringLiteral("busy %1, shown %2, panes attached %3")
+                            .arg(view->isBusy())
+                            .arg(view->isVisible())
+                            .arg(view->frozenViewsEnabled()) };
+    for (QTableView *v : std::initializer_list<QTableView *> {
+             view, view->topFrozenPane(), view->leftFrozenPane(), view->cornerFrozenPane() }) {
+        state << QStringLiteral("shown %1, same model %2, sections %3 x %4, row height %5, "
+                                "scroll %6 of %7")
+                     .arg(v->isVisible())
+                     .arg(v->model() == view->model())
+                     .arg(v->verticalHeader()->count())
+                     .arg(v->horizontalHeader()->count())
+                     .arg(v->verticalHeader()->defaultSectionSize())
+                     .arg(v->verticalScrollBar()->value())
+                     .arg(v->verticalScrollBar()->maximum());
+    }
+    return state;
+}
+
+// A view in a shown pane, with a frozen header row and column.
+TableView *newFrozenView(PaneView &pane)
+{
+    TableView *view = newView();
+    pane.addTableView(view);
+    pane.resize(500, 400);
+    pane.show();
+    view->setNumberOfHeaderRows(1, false);
+    view->setNumberOfHeaderColumns(1, false);
+    view->setFreezeHeaderRows(true, false);
+    view->setFreezeHeaderColumns(true, false);
+    return view;
+}
+
 } // namespace
 
 class TestTableViewLoad : public QObject
@@ -69,6 +114,7 @@ class TestTableViewLoad : public QObject
 
 private:
     QTemporaryDir dir;
+    const int defaultSlice = TableModel::rowDeliverySlice();
 
 private Q_SLOTS:
     void initTestCase()
@@ -77,7 +123,108 @@ private Q_SLOTS:
         qputenv("ZBRX_RUN_ROOT", dir.path().toUtf8());
     }
 
-    void cleanup() { MsgBox::disableTestSeam(); }
+    void cleanup()
+    {
+        MsgBox::disableTestSeam();
+        TableModel::setRowDeliverySlice(defaultSlice);
+    }
+
+    void aLoadInSlicesEndsAsAOneStepLoad()
+    {
+        const QString path = writeFileIn(dir, QStringLiteral("sliced.csv"), grid(200000, 3));
+        QList<QStringList> states;
+        QList<qsizetype> insertions;
+        for (const int slice : { INT_MAX, 7000 }) {
+            TableModel::setRowDeliverySlice(slice);
+            PaneView pane;
+            TableView *view = newFrozenView(pane);
+            TableModel *m = view->tableModel();
+            QSignalSpy inserted(m, &QAbstractItemModel::rowsInserted);
+            QSignalSpy finished(m, &TableModel::loadFinishedSignal);
+            int rowsAtFinish = -1;
+            connect(m, &TableModel::loadFinishedSignal, view,
+                    [&] { rowsAtFinish = view->leftFrozenPane()->verticalHeader()->count(); });
+            view->loadFile(path, true);
+            waitForLoad(view);
+            QCOMPARE(finished.count(), 1);
+            // Whoever hears that the load has finished sees every row, in each pane too.
+            QCOMPARE(rowsAtFinish, m->rowCount());
+            QCOMPARE(m->getVisibleRowCount(), 200000);
+            insertions << inserted.count();
+            QVERIFY(view->leftFrozenPane()->isVisible());
+            QVERIFY(view->cornerFrozenPane()->isVisible());
+            states << loadedState(view);
+        }
+        QCOMPARE(states.at(1), states.at(0));
+        QVERIFY2(insertions.at(1) >= insertions.at(0) + 20, "the rows came in one step");
+    }
+
+    void actingBetweenSlices_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("scroll the grid") << QStringLiteral("scroll") << 200000;
+        QTest::newRow("load another file") << QStringLiteral("load") << 50;
+        QTest::newRow("cancel") << QStringLiteral("cancel") << 0;
+        QTest::newRow("close the table") << QStringLiteral("close") << -1;
+    }
+
+    void actingBetweenSlices()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, rows);
+        TableModel::setRowDeliverySlice(7000);
+        const QString path = writeFileIn(dir, QStringLiteral("acted.csv"), grid(200000, 3));
+        const QString other = writeFileIn(dir, QStringLiteral("other.csv"), grid(50, 2));
+        PaneView pane;
+        QPointer<TableView> view = newFrozenView(pane);
+        QPointer<TableModel> m = view->tableModel();
+        QSignalSpy finished(m.data(), &TableModel::loadFinishedSignal);
+        const auto act = [&] {
+            QVERIFY(m->isDeliveringRows());
+            QVERIFY(view->isBusy());
+            if (action == QLatin1String("scroll")) {
+                view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+            } else if (action == QLatin1String("load")) {
+                view->loadFile(other, true);
+            } else if (action == QLatin1String("cancel")) {
+                QVERIFY(m->cancelLoad(true));
+            } else {
+                pane.removeTableView(view);
+                view->deleteLater();
+            }
+        };
+        // Queued from a slice, the act runs before the timer that gives the next one.
+        bool acted = false;
+        connect(m, &QAbstractItemModel::rowsInserted, view, [&] {
+            if (acted || !m->isDeliveringRows())
+                return;
+            acted = true;
+            QMetaObject::invokeMethod(view, act, Qt::QueuedConnection);
+        });
+        view->loadFile(path, true);
+        if (rows < 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(view.isNull(), 60000);
+            // What was still due goes with the table, or reaches a model nobody shows.
+            QTRY_VERIFY_WITH_TIMEOUT(m.isNull() || !m->isDeliveringRows(), 60000);
+            QVERIFY(acted);
+            return;
+        }
+        waitForLoad(view);
+        QVERIFY(acted);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(m->getVisibleRowCount(), rows);
+        QVERIFY(!m->isDeliveringRows());
+        // No slice of the first file comes in late.
+        QTest::qWait(50);
+        QCOMPARE(m->getVisibleRowCount(), rows);
+        for (QTableView *v : std::initializer_list<QTableView *> {
+                 view->topFrozenPane(), view->leftFrozenPane(), view->cornerFrozenPane() })
+            QCOMPARE(v->verticalHeader()->count(), view->verticalHeader()->count());
+        QCOMPARE(view->verticalHeader()->count(), m->rowCount());
+        QCOMPARE(view->leftFrozenPane()->verticalScrollBar()->value(),
+                 view->verticalScrollBar()->value());
+    }
 
     void aBackgroundLoadShowsOnlyTheCurrentView()
     {
@@ -105,10 +252,13 @@ private Q_SLOTS:
             waitForLoad(view);
             QCOMPARE(view->tableModel()->getVisibleRowCount(), 200);
             QVERIFY(view->frozenViewsEnabled());
-            // The corner pane, hidden, takes none of the loaded rows.
-            QCOMPARE(view->topFrozenPane()->model(), view->model());
-            QCOMPARE(view->leftFrozenPane()->model(), view->model());
-            QVERIFY(!view->cornerFrozenPane()->model());
+            // Every pane took the loaded rows with the grid, the hidden corner pane too.
+            for (FrozenTableView *frozen :
+                 { view->topFrozenPane(), view->leftFrozenPane(), view->cornerFrozenPane() }) {
+                QCOMPARE(frozen->model(), view->model());
+                QCOMPARE(frozen->verticalHeader()->count(), view->verticalHeader()->count());
+            }
+            QVERIFY(view->cornerFrozenPane()->isHidden());
         }
         QVERIFY(current->isVisible());
         QVERIFY(other->isHidden());

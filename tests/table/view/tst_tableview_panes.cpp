@@ -135,11 +135,12 @@ void TestTableViewPanes::visibility()
     QCOMPARE(f.view.topFrozenPane()->isVisible(), top);
     QCOMPARE(f.view.leftFrozenPane()->isVisible(), left);
     QCOMPARE(f.view.cornerFrozenPane()->isVisible(), top && left);
-    // A hidden top or corner pane keeps no sections of the model.
+    // Shown or hidden, every pane keeps the model: taking it when shown would make a section
+    // for every row at once.
     QAbstractItemModel *model = f.view.model();
-    QCOMPARE(f.view.topFrozenPane()->model(), top ? model : nullptr);
+    QCOMPARE(f.view.topFrozenPane()->model(), model);
     QCOMPARE(f.view.leftFrozenPane()->model(), model);
-    QCOMPARE(f.view.cornerFrozenPane()->model(), top && left ? model : nullptr);
+    QCOMPARE(f.view.cornerFrozenPane()->model(), model);
     if (top && left) {
         const QObjectList children = f.view.children();
         QVERIFY(children.indexOf(f.view.cornerFrozenPane())
@@ -357,7 +358,7 @@ void TestTableViewPanes::paneShownLateTakesTheGridAsItIs()
         };
         for (const auto &[p, shown] : panes) {
             QCOMPARE(p->isVisible(), shown);
-            QCOMPARE(p->model(), shown || p == f.view.leftFrozenPane() ? f.view.model() : nullptr);
+            QCOMPARE(p->model(), f.view.model());
         }
         FrozenTableView *top = f.view.topFrozenPane();
         FrozenTableView *left = f.view.leftFrozenPane();
@@ -391,11 +392,11 @@ void TestTableViewPanes::paneShownLateTakesTheGridAsItIs()
     f.view.setFreezeHeaderColumns(cols, false);
     check();
 
-    // Hidden again, the panes let the model go; shown once more, they catch up again.
+    // Hidden again, the panes keep following the grid; shown once more, they match it.
     f.view.setFreezeHeaderRows(false, false);
     f.view.setFreezeHeaderColumns(false, false);
-    QVERIFY(!f.view.topFrozenPane()->model());
-    QVERIFY(!f.view.cornerFrozenPane()->model());
+    QVERIFY(f.view.topFrozenPane()->isHidden());
+    QVERIFY(f.view.cornerFrozenPane()->isHidden());
     changeGrid(5);
     f.view.setFreezeHeaderRows(rows, false);
     f.view.setFreezeHeaderColumns(cols, false);

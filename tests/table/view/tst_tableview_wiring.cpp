@@ -208,8 +208,9 @@ void TestTableViewWiring::itemModelRowsAreConnected_data()
            SIGNAL(rowsInserted(QModelIndex, int, int)), SIGNAL(rowsRemoved(QModelIndex, int, int)),
            SIGNAL(modelReset()) }) {
         const QByteArray name(signal + 1);
+        // A hidden pane keeps the model as a shown one does.
         QTest::newRow(QByteArray(name + ", the left pane alone").constData())
-            << QByteArray(signal) << 0 << 2;
+            << QByteArray(signal) << 0 << 4;
         QTest::newRow(QByteArray(name + ", three panes shown").constData())
             << QByteArray(signal) << 1 << 4;
     }
@@ -221,7 +222,7 @@ void TestTableViewWiring::itemModelRowsAreConnected()
     QFETCH(int, headerSections);
     QFETCH(int, qtViews);
 
-    // Qt's own views listen to these too: the grid, the left pane and each other pane shown.
+    // Qt's own views listen to these too: the grid and each of its three panes.
     auto *model = new CountingModel;
     int perQtView = 0;
     {
@@ -434,9 +435,12 @@ void TestTableViewWiring::constructionParts()
     QCOMPARE(f.view.topFrozenPane()->orientation(), QStringLiteral("horizontal"));
     QCOMPARE(f.view.leftFrozenPane()->orientation(), QStringLiteral("vertical"));
     QCOMPARE(f.view.cornerFrozenPane()->orientation(), QStringLiteral("corner"));
-    // No header rows: neither the top nor the corner pane shows or holds the model.
-    QVERIFY(!f.view.topFrozenPane()->model());
-    QVERIFY(!f.view.cornerFrozenPane()->model());
+    // No header rows: the top and corner panes hide, and hold the model all the same, so that
+    // showing them later makes no section for every row at once.
+    QVERIFY(f.view.topFrozenPane()->isHidden());
+    QVERIFY(f.view.cornerFrozenPane()->isHidden());
+    QCOMPARE(f.view.topFrozenPane()->model(), f.model);
+    QCOMPARE(f.view.cornerFrozenPane()->model(), f.model);
     QCOMPARE(f.view.leftFrozenPane()->model(), f.model);
     // The top pane shows row labels over the grid's, the left pane column labels.
     QVERIFY(!f.view.topFrozenPane()->verticalHeader()->isHidden());
