@@ -7,6 +7,8 @@ packages=(
   libgl-dev libzip-dev zlib1g-dev libsodium-dev
   # The SQL query copies the open tables through the SQLite library the Qt driver links.
   libsqlite3-dev
+  # The scripts build with clang++ (scripts/build.sh says why); g++ stays for a developer's choice.
+  clang
   cmake ninja-build g++ ccache pkg-config xvfb xauth tzdata locales
   # The build links with lld where it is installed, in a fraction of the default linker's time.
   lld
