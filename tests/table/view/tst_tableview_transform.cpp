@@ -397,11 +397,11 @@ void TestTableViewTransform::memoryEstimateOfATenMillionRowTable()
     for (int r = 0; r < 200; ++r)
         csv += cellText + ',' + cellText + ',' + cellText + '\n';
     OpsFixture f(csv);
-    const qint64 cells = qint64(10000001) * 6;
+    constexpr qint64 cells = qint64(10000001) * 6;
     const qint64 estimate = CellOperationMemory::bytesPerCell(
         *f.model,
         clears ? CellOperationMemory::Writes::EmptyTexts : CellOperationMemory::Writes::Texts);
-    const auto mib = [cells](double perCell) { return int(perCell * double(cells) / 1048576.0); };
+    const auto mib = [](double perCell) { return int(perCell * double(cells) / 1048576.0); };
 
     PlatformMemory::setTestOverrideMiB(2 * mib(worstOfItsKind));
     const QString enough = Utilities::largeOperationMemoryRefusal(cells, estimate);
@@ -418,12 +418,11 @@ namespace {
 QByteArray mixedCsv(int rows, int cols)
 {
     static const char *const kinds[] = { "  padded  ",
-                                         "stra\xc3\x9f"
-                                         "e",
-                                         "\xce\xb1\xce\xb2\xce\xb3",
-                                         "",
-                                         "MiXeD",
-                                         "007" };
+                                         // Two literals: an "e" right after the escape
+                                         // would continue it.
+                                         ("stra\xc3\x9f"
+                                          "e"),
+                                         "\xce\xb1\xce\xb2\xce\xb3", "", "MiXeD", "007" };
     QByteArray csv;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
