@@ -136,6 +136,12 @@ function(zbrx_add_precompiled_header_target name kind)
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   zbrx_target_defaults(${name})
   target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # clang records the time stamps of the headers it read, among them the prefix file each
+    # build folder writes anew; a header from the compiler cache would then fail every compile
+    # that uses it in a fresh clone.
+    target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
 endfunction()
 
 # Called for every target once its links are set (zbrx_target_defaults).

@@ -7,6 +7,10 @@ packages=(
   libgl-dev libzip-dev zlib1g-dev libsodium-dev
   # The SQL query copies the open tables through the SQLite library the Qt driver links.
   libsqlite3-dev
+  # The scripts build with clang++ (scripts/build.sh says why), and its sanitizer stages need
+  # clang's runtime libraries, which apt would leave out as a mere recommendation; g++ stays for a
+  # developer who names it.
+  clang libclang-rt-dev
   cmake ninja-build g++ ccache pkg-config xvfb xauth tzdata locales
   # The build links with lld where it is installed, in a fraction of the default linker's time.
   lld

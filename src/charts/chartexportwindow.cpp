@@ -304,8 +304,8 @@ void ChartExportWindow::createColorGroups()
         return box;
     };
     // The Custom: button is followed by its swatch on the same row.
-    const auto addSwatch = [this](QGroupBox *box, QButtonGroup *buttons, ColorSwatchButton *&swatch,
-                                  const QColor &color) {
+    const auto addSwatch = [](QGroupBox *box, QButtonGroup *buttons, ColorSwatchButton *&swatch,
+                              const QColor &color) {
         auto *layout = static_cast<QVBoxLayout *>(box->layout());
         QAbstractButton *custom = buttons->button(4);
         layout->removeWidget(custom);

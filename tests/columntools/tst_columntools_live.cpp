@@ -226,7 +226,8 @@ private Q_SLOTS:
         auto &[table, steps, popup] = live;
         live.open(1);
         bool sortOffered = true;
-        whileRunning(popup, [&] {
+        // The binding is captured through a reference of its own, which clang 14 needs.
+        whileRunning(popup, [&, &popup = popup] {
             sortOffered = button(*popup, "Ascending")->isEnabled();
             // A sort asked for meanwhile does nothing.
             popup->sortColumn(0);
@@ -251,7 +252,7 @@ private Q_SLOTS:
         auto &[table, steps, popup] = live;
         live.open(1);
         bool duringSort = false;
-        whileRunning(popup, [&] {
+        whileRunning(popup, [&, &popup = popup] {
             duringSort = popup->isSorting();
             setChecked(*popup, "pear", false);
         });
@@ -276,7 +277,7 @@ private Q_SLOTS:
         live.open(1);
         bool stillOpen = false;
         // The button's own click: while a filter runs its progress dialog holds the pointer.
-        whileRunning(popup, [&] {
+        whileRunning(popup, [&, &popup = popup] {
             button(*popup, "OK")->click();
             // A close from elsewhere is refused meanwhile.
             popup->close();
@@ -294,7 +295,7 @@ private Q_SLOTS:
         LivePopup live(250000);
         auto &[table, steps, popup] = live;
         live.open(1);
-        whileRunning(popup, [&] { button(*popup, "Cancel")->click(); });
+        whileRunning(popup, [&, &popup = popup] { button(*popup, "Cancel")->click(); });
         setChecked(*popup, "pear", false);
         QTRY_VERIFY_WITH_TIMEOUT(!popup, 20000);
         QVERIFY(table.model->filters.empty());

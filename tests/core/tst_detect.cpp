@@ -53,15 +53,12 @@ QByteArray utf32(const QByteArray &ascii, bool littleEndian)
 // Windows-1252 text with accented letters, curly quotes and the euro sign, from a fixed seed.
 QByteArray windows1252Text(quint32 seed, qsizetype size)
 {
-    static const char *const words[] = { "caf\xe9",
-                                         "cr\xe8me",
-                                         "\x93quoted\x94",
-                                         "\x80 12",
-                                         "na\xefve",
-                                         "fa\xe7"
-                                         "ade",
-                                         "plain",
-                                         "r\xe9sum\xe9" };
+    static const char *const words[]
+        = { "caf\xe9", "cr\xe8me", "\x93quoted\x94", "\x80 12", "na\xefve",
+            // Two literals: an "a" right after the escape would continue it.
+            ("fa\xe7"
+             "ade"),
+            "plain", "r\xe9sum\xe9" };
     QRandomGenerator random(seed);
     QByteArray out;
     while (out.size() < size) {

@@ -112,7 +112,8 @@ bool MainWindow::onSetLanguagePrompt()
     std::vector<OptionData> options;
     for (const auto &[language, shown] : sortedLanguageList(TranslatedName)) {
         QStringList alternatives;
-        const auto add = [&alternatives, &shown](const QString &name) {
+        // A structured binding is captured through a reference of its own for clang 14.
+        const auto add = [&alternatives, &shown = shown](const QString &name) {
             if (!name.isEmpty() && name.compare(shown, Qt::CaseInsensitive) != 0
                 && !alternatives.contains(name))
                 alternatives.append(name);

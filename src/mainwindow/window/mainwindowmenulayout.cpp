@@ -6,7 +6,8 @@ namespace {
 
 // "#" starts a menu of the bar, ">" a submenu that "<" closes, "-" is a separator and "@" the
 // submenu the recent files fill; every other line names the command whose action stands there.
-constexpr std::array menuLines = {
+// A plain array: deducing a std::array of five hundred lines exceeds clang's nesting limit.
+constexpr const char *const menuLines[] = {
     "#&File",
     "New File",
     "New Window",

@@ -558,12 +558,12 @@ void FilePropertiesWidget::retranslateUi()
                 combo->setItemText(index, trPanel(texts[value]));
         }
     };
-    renameByData(fileHandlingModeCombo, std::initializer_list { EDIT, STREAM_EDIT, READ_ONLY },
-                 modeTexts, Utilities::fileHandlingModeTypeToString);
-    renameByData(dateOrderingCombo, std::initializer_list { MDY, DMY, YMD }, dateOrderingTexts,
+    renameByData(fileHandlingModeCombo, std::array { EDIT, STREAM_EDIT, READ_ONLY }, modeTexts,
+                 Utilities::fileHandlingModeTypeToString);
+    renameByData(dateOrderingCombo, std::array { MDY, DMY, YMD }, dateOrderingTexts,
                  Utilities::dateOrderingTypeToString);
-    renameByData(numberFormatCombo, std::initializer_list { DOT_DECIMAL, COMMA_DECIMAL },
-                 numberFormatTexts, Utilities::numberFormatTypeToString);
+    renameByData(numberFormatCombo, std::array { DOT_DECIMAL, COMMA_DECIMAL }, numberFormatTexts,
+                 Utilities::numberFormatTypeToString);
     equalizeButtonWidths({ renameButton, moveButton });
     equalizeButtonWidths({ reloadButton, saveButton });
 

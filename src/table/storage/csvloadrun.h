@@ -601,7 +601,6 @@ private:
     qint64 unit;
     qint64 delimLen;
     bool quoting;
-    bool reporting;
     int mib;
     int &lastPercent;
     qint64 progressThreshold;

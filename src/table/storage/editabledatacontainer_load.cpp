@@ -135,7 +135,6 @@ CsvLoadRun::CsvLoadRun(EditableDataContainer &container, qint64 totalBytes, int 
     , unit(unitSize)
     , delimLen(delimiterLength)
     , quoting(quotingOn)
-    , reporting(rowProgress)
     , mib(mebibytes)
     , lastPercent(last)
     , progressThreshold(rowProgress ? -1 : LLONG_MAX)

@@ -325,6 +325,8 @@ Q_SIGNALS:
     void excludeEmptyCellsToggledSignal(bool on);
 
 private:
+    // Private: any model but a TableModel would skip the wiring setModel does.
+    using QTableView::setModel;
     void setupConnections();
     void connectModelSignals();
     void connectPaneSignals(FrozenTableView *pane);

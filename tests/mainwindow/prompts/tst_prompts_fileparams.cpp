@@ -302,12 +302,13 @@ void TestPromptsFileParams::reloadWithUtf16TakesTheFilesByteOrder()
     auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
     // Read first as single bytes, so that only the reload can make the cells right.
-    QVERIFY(reloadedBy(view, [&] {
+    QVERIFY(reloadedBy(view, [&view = view] {
         view->reloadWithEncoding(ISO8859_1);
         return true;
     }));
     QVERIFY(window.onReloadFileWithEncodingPrompt());
-    QVERIFY(reloadedBy(view, [&] { return harness.answer(QStringLiteral("UTF-16")); }));
+    QVERIFY(reloadedBy(view,
+                       [&harness = harness] { return harness.answer(QStringLiteral("UTF-16")); }));
     QTEST(Utilities::encodingByteOrder(view->encoding), "byteOrder");
     QCOMPARE(Utilities::encodingCodeUnitSize(view->encoding), 2);
     QCOMPARE(cell(view, 0, 0), QStringLiteral("a"));
@@ -323,13 +324,14 @@ void TestPromptsFileParams::reloadWithAutoDetects()
     auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
     QVERIFY(window.onReloadFileWithEncodingPrompt());
-    QVERIFY(reloadedBy(view, [&] {
+    QVERIFY(reloadedBy(view, [&harness = harness] {
         return harness.answer(QStringLiteral("Windows-1252 (Western European, ANSI)"));
     }));
     QCOMPARE(view->encoding, WINDOWS_1252);
     QCOMPARE(cell(view, 1, 0), QStringLiteral("Zo\u00C3\u00AB"));
     QVERIFY(window.onReloadFileWithEncodingPrompt());
-    QVERIFY(reloadedBy(view, [&] { return harness.answer(QStringLiteral("(auto)")); }));
+    QVERIFY(reloadedBy(view,
+                       [&harness = harness] { return harness.answer(QStringLiteral("(auto)")); }));
     QCOMPARE(view->encoding, UTF8);
     QCOMPARE(cell(view, 1, 0), QStringLiteral("Zo\u00EB"));
     QCOMPARE(cell(view, 1, 1), QStringLiteral("K\u00F8benhavn"));
@@ -496,7 +498,8 @@ void TestPromptsFileParams::reloadWithParsingStandard()
     MainWindow &window = harness.window();
     QCOMPARE(cell(view, 0, 0), QStringLiteral("a,b"));
     QVERIFY(harness.invoke("commandReloadFileWithParsingStandard"));
-    QVERIFY(reloadedBy(view, [&] { return harness.answer(QStringLiteral("Delimiter Only")); }));
+    QVERIFY(reloadedBy(
+        view, [&harness = harness] { return harness.answer(QStringLiteral("Delimiter Only")); }));
     QCOMPARE(view->parsingStandard, DELIMITER);
     QCOMPARE(view->delimiter, QStringLiteral(","));
     QCOMPARE(cell(view, 0, 0), QStringLiteral("\"a"));

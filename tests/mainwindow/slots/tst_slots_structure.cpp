@@ -444,8 +444,9 @@ void TestSlotsStructure::headersAreRemovedRowsFirst()
     QVERIFY(typeIntoCell(view, 3, 2, QStringLiteral("typed")));
     QSignalSpy announced(view, &TableView::filePropertiesChangedSignal);
     std::vector<std::pair<int, int>> seen;
-    connect(view, &TableView::filePropertiesChangedSignal, this,
-            [&seen, view] { seen.emplace_back(view->numHeaderRows(), view->numHeaderCols()); });
+    connect(view, &TableView::filePropertiesChangedSignal, this, [&seen, view = view] {
+        seen.emplace_back(view->numHeaderRows(), view->numHeaderCols());
+    });
     QVERIFY(harness.invoke(slot.toLatin1().constData()));
     QCOMPARE(view->numHeaderRows(), rowsAfter);
     QCOMPARE(view->numHeaderCols(), colsAfter);

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QWaitCondition>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -172,14 +173,13 @@ private Q_SLOTS:
     void baselineFailureIsRecorded();
 
 private:
-    QTemporaryDir *dir = nullptr;
+    std::unique_ptr<QTemporaryDir> dir;
     QString pathOf(const QString &name) const { return dir->filePath(name); }
 };
 
 void TestStorageSave::init()
 {
-    delete dir;
-    dir = new QTemporaryDir;
+    dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     qputenv("ZBRX_RUN_ROOT", dir->path().toUtf8());
 }

@@ -435,10 +435,10 @@ void TestTableViewTransform::memoryEstimateOfATenMillionRowTable()
     for (int r = 0; r < 200; ++r)
         csv += cellText + ',' + cellText + ',' + cellText + '\n';
     OpsFixture f(csv);
-    const qint64 cells = qint64(10000001) * 6;
+    constexpr qint64 cells = qint64(10000001) * 6;
     const CellOperationMemory::Writes writes
         = clears ? CellOperationMemory::Writes::EmptyTexts : CellOperationMemory::Writes::Texts;
-    const auto mib = [cells](double perCell) { return int(perCell * double(cells) / 1048576.0); };
+    const auto mib = [](double perCell) { return int(perCell * double(cells) / 1048576.0); };
     const int keptMiB = int(CellOperationMemory::keptFreeBytes >> 20);
 
     PlatformMemory::setTestOverrideMiB(2 * mib(worstOfItsKind));
@@ -459,12 +459,11 @@ namespace {
 QByteArray mixedCsv(int rows, int cols)
 {
     static const char *const kinds[] = { "  padded  ",
-                                         "stra\xc3\x9f"
-                                         "e",
-                                         "\xce\xb1\xce\xb2\xce\xb3",
-                                         "",
-                                         "MiXeD",
-                                         "007" };
+                                         // Two literals: an "e" right after the escape
+                                         // would continue it.
+                                         ("stra\xc3\x9f"
+                                          "e"),
+                                         "\xce\xb1\xce\xb2\xce\xb3", "", "MiXeD", "007" };
     QByteArray csv;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
