@@ -225,12 +225,13 @@ endfunction()
 # the same Qt modules (QtTest reads QT_WIDGETS_LIB, QT_GUI_LIB and QT_NETWORK_LIB).
 set(ZBRX_TEST_QT_MODULES Qt6::Test Qt6::Widgets Qt6::Network)
 
-# The suites' own code compiles at -O1 where the project's is optimised: -O2 took half again as
-# long over all suites, and more than twice as long for the large window suites, and buys nothing
-# there, since the time a suite runs is spent in the project's libraries and Qt. The precompiled
-# header is made the same way.
+# The suites' own code is not optimised where the project's is: the time a suite runs is spent
+# in the project's libraries and Qt, and most of a suite object's compile was the optimiser's and
+# code generator's work on the test code and the templates it instantiates (a table view suite:
+# 6.0 s at -O1 against 2.3 s unoptimised with clang++, 10.3 against 4.8 s under the address and
+# undefined-behaviour sanitizers). The precompiled header is made the same way.
 function(zbrx_test_optimisation target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1>)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0>)
 endfunction()
 
 set(ZBRX_TEST_PCH_HEADERS <QtTest/QtTest> <QAbstractItemModelTester> <QSignalSpy> <QTemporaryDir>
@@ -295,10 +296,88 @@ function(zbrx_test_precompiled_header target out)
   set(${out} zbrx_test_pch PARENT_SCOPE)
 endfunction()
 
+# A suite's own classes go through moc directly instead of AUTOMOC. moc reads every header it
+# can find on the include path, and the headers of Qt's test, network and other modules were
+# two thirds of what it read for a suite; AUTOMOC's step around it (the compiler's macros, a
+# scan, an empty file left to compile) cost as much again: about 1.3 s of processor time a
+# suite, against 0.2 s now, for the same output. Qt's core, gui and widgets headers stay on
+# its path, so that moc still knows their classes as QObjects (a widget pointer passed to an
+# invokable method is registered as one). A suite with another source that declares a QObject
+# keeps AUTOMOC for it.
+set(ZBRX_SUITE_MOC_PREDEFS ${PROJECT_BINARY_DIR}/tests/suite_moc_predefs.h)
+# The include folders moc reads for a suite, as a regular expression: the project's own, Qt's
+# top folder and its core, gui and widgets folders.
+function(zbrx_suite_moc_include_filter out)
+  get_target_property(qt Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+  list(FILTER qt EXCLUDE REGEX "/(QtCore|mkspecs/.*)$")
+  list(GET qt 0 qt)
+  set(folders ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${qt})
+  # Paths are matched literally: the characters a path may hold that a pattern reads otherwise.
+  list(TRANSFORM folders REPLACE "([.+*?^$()|])" "\\\\\\1")
+  list(POP_BACK folders qt)
+  list(JOIN folders "|" folders)
+  set(${out} "^((${folders})(/.*)?|${qt}(/Qt(Core|Gui|Widgets))?)$" PARENT_SCOPE)
+endfunction()
+
+function(zbrx_suite_moc name source)
+  if(NOT EXISTS ${ZBRX_SUITE_MOC_PREDEFS})
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER_PREDEFINES_COMMAND}
+        OUTPUT_FILE ${ZBRX_SUITE_MOC_PREDEFS} RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "The compiler's predefined macros could not be listed for moc")
+    endif()
+  endif()
+  zbrx_suite_moc_include_filter(kept)
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/${name}_moc)
+  get_filename_component(base ${source} NAME_WE)
+  set(out ${folder}/${base}.moc)
+  file(RELATIVE_PATH rule ${PROJECT_BINARY_DIR} ${out})
+  set(includes
+      "$<REMOVE_DUPLICATES:$<FILTER:$<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>,INCLUDE,${kept}>>")
+  set(defines "$<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>")
+  add_custom_command(OUTPUT ${out}
+      COMMAND Qt6::moc "$<$<BOOL:${defines}>:-D$<JOIN:${defines},;-D>>"
+          "$<$<BOOL:${includes}>:-I$<JOIN:${includes},;-I>>" --include ${ZBRX_SUITE_MOC_PREDEFS}
+          --output-dep-file --dep-file-path ${out}.d --dep-file-rule-name ${rule}
+          -o ${out} ${source}
+      DEPENDS ${source} ${ZBRX_SUITE_MOC_PREDEFS} Qt6::moc
+      DEPFILE ${out}.d
+      COMMENT "Moc of ${base}.cpp"
+      COMMAND_EXPAND_LISTS VERBATIM)
+  target_sources(${name} PRIVATE ${out})
+  target_include_directories(${name} PRIVATE ${folder})
+endfunction()
+
+# AUTOMOC stays only for a suite whose other sources declare a QObject.
+function(zbrx_moc_suite_sources name)
+  set(automoc OFF)
+  foreach(source IN LISTS ARGN)
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    if(NOT EXISTS ${path})
+      set(automoc ON)
+      continue()
+    endif()
+    file(STRINGS ${path} objects REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+    if(objects)
+      set(automoc ON)
+    endif()
+  endforeach()
+  if(automoc)
+    return()
+  endif()
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  set(source ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
+  file(STRINGS ${source} objects REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+  if(objects)
+    zbrx_suite_moc(${name} ${source})
+  endif()
+endfunction()
+
 function(zbrx_add_test name)
   cmake_parse_arguments(ARG "NO_THREADS" "" "LIBS;SOURCES;LABELS" ${ARGN})
   add_executable(${name} ${name}.cpp ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ZBRX_TEST_QT_MODULES} ${ARG_LIBS})
+  zbrx_moc_suite_sources(${name} ${ARG_SOURCES})
   if(TARGET zbrx_test_pch)
     zbrx_test_precompiled_header(${name} pch)
     target_precompile_headers(${name} REUSE_FROM ${pch})
