@@ -89,16 +89,16 @@ int availablePhysicalMemoryMiB()
     return PlatformMemory::availablePhysicalMemoryMiB();
 }
 
-QString largeOperationMemoryRefusal(qint64 cells, qint64 bytesPerCell)
+QString largeOperationMemoryRefusal(qint64 cells, qint64 bytesPerCell, qint64 keptBytes)
 {
     const int available = availablePhysicalMemoryMiB();
     if (available < 0 || cells <= 0)
         return {};
     const qint64 perCell = std::max<qint64>(bytesPerCell, 1);
+    const qint64 kept = std::max<qint64>(keptBytes, 0);
+    const qint64 most = std::numeric_limits<qint64>::max();
     // Saturates instead of wrapping: a count typed by the user can be anything.
-    const qint64 needed = cells > std::numeric_limits<qint64>::max() / perCell
-        ? std::numeric_limits<qint64>::max()
-        : cells * perCell;
+    const qint64 needed = cells > (most - kept) / perCell ? most : cells * perCell + kept;
     const qint64 neededMiB = needed / (qint64(1) << 20) + 1;
     if (neededMiB <= available)
         return {};

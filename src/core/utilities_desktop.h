@@ -21,9 +21,10 @@ void copyFolderPathToClipboard(const QString &path);
 // with PlatformMemory::setTestOverrideMiB.
 int availablePhysicalMemoryMiB();
 
-// The check before an operation that writes many cells: empty when cells x bytesPerCell fit in
-// the available memory (or when the system cannot tell), else the refusal naming the cells.
-QString largeOperationMemoryRefusal(qint64 cells, qint64 bytesPerCell);
+// The check before an operation that writes many cells: empty when cells x bytesPerCell, with
+// keptBytes left over for the rest of the program, fit in the available memory (or when the
+// system cannot tell), else the refusal naming the cells.
+QString largeOperationMemoryRefusal(qint64 cells, qint64 bytesPerCell, qint64 keptBytes = 0);
 
 // Lets the user pick the external text editor program; ok tells whether a path was chosen.
 QString selectExternalTextEditor(bool &ok);

@@ -499,13 +499,21 @@ void TestFolders::largeOperationMemoryRefusal_data()
     QTest::addColumn<int>("freeMiB");
     QTest::addColumn<qint64>("cells");
     QTest::addColumn<qint64>("bytesPerCell");
+    QTest::addColumn<qint64>("keptBytes");
     QTest::addColumn<bool>("refused");
 
-    QTest::newRow("fits") << 10 << qint64(1000000) << qint64(8) << false;
-    QTest::newRow("just beyond") << 10 << qint64(10) * 1048576 << qint64(1) << true;
+    const qint64 mib = qint64(1) << 20;
+    QTest::newRow("fits") << 10 << qint64(1000000) << qint64(8) << qint64(0) << false;
+    QTest::newRow("just beyond") << 10 << 10 * mib << qint64(1) << qint64(0) << true;
+    QTest::newRow("fits only without the kept memory")
+        << 10 << 4 * mib << qint64(1) << 6 * mib << true;
+    QTest::newRow("fits with the kept memory") << 10 << 4 * mib << qint64(1) << 5 * mib << false;
     QTest::newRow("a product beyond 64 bits saturates")
-        << 100000 << std::numeric_limits<qint64>::max() / 2 << qint64(16) << true;
-    QTest::newRow("unknown free memory lets it run") << -1 << qint64(1) << qint64(1) << false;
+        << 100000 << std::numeric_limits<qint64>::max() / 2 << qint64(16) << qint64(0) << true;
+    QTest::newRow("kept memory beyond 64 bits saturates")
+        << 100000 << qint64(1) << qint64(1) << std::numeric_limits<qint64>::max() << true;
+    QTest::newRow("unknown free memory lets it run")
+        << -1 << qint64(1) << qint64(1) << mib << false;
 }
 
 void TestFolders::largeOperationMemoryRefusal()
@@ -513,9 +521,10 @@ void TestFolders::largeOperationMemoryRefusal()
     QFETCH(int, freeMiB);
     QFETCH(qint64, cells);
     QFETCH(qint64, bytesPerCell);
+    QFETCH(qint64, keptBytes);
     QFETCH(bool, refused);
     PlatformMemory::setTestOverrideMiB(freeMiB);
-    const QString refusal = Utilities::largeOperationMemoryRefusal(cells, bytesPerCell);
+    const QString refusal = Utilities::largeOperationMemoryRefusal(cells, bytesPerCell, keptBytes);
     PlatformMemory::clearTestOverride();
     QCOMPARE(!refusal.isEmpty(), refused);
     if (refused)

@@ -58,12 +58,6 @@ qint64 CellOperationMemory::averageCellBytes(const TableModel &model)
 QString CellOperationMemory::refusal(const TableModel &model, qint64 cells, Writes writes,
                                      qint64 addedTextBytes)
 {
-    if (cells <= 0)
-        return {};
-    const qint64 perCell = bytesPerCell(model, writes, addedTextBytes);
-    // The share of the kept memory each cell carries, rounded up so that the whole is kept.
-    const qint64 keptPerCell = (keptFreeBytes + cells - 1) / cells;
-    const qint64 most = std::numeric_limits<qint64>::max();
     return Utilities::largeOperationMemoryRefusal(
-        cells, perCell > most - keptPerCell ? most : perCell + keptPerCell);
+        cells, bytesPerCell(model, writes, addedTextBytes), keptFreeBytes);
 }
