@@ -331,14 +331,15 @@ function(zbrx_suite_moc name source)
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/${name}_moc)
   get_filename_component(base ${source} NAME_WE)
   set(out ${folder}/${base}.moc)
-  file(RELATIVE_PATH rule ${PROJECT_BINARY_DIR} ${out})
-  set(includes
-      "$<REMOVE_DUPLICATES:$<FILTER:$<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>,INCLUDE,${kept}>>")
+  # The folder of moc's own output is left out: moc follows the suite's include of it, and a
+  # second run would then read, and depend on, what the first one wrote.
+  set(includes "$<FILTER:$<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>,INCLUDE,${kept}>")
+  set(includes "$<REMOVE_DUPLICATES:$<FILTER:${includes},EXCLUDE,_moc$>>")
   set(defines "$<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>")
   add_custom_command(OUTPUT ${out}
       COMMAND Qt6::moc "$<$<BOOL:${defines}>:-D$<JOIN:${defines},;-D>>"
           "$<$<BOOL:${includes}>:-I$<JOIN:${includes},;-I>>" --include ${ZBRX_SUITE_MOC_PREDEFS}
-          --output-dep-file --dep-file-path ${out}.d --dep-file-rule-name ${rule}
+          --output-dep-file --dep-file-path ${out}.d
           -o ${out} ${source}
       DEPENDS ${source} ${ZBRX_SUITE_MOC_PREDEFS} Qt6::moc
       DEPFILE ${out}.d
