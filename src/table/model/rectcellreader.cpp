@@ -66,7 +66,8 @@ RectCellReader::Packed RectCellReader::pack(const RangeTextPacker &packer,
                 read(rawRowAt(cell / cols), cell % cols, reader, text);
                 if (!packer.appendText(text, old[p])
                     || (next
-                        && !packer.appendText(transform ? transform(text) : text, (*next)[p]))) {
+                        && !packer.appendText(transform ? transform(text, cell) : text,
+                                              (*next)[p]))) {
                     packable.store(false);
                     return;
                 }

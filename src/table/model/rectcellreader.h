@@ -20,7 +20,8 @@ class TableData;
 class RectCellReader
 {
 public:
-    using Transform = std::function<QString(const QString &)>;
+    // A cell's text and its offset in the rectangle, counted row by row.
+    using Transform = std::function<QString(const QString &, std::size_t cell)>;
     enum class Packed { Done, Unpackable, Cancelled };
 
     // rect in visible indexes, or in raw ones when rawIndexes.

@@ -957,6 +957,8 @@ public:
                               bool async, int limitCells, qint64 maxCells,
                               std::function<void(RangeVector &)> afterPrepare = {},
                               bool independentCells = false, RangeTextPacker *packer = nullptr);
+    // The same with the transform, the limit and the rest given in params.
+    bool prepareCellTransform(RangeVector *cells, PrepareCellTransformParams &params, bool async);
     // End of line breaks, date-time sampling, memory estimate and wrappers
 
     // Script range reads

@@ -327,6 +327,14 @@ bool TableModel::prepareCellTransform(RangeVector *cells,
     params.packer = packer;
     params.limitCells = limitCells != 0;
     params.maxCells = maxCells;
+    return prepareCellTransform(cells, params, async);
+}
+
+bool TableModel::prepareCellTransform(RangeVector *cells, PrepareCellTransformParams &params,
+                                      bool async)
+{
+    if (!cells)
+        return false;
     if (async) {
         runPrepareCellTransformJob(
             [&] { Q_EMIT prepareCellTransformSignal(cells, &params, this); });

@@ -91,9 +91,17 @@ struct PreparePasteCellsParams
     qint64 preparedCount = 0;
 };
 
+// A cell transform that reads the cell's count as well as its text: the cells of all the
+// ranges numbered from 0 in range order, each range row by row.
+using CountedCellTransform = std::function<QString(const QString &text, qint64 count)>;
+
 struct PrepareCellTransformParams
 {
     std::function<QString(const QString &)> transform;
+    // Used instead of transform when given. Each result depends on its cell's text and count
+    // alone, so blocks of cells run on several threads at once and give what a walk in cell
+    // order gives.
+    CountedCellTransform countedTransform;
     bool limitCells = false;
     qint64 maxCells = std::numeric_limits<qint64>::max();
     // Runs on the worker over the prepared cells, so that what the caller makes of large

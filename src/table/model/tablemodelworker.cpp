@@ -17,12 +17,25 @@
 
 namespace {
 
+// The result for a cell whose count in the whole operation is count.
+QString transformed(const PrepareCellTransformParams &params, const QString &text, qint64 count)
+{
+    if (params.countedTransform)
+        return params.countedTransform(text, count);
+    return params.transform ? params.transform(text) : text;
+}
+
+bool cellsIndependent(const PrepareCellTransformParams &params)
+{
+    return params.independentCells || params.countedTransform;
+}
+
 // The rows of range, whose cells lie in rect, computed on the process-wide pool when the
 // transform allows: every cell is read and transformed on its own, and each lands in its own
 // slot, so the lists come out in cell order and equal to a walk on one thread. Each block
-// reads through its own reader.
+// reads through its own reader. firstCount: the count of the range's first cell.
 bool transformRangeOnPool(Range &range, const QRect &rect, const PrepareCellTransformParams &params,
-                          const TableData &data, BlockProgress &progress)
+                          qint64 firstCount, const TableData &data, BlockProgress &progress)
 {
     const bool block = range.type == RangeType::Block;
     const RectCellReader cells(data, rect, range.indexType == 0);
@@ -39,7 +52,7 @@ bool transformRangeOnPool(Range &range, const QRect &rect, const PrepareCellTran
         flatNext = &range.values;
         flatOld = &range.previousValues;
     }
-    const int blocks = params.independentCells ? ThreadPool::blockCount(height * width, 16384) : 1;
+    const int blocks = cellsIndependent(params) ? ThreadPool::blockCount(height * width, 16384) : 1;
     ThreadPool::runBlocks(blocks, [&](int b) {
         CellSpanReader reader(data.container);
         BlockProgressBatch batch(progress);
@@ -53,7 +66,7 @@ bool transformRangeOnPool(Range &range, const QRect &rect, const PrepareCellTran
                 QVariant &old = block ? range.previousBlockValues[r][c] : (*flatOld)[r * width + c];
                 QVariant &next = block ? range.blockValues[r][c] : (*flatNext)[r * width + c];
                 old = QVariant(text);
-                next = params.transform ? params.transform(text) : text;
+                next = transformed(params, text, firstCount + qint64(r * width + c));
             }
             if (!batch.add(qint64(width)))
                 return;
@@ -68,8 +81,8 @@ bool transformRangeOnPool(Range &range, const QRect &rect, const PrepareCellTran
 // each piece into its own slot, so the lists come out as one thread would pack them. False
 // when cancelled. A text the packer refuses sets unpackable and leaves the packer as it was.
 bool transformRangeIntoPacker(std::size_t at, const Range &range, const QRect &rect,
-                              const PrepareCellTransformParams &params, const TableData &data,
-                              BlockProgress &progress, bool &unpackable)
+                              const PrepareCellTransformParams &params, qint64 firstCount,
+                              const TableData &data, BlockProgress &progress, bool &unpackable)
 {
     RangeTextPacker &packer = *params.packer;
     const bool grid = range.type == RangeType::Block;
@@ -81,8 +94,11 @@ bool transformRangeIntoPacker(std::size_t at, const Range &range, const QRect &r
     const std::vector<RangeTextSource::Piece> pieces = packer.piecesFor(lengths, grid);
     std::vector<QByteArray> next;
     std::vector<QByteArray> old;
-    const RectCellReader::Packed packed = cells.pack(packer, pieces, params.independentCells,
-                                                     progress, old, &next, params.transform);
+    const RectCellReader::Packed packed
+        = cells.pack(packer, pieces, cellsIndependent(params), progress, old, &next,
+                     [&](const QString &text, std::size_t cell) {
+                         return transformed(params, text, firstCount + qint64(cell));
+                     });
     if (packed == RectCellReader::Packed::Cancelled)
         return false;
     if (packed == RectCellReader::Packed::Unpackable) {
@@ -201,9 +217,13 @@ void TableModelWorker::prepareCellTransform(RangeVector *cells, PrepareCellTrans
 
     const qint64 total = std::max<qint64>(1, model->getCellCount(*cells));
     BlockProgress progress(this, total);
+    qint64 firstCount = 0;
     for (std::size_t at = 0; at < cells->size(); ++at) {
         Range &range = (*cells)[at];
         const QRect rect = model->getRangeRect(range);
+        const qint64 count = firstCount;
+        if (!rect.isNull())
+            firstCount += qint64(rect.width()) * rect.height();
         range.values.clear();
         range.previousValues.clear();
         range.blockValues.clear();
@@ -216,7 +236,7 @@ void TableModelWorker::prepareCellTransform(RangeVector *cells, PrepareCellTrans
             const QVariant old = range.indexType == 0 ? data.getRawCellData(rect.top(), rect.left())
                                                       : data.getCellData(rect.top(), rect.left());
             range.previousValue = old;
-            range.value = params->transform ? params->transform(old.toString()) : old.toString();
+            range.value = transformed(*params, old.toString(), count);
             if (!progress.advance(1)) {
                 Q_EMIT prepareCellTransformFinishedSignal();
                 return;
@@ -225,11 +245,12 @@ void TableModelWorker::prepareCellTransform(RangeVector *cells, PrepareCellTrans
         }
         bool unpackable = !params->packer;
         if (params->packer
-            && !transformRangeIntoPacker(at, range, rect, *params, data, progress, unpackable)) {
+            && !transformRangeIntoPacker(at, range, rect, *params, count, data, progress,
+                                         unpackable)) {
             Q_EMIT prepareCellTransformFinishedSignal();
             return;
         }
-        if (unpackable && !transformRangeOnPool(range, rect, *params, data, progress)) {
+        if (unpackable && !transformRangeOnPool(range, rect, *params, count, data, progress)) {
             Q_EMIT prepareCellTransformFinishedSignal();
             return;
         }

@@ -8,11 +8,12 @@
 #include "core/utilities_datetime.h"
 #include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "recovery/recoveryviewinterface.h"
-#include "table/document/sortkey.h"
-#include "table/document/tabledatarecords.h"
 #include "settings/settings.h"
 #include "settings/settingtype.h"
+#include "table/document/sortkey.h"
+#include "table/document/tabledatarecords.h"
 #include "table/model/rangesize.h"
+#include "table/model/tablemodelrecords.h"
 #include "table/undo/resizerowscolsstate.h"
 #include "table/view/abstracttableview.h"
 
@@ -466,8 +467,8 @@ private:
     std::vector<HeaderView *> arrayDragHeaders(Axis axis) const;
     // list without the indexes first..last, sorted and without repeats; removed tells whether
     // any index went.
-    static std::vector<int> removeIndexesBetween(const std::vector<int> &list, int first,
-                                                 int last, bool &removed);
+    static std::vector<int> removeIndexesBetween(const std::vector<int> &list, int first, int last,
+                                                 bool &removed);
 
     std::vector<int> draggedSections;
     // Sizing: auto-fit, sizes with undo, fitting while editing, the event filter.
@@ -681,6 +682,10 @@ public:
     // undoable edit; 1000 cells or more run on the model's worker behind a cancellable display.
     bool transformCells(const QString &progressText, CellTransform transform, RangeVector cells,
                         bool recordSelection, bool asRegion, qint64 maxCells);
+    // The same for a transform that reads each cell's count as well (a series): see
+    // CountedCellTransform.
+    bool transformCells(const QString &progressText, CountedCellTransform transform,
+                        RangeVector cells, bool recordSelection, bool asRegion, qint64 maxCells);
     // transformCells over the selection for a transform that leaves an empty text empty: the
     // padding past the data could not change, so it is left out.
     bool transformSelectedData(const QString &progressText, CellTransform transform);

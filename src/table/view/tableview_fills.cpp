@@ -91,17 +91,18 @@ void TableView::fillSelectedCellsWithSeries(const QString &spec, bool prepend, b
             return;
         maxCells = series.items.size();
     }
-    auto transform
-        = [series, prepend, append, k = qint64(0)](const QString &text) mutable -> QString {
-        const QString value = series.valueAt(k++);
+    // Read from the cell's count, not counted up call by call, so that the cells can be
+    // filled on several threads at once.
+    const CountedCellTransform transform
+        = [series, prepend, append](const QString &text, qint64 k) -> QString {
+        const QString value = series.valueAt(k);
         if (prepend)
             return value + text;
         if (append)
             return text + value;
         return value;
     };
-    transformCells(tr("Filling cells with series..."), std::move(transform), {}, true, true,
-                   maxCells);
+    transformCells(tr("Filling cells with series..."), transform, {}, true, true, maxCells);
 }
 
 void TableView::addIdColumn(int firstId)

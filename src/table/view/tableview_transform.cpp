@@ -39,16 +39,17 @@ RangeVector dataPartOf(const TableModel &model, const RangeVector &ranges)
 }
 
 // TableView::transformCells; with independentCells each result depends on its own cell's
-// text alone, so blocks of cells are transformed at once on the pool. A transform that counts
-// or draws (series, random values) runs in cell order on one thread.
+// text alone, so blocks of cells are transformed at once on the pool. A transform that draws
+// (random values) runs in cell order on one thread; one that counts (a series) reads its
+// count from counted, which runs on the pool, in place of transform.
 bool runCellTransform(TableView &view, const QString &progressText,
                       TableView::CellTransform transform, RangeVector cells, bool recordSelection,
                       bool asRegion, qint64 maxCells, bool independentCells,
                       CellOperationMemory::Writes writes = CellOperationMemory::Writes::Texts,
-                      qint64 addedTextBytes = 0)
+                      qint64 addedTextBytes = 0, CountedCellTransform counted = {})
 {
     TableModel *m = view.tableModel();
-    if (!m || !transform || m->progressDialog)
+    if (!m || (!transform && !counted) || m->progressDialog)
         return false;
     if (cells.empty())
         cells = m->selection;
@@ -73,10 +74,16 @@ bool runCellTransform(TableView &view, const QString &progressText,
     // small to be packed keeps its lists as they are.
     RangeValueStore packed;
     const bool packAsComputed = 2 * count >= SetModelDataCommand::compactFromValues;
-    if (!m->prepareCellTransform(
-            &cells, std::move(transform), large, asRegion ? 1 : 0, maxCells,
-            [&packed](RangeVector &prepared) { SetModelDataCommand::packValues(prepared, packed); },
-            independentCells, packAsComputed ? &packed : nullptr)) {
+    PrepareCellTransformParams params;
+    params.transform = std::move(transform);
+    params.countedTransform = std::move(counted);
+    params.limitCells = asRegion;
+    params.maxCells = maxCells;
+    params.afterPrepare
+        = [&packed](RangeVector &prepared) { SetModelDataCommand::packValues(prepared, packed); };
+    params.independentCells = independentCells;
+    params.packer = packAsComputed ? &packed : nullptr;
+    if (!m->prepareCellTransform(&cells, params, large)) {
         if (large)
             m->closeCellOperation();
         return false;
@@ -98,6 +105,15 @@ bool TableView::transformCells(const QString &progressText, CellTransform transf
 {
     return runCellTransform(*this, progressText, std::move(transform), std::move(cells),
                             recordSelection, asRegion, maxCells, false);
+}
+
+bool TableView::transformCells(const QString &progressText, CountedCellTransform transform,
+                               RangeVector cells, bool recordSelection, bool asRegion,
+                               qint64 maxCells)
+{
+    return runCellTransform(*this, progressText, {}, std::move(cells), recordSelection, asRegion,
+                            maxCells, false, CellOperationMemory::Writes::Texts, 0,
+                            std::move(transform));
 }
 
 bool TableView::transformSelectedData(const QString &progressText, CellTransform transform)

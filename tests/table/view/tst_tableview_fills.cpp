@@ -26,6 +26,7 @@ private Q_SLOTS:
     void series_data();
     void series();
     void listSeriesTouchesOnlyItsItems();
+    void listSeriesKeepsItsOrderPastAnUnpackableItem();
     void uuids_data();
     void uuids();
     void updateIdColumn();
@@ -177,6 +178,23 @@ void TestTableViewFills::listSeriesTouchesOnlyItsItems()
     f.view.undo();
     f.view.fillSelectedCellsWithSeries(QStringLiteral("1 1"), false, true);
     QCOMPARE(column(f, 1, 0, 2), QStringList({ "a1", "b2" }));
+}
+
+void TestTableViewFills::listSeriesKeepsItsOrderPastAnUnpackableItem()
+{
+    // Enough items that their texts are packed as they are computed; one the packer refuses
+    // (a lone surrogate) sends the range back to be computed again as value lists, which
+    // starts again from its first item.
+    const int count = 600;
+    QStringList items;
+    for (int i = 0; i < count; ++i)
+        items.append(QStringLiteral("i%1").arg(i));
+    items[300] = QString(QChar(0xd800));
+    ViewFixture f(count, 1);
+    selectBlock(f, 0, 0, count - 1, 0);
+    f.view.fillSelectedCellsWithSeries(items.join(u' '), false, false);
+    for (const int r : { 0, 1, 299, 301, count - 1 })
+        QCOMPARE(at(f, r, 0), items.at(r));
 }
 
 void TestTableViewFills::uuids_data()

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <ctime>
 #include <functional>
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void memoryEstimateOfATenMillionRowTable();
     void resultsDoNotDependOnThreads_data();
     void resultsDoNotDependOnThreads();
+    void seriesCountsCellsInRowOrder_data();
+    void seriesCountsCellsInRowOrder();
     void randomOperationsUndoneGiveBackTheLoadedCells();
     void packedTextsWriteTheCellsTheirTextsGive_data();
     void packedTextsWriteTheCellsTheirTextsGive();
@@ -455,23 +458,29 @@ void TestTableViewTransform::memoryEstimateOfATenMillionRowTable()
 
 namespace {
 
-// Cells a transform could get wrong: spaces to trim, letters outside ASCII, empty cells.
+// Cells a transform could get wrong: spaces to trim, letters outside ASCII, empty cells,
+// quoted fields whose stored bytes differ from their text.
 QByteArray mixedCsv(int rows, int cols)
 {
-    static const char *const kinds[] = { "  padded  ",
-                                         // Two literals: an "e" right after the escape
-                                         // would continue it.
-                                         ("stra\xc3\x9f"
-                                          "e"),
-                                         "\xce\xb1\xce\xb2\xce\xb3", "", "MiXeD", "007" };
+    static const char *const kinds[]
+        = { "  padded  ",
+            // Two literals: an "e" right after the escape
+            // would continue it.
+            ("stra\xc3\x9f"
+             "e"),
+            "\xce\xb1\xce\xb2\xce\xb3", "", "MiXeD", "007", "a, b", "say \"hi\"" };
+    constexpr int kindCount = int(sizeof(kinds) / sizeof(kinds[0]));
     QByteArray csv;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             if (c)
                 csv += ',';
-            csv += kinds[(r * 7 + c * 3) % 6];
+            QByteArray field = kinds[(r * 7 + c * 3) % kindCount];
             if ((r + c) % 4 == 0)
-                csv += QByteArray::number(r);
+                field += QByteArray::number(r);
+            if (field.contains(',') || field.contains('"'))
+                field = '"' + field.replace('"', "\"\"") + '"';
+            csv += field;
         }
         csv += '\n';
     }
@@ -576,6 +585,70 @@ void TestTableViewTransform::resultsDoNotDependOnThreads()
     QCOMPARE(many[2], many[0]);
     QCOMPARE(one[3], one[1]);
     QCOMPARE(many[3], one[1]);
+}
+
+void TestTableViewTransform::seriesCountsCellsInRowOrder_data()
+{
+    QTest::addColumn<QList<QRect>>("rects");
+    QTest::addColumn<int>("mode");
+    // Below the size packed as computed, and past it over several packed pieces.
+    QTest::newRow("a small block") << QList<QRect> { QRect(1, 2, 3, 100) } << 0;
+    QTest::newRow("a block of several pieces") << QList<QRect> { QRect(0, 3, 6, 1400) } << 0;
+    QTest::newRow("prepended over a block") << QList<QRect> { QRect(1, 0, 4, 1200) } << 1;
+    QTest::newRow("appended over a block") << QList<QRect> { QRect(2, 5, 4, 1200) } << 2;
+    // Two rectangles are counted row by row over both, each row left to right.
+    QTest::newRow("over two blocks side by side")
+        << QList<QRect> { QRect(0, 10, 2, 900), QRect(3, 400, 3, 1000) } << 1;
+}
+
+void TestTableViewTransform::seriesCountsCellsInRowOrder()
+{
+    QFETCH(QList<QRect>, rects);
+    QFETCH(int, mode);
+    const int rows = 1500;
+    const bool prepend = mode == 1;
+    const bool append = mode == 2;
+    const auto run = [&](int threads) {
+        PoolShape pool(threads);
+        OpsFixture f(mixedCsv(rows, 6));
+        const QStringList loaded = allCells(f);
+        RangeVector ranges;
+        for (const QRect &rect : rects)
+            ranges.push_back(Range(rect.top(), rect.left(), rect.bottom(), rect.right(), 1));
+        ranges.front().hasMainCell = true;
+        ranges.front().mainCellOffset = 0;
+        ranges.front().mainCellRowOffset = 0;
+        ranges.front().mainCellColOffset = 0;
+        f.select(ranges);
+        QStringList expected = loaded;
+        qint64 k = 7;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < 6; ++c) {
+                const bool inside = std::any_of(rects.begin(), rects.end(), [&](const QRect &rect) {
+                    return rect.contains(c, r);
+                });
+                if (!inside)
+                    continue;
+                QString &cell = expected[r * 6 + c];
+                const QString value = QString::number(k);
+                k += 3;
+                cell = prepend ? value + cell : append ? cell + value : value;
+            }
+        }
+        f.view.fillSelectedCellsWithSeries(QStringLiteral("7 3"), prepend, append);
+        const QStringList done = allCells(f);
+        f.view.undo();
+        const QStringList undone = allCells(f);
+        f.view.redo();
+        const QStringList redone = allCells(f);
+        QCOMPARE(done, expected);
+        QCOMPARE(undone, loaded);
+        QCOMPARE(redone, expected);
+    };
+    run(1);
+    if (QTest::currentTestFailed())
+        return;
+    run(8);
 }
 
 // Mixed operations over random selections, some past the size that runs behind the progress
