@@ -297,10 +297,20 @@ EditableDataContainer::CellSpan StreamEditDataContainer::loadedRowSpan(int rawRo
                                                                        const char *&data,
                                                                        qint64 &size) const
 {
+    if (!hasSource.load(std::memory_order_relaxed))
+        return CellSpan::Missing;
+    // The gather asked for every loaded cell, so its range is the one asked for here when as
+    // many are asked for, or more and the row has fewer.
+    SaveRowGather::Range gathered;
+    if (window && window->gatheredRow(rawRow, sourceGeneration.load(), gathered)
+        && (cells == gathered.cells
+            || (cells > gathered.cells && gathered.cells < std::max(loadedColCount, 1)))) {
+        cells = gathered.cells;
+        return rangeSpan(true, gathered.start, gathered.end, window, data, size);
+    }
     qint64 start = 0;
     qint64 end = 0;
-    const bool found
-        = hasSource.load(std::memory_order_relaxed) && loadedRowRange(rawRow, cells, start, end);
+    const bool found = loadedRowRange(rawRow, cells, start, end);
     return rangeSpan(found, start, end, window, data, size);
 }
 
@@ -611,8 +621,9 @@ void StreamEditDataContainer::gatherSaveRows(SaveRowGather &gather, int first, i
     gather.gather(
         first, rawRows, loadedRowCount, reader.generation(), gatheredSaveBytes,
         [this](int rawRow, SaveRowGather::Range &range) {
-            int cells = std::max(loadedColCount, 1);
-            return loadedRowRange(rawRow, cells, range.start, range.end) && range.end <= fileSize;
+            range.cells = std::max(loadedColCount, 1);
+            return loadedRowRange(rawRow, range.cells, range.start, range.end)
+                && range.end <= fileSize;
         },
         [&reader](qint64 position, char *data, qint64 length) {
             return reader.read(position, data, length);
