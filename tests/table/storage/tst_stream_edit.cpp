@@ -119,6 +119,27 @@ QByteArray plainRowsOf(qint64 length)
     return bytes;
 }
 
+// Changes the saved file right after the commit, before the reload opens it: in place, or by
+// putting another file of the same size under its name.
+class ChangedAfterCommit : public StreamEditDataContainer
+{
+public:
+    QByteArray replacement;
+    bool inPlace = true;
+    bool commitSaveFile(QSaveFile &file) override
+    {
+        if (!StreamEditDataContainer::commitSaveFile(file))
+            return false;
+        const QString path = file.fileName();
+        const QString other = path + QStringLiteral(".other");
+        QFile out(inPlace ? path : other);
+        if (!out.open(QIODevice::WriteOnly) || out.write(replacement) != replacement.size())
+            return false;
+        out.close();
+        return inPlace || (QFile::remove(path) && QFile::rename(other, path));
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Params)
@@ -142,6 +163,8 @@ private Q_SLOTS:
     void saveReloadsTheSavedFile();
     void reloadKnowsTheSavedFilesDigest_data();
     void reloadKnowsTheSavedFilesDigest();
+    void reloadDigestsAFileChangedAfterTheCommit_data();
+    void reloadDigestsAFileChangedAfterTheCommit();
     void saveOverOwnPathReadsNewFile();
     void failedCommitKeepsSource();
     void changedSourceFailsSave_data();
@@ -395,6 +418,36 @@ void TestStreamEdit::reloadKnowsTheSavedFilesDigest()
     QFile second(again);
     QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
     QVERIFY(first.readAll() == second.readAll());
+}
+
+void TestStreamEdit::reloadDigestsAFileChangedAfterTheCommit_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("rewritten in place") << true;
+    QTest::newRow("replaced by another file") << false;
+}
+
+// The digest of the written bytes describes only the file the save left: a file changed
+// before the reload opened it is digested as it is read, so that a later save knows what its
+// rows come from.
+void TestStreamEdit::reloadDigestsAFileChangedAfterTheCommit()
+{
+    QFETCH(bool, inPlace);
+    const QByteArray original("a,b\nc,d\n");
+    const QString path = write(QStringLiteral("in.csv"), original);
+    const QString target = dir->filePath(QStringLiteral("out.csv"));
+    ChangedAfterCommit stream;
+    stream.replacement = "w,x\ny,z\n";
+    stream.inPlace = inPlace;
+    configure(stream, path, Params());
+    stream.setLineEnding(UNIX);
+    QVERIFY(stream.loadCSV());
+    QVERIFY2(stream.saveAs(target, false, false, {}, {}), qPrintable(stream.errorText));
+    QCOMPARE(bytesOf(stream.cellBytes(1, 1)), QByteArray("z"));
+    QByteArray onDisk;
+    QVERIFY(BlockDigest::ofFile(target, onDisk));
+    QCOMPARE(stream.sourceDigestValue.toHex(), onDisk.toHex());
+    QVERIFY(onDisk != BlockDigest::ofBytes(original.constData(), original.size()));
 }
 
 void TestStreamEdit::saveReloadsTheSavedFile()
