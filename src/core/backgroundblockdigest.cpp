@@ -45,34 +45,40 @@ std::unique_ptr<char[]> BackgroundBlockDigest::freshBlock()
 
 void BackgroundBlockDigest::addData(const char *data, qint64 length)
 {
-    if (length <= 0)
+    if (length <= 0 || failed)
         return;
     total += quint64(length);
-    while (length > 0) {
-        if (!filling)
-            filling = freshBlock();
-        const qint64 take = std::min(length, BlockDigest::blockBytes - filled);
-        std::memcpy(filling.get() + filled, data, std::size_t(take));
-        filled += take;
-        data += take;
-        length -= take;
-        if (filled == BlockDigest::blockBytes)
-            handOver();
+    // Called from inside a save's write: a block or a thread that cannot be had costs the
+    // digest, never the save.
+    try {
+        while (length > 0) {
+            if (!filling)
+                filling = freshBlock();
+            const qint64 take = std::min(length, BlockDigest::blockBytes - filled);
+            std::memcpy(filling.get() + filled, data, std::size_t(take));
+            filled += take;
+            data += take;
+            length -= take;
+            if (filled == BlockDigest::blockBytes)
+                handOver();
+        }
+    } catch (...) {
+        failed = true;
     }
 }
 
 void BackgroundBlockDigest::handOver()
 {
+    if (!hasher.joinable())
+        hasher = std::thread([this] { hashQueued(); });
     {
         std::unique_lock<std::mutex> guard(lock);
         changed.wait(guard, [this] { return queue.size() + inFlight < mostQueued(); });
-        queue.push_back(Pending { blocksHandedOver, std::move(filling) });
         leaves.resize(blocksHandedOver + 1);
+        queue.push_back(Pending { blocksHandedOver, std::move(filling) });
     }
     ++blocksHandedOver;
     filled = 0;
-    if (!hasher.joinable())
-        hasher = std::thread([this] { hashQueued(); });
     changed.notify_all();
 }
 
@@ -107,6 +113,8 @@ void BackgroundBlockDigest::hashQueued()
 
 QByteArray BackgroundBlockDigest::result()
 {
+    if (failed)
+        return {};
     {
         const std::lock_guard<std::mutex> guard(lock);
         finishing = true;

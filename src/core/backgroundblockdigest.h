@@ -26,7 +26,8 @@ public:
     void addData(const char *data, qint64 length);
     // The count of bytes added.
     quint64 size() const { return total; }
-    // Waits for the blocks still being hashed; nothing may be added after it.
+    // Waits for the blocks still being hashed; nothing may be added after it. Empty when the
+    // memory or the thread for the hashing could not be had.
     QByteArray result();
 
 private:
@@ -44,6 +45,7 @@ private:
     qint64 filled = 0;
     quint64 total = 0;
     std::size_t blocksHandedOver = 0;
+    bool failed = false;
 
     std::mutex lock;
     std::condition_variable changed;

@@ -1107,8 +1107,11 @@ bool StreamEditDataContainer::commitSaveFile(QSaveFile &file)
         if (writtenBytesDigest) {
             const std::optional<WrittenFileIdentity> identity
                 = WrittenFileIdentity::of(file.handle());
+            QByteArray digest;
             if (identity && quint64(identity->size) == writtenBytesDigest->size())
-                writtenFile = WrittenFile { *identity, writtenBytesDigest->result() };
+                digest = writtenBytesDigest->result();
+            if (!digest.isEmpty())
+                writtenFile = WrittenFile { *identity, digest };
         }
     }
     // Closed only when the save replaces the source itself; another target leaves the handle
