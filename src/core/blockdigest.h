@@ -51,6 +51,7 @@ public:
                        const std::function<void(int percent)> &progress = {});
 
 private:
+    friend class BackgroundBlockDigest;
     using Leaf = std::array<char, 32>;
     static QByteArray combine(const std::vector<Leaf> &leaves, quint64 total);
     static Leaf leafOf(const char *data, qint64 length);

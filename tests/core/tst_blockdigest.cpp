@@ -1,7 +1,9 @@
 // The digest every source file is checked against: the one definition (SHA-256 of the list of
-// block digests and the length), whichever way the bytes are fed and on any number of threads,
-// and a change of any byte or of the length changes it.
+// block digests and the length), whichever way the bytes are fed (a save's writer feeds them to
+// a digest hashed in the background) and on any number of threads, and a change of any byte or
+// of the length changes it.
 
+#include "core/backgroundblockdigest.h"
 #include "core/blockdigest.h"
 #include "core/threadpool.h"
 
@@ -28,6 +30,7 @@ private Q_SLOTS:
     void sourceReadsThatFailOrStopGiveNoDigest();
     void progressThatThrowsStopsTheDigest();
     void ofFileReadsTheWholeFile();
+    void backgroundDigestLeftUnfinishedEnds();
 };
 
 namespace {
@@ -101,6 +104,11 @@ void TestBlockDigest::matchesItsDefinition()
     QCOMPARE(fed.result().toHex(), expected.toHex());
     QCOMPARE(BlockDigest::ofBytes(bytes.constData(), length).toHex(), expected.toHex());
     QCOMPARE(BlockDigest::ofSource(length, readerOf(bytes)).toHex(), expected.toHex());
+    BackgroundBlockDigest background;
+    for (int at = 0; at < length; at += piece)
+        background.addData(bytes.constData() + at, std::min(piece, length - at));
+    QCOMPARE(background.size(), quint64(length));
+    QCOMPARE(background.result().toHex(), expected.toHex());
     // reset starts again from nothing.
     fed.reset();
     fed.addData(bytes);
@@ -189,6 +197,18 @@ void TestBlockDigest::ofFileReadsTheWholeFile()
     QVERIFY(!error.isEmpty());
     // A folder is no regular file.
     QVERIFY(!BlockDigest::ofFile(dir.path(), digest, &error));
+}
+
+// A save that fails or is cancelled drops its digest with blocks still queued: the hashing
+// thread must stop, not wait for more bytes or for a result nobody asks for.
+void TestBlockDigest::backgroundDigestLeftUnfinishedEnds()
+{
+    const QByteArray bytes = randomBytes(9 * block + 3, 17);
+    for (const int threads : { 1, 4 }) {
+        ThreadPool::setThreadLimit(threads);
+        BackgroundBlockDigest digest;
+        digest.addData(bytes.constData(), bytes.size());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBlockDigest)

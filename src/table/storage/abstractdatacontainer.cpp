@@ -1,5 +1,6 @@
 #include "table/storage/abstractdatacontainer.h"
 
+#include "core/backgroundblockdigest.h"
 #include "core/utilities_fileparams.h"
 #include "core/utilities_writefailure.h"
 #include "platform/platformregularfile.h"
@@ -669,8 +670,15 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
         return false;
     };
 
+    const auto writeOut = [&](const char *data, qint64 length) {
+        if (file.write(data, length) != length)
+            return false;
+        if (writtenBytesDigest)
+            writtenBytesDigest->addData(data, length);
+        return true;
+    };
     const CharVec mark = saveBomBytes();
-    if (!mark.empty() && file.write(mark.data(), qint64(mark.size())) != qint64(mark.size()))
+    if (!mark.empty() && !writeOut(mark.data(), qint64(mark.size())))
         return writeFailed(errno);
     CharVec markOfText = mark.empty() ? leadingTextMarkBytes() : CharVec();
 
@@ -693,15 +701,13 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
             if (saveCancelRequested.load())
                 return false;
             if (startsWithLeadingTextMark(markOfText, block.ends, block.bytes)
-                && file.write(markOfText.data(), qint64(markOfText.size()))
-                    != qint64(markOfText.size())) {
+                && !writeOut(markOfText.data(), qint64(markOfText.size()))) {
                 writeErrno = errno;
                 writeOk = false;
                 return false;
             }
             markOfText.clear();
-            if (file.write(block.bytes.data(), qint64(block.bytes.size()))
-                != qint64(block.bytes.size())) {
+            if (!writeOut(block.bytes.data(), qint64(block.bytes.size()))) {
                 writeErrno = errno;
                 writeOk = false;
                 return false;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+class BackgroundBlockDigest;
 class QIODevice;
 class QFile;
 class QSaveFile;
@@ -256,6 +257,9 @@ protected:
     bool writeCsv(const QString &path, qint64 sourceSize, bool transposed,
                   const std::vector<int> &skipRows, const std::vector<int> &skipCols,
                   const CsvLineWriter &lineWriter);
+    // When set, writeCsv feeds it every byte it writes to the file, in order, so that a
+    // storage that reads the saved file back knows its digest without reading it again.
+    BackgroundBlockDigest *writtenBytesDigest = nullptr;
     // The frame of every load: no exception leaves it, and a load that ends without success
     // gives a reason in loadErrorText (empty for a cancel), lets discardPartial free what it
     // built, marks the table partial and emits loadFailedSignal, so an owner never waits.

@@ -82,6 +82,8 @@ void SaveRowGather::gather(int first, const std::vector<int> &rawRows, int rawRo
             Entry &entry = entries[std::size_t(line)];
             entry.start = range.start;
             entry.end = range.end;
+            entry.rawRow = raw;
+            entry.cells = range.cells;
             mine.push_back(line);
             total += range.end - range.start;
         }

@@ -22,6 +22,8 @@ public:
     {
         qint64 start = 0;
         qint64 end = 0;
+        // The row's cells the range holds, as the RowOf that found it counted them.
+        int cells = 0;
     };
     // The row of the source a line is made from, or false (no row, or one not to gather).
     // Called in file order over each part of the file.
@@ -59,6 +61,20 @@ public:
         return bytes.data() + entry.offset + (position - entry.start);
     }
 
+    // Where the row of line lies, when it was gathered and is rawRow: the writer of a line
+    // takes it from here rather than looking the row up again in offsets that, after a sort,
+    // lie anywhere in memory.
+    bool rowRange(int line, int rawRow, Range &range) const
+    {
+        const qint64 at = qint64(line) - coverFirst;
+        if (at < 0 || at >= qint64(entries.size()))
+            return false;
+        const Entry &entry = entries[std::size_t(at)];
+        if (entry.rawRow != rawRow || entry.end <= entry.start)
+            return false;
+        range = Range { entry.start, entry.end, entry.cells };
+        return true;
+    }
     // Reads this far apart or closer are made as one read through a buffer: a page more
     // costs about what a second read does.
     static constexpr qint64 joinGap = 4096;
@@ -70,6 +86,8 @@ private:
         qint64 start = 0;
         qint64 end = 0;
         qint64 offset = 0; // in bytes
+        int rawRow = -1;
+        int cells = 0;
     };
 
     int coverFirst = 0;

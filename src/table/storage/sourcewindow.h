@@ -1,6 +1,7 @@
 #pragma once
 
 #include "table/storage/filebuffer.h"
+#include "table/storage/saverowgather.h"
 #include "table/storage/threadactive.h"
 
 #include <QtGlobal>
@@ -8,8 +9,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-class SaveRowGather;
 
 // Reads of a storage's source file served from one window read ahead of them, while a walk
 // over a whole column or table reads the file front to back in small pieces: one read of up
@@ -55,6 +54,13 @@ public:
     // the line being built named by atLine; null stops that.
     void follow(const SaveRowGather *rows) { sharedRows = rows; }
     void atLine(int line) { currentLine = line; }
+    // Where the followed gather found rawRow, the row of the line being built, while its
+    // generation is generation.
+    bool gatheredRow(int rawRow, quint64 generation, SaveRowGather::Range &range) const
+    {
+        return sharedRows && sharedRows->generation() == generation
+            && sharedRows->rowRange(currentLine, rawRow, range);
+    }
 
 private:
     static constexpr qint64 smallestRead = 4096;

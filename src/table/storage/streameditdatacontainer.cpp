@@ -1,5 +1,6 @@
 #include "table/storage/streameditdatacontainer.h"
 
+#include "core/backgroundblockdigest.h"
 #include "table/storage/csvloadrun.h"
 #include "table/storage/csvparallelscan.h"
 #include "table/storage/saverowgather.h"
@@ -296,10 +297,20 @@ EditableDataContainer::CellSpan StreamEditDataContainer::loadedRowSpan(int rawRo
                                                                        const char *&data,
                                                                        qint64 &size) const
 {
+    if (!hasSource.load(std::memory_order_relaxed))
+        return CellSpan::Missing;
+    // The gather asked for every loaded cell, so its range is the one asked for here when as
+    // many are asked for, or more and the row has fewer.
+    SaveRowGather::Range gathered;
+    if (window && window->gatheredRow(rawRow, sourceGeneration.load(), gathered)
+        && (cells == gathered.cells
+            || (cells > gathered.cells && gathered.cells < std::max(loadedColCount, 1)))) {
+        cells = gathered.cells;
+        return rangeSpan(true, gathered.start, gathered.end, window, data, size);
+    }
     qint64 start = 0;
     qint64 end = 0;
-    const bool found
-        = hasSource.load(std::memory_order_relaxed) && loadedRowRange(rawRow, cells, start, end);
+    const bool found = loadedRowRange(rawRow, cells, start, end);
     return rangeSpan(found, start, end, window, data, size);
 }
 
@@ -610,8 +621,9 @@ void StreamEditDataContainer::gatherSaveRows(SaveRowGather &gather, int first, i
     gather.gather(
         first, rawRows, loadedRowCount, reader.generation(), gatheredSaveBytes,
         [this](int rawRow, SaveRowGather::Range &range) {
-            int cells = std::max(loadedColCount, 1);
-            return loadedRowRange(rawRow, cells, range.start, range.end) && range.end <= fileSize;
+            range.cells = std::max(loadedColCount, 1);
+            return loadedRowRange(rawRow, range.cells, range.start, range.end)
+                && range.end <= fileSize;
         },
         [&reader](qint64 position, char *data, qint64 length) {
             return reader.read(position, data, length);
@@ -749,6 +761,8 @@ bool StreamEditDataContainer::loadCSV()
     });
     // A load that digested every byte of the source knows what a later save must still find.
     loadedDigest = ok && !preview && !partialLoad ? sourceDigestValue : QByteArray();
+    // Only the first load after a save may take the save's digest.
+    writtenFile.reset();
     return ok;
 }
 
@@ -845,8 +859,9 @@ bool StreamEditDataContainer::loadBlocks(BlockKind kind)
     // The split load walks the bytes twice beside the hash, where the sequential one walks
     // them once as it hashes them: on two threads it was slower (1 GiB, 10 columns: 2.16 s
     // against 2.03 s), from three on faster (1.88 s on three, 1.61 s on four).
+    const QByteArray knownDigest = toRead == fileSize ? writtenDigestOfSource() : QByteArray();
     if (!preview && CsvParallelScan::worthSplitting(toRead, 3))
-        return loadBlocksSplit(unit, toRead, withDelimiter, quoting, reporting, mib);
+        return loadBlocksSplit(unit, toRead, withDelimiter, quoting, reporting, mib, knownDigest);
     int lastPercent = 0;
     CsvLoadRun run(*this, toRead, unit, unit, quoting, reporting, mib, lastPercent);
     run.reportInSteps(fileSize);
@@ -865,7 +880,7 @@ bool StreamEditDataContainer::loadBlocks(BlockKind kind)
     input.blockBytes = block;
     input.unit = unit;
     input.withDelimiter = withDelimiter;
-    input.hash = !preview;
+    input.hash = !preview && knownDigest.isEmpty();
     input.mib = mib;
     QString error;
     const CsvLoadRun::Outcome outcome = streamCsv(*this, run, input, lastPercent, error);
@@ -886,7 +901,21 @@ bool StreamEditDataContainer::loadBlocks(BlockKind kind)
         break;
     }
     endLoad(run.rows(), run.columns(), false, mib);
+    if (outcome == CsvLoadRun::Outcome::Running && !knownDigest.isEmpty())
+        sourceDigestValue = knownDigest;
     return true;
+}
+
+QByteArray StreamEditDataContainer::writtenDigestOfSource()
+{
+    if (!writtenFile || preview)
+        return {};
+    std::lock_guard<std::mutex> lock(sourceLock);
+    const std::optional<WrittenFileIdentity> identity
+        = WrittenFileIdentity::of(sourceFile.handle());
+    if (!identity || *identity != writtenFile->identity)
+        return {};
+    return writtenFile->digest;
 }
 
 int StreamEditDataContainer::sourceHandle()
@@ -896,7 +925,8 @@ int StreamEditDataContainer::sourceHandle()
 }
 
 bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool withDelimiter,
-                                              bool quoting, bool reporting, int mib)
+                                              bool quoting, bool reporting, int mib,
+                                              const QByteArray &knownDigest)
 {
     const int fd = sourceHandle();
     auto readAt = [fd](qint64 position, char *out, qint64 length) {
@@ -920,12 +950,16 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
 
     // The source's digest is taken beside the jobs, its blocks over the same pool, from a
     // thread of its own that waits for them.
-    QByteArray digest;
+    // A source the save just wrote has its digest from the save already.
+    QByteArray digest = knownDigest;
     std::atomic_bool stopHashing { false };
-    std::thread hasher([&] {
-        digest = BlockDigest::ofSource(toRead, readAt,
-                                       [&] { return cancelled.load() || stopHashing.load(); });
-    });
+    std::thread hasher;
+    if (digest.isEmpty()) {
+        hasher = std::thread([&] {
+            digest = BlockDigest::ofSource(toRead, readAt,
+                                           [&] { return cancelled.load() || stopHashing.load(); });
+        });
+    }
     struct Join
     {
         std::thread &thread;
@@ -962,7 +996,8 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
         || parsed.outcome == CsvLoadRun::Outcome::RowLimit;
     if (!keeps)
         stopHashing.store(true);
-    hasher.join();
+    if (hasher.joinable())
+        hasher.join();
     lineEndingsSeen |= parsed.lineBits;
     switch (parsed.outcome) {
     case CsvLoadRun::Outcome::Cancelled:
@@ -1069,6 +1104,15 @@ bool StreamEditDataContainer::commitSaveFile(QSaveFile &file)
             file.cancelWriting();
             return false;
         }
+        if (writtenBytesDigest) {
+            const std::optional<WrittenFileIdentity> identity
+                = WrittenFileIdentity::of(file.handle());
+            QByteArray digest;
+            if (identity && quint64(identity->size) == writtenBytesDigest->size())
+                digest = writtenBytesDigest->result();
+            if (!digest.isEmpty())
+                writtenFile = WrittenFile { *identity, digest };
+        }
     }
     // Closed only when the save replaces the source itself; another target leaves the handle
     // open, so a failed commit still reads the loaded bytes, whatever became of the path.
@@ -1108,8 +1152,17 @@ bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transp
     saving = true;
     saveFault.clear();
     failedReadsAtSaveStart = failedReads.load();
-    const bool written = EditableDataContainer::save(flag, transposed, skipRows, skipCols);
+    writtenFile.reset();
+    bool written = false;
+    {
+        BackgroundBlockDigest digest;
+        writtenBytesDigest = &digest;
+        written = EditableDataContainer::save(flag, transposed, skipRows, skipCols);
+        writtenBytesDigest = nullptr;
+    }
     saving = false;
+    std::optional<WrittenFile> writtenNow = std::move(writtenFile);
+    writtenFile.reset();
     if (!written) {
         if (!saveFault.isEmpty())
             errorText = saveFault;
@@ -1144,6 +1197,7 @@ bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transp
     fresh.recoveryBaselinePath = recoveryBaselinePath;
     fresh.preserveBeforeSave = preserveBeforeSave;
     fresh.overlayIndexSpace = overlayIndexSpace;
+    fresh.writtenFile = std::move(writtenNow);
     const bool reloaded = fresh.loadCSV();
 
     std::unique_lock<std::shared_mutex> lock(stateLock);

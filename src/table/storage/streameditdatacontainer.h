@@ -1,6 +1,7 @@
 #pragma once
 
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/writtenfileidentity.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -8,6 +9,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
 
 class SaveRowGather;
@@ -188,7 +190,10 @@ private:
     // The descriptor of the open source (-1 without one), for reads at a position.
     int sourceHandle();
     bool loadBlocksSplit(int unit, qint64 toRead, bool withDelimiter, bool quoting, bool reporting,
-                         int mib);
+                         int mib, const QByteArray &knownDigest);
+    // The digest the save that wrote the opened source took of its bytes, when the source is
+    // that very file as the save left it; empty otherwise, and the load digests what it reads.
+    QByteArray writtenDigestOfSource();
     bool loadLongDelimiter();
     bool openForLoad();
     // Under sourceLock: whether the source on disk, and the open handle, still are the file
@@ -229,5 +234,14 @@ private:
     quint64 failedReadsAtSaveStart = 0;
     bool saving = false;
     QString saveFault;
+    // The file a save wrote, as its handle knew it right before the commit, with the digest of
+    // the bytes written to it: the save's reload takes the digest instead of reading the file a
+    // second time for it.
+    struct WrittenFile
+    {
+        WrittenFileIdentity identity;
+        QByteArray digest;
+    };
+    std::optional<WrittenFile> writtenFile;
     int loadNesting = 0;
 };

@@ -3,12 +3,14 @@
 // readers on other threads.
 
 #include "table/storage/cellspanreader.h"
+#include "table/storage/csvparallelscan.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/streameditdatacontainer.h"
 
 #include "support/testfiles.h"
 
 #include "core/blockdigest.h"
+#include "core/threadpool.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,6 +107,39 @@ public:
     }
 };
 
+// Plain rows of one column padded to exactly length bytes, each line ending in LF, so that a
+// save of them unedited writes the same bytes.
+QByteArray plainRowsOf(qint64 length)
+{
+    QByteArray bytes;
+    bytes.reserve(qsizetype(length));
+    for (int row = 0; bytes.size() + 40 < length; ++row)
+        bytes += "row " + QByteArray::number(row) + " of plain cells\n";
+    bytes += QByteArray(qsizetype(length - bytes.size() - 1), 'x') + '\n';
+    return bytes;
+}
+
+// Changes the saved file right after the commit, before the reload opens it: in place, or by
+// putting another file of the same size under its name.
+class ChangedAfterCommit : public StreamEditDataContainer
+{
+public:
+    QByteArray replacement;
+    bool inPlace = true;
+    bool commitSaveFile(QSaveFile &file) override
+    {
+        if (!StreamEditDataContainer::commitSaveFile(file))
+            return false;
+        const QString path = file.fileName();
+        const QString other = path + QStringLiteral(".other");
+        QFile out(inPlace ? path : other);
+        if (!out.open(QIODevice::WriteOnly) || out.write(replacement) != replacement.size())
+            return false;
+        out.close();
+        return inPlace || (QFile::remove(path) && QFile::rename(other, path));
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Params)
@@ -126,6 +161,10 @@ private Q_SLOTS:
     void inMemoryLongDelimiterFeedsHash();
 
     void saveReloadsTheSavedFile();
+    void reloadKnowsTheSavedFilesDigest_data();
+    void reloadKnowsTheSavedFilesDigest();
+    void reloadDigestsAFileChangedAfterTheCommit_data();
+    void reloadDigestsAFileChangedAfterTheCommit();
     void saveOverOwnPathReadsNewFile();
     void failedCommitKeepsSource();
     void changedSourceFailsSave_data();
@@ -315,6 +354,100 @@ void TestStreamEdit::inMemoryLongDelimiterFeedsHash()
     configure(whole, path, Params());
     QVERIFY(whole.loadCSV());
     QVERIFY(whole.sourceDigestValue.isEmpty());
+}
+
+void TestStreamEdit::reloadKnowsTheSavedFilesDigest_data()
+{
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<bool>("mark");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<int>("threads");
+    const qint64 block = BlockDigest::blockBytes;
+    QTest::newRow("a few rows") << qint64(64) << false << int(UTF8) << 4;
+    QTest::newRow("one block less a byte") << block - 1 << false << int(UTF8) << 4;
+    QTest::newRow("exactly one block") << block << false << int(UTF8) << 4;
+    QTest::newRow("a block and a byte") << block + 1 << false << int(UTF8) << 4;
+    QTest::newRow("many blocks") << 3 * block + 17 << false << int(UTF8) << 4;
+    QTest::newRow("many blocks on one thread") << 3 * block + 17 << false << int(UTF8) << 1;
+    QTest::newRow("a mark before a block of text") << block << true << int(UTF8) << 4;
+    QTest::newRow("a mark on one thread") << block - 3 << true << int(UTF8) << 1;
+    QTest::newRow("UTF-16 with its mark") << 2 * block + 6 << true << int(UTF16) << 4;
+}
+
+// The reload takes the digest of the bytes the save wrote instead of reading them again: it
+// must be the one a load of the saved file computes, or the next save would take the file for
+// changed (or, worse, a changed one for unchanged).
+void TestStreamEdit::reloadKnowsTheSavedFilesDigest()
+{
+    QFETCH(qint64, length);
+    QFETCH(bool, mark);
+    QFETCH(int, encoding);
+    QFETCH(int, threads);
+    struct Restore
+    {
+        ~Restore()
+        {
+            ThreadPool::setThreadLimit(0);
+            CsvParallelScan::setChunkBytesForTesting(0);
+        }
+    } restore;
+    ThreadPool::setThreadLimit(threads);
+    // Small chunks send a small file through the split load as well.
+    CsvParallelScan::setChunkBytesForTesting(threads > 1 ? 65536 : 0);
+    const QByteArray text = plainRowsOf(encoding == UTF16 ? length / 2 : length);
+    const QByteArray bytes = encoding == UTF16 ? utf16le(QString::fromLatin1(text)) : text;
+    const QString path = write(QStringLiteral("in.csv"), bytes);
+    const QString target = dir->filePath(QStringLiteral("out.csv"));
+    StreamEditDataContainer stream;
+    Params params;
+    params.encoding = encoding;
+    configure(stream, path, params);
+    stream.setLineEnding(UNIX);
+    stream.writeBom = mark;
+    QVERIFY(stream.loadCSV());
+    QVERIFY2(stream.saveAs(target, false, false, {}, {}), qPrintable(stream.errorText));
+    QByteArray onDisk;
+    QVERIFY(BlockDigest::ofFile(target, onDisk));
+    const qint64 markBytes = !mark ? 0 : encoding == UTF16 ? 2 : 3;
+    QCOMPARE(QFileInfo(target).size(), qint64(bytes.size()) + markBytes);
+    QCOMPARE(stream.sourceDigestValue.toHex(), onDisk.toHex());
+    // The next save checks its source against that digest.
+    const QString again = dir->filePath(QStringLiteral("again.csv"));
+    QVERIFY2(stream.saveAs(again, false, false, {}, {}), qPrintable(stream.errorText));
+    QFile first(target);
+    QFile second(again);
+    QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    QVERIFY(first.readAll() == second.readAll());
+}
+
+void TestStreamEdit::reloadDigestsAFileChangedAfterTheCommit_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("rewritten in place") << true;
+    QTest::newRow("replaced by another file") << false;
+}
+
+// The digest of the written bytes describes only the file the save left: a file changed
+// before the reload opened it is digested as it is read, so that a later save knows what its
+// rows come from.
+void TestStreamEdit::reloadDigestsAFileChangedAfterTheCommit()
+{
+    QFETCH(bool, inPlace);
+    const QByteArray original("a,b\nc,d\n");
+    const QString path = write(QStringLiteral("in.csv"), original);
+    const QString target = dir->filePath(QStringLiteral("out.csv"));
+    ChangedAfterCommit stream;
+    stream.replacement = "w,x\ny,z\n";
+    stream.inPlace = inPlace;
+    configure(stream, path, Params());
+    stream.setLineEnding(UNIX);
+    QVERIFY(stream.loadCSV());
+    QVERIFY2(stream.saveAs(target, false, false, {}, {}), qPrintable(stream.errorText));
+    QCOMPARE(bytesOf(stream.cellBytes(1, 1)), QByteArray("z"));
+    QByteArray onDisk;
+    QVERIFY(BlockDigest::ofFile(target, onDisk));
+    QCOMPARE(stream.sourceDigestValue.toHex(), onDisk.toHex());
+    QVERIFY(onDisk != BlockDigest::ofBytes(original.constData(), original.size()));
 }
 
 void TestStreamEdit::saveReloadsTheSavedFile()
