@@ -520,6 +520,23 @@ bool StreamEditDataContainer::PositionedReader::read(qint64 position, char *out,
     return handle >= 0 && CsvParallelScan::readAt(handle, position, out, length);
 }
 
+template <typename Visit>
+void StreamEditDataContainer::forEachSavedLoadedRow(int first, int end,
+                                                    const std::vector<int> &leftOut,
+                                                    Visit visit) const
+{
+    auto skip = std::lower_bound(leftOut.begin(), leftOut.end(), first);
+    for (int row = first; row < end; ++row) {
+        while (skip != leftOut.end() && *skip < row)
+            ++skip;
+        if (skip != leftOut.end() && *skip == row)
+            continue;
+        const int rawRow = rowMapping.mapOrSelf(row);
+        if (rawRow >= 0 && rawRow < loadedRowCount && !visit(row, rawRow))
+            return;
+    }
+}
+
 void StreamEditDataContainer::readAheadRows(int first, int end, const std::vector<int> &leftOut,
                                             const SaveRowGather *gathered) const
 {
@@ -534,36 +551,29 @@ void StreamEditDataContainer::readAheadRows(int first, int end, const std::vecto
     ReadHold guard(*this);
     std::vector<SourceWindow::Range> ranges;
     ranges.reserve(std::size_t(end - first));
-    auto skip = std::lower_bound(leftOut.begin(), leftOut.end(), first);
-    const int rows = std::min(end, currentRowCount);
     qint64 wanted = 0;
-    for (int row = std::max(first, 0); row < rows && wanted < SourceWindow::gatherBytes; ++row) {
-        while (skip != leftOut.end() && *skip < row)
-            ++skip;
-        if (skip != leftOut.end() && *skip == row)
-            continue;
-        const int rawRow = rowMapping.mapOrSelf(row);
-        if (rawRow < 0 || rawRow >= loadedRowCount)
-            continue;
-        // A row's cells lie one after the other: from the first that has bytes to the last.
-        SourceWindow::Range range { -1, -1 };
-        qint64 start = 0;
-        qint64 stop = 0;
-        for (int col = 0; col < loadedColCount && range.start < 0; ++col) {
-            if (loadedCellRange(rawRow, col, start, stop))
-                range.start = start;
-        }
-        for (int col = loadedColCount - 1; col >= 0 && range.start >= 0; --col) {
-            if (loadedCellRange(rawRow, col, start, stop)) {
-                range.end = stop;
-                break;
+    forEachSavedLoadedRow(
+        std::max(first, 0), std::min(end, currentRowCount), leftOut, [&](int, int rawRow) {
+            // A row's cells lie one after the other: from the first that has bytes to the last.
+            SourceWindow::Range range { -1, -1 };
+            qint64 start = 0;
+            qint64 stop = 0;
+            for (int col = 0; col < loadedColCount && range.start < 0; ++col) {
+                if (loadedCellRange(rawRow, col, start, stop))
+                    range.start = start;
             }
-        }
-        if (range.start >= 0 && range.end > range.start) {
-            wanted += range.end - range.start;
-            ranges.push_back(range);
-        }
-    }
+            for (int col = loadedColCount - 1; col >= 0 && range.start >= 0; --col) {
+                if (loadedCellRange(rawRow, col, start, stop)) {
+                    range.end = stop;
+                    break;
+                }
+            }
+            if (range.start >= 0 && range.end > range.start) {
+                wanted += range.end - range.start;
+                ranges.push_back(range);
+            }
+            return wanted < SourceWindow::gatherBytes;
+        });
     if (ranges.empty())
         return;
     const PositionedReader reader(*this);
@@ -597,22 +607,14 @@ void StreamEditDataContainer::gatherSaveRows(SaveRowGather &gather, int first, i
     const int lines = int(
         std::clamp<qint64>(gatheredSaveBytes / 2 / average, end - first, qint64(rows) - first));
     std::vector<int> rawRows(std::size_t(lines), -1);
-    auto skip = std::lower_bound(leftOut.begin(), leftOut.end(), first);
     bool fileOrder = true;
     int previous = -1;
-    for (int at = 0; at < lines; ++at) {
-        const int row = first + at;
-        while (skip != leftOut.end() && *skip < row)
-            ++skip;
-        if (skip != leftOut.end() && *skip == row)
-            continue;
-        const int rawRow = rowMapping.mapOrSelf(row);
-        if (rawRow < 0 || rawRow >= loadedRowCount)
-            continue;
-        rawRows[std::size_t(at)] = rawRow;
+    forEachSavedLoadedRow(first, first + lines, leftOut, [&](int row, int rawRow) {
+        rawRows[std::size_t(row - first)] = rawRow;
         fileOrder = fileOrder && rawRow > previous;
         previous = rawRow;
-    }
+        return true;
+    });
     const PositionedReader reader(*this);
     if (fileOrder || !reader.isOpen()) {
         gather.skip(first, first + lines);

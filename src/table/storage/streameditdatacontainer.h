@@ -172,6 +172,12 @@ public Q_SLOTS:
     bool loadCSV() override;
 
 private:
+    // Calls visit(line, rawRow) for each line of first .. end - 1 that is saved (not in
+    // leftOut, sorted ascending) and shows a loaded row, in line order, while visit returns
+    // true.
+    template <typename Visit>
+    void forEachSavedLoadedRow(int first, int end, const std::vector<int> &leftOut,
+                               Visit visit) const;
     // Reads up to n bytes from start into out under the source lock: the bytes read, 0 when
     // there is no source to read. A short read counts as a failed read. A SourceWindow active
     // for this storage serves the read when it can.
