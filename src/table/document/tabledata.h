@@ -341,10 +341,14 @@ public:
     // order is many times faster.
     std::vector<RowVisit> storageRowOrder(const std::vector<int> &rows) const;
     // The same walk without the list: for every storage row up to the largest listed one,
-    // the index into rows of the row stored there, or -1. Empty in the same cases.
-    std::vector<int> storageRowSlots(const std::vector<int> &rows) const;
+    // the index into rows of the row stored there, or -1. Empty in the same cases, and when
+    // abandoned() answers true during the walk: over millions of rows it lasts long enough
+    // that a caller holding a lock others wait for must be able to let go of it at once.
+    std::vector<int> storageRowSlots(const std::vector<int> &rows,
+                                     const std::function<bool()> &abandoned = {}) const;
     // The same for the rows first .. first + count - 1, without a list of them.
-    std::vector<int> storageRowSlots(int first, int count) const;
+    std::vector<int> storageRowSlots(int first, int count,
+                                     const std::function<bool()> &abandoned = {}) const;
 
     // Guards the find cache, which the worker's jobs and the GUI's highlighting share.
     mutable std::mutex findCacheMutex;

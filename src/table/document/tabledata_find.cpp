@@ -487,10 +487,22 @@ void TableData::getVisibleRawCols(std::vector<int> &cols) const
 
 namespace {
 
+// How many rows a block walks between two looks at whether its caller still wants the walk.
+constexpr std::size_t abandonCheckRows = 16384;
+
 // storageRowSlots over n rows, the row at i being rowAt(i).
 template<typename RowAt>
-std::vector<int> slotsOfRows(const AbstractDataContainer *container, std::size_t n, RowAt rowAt)
+std::vector<int> slotsOfRows(const AbstractDataContainer *container, std::size_t n, RowAt rowAt,
+                             const std::function<bool()> &abandoned)
 {
+    std::atomic_bool stopped { false };
+    const auto stopsAt = [&](std::size_t i, std::size_t from) {
+        if (!abandoned || (i - from) % abandonCheckRows != 0)
+            return false;
+        if (!stopped.load(std::memory_order_relaxed) && abandoned())
+            stopped.store(true, std::memory_order_relaxed);
+        return stopped.load(std::memory_order_relaxed);
+    };
     // Blocks look their rows up side by side; each tells whether its own rows ascend, whether
     // one had no storage row, and its first, last and largest storage rows.
     struct Span
@@ -512,6 +524,8 @@ std::vector<int> slotsOfRows(const AbstractDataContainer *container, std::size_t
         Span &span = spans[std::size_t(block)];
         const auto [from, to] = blockRange(block);
         for (std::size_t i = from; i < to; ++i) {
+            if (stopsAt(i, from))
+                return;
             const int storeRow = container->rawRowIndex(rowAt(i));
             if (storeRow < 0) {
                 span.unknown = true;
@@ -524,6 +538,8 @@ std::vector<int> slotsOfRows(const AbstractDataContainer *container, std::size_t
             span.largest = std::max(span.largest, storeRow);
         }
     });
+    if (stopped.load())
+        return {};
     bool ordered = true;
     int largest = -1;
     for (std::size_t block = 0; block < spans.size(); ++block) {
@@ -540,10 +556,15 @@ std::vector<int> slotsOfRows(const AbstractDataContainer *container, std::size_t
     ThreadPool::runBlocks(blocks, [&](int block) {
         const StorageReadHold hold(container);
         const auto [from, to] = blockRange(block);
-        for (std::size_t i = from; i < to; ++i)
+        for (std::size_t i = from; i < to; ++i) {
+            if (stopsAt(i, from))
+                return;
             std::atomic_ref<int>(atStoreRow[std::size_t(container->rawRowIndex(rowAt(i)))])
                 .store(int(i), std::memory_order_relaxed);
+        }
     });
+    if (stopped.load())
+        return {};
     // Two rows stored at one storage row leave fewer slots filled than rows listed.
     const std::size_t slots = atStoreRow.size();
     const int slotBlocks = ThreadPool::blockCount(slots, 262144);
@@ -563,19 +584,23 @@ std::vector<int> slotsOfRows(const AbstractDataContainer *container, std::size_t
 
 } // namespace
 
-std::vector<int> TableData::storageRowSlots(const std::vector<int> &rows) const
+std::vector<int> TableData::storageRowSlots(const std::vector<int> &rows,
+                                            const std::function<bool()> &abandoned) const
 {
     if (transposed || !container || rows.size() < 2)
         return {};
-    return slotsOfRows(container, rows.size(), [&rows](std::size_t i) { return rows[i]; });
+    return slotsOfRows(
+        container, rows.size(), [&rows](std::size_t i) { return rows[i]; }, abandoned);
 }
 
-std::vector<int> TableData::storageRowSlots(int first, int count) const
+std::vector<int> TableData::storageRowSlots(int first, int count,
+                                            const std::function<bool()> &abandoned) const
 {
     if (transposed || !container || count < 2)
         return {};
-    return slotsOfRows(container, std::size_t(count),
-                       [first](std::size_t i) { return first + int(i); });
+    return slotsOfRows(
+        container, std::size_t(count), [first](std::size_t i) { return first + int(i); },
+        abandoned);
 }
 
 std::vector<TableData::RowVisit> TableData::storageRowOrder(const std::vector<int> &rows) const

@@ -162,10 +162,13 @@ struct StatusBarStatsAccumulator
                 return false;
             const TableData &data = *params.tableData;
             const std::int64_t count = lastRow - firstRow + 1;
+            // The walk over millions of sorted rows holds the mutex far longer than a chunk of
+            // cells does; a modification that waits for it (a save's first step) stops it.
+            const auto abandoned = [this] { return !isCurrent(); };
             // Rows in storage order are read in row order as they are.
             if (rowsScattered(data, count, [&](std::int64_t i) { return rawRow(firstRow + i); })) {
                 if (rowMap.empty()) {
-                    slots = data.storageRowSlots(int(firstRow), int(count));
+                    slots = data.storageRowSlots(int(firstRow), int(count), abandoned);
                 } else {
                     rows = &rowMap;
                     if (firstRow > 0 || lastRow + 1 < std::int64_t(rowMap.size())) {
@@ -173,9 +176,11 @@ struct StatusBarStatsAccumulator
                                       rowMap.begin() + std::ptrdiff_t(lastRow) + 1);
                         rows = &listed;
                     }
-                    slots = data.storageRowSlots(*rows);
+                    slots = data.storageRowSlots(*rows, abandoned);
                 }
             }
+            if (!isCurrent())
+                return false;
         }
         if (slots.empty()) {
             return addRows(firstRow, lastRow + 1, firstCol, lastCol, [&](std::int64_t r) {

@@ -3,14 +3,16 @@
 
 #include "core/utilities_fileparams.h"
 #include "support/tabledatafixture.h"
-#include "table/storage/abstractdatacontainer.h"
 #include "table/document/tabledata.h"
+#include "table/storage/abstractdatacontainer.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <climits>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -57,6 +59,8 @@ private Q_SLOTS:
     void rowsFilledInBulk();
     void bulkRowsOutsideTheTableRefused_data();
     void bulkRowsOutsideTheTableRefused();
+    void storageRowSlotsLetGoWhenAbandoned_data();
+    void storageRowSlotsLetGoWhenAbandoned();
 };
 
 void TestTableDataIndex::indexMaps_data()
@@ -518,6 +522,57 @@ void TestTableDataIndex::nextCellWithData()
         = data.getNextCellWithData(across, direction == 0 ? 2 : 3, spanFirst, spanLast);
     QCOMPARE(movedAcross.startCol, expected);
     QCOMPARE(movedAcross.startRow, 0);
+}
+
+void TestTableDataIndex::storageRowSlotsLetGoWhenAbandoned_data()
+{
+    QTest::addColumn<bool>("byList");
+    QTest::addColumn<int>("looksBeforeAbandon");
+    QTest::addColumn<bool>("complete");
+
+    for (const bool byList : { false, true }) {
+        const char *kind = byList ? "listed rows" : "row range";
+        QTest::addRow("%s, never abandoned", kind) << byList << INT_MAX << true;
+        QTest::addRow("%s, abandoned before the walk", kind) << byList << 0 << false;
+        QTest::addRow("%s, abandoned during the walk", kind) << byList << 1 << false;
+    }
+}
+
+// The walk a status-bar statistics job makes under the lock a modification waits for: told to
+// stop, it ends with nothing rather than finishing millions of rows first.
+void TestTableDataIndex::storageRowSlotsLetGoWhenAbandoned()
+{
+    QFETCH(bool, byList);
+    QFETCH(int, looksBeforeAbandon);
+    QFETCH(bool, complete);
+
+    // Enough rows that a walk looks again part way through.
+    constexpr int rows = 40000;
+    QStringList column;
+    for (int r = 0; r < rows; ++r)
+        column << QString::number(r);
+    TableDataFixture fixture;
+    TableData data;
+    TableDataFixture::loadSync(data, fixture.write(QStringLiteral("s.csv"), columnCsv(column)));
+    QCOMPARE(data.getDataRowCount(), rows);
+    std::vector<int> reversed(rows);
+    for (int r = 0; r < rows; ++r)
+        reversed[std::size_t(r)] = rows - 1 - r;
+    QVERIFY(data.sortRows(reversed));
+
+    std::atomic_int looks { 0 };
+    const auto abandoned = [&] { return looks.fetch_add(1) >= looksBeforeAbandon; };
+    std::vector<int> listed(rows);
+    std::iota(listed.begin(), listed.end(), 0);
+    const std::vector<int> slots = byList ? data.storageRowSlots(listed, abandoned)
+                                          : data.storageRowSlots(0, rows, abandoned);
+    QVERIFY(looks.load() > 0);
+    if (!complete) {
+        QVERIFY(slots.empty());
+        return;
+    }
+    // Row r of the reversed table is stored at storage row rows - 1 - r.
+    QCOMPARE(slots, reversed);
 }
 
 QTEST_GUILESS_MAIN(TestTableDataIndex)
