@@ -3,11 +3,14 @@
 // loaded) and in copy mode (the same column removed through the transposed table), and an
 // upper-case transform over a selection of two columns and half the rows. For each step: the
 // heap the push took, what the step itself holds (the heap its deletion gives back), the size
-// the step reports, all three per cell, and the time of the push.
+// the step reports, all three per cell, and the time of the push. Then three undo and redo
+// cycles of the upper-case step: the time of each redo, and the heap and overlay values the
+// cycles added.
 // Usage: zbrx_bench_undo_memory [--rows N] [--threads N] (1000000 rows and all threads by default)
 
 #include "benchsupport.h"
 #include "table/model/tablemodel.h"
+#include "table/storage/editabledatacontainer.h"
 #include "table/undo/removecolscommand.h"
 #include "table/undo/removerowscommand.h"
 #include "table/undo/setmodeldatacommand.h"
@@ -76,6 +79,38 @@ void measure(TableModel &model, const char *name, qint64 cells,
     report(name, cells, afterPush - before, afterUndo - afterClear, reported, seconds);
 }
 
+// Pushes the command make builds, then runs undo and redo cycles of it: the time of each redo,
+// and the heap and overlay values after the last one, beside what the first run left.
+void measureCycles(TableModel &model, const char *name, int cycles,
+                   const std::function<TableUndoCommand *()> &make)
+{
+    UndoPusher pusher(&model);
+    const EditableDataContainer *container = model.tableData.editableContainer();
+    const auto values
+        = [container] { return container ? qlonglong(container->overlayValueCount()) : 0LL; };
+    if (!pusher.push(make())) {
+        std::printf("%s: not pushed\n", name);
+        return;
+    }
+    malloc_trim(0);
+    const qint64 afterPush = heapInUse();
+    const qlonglong valuesAfterPush = values();
+    std::printf("%-34s", name);
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        pusher.undo();
+        QElapsedTimer timer;
+        timer.start();
+        pusher.redo();
+        std::printf("  redo %d %6.3f s", cycle + 1, double(timer.nsecsElapsed()) / 1e9);
+    }
+    malloc_trim(0);
+    std::printf("\n%-34s  heap %+8.1f MiB after %d cycles, overlay values %lld -> %lld\n", "",
+                mib(double(heapInUse() - afterPush)), cycles, valuesAfterPush, values());
+    std::fflush(stdout);
+    pusher.undo();
+    pusher.stack().clear();
+}
+
 Range wholeColumn(int col)
 {
     return Range(0, col, INT_MAX, RangeType::Column, 1);
@@ -122,6 +157,17 @@ int main(int argc, char *argv[])
 
     const int selectedRows = dataRows / 2;
     measure(model, "upper case over a selection", qint64(selectedRows) * 2, [&] {
+        Range block(0, 3, selectedRows - 1, 4, 1);
+        block.type = RangeType::Block;
+        RangeVector cells { block };
+        model.prepareCellTransform(
+            &cells, [](const QString &text) { return text.toUpper(); }, false, 0, LLONG_MAX);
+        auto *command = new SetModelDataCommand(&model, std::move(cells), false, false);
+        command->progressLabel = QStringLiteral("Converting to upper case...");
+        return command;
+    });
+
+    measureCycles(model, "upper case, undo/redo cycles", 3, [&] {
         Range block(0, 3, selectedRows - 1, 4, 1);
         block.type = RangeType::Block;
         RangeVector cells { block };

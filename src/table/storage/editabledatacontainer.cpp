@@ -298,6 +298,7 @@ void EditableDataContainer::reset()
     release(blockBases);
     cellOffsets.release();
     overlay.clear();
+    slotReuse.end();
     release(overlayValues);
     release(addedColsOfBaseRows);
     release(addedRowsBaseCols);

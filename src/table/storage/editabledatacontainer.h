@@ -6,6 +6,7 @@
 #include "table/storage/celloverlay.h"
 #include "table/storage/filebuffer.h"
 #include "table/storage/indexmapping.h"
+#include "table/storage/overlayslotreuse.h"
 #include "table/storage/removedcols.h"
 
 #include <QByteArray>
@@ -200,6 +201,15 @@ public:
     bool revertBaseCell(int rawRow, int rawCol);
     // Closes the caller's batch restoring the journal's overlay layout; see CellOverlay.
     OverlayJournal applyOverlayJournal(const OverlayJournal &journal);
+    // Until endSlotReuse, a base cell written without an entry takes its slot in layout, when
+    // the layout has one, instead of a fresh slot: a replayed step's cells go back where they
+    // were, and its undo and redo cycles allocate no slots after the first run. The layout
+    // must outlive the reuse.
+    void beginSlotReuse(const OverlayJournal &layout) { slotReuse.begin(layout); }
+    void endSlotReuse() { slotReuse.end(); }
+    // The overlay's held values (edited, or kept for a step's slots) and their bytes.
+    std::size_t overlayValueCount() const { return overlayValues.size(); }
+    quint64 overlayValueBytes() const;
     // Makes this container a copy of source; mode is EDIT or STREAM_EDIT, else false.
     bool adoptState(const EditableDataContainer &source, int mode);
     // Appends fresh raw rows (columns) to the mapping until it reaches the position and raises
@@ -363,6 +373,7 @@ public:
     std::vector<qint64> blockBases;
     CellOffsetTable cellOffsets;
     std::vector<CharVec> overlayValues;
+    OverlaySlotReuse slotReuse;
     std::vector<std::vector<CharVec>> addedColsOfBaseRows;
     std::vector<std::vector<CharVec>> addedRowsBaseCols;
     std::vector<std::vector<CharVec>> addedRowsAddedCols;

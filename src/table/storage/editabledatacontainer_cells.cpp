@@ -483,10 +483,21 @@ bool EditableDataContainer::commitCellWrite(PreparedCellWrite &write)
             value.swap(bytes);
             return true;
         }
+        const std::size_t length = bytes.size();
+        const quint32 former = slotReuse.slotOf(rawRow, rawCol, overlayValues.size());
+        if (former != CellOverlay::noEntry) {
+            // The replaced bytes go back to the caller, as above.
+            overlayValues[former].swap(bytes);
+            overlay.set(rawRow, rawCol, former);
+            if (index == CellOverlay::noEntry)
+                countUp(count, sum, length);
+            else
+                sum += length;
+            return true;
+        }
         const std::size_t next = overlayValues.size();
         if (next >= overlayIndexSpace || next >= std::size_t(CellOverlay::noEntry))
             return false;
-        const std::size_t length = bytes.size();
         overlayValues.push_back(std::move(bytes));
         if (!overlay.setNewIndex(rawRow, rawCol, next)) {
             overlayValues.pop_back();
@@ -567,6 +578,14 @@ bool EditableDataContainer::revertBaseCell(int rawRow, int rawCol)
               index < overlayValues.size() ? overlayValues[index].size() : 0);
     overlay.set(rawRow, rawCol, CellOverlay::noEntry);
     return true;
+}
+
+quint64 EditableDataContainer::overlayValueBytes() const
+{
+    quint64 total = 0;
+    for (const CharVec &value : overlayValues)
+        total += value.size();
+    return total;
 }
 
 OverlayJournal EditableDataContainer::applyOverlayJournal(const OverlayJournal &journal)

@@ -40,8 +40,19 @@ TableUndoCommandScope::TableUndoCommandScope(TableUndoCommand *command, bool und
     Q_ASSERT(!model->tableData.jobGate().isActive());
     if (outermost)
         model->drainWorker();
-    if (container)
+    if (container) {
         container->overlay.beginBatch();
+        if (replaysLayout()) {
+            container->beginSlotReuse(undo ? command->slotLayoutBefore : command->slotLayoutAfter);
+            reusingSlots = true;
+        }
+    }
+}
+
+bool TableUndoCommandScope::replaysLayout() const
+{
+    return outermost && command->layoutResetCount != 0
+        && command->layoutResetCount == resetCountAtBegin && !command->cancelled;
 }
 
 TableUndoCommandScope::~TableUndoCommandScope()
@@ -51,13 +62,14 @@ TableUndoCommandScope::~TableUndoCommandScope()
         return;
     if (countedWithoutOverlay)
         --scopesWithoutOverlay;
+    if (reusingSlots && container)
+        container->endSlotReuse();
     // A reset during the body has closed every batch and made the slots meaningless.
     if (container && container->resetCount() == resetCountAtBegin) {
         bool closed = false;
         const auto close = [&] {
             closed = true;
-            const bool replay = outermost && command->layoutResetCount != 0
-                && command->layoutResetCount == resetCountAtBegin && !command->cancelled;
+            const bool replay = replaysLayout();
             const OverlayJournal &layout
                 = undo ? command->slotLayoutBefore : command->slotLayoutAfter;
             OverlayJournal batch = replay && !layout.isEmpty()

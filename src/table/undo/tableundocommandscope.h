@@ -26,6 +26,9 @@ public:
     static OverlayJournal currentSlotLayout(const CellOverlay &overlay, OverlayJournal layout);
 
 private:
+    // The step has run before on these slots, and nothing since has made them meaningless.
+    bool replaysLayout() const;
+
     StatusBarStatsInvalidationGuard statsGuard;
     TableUndoCommand *command = nullptr;
     QPointer<EditableDataContainer> container;
@@ -34,4 +37,5 @@ private:
     quint64 resetCountAtBegin = 0;
     bool outermost = false;
     bool countedWithoutOverlay = false;
+    bool reusingSlots = false;
 };

@@ -4,8 +4,12 @@
 #include "table/undo/undopusher.h"
 #include "undofixture.h"
 
+#include "table/storage/editabledatacontainer.h"
+
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <climits>
 
 namespace {
 
@@ -32,6 +36,82 @@ qint64 columnEditSize(const QString &path)
     return pusher.storedDataSize();
 }
 
+enum class CellOperation { UpperCase, Trim, Fill, Clear };
+
+// The top rows x 2 columns from column 1, as one block.
+Range operationBlock(int rows)
+{
+    Range block(0, 1, rows - 1, 2, 1);
+    block.type = RangeType::Block;
+    return block;
+}
+
+// The step one cell operation over that block pushes, built as the view builds it: a transform
+// with its old and new values prepared, a fill or clear with the old values read back; behind
+// the progress display from 1000 cells on.
+SetModelDataCommand *cellOperation(TableModel &model, CellOperation kind, int rows)
+{
+    SetModelDataCommand *command = nullptr;
+    if (kind == CellOperation::UpperCase || kind == CellOperation::Trim) {
+        RangeVector cells { operationBlock(rows) };
+        const auto transform = kind == CellOperation::UpperCase
+            ? [](const QString &text) { return text.toUpper(); }
+            : [](const QString &text) { return text.trimmed(); };
+        model.prepareCellTransform(&cells, transform, false, 0, LLONG_MAX);
+        command = new SetModelDataCommand(&model, std::move(cells), false, false);
+    } else {
+        Range block = operationBlock(rows);
+        for (int row = 0; row < rows; ++row)
+            block.blockValues.push_back(std::vector<QVariant>(
+                2, kind == CellOperation::Fill ? QStringLiteral("fill") : QString()));
+        command = new SetModelDataCommand(&model, RangeVector { block }, false, true);
+    }
+    if (2 * rows >= 1000)
+        command->progressLabel = QStringLiteral("Working...");
+    return command;
+}
+
+// What a table holds after a step: its cells, the overlay's values with their bytes, and, given
+// a path, the bytes a save there writes.
+struct HeldState
+{
+    TableSnapshot cells;
+    QByteArray saved;
+    std::size_t overlayValues = 0;
+    quint64 overlayBytes = 0;
+
+    static HeldState of(TableModel &model, const QString &savePath)
+    {
+        HeldState state;
+        state.cells = TableSnapshot::of(model);
+        const EditableDataContainer *container = model.tableData.editableContainer();
+        state.overlayValues = container ? container->overlayValueCount() : 0;
+        state.overlayBytes = container ? container->overlayValueBytes() : 0;
+        if (!savePath.isEmpty() && model.tableData.save(savePath, true, false)) {
+            QFile file(savePath);
+            if (file.open(QIODevice::ReadOnly))
+                state.saved = file.readAll();
+        }
+        return state;
+    }
+    // Empty when equal.
+    QString difference(const HeldState &o) const
+    {
+        const QString cellDifference = cells.difference(o.cells);
+        if (!cellDifference.isEmpty())
+            return cellDifference;
+        if (saved != o.saved)
+            return QStringLiteral("saved bytes");
+        if (overlayValues != o.overlayValues || overlayBytes != o.overlayBytes)
+            return QStringLiteral("overlay %1 values, %2 bytes vs %3, %4")
+                .arg(overlayValues)
+                .arg(overlayBytes)
+                .arg(o.overlayValues)
+                .arg(o.overlayBytes);
+        return {};
+    }
+};
+
 } // namespace
 
 class TestUndoMemory : public QObject
@@ -46,6 +126,8 @@ private Q_SLOTS:
     void givenUpStepsStayInTheCleanState();
     void structuralAndGroupedStepsCount();
     void defaultBudgetHasItsFloor();
+    void undoRedoCyclesHoldNoMore_data();
+    void undoRedoCyclesHoldNoMore();
 };
 
 void TestUndoMemory::oldestStepsGiveWay_data()
@@ -217,6 +299,106 @@ void TestUndoMemory::defaultBudgetHasItsFloor()
     QCOMPARE(pusher.memoryBudget(), qint64(1000));
     pusher.setMemoryBudget(0);
     QCOMPARE(pusher.memoryBudget(), UndoPusher::defaultMemoryBudget());
+}
+
+void TestUndoMemory::undoRedoCyclesHoldNoMore_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("editedBefore");
+    const struct
+    {
+        const char *name;
+        CellOperation kind;
+    } kinds[] = { { "upper case", CellOperation::UpperCase },
+                  { "trim", CellOperation::Trim },
+                  { "fill", CellOperation::Fill },
+                  { "clear", CellOperation::Clear } };
+    const struct
+    {
+        const char *name;
+        FileHandlingModeType mode;
+    } modes[] = { { "edit", EDIT }, { "stream edit", STREAM_EDIT } };
+    for (const auto &kind : kinds) {
+        for (const auto &mode : modes) {
+            for (const int rows : { 20, 1500, 26000 }) {
+                // Trim changes only the padded cells an earlier edit left; the others run on
+                // the loaded cells and, the second time, over an earlier edit of them all.
+                for (const bool editedBefore : { false, true }) {
+                    if (kind.kind == CellOperation::Trim && !editedBefore)
+                        continue;
+                    QTest::addRow("%s, %s, %d cells%s", kind.name, mode.name, 2 * rows,
+                                  editedBefore ? ", over an edit" : "")
+                        << int(kind.kind) << int(mode.mode) << rows << editedBefore;
+                }
+            }
+        }
+    }
+}
+
+// Undo and redo of a cell operation, small and large, keep giving the cells and saved bytes of
+// its first run and hold no more overlay values than the first run and first undo did.
+void TestUndoMemory::undoRedoCyclesHoldNoMore()
+{
+    QFETCH(int, kind);
+    QFETCH(int, mode);
+    QFETCH(int, rows);
+    QFETCH(bool, editedBefore);
+    UndoFixture fixture;
+    const QString path = fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(rows, 4));
+    const QString savePath = fixture.write(QStringLiteral("saved.csv"), QByteArray());
+    // A Stream Edit save reloads the table, which starts its steps afresh; there the saved
+    // bytes are compared once, after the cycles, with those of a table that ran the step once.
+    const bool savesEachCycle = mode == EDIT;
+    const auto run = [&](TableModel &model, UndoPusher &pusher) {
+        UndoFixture::load(model, path, FileHandlingModeType(mode));
+        if (editedBefore) {
+            // Half the cells padded (Trim takes them back to their loaded text), half changed.
+            Range block = operationBlock(rows);
+            for (int row = 0; row < rows; ++row) {
+                std::vector<QVariant> line;
+                for (int col = 1; col <= 2; ++col)
+                    line.emplace_back(row % 2
+                                          ? QStringLiteral(" ") + UndoFixture::gridText(row, col)
+                                          : QStringLiteral("e%1").arg(row));
+                block.blockValues.push_back(std::move(line));
+            }
+            auto *edit = new SetModelDataCommand(&model, RangeVector { block }, false, true);
+            if (2 * rows >= 1000)
+                edit->progressLabel = QStringLiteral("Writing cells...");
+            if (!pusher.push(edit))
+                return false;
+        }
+        return pusher.push(cellOperation(model, CellOperation(kind), rows));
+    };
+    TableModel model(true);
+    UndoPusher pusher(&model);
+    QVERIFY(run(model, pusher));
+    const QString cyclePath = savesEachCycle ? savePath : QString();
+    const HeldState done = HeldState::of(model, cyclePath);
+    pusher.undo();
+    const HeldState undone = HeldState::of(model, cyclePath);
+    QVERIFY(done.cells.difference(undone.cells) != QString());
+    for (int cycle = 1; cycle <= 5; ++cycle) {
+        pusher.redo();
+        const QString afterRedo = HeldState::of(model, cyclePath).difference(done);
+        QVERIFY2(afterRedo.isEmpty(),
+                 qPrintable(QStringLiteral("redo %1: %2").arg(cycle).arg(afterRedo)));
+        pusher.undo();
+        const QString afterUndo = HeldState::of(model, cyclePath).difference(undone);
+        QVERIFY2(afterUndo.isEmpty(),
+                 qPrintable(QStringLiteral("undo %1: %2").arg(cycle).arg(afterUndo)));
+    }
+    if (savesEachCycle)
+        return;
+    TableModel once(true);
+    UndoPusher oncePusher(&once);
+    QVERIFY(run(once, oncePusher));
+    const QByteArray savedOnce = HeldState::of(once, savePath).saved;
+    QVERIFY(!savedOnce.isEmpty());
+    pusher.redo();
+    QCOMPARE(HeldState::of(model, savePath).saved, savedOnce);
 }
 
 QTEST_MAIN(TestUndoMemory)
