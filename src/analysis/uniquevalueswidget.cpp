@@ -2,6 +2,7 @@
 
 #include "analysis/analysistableview.h"
 #include "analysis/uniquevalueswidgetworker.h"
+#include "core/threadhandoff.h"
 #include "core/utilities_filters.h"
 #include "core/utilities_numbers.h"
 #include "core/utilities_ordering.h"
@@ -148,10 +149,9 @@ void UniqueValuesWidget::setupUi()
             UniqueValuesTableModel::Results shared;
             if (completed)
                 shared = std::make_shared<const std::vector<UniqueValueResult>>(found);
-            QMetaObject::invokeMethod(
-                this,
-                [this, completed, shared, largest] { showResults(completed, shared, largest); },
-                Qt::QueuedConnection);
+            ThreadHandoff::post(this, [this, completed, shared, largest] {
+                showResults(completed, shared, largest);
+            });
         },
         Qt::DirectConnection);
     connect(this, &UniqueValuesWidget::sortUniqueValuesSignal, worker,
@@ -253,8 +253,7 @@ void UniqueValuesWidget::refreshColumns(std::vector<int> requested)
     // Freeing a million tuples takes longer than a stop the user may feel: the tab's thread
     // lets go of them, before its next job.
     if (resultModel->results())
-        QMetaObject::invokeMethod(
-            worker, [old = resultModel->results()] {}, Qt::QueuedConnection);
+        ThreadHandoff::post(worker, [old = resultModel->results()] {});
     resultModel->clear();
     columns = requested;
     columnTitles.clear();

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "core/threadhandoff.h"
 #include "mainwindow/mainwindow.h"
 #include "plugins/plugininterfaces.h"
 #include "plugins/pluginmanager.h"
@@ -153,15 +154,12 @@ bool Application::installPluginWithProgress(const QString &path, QString *error)
         if (percent == lastPercent)
             return true;
         lastPercent = percent;
-        QMetaObject::invokeMethod(
-            this,
-            [guardedDialog, percent] {
-                if (!guardedDialog)
-                    return;
-                guardedDialog->setValue(percent);
-                guardedDialog->repaint();
-            },
-            Qt::QueuedConnection);
+        ThreadHandoff::post(this, [guardedDialog, percent] {
+            if (!guardedDialog)
+                return;
+            guardedDialog->setValue(percent);
+            guardedDialog->repaint();
+        });
         return true;
     };
     QThread *worker = QThread::create([manager, path, &installed, &installError, progress] {

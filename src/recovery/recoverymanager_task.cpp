@@ -1,6 +1,7 @@
 #include "recovery/recoverymanager.h"
 
 #include "core/recoveryerror.h"
+#include "core/threadhandoff.h"
 #include "recovery/recoveryinputblocker.h"
 #include "ui/progressdialog.h"
 
@@ -67,13 +68,10 @@ bool RecoveryManager::runTask(QWidget *parent, const QString &label, const Recov
         if (rateTimer.elapsed() < progressIntervalMs)
             return true;
         rateTimer.restart();
-        QMetaObject::invokeMethod(
-            target,
-            [target, value] {
-                target->setRange(0, value < 0 ? 0 : 100);
-                target->setValue(std::max(value, 0));
-            },
-            Qt::QueuedConnection);
+        ThreadHandoff::post(target, [target, value] {
+            target->setRange(0, value < 0 ? 0 : 100);
+            target->setValue(std::max(value, 0));
+        });
         return true;
     };
 

@@ -1006,8 +1006,14 @@ void TestTableDataIo::temporaryFilesAreOwnerOnly()
             const QDir tmp(fixture.tempFolder());
             for (const QString &file :
                  tmp.entryList({ QStringLiteral("zelbrix_gzip_save_*") }, QDir::Files)) {
+                // The signal arrives queued: the save may have removed the file since it was
+                // listed, and a file that is gone has no permissions to compare.
+                const QString path = tmp.filePath(file);
+                const auto permissions = permissionsOf(path);
+                if (!QFileInfo::exists(path))
+                    continue;
                 seen << file;
-                QCOMPARE(permissionsOf(tmp.filePath(file)), ownerOnly);
+                QCOMPARE(permissions, ownerOnly);
             }
         });
         QVERIFY2(data.save(fixture.filePath(QStringLiteral("out.csv.gz")), false, false),
