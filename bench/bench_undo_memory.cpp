@@ -156,7 +156,7 @@ int main(int argc, char *argv[])
     model.transposeTable();
 
     const int selectedRows = dataRows / 2;
-    measure(model, "upper case over a selection", qint64(selectedRows) * 2, [&] {
+    const auto upperCaseOfSelection = [&] {
         Range block(0, 3, selectedRows - 1, 4, 1);
         block.type = RangeType::Block;
         RangeVector cells { block };
@@ -165,17 +165,8 @@ int main(int argc, char *argv[])
         auto *command = new SetModelDataCommand(&model, std::move(cells), false, false);
         command->progressLabel = QStringLiteral("Converting to upper case...");
         return command;
-    });
-
-    measureCycles(model, "upper case, undo/redo cycles", 3, [&] {
-        Range block(0, 3, selectedRows - 1, 4, 1);
-        block.type = RangeType::Block;
-        RangeVector cells { block };
-        model.prepareCellTransform(
-            &cells, [](const QString &text) { return text.toUpper(); }, false, 0, LLONG_MAX);
-        auto *command = new SetModelDataCommand(&model, std::move(cells), false, false);
-        command->progressLabel = QStringLiteral("Converting to upper case...");
-        return command;
-    });
+    };
+    measure(model, "upper case over a selection", qint64(selectedRows) * 2, upperCaseOfSelection);
+    measureCycles(model, "upper case, undo/redo cycles", 3, upperCaseOfSelection);
     return 0;
 }
