@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -13,8 +14,8 @@ constexpr qint64 blockBytes = qint64(1) << 20;
 constexpr int fewestLines = 16;
 constexpr int mostLines = 1 << 16;
 
-void buildBlock(SaveLineBlocks::Block &block, int first, int end, const std::vector<int> &leftOut,
-                const SaveLineBlocks::LineBuilder &build, CharVec &line)
+void buildInto(SaveLineBlocks::Block &block, int first, int end, const std::vector<int> &leftOut,
+               const SaveLineBlocks::LineBuilder &build, CharVec &line)
 {
     block.bytes.clear();
     block.lines.clear();
@@ -37,6 +38,19 @@ void buildBlock(SaveLineBlocks::Block &block, int first, int end, const std::vec
         block.lines.push_back(index);
         block.ends.push_back(qint64(block.bytes.size()));
     }
+}
+
+// The blocks of a round and their line buffers lie side by side, so the ends of their vectors,
+// written for every line, would share cache lines between the threads building them: each
+// thread builds in vectors of its own and hands them back once, keeping their memory.
+void buildBlock(SaveLineBlocks::Block &target, int first, int end, const std::vector<int> &leftOut,
+                const SaveLineBlocks::LineBuilder &build, CharVec &lineKept)
+{
+    SaveLineBlocks::Block block = std::move(target);
+    CharVec line = std::move(lineKept);
+    buildInto(block, first, end, leftOut, build, line);
+    lineKept = std::move(line);
+    target = std::move(block);
 }
 
 } // namespace
