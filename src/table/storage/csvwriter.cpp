@@ -447,6 +447,29 @@ void appendCsvCell(CharVec &line, const char *cell, qint64 size, int standard,
                     chars.quote, chars.doubledQuote, unitSize, chars.form);
 }
 
+#if defined(__SSE2__)
+namespace {
+
+// The bits set in a 16-bit mask, without std::popcount: built without the POPCNT instruction
+// that is a call into the compiler's runtime for every 16 bytes scanned.
+int bitsIn(unsigned mask)
+{
+    mask = mask - ((mask >> 1) & 0x5555u);
+    mask = (mask & 0x3333u) + ((mask >> 2) & 0x3333u);
+    mask = (mask + (mask >> 4)) & 0x0F0Fu;
+    return int((mask + (mask >> 8)) & 0x1Fu);
+}
+
+// The sum of the byte counters, which are at most 255 each.
+qint64 countersSum(__m128i counters)
+{
+    const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
+    return qint64(_mm_cvtsi128_si32(sums)) + qint64(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+}
+
+} // namespace
+#endif
+
 qint64 plainStretchEnd(const char *data, qint64 size, qint64 from, const SpecialBytes &chars,
                        qint64 &delimiters)
 {
@@ -457,23 +480,38 @@ qint64 plainStretchEnd(const char *data, qint64 size, qint64 from, const Special
     const char rs = chars.rs[0];
     qint64 at = std::max<qint64>(from, 0);
 #if defined(__SSE2__)
-    const __m128i d = _mm_set1_epi8(delimiter);
-    const __m128i q = _mm_set1_epi8(quote);
-    const __m128i c = _mm_set1_epi8(cr);
-    const __m128i l = _mm_set1_epi8(lf);
-    const __m128i r = _mm_set1_epi8(rs);
-    for (; at + 16 <= size; at += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
-        const unsigned special = unsigned(_mm_movemask_epi8(
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, q), _mm_cmpeq_epi8(v, c)),
-                         _mm_or_si128(_mm_cmpeq_epi8(v, l), _mm_cmpeq_epi8(v, r)))));
-        const unsigned delimiterBits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, d)));
-        if (special != 0) {
-            const int first = std::countr_zero(special);
-            delimiters += std::popcount(delimiterBits & ((1u << first) - 1));
-            return at + first;
+    // Most calls scan a quoted field's inside or a row of a hundred bytes or so, where setting
+    // up the patterns costs as much as the scan: the patterns only for a whole chunk.
+    if (size - at >= 16) {
+        const __m128i d = _mm_set1_epi8(delimiter);
+        const __m128i q = _mm_set1_epi8(quote);
+        const __m128i c = _mm_set1_epi8(cr);
+        const __m128i l = _mm_set1_epi8(lf);
+        const __m128i r = _mm_set1_epi8(rs);
+        // The delimiters of whole chunks are counted per byte lane (a match is -1, subtracted)
+        // and summed when a lane could overflow or the scan ends.
+        __m128i counters = _mm_setzero_si128();
+        int chunks = 0;
+        for (; at + 16 <= size; at += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+            const unsigned special = unsigned(_mm_movemask_epi8(
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, q), _mm_cmpeq_epi8(v, c)),
+                             _mm_or_si128(_mm_cmpeq_epi8(v, l), _mm_cmpeq_epi8(v, r)))));
+            const __m128i delimiterMatches = _mm_cmpeq_epi8(v, d);
+            if (special != 0) {
+                const int first = std::countr_zero(special);
+                const unsigned delimiterBits = unsigned(_mm_movemask_epi8(delimiterMatches));
+                delimiters += countersSum(counters) + bitsIn(delimiterBits & ((1u << first) - 1));
+                return at + first;
+            }
+            counters = _mm_sub_epi8(counters, delimiterMatches);
+            if (++chunks == 255) {
+                delimiters += countersSum(counters);
+                counters = _mm_setzero_si128();
+                chunks = 0;
+            }
         }
-        delimiters += std::popcount(delimiterBits);
+        delimiters += countersSum(counters);
     }
 #endif
     for (; at < size; ++at) {
