@@ -11,6 +11,17 @@ namespace {
 // out, few enough that each part's reads are long.
 constexpr std::size_t smallestPart = 65536;
 
+int splitOver(int count, int parts, int part)
+{
+    return int(qint64(count) * part / parts);
+}
+
+struct RowLine
+{
+    int raw = 0;
+    int line = 0;
+};
+
 } // namespace
 
 void SaveRowGather::clear()
@@ -34,32 +45,23 @@ void SaveRowGather::gather(int first, const std::vector<int> &rawRows, int rawRo
     sourceGeneration = generation;
     if (rawRows.empty() || rawRowCount <= 0)
         return;
-    const auto splitOver
-        = [](int count, int parts, int part) { return int(qint64(count) * part / parts); };
     const int parts = std::max(ThreadPool::blockCount(std::size_t(rawRowCount), smallestPart),
                                ThreadPool::threadCount());
-    if (lineOfRawSize != rawRowCount) {
-        lineOfRaw.reset(new std::atomic<int>[std::size_t(rawRowCount)]);
-        lineOfRawSize = rawRowCount;
-        ThreadPool::runBlocks(parts, [&](int part) {
-            const int to = splitOver(rawRowCount, parts, part + 1);
-            for (int raw = splitOver(rawRowCount, parts, part); raw < to; ++raw)
-                lineOfRaw[std::size_t(raw)].store(-1, std::memory_order_relaxed);
-        });
-    }
     const int lines = int(rawRows.size());
-    const auto inRange = [rawRowCount](int raw) { return raw >= 0 && raw < rawRowCount; };
     const int lineParts = ThreadPool::blockCount(std::size_t(lines), smallestPart);
-    // Two lines may show one row (the second reads it as before): the first to mark it takes
-    // it.
-    ThreadPool::runBlocks(lineParts, [&](int part) {
-        const int to = splitOver(lines, lineParts, part + 1);
-        for (int line = splitOver(lines, lineParts, part); line < to; ++line) {
+    // Each part of the file is a range of raw rows; parts in file order.
+    const auto partOf = [&](int raw) { return int(qint64(raw) * parts / rawRowCount); };
+    // The lines' rows sorted into the parts of the file they lie in: a part then puts its own
+    // few in file order, where walking every raw row of the file for each gather read all of
+    // the index for a few percent of its rows.
+    std::vector<std::vector<RowLine>> buckets(std::size_t(lineParts) * std::size_t(parts));
+    ThreadPool::runBlocksRethrowing(lineParts, [&](int linePart) {
+        std::vector<RowLine> *mine = buckets.data() + std::size_t(linePart) * std::size_t(parts);
+        const int to = splitOver(lines, lineParts, linePart + 1);
+        for (int line = splitOver(lines, lineParts, linePart); line < to; ++line) {
             const int raw = rawRows[std::size_t(line)];
-            int none = -1;
-            if (inRange(raw))
-                lineOfRaw[std::size_t(raw)].compare_exchange_strong(none, line,
-                                                                    std::memory_order_relaxed);
+            if (raw >= 0 && raw < rawRowCount)
+                mine[std::size_t(partOf(raw))].push_back({ raw, line });
         }
     });
 
@@ -67,24 +69,36 @@ void SaveRowGather::gather(int first, const std::vector<int> &rawRows, int rawRo
     std::vector<std::vector<int>> partLines;
     partLines.resize(std::size_t(parts));
     std::vector<qint64> partBytes(std::size_t(parts) + 1, 0);
-    // Each part of the file finds its rows in file order and what they hold.
+    // Each part of the file finds its rows in file order and what they hold. Two lines may
+    // show one row: the first takes it, the second reads it as before.
     ThreadPool::runBlocksRethrowing(parts, [&](int part) {
+        std::vector<RowLine> rows;
+        for (int linePart = 0; linePart < lineParts; ++linePart) {
+            std::vector<RowLine> &bucket
+                = buckets[std::size_t(linePart) * std::size_t(parts) + std::size_t(part)];
+            rows.insert(rows.end(), bucket.begin(), bucket.end());
+            std::vector<RowLine>().swap(bucket);
+        }
+        std::sort(rows.begin(), rows.end(), [](const RowLine &a, const RowLine &b) {
+            return a.raw != b.raw ? a.raw < b.raw : a.line < b.line;
+        });
         std::vector<int> &mine = partLines[std::size_t(part)];
+        mine.reserve(rows.size());
         qint64 total = 0;
-        const int to = splitOver(rawRowCount, parts, part + 1);
-        for (int raw = splitOver(rawRowCount, parts, part); raw < to; ++raw) {
-            const int line = lineOfRaw[std::size_t(raw)].load(std::memory_order_relaxed);
-            if (line < 0)
+        int previous = -1;
+        for (const RowLine &row : rows) {
+            if (row.raw == previous)
                 continue;
+            previous = row.raw;
             Range range;
-            if (!rowOf(raw, range) || range.end <= range.start)
+            if (!rowOf(row.raw, range) || range.end <= range.start)
                 continue;
-            Entry &entry = entries[std::size_t(line)];
+            Entry &entry = entries[std::size_t(row.line)];
             entry.start = range.start;
             entry.end = range.end;
-            entry.rawRow = raw;
+            entry.rawRow = row.raw;
             entry.cells = range.cells;
-            mine.push_back(line);
+            mine.push_back(row.line);
             total += range.end - range.start;
         }
         partBytes[std::size_t(part) + 1] = total;
@@ -93,17 +107,6 @@ void SaveRowGather::gather(int first, const std::vector<int> &rawRows, int rawRo
         partBytes[part] += partBytes[part - 1];
     const qint64 total = partBytes.back();
 
-    const auto unmark = [&] {
-        ThreadPool::runBlocks(lineParts, [&](int part) {
-            const int to = splitOver(lines, lineParts, part + 1);
-            for (int line = splitOver(lines, lineParts, part); line < to; ++line) {
-                const int raw = rawRows[std::size_t(line)];
-                if (inRange(raw))
-                    lineOfRaw[std::size_t(raw)].store(-1, std::memory_order_relaxed);
-            }
-        });
-    };
-    unmark();
     if (total <= 0 || total > mostBytes) {
         entries.clear();
         return;

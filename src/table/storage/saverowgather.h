@@ -4,9 +4,7 @@
 
 #include <QtGlobal>
 
-#include <atomic>
 #include <functional>
-#include <memory>
 #include <vector>
 
 // The source bytes of the rows of a stretch of a save's lines, read once for many blocks and
@@ -95,8 +93,4 @@ private:
     quint64 sourceGeneration = 0;
     std::vector<Entry> entries;
     FileBuffer bytes;
-    // Per raw row, the line that takes it (or -1): walking it in order gives the lines in file
-    // order. Kept from one gather to the next, cleared where it was set.
-    std::unique_ptr<std::atomic<int>[]> lineOfRaw;
-    int lineOfRawSize = 0;
 };
