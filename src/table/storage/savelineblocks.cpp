@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -60,6 +62,7 @@ bool SaveLineBlocks::run(int count, const std::vector<int> &leftOut, const LineB
                          const BlockPrepare &prepare, const RoundPrepare &roundPrepare)
 {
     const int threads = std::max(ThreadPool::threadCount(), 1);
+    const std::thread::id caller = std::this_thread::get_id();
     // Two rounds of blocks: while the pool builds one, this thread writes the other, so the
     // file's writes overlap the building of the lines that follow them.
     std::array<std::vector<Block>, 2> rounds;
@@ -96,19 +99,28 @@ bool SaveLineBlocks::run(int count, const std::vector<int> &leftOut, const LineB
         auto bounds = [&](int b) { return first + int(qint64(roundLines) * b / blockCount); };
         if (roundPrepare)
             roundPrepare(first, roundEnd);
+        // The calling thread writes the round before first and only then helps with this one:
+        // a block it began first would hold up the end of the round by as long as the writes
+        // took. Every thread takes blocks from the same count, so none waits for a block that
+        // another has reserved.
+        std::atomic_int nextBlock { 0 };
         ThreadPool::runBlocksRethrowing(
-            blockCount,
-            [&](int b) {
-                auto work = [&] {
-                    if (prepare)
-                        prepare(bounds(b), bounds(b + 1));
-                    buildBlock(blocks[std::size_t(b)], bounds(b), bounds(b + 1), leftOut, build,
-                               lines[std::size_t(b)]);
-                };
-                if (scope)
-                    scope(work);
-                else
-                    work();
+            std::min(blockCount, threads),
+            [&](int) {
+                if (std::this_thread::get_id() == caller)
+                    writePending();
+                for (int b = nextBlock.fetch_add(1); b < blockCount; b = nextBlock.fetch_add(1)) {
+                    auto work = [&] {
+                        if (prepare)
+                            prepare(bounds(b), bounds(b + 1));
+                        buildBlock(blocks[std::size_t(b)], bounds(b), bounds(b + 1), leftOut, build,
+                                   lines[std::size_t(b)]);
+                    };
+                    if (scope)
+                        scope(work);
+                    else
+                        work();
+                }
             },
             [&] { writePending(); });
         if (!writePending())
