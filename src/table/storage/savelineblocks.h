@@ -11,7 +11,7 @@
 // so that the one thread writing the file only copies bytes. A round builds a few blocks per
 // thread; their size follows the lines seen so far, so that the bytes held at once stay a few
 // mebibytes per thread whatever the rows are like. The thread that calls writes one round while
-// the pool builds the next.
+// the pool builds the next, and helps to build only once that round is written.
 class SaveLineBlocks
 {
 public:

@@ -1,7 +1,8 @@
 // The lines of a save are built on the pool in rounds of blocks, and each round is written
 // while the next is built. Over tables long enough for many rounds, the bytes handed to the
 // sink must be every line not left out, in order, once; a line that cannot be read, or a sink
-// that stops, ends the save after the lines before it and nothing else.
+// that stops, ends the save after the lines before it and nothing else. The blocks are handed
+// over on the saving thread only.
 
 #include "core/threadpool.h"
 #include "table/storage/savelineblocks.h"
@@ -10,6 +11,7 @@
 
 #include <random>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -29,6 +31,9 @@ struct Outcome
     bool result = false;
     std::string bytes;
     int blocks = 0;
+    // Blocks handed over on a thread other than the one saving: the file, its digest and the
+    // progress signals belong to that thread.
+    int elsewhere = 0;
 };
 
 // failAt: the line that cannot be read (-1 for none); stopAfter: the blocks the sink takes
@@ -36,6 +41,7 @@ struct Outcome
 Outcome save(int count, const std::vector<int> &leftOut, quint32 seed, int failAt, int stopAfter)
 {
     Outcome outcome;
+    const std::thread::id saving = std::this_thread::get_id();
     outcome.result = SaveLineBlocks::run(
         count, leftOut,
         [&](CharVec &line, int index) {
@@ -50,6 +56,8 @@ Outcome save(int count, const std::vector<int> &leftOut, quint32 seed, int failA
             if (stopAfter >= 0 && outcome.blocks >= stopAfter)
                 return false;
             ++outcome.blocks;
+            if (std::this_thread::get_id() != saving)
+                ++outcome.elsewhere;
             outcome.bytes.append(block.bytes.begin(), block.bytes.end());
             return true;
         });
@@ -113,6 +121,7 @@ void TestSaveLineBlocks::everyLineInOrder()
     const Outcome outcome = save(count, leftOut, seed, -1, -1);
     QVERIFY2(outcome.result, qPrintable(QStringLiteral("seed %1").arg(seed)));
     QVERIFY(outcome.bytes == expected(count, leftOut, seed, count));
+    QCOMPARE(outcome.elsewhere, 0);
     if (count > 100000)
         QVERIFY2(outcome.blocks > 8, "the save ran in a few rounds only");
 }

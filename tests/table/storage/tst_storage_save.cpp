@@ -147,6 +147,8 @@ private Q_SLOTS:
     void unitAlignedSearch();
     void unitAlignedReplace_data();
     void unitAlignedReplace();
+    void plainStretch_data();
+    void plainStretch();
     void quoting_data();
     void quoting();
     void lineEndings_data();
@@ -256,6 +258,52 @@ void TestStorageSave::unitAlignedReplace()
     CharVec bytes = bytesOf(data);
     CsvWriter::replaceAllBytes(bytes, pattern, doubled, unit);
     QCOMPARE(hex(bytes), hex(bytesOf(expected)));
+}
+
+void TestStorageSave::plainStretch_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("delimiterEvery");
+    QTest::addColumn<int>("specialAt"); // -1 for none
+    QTest::addColumn<char>("special");
+    QTest::addColumn<int>("from");
+
+    QTest::newRow("shorter than a chunk") << 9 << 2 << 5 << '"' << 0;
+    QTest::newRow("special ends the first chunk") << 16 << 3 << 15 << '\n' << 0;
+    QTest::newRow("special in the bytes after the chunks") << 37 << 4 << 35 << '\r' << 0;
+    QTest::newRow("no special over a few chunks") << 70 << 5 << -1 << '"' << 3;
+    // Every byte a delimiter for more chunks than one byte can count.
+    QTest::newRow("delimiters only, thousands of chunks") << 9000 << 1 << -1 << '"' << 0;
+    QTest::newRow("special after thousands of delimiters") << 9000 << 1 << 6001 << '\x1e' << 7;
+    QTest::newRow("special first in a chunk far in") << 8192 << 2 << 4096 << '"' << 0;
+}
+
+void TestStorageSave::plainStretch()
+{
+    QFETCH(int, length);
+    QFETCH(int, delimiterEvery);
+    QFETCH(int, specialAt);
+    QFETCH(char, special);
+    QFETCH(int, from);
+    CsvWriter::SpecialBytes chars;
+    chars.delimiter = { ',' };
+    chars.quote = { '"' };
+    chars.cr = { '\r' };
+    chars.lf = { '\n' };
+    chars.rs = { '\x1e' };
+    CharVec data(std::size_t(length), 'a');
+    for (int at = 0; at < length; at += delimiterEvery)
+        data[std::size_t(at)] = ',';
+    if (specialAt >= 0)
+        data[std::size_t(specialAt)] = special;
+    const qint64 end = specialAt >= 0 ? specialAt : length;
+    qint64 expected = 0;
+    for (qint64 at = from; at < end; ++at)
+        expected += data[std::size_t(at)] == ',' ? 1 : 0;
+    // The count adds to what it held.
+    qint64 delimiters = 5;
+    QCOMPARE(CsvWriter::plainStretchEnd(data.data(), length, from, chars, delimiters), end);
+    QCOMPARE(delimiters, expected + 5);
 }
 
 void TestStorageSave::quoting_data()
