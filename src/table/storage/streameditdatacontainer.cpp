@@ -520,7 +520,7 @@ bool StreamEditDataContainer::PositionedReader::read(qint64 position, char *out,
     return handle >= 0 && CsvParallelScan::readAt(handle, position, out, length);
 }
 
-template <typename Visit>
+template<typename Visit>
 void StreamEditDataContainer::forEachSavedLoadedRow(int first, int end,
                                                     const std::vector<int> &leftOut,
                                                     Visit visit) const
@@ -606,6 +606,11 @@ void StreamEditDataContainer::gatherSaveRows(SaveRowGather &gather, int first, i
     const qint64 average = std::max<qint64>(1, fileSize / loadedRowCount);
     const int lines = int(
         std::clamp<qint64>(gatheredSaveBytes / 2 / average, end - first, qint64(rows) - first));
+    // Rows never moved are in file order: no walk over them on the writing thread.
+    if (rowMapping.isIdentity()) {
+        gather.skip(first, first + lines);
+        return;
+    }
     std::vector<int> rawRows(std::size_t(lines), -1);
     bool fileOrder = true;
     int previous = -1;
