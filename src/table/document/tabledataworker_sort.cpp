@@ -209,7 +209,10 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     // After a sort the rows lie all over the storage, and reading a key column in row order
     // would wait for memory at every cell; the key pass then walks the storage rows in order,
     // slots[k] being the row stored at storage row k (-1 for none).
-    const std::vector<int> slots = keyIsColumn ? data->storageRowSlots(0, n) : std::vector<int>();
+    // A cancel lets go of the walk at once; the key pass then stops at its first look.
+    const std::vector<int> slots = keyIsColumn
+        ? data->storageRowSlots(0, n, [this] { return isCanceled(); })
+        : std::vector<int>();
     const std::size_t walked = slots.empty() ? std::size_t(n) : slots.size();
     const auto walkStart
         = [&](int block) { return walked * std::size_t(block) / std::size_t(std::max(blocks, 1)); };

@@ -225,7 +225,8 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
         if (ordered || storageWalk || rows < 2)
             return;
         ordered = true;
-        slots = data.storageRowSlots(first, count - first);
+        // A cancel lets go of the walk at once; the filter loop stops at its next look.
+        slots = data.storageRowSlots(first, count - first, [this] { return isCanceled(); });
     };
     std::vector<quint64> rejectedBits;
     std::vector<char> rejectedMarks;
@@ -360,7 +361,8 @@ void TableModelWorker::updateFilterViolationList(std::vector<FilterData> *filter
                     shown[i] = indexAt(i);
             });
             if (!markRejectedPositions(
-                    data, filter, col, n, data.storageRowSlots(shown),
+                    data, filter, col, n,
+                    data.storageRowSlots(shown, [this] { return isCanceled(); }),
                     [&shown](int at) { return shown[std::size_t(at)]; }, progress, marks)) {
                 Q_EMIT updateFilterViolationListFinishedSignal(false);
                 return;
