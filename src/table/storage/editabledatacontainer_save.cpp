@@ -137,21 +137,44 @@ void prefetchRowsAhead(const EditableDataContainer &container, int row)
 
 // Makes sure the block's edits this thread builds lines with hold the line at row: a block
 // takes the entries of its lines in runs, from the first line it builds on, and a run that
-// reaches into the next block costs no more than a few searches.
+// reaches into the next block costs no more than a few searches. The edited values lie
+// anywhere in memory, each behind its own entry in overlayValues, so each line asks for the
+// entries of the values some lines on and for the bytes of those a few lines on (whose
+// entries came in by now).
 void takeBlockEdits(const EditableDataContainer &container, const OverlayRowIndex &index, int row)
 {
     constexpr int runLines = 512;
+    constexpr int entriesAhead = 12;
+    constexpr int bytesAhead = 6;
     SaveBlockEdits *edits = SaveBlockEdits::activeFor(&container);
-    if (!edits || edits->holds(row))
+    if (!edits)
         return;
-    const int end = int(std::min<qint64>(container.currentRowCount, qint64(row) + runLines));
-    thread_local std::vector<int> rawRows;
-    rawRows.clear();
-    for (int line = row; line < end; ++line) {
-        const int rawRow = container.rowMapping.mapOrSelf(line);
-        rawRows.push_back(rawRow >= 0 && rawRow < container.loadedRowCount ? rawRow : -1);
+    if (!edits->holds(row)) {
+        const int end = int(std::min<qint64>(container.currentRowCount, qint64(row) + runLines));
+        thread_local std::vector<int> rawRows;
+        rawRows.clear();
+        for (int line = row; line < end; ++line) {
+            const int rawRow = container.rowMapping.mapOrSelf(line);
+            rawRows.push_back(rawRow >= 0 && rawRow < container.loadedRowCount ? rawRow : -1);
+        }
+        edits->gather(index, row, rawRows);
     }
-    edits->gather(index, row, rawRows);
+    const std::vector<CharVec> &values = container.overlayValues;
+    const auto ask = [&](int line, bool bytes) {
+        if (!edits->holds(line))
+            return;
+        edits->forEachEdit(line, [&](int, quint32 value) {
+            if (value < values.size()) {
+                if (bytes)
+                    __builtin_prefetch(values[value].data());
+                else
+                    __builtin_prefetch(values.data() + value);
+            }
+            return true;
+        });
+    };
+    ask(row + entriesAhead, false);
+    ask(row + bytesAhead, true);
 }
 
 } // namespace
