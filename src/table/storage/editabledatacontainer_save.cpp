@@ -94,6 +94,15 @@ int loadedRawRow(const EditableDataContainer &container, int row)
         : -1;
 }
 
+// Asks for the cache line at address. A function whose only effect is to prefetch reads to GCC
+// as one without effects, and its calls were dropped with every prefetch in them: the empty
+// volatile asm is an effect it keeps.
+inline void askFor(const void *address)
+{
+    __builtin_prefetch(address);
+    asm volatile("");
+}
+
 // Asks for the memory of rows a save of rows reaches soon. After a sort each row's offsets and
 // bytes lie anywhere in memory and every row waited for them, three times over, since each
 // step needs what the one before read: its first entry, its offsets, its bytes. So each line
@@ -107,14 +116,14 @@ void prefetchRowsAhead(const EditableDataContainer &container, int row)
     constexpr qint64 bytesAsked = 256;
     const CellOffsetTable &offsets = container.cellOffsets;
     if (const int raw = loadedRawRow(container, row + entryAhead); raw >= 0)
-        __builtin_prefetch(offsets.rowFirsts.data() + raw);
+        askFor(offsets.rowFirsts.data() + raw);
     if (const int raw = loadedRawRow(container, row + offsetsAhead); raw >= 0) {
         qint64 begin = 0;
         qint64 end = 0;
         offsets.rowSpan(raw, begin, end);
         if (begin < end && end <= qint64(offsets.offsets.size())) {
-            __builtin_prefetch(offsets.offsets.data() + begin);
-            __builtin_prefetch(offsets.offsets.data() + end - 1);
+            askFor(offsets.offsets.data() + begin);
+            askFor(offsets.offsets.data() + end - 1);
         }
     }
     if (container.buffer.empty())
@@ -131,7 +140,7 @@ void prefetchRowsAhead(const EditableDataContainer &container, int row)
         const qint64 to = std::min({ base + qint64(offsets.offsets[std::size_t(end - 1)]),
                                      from + bytesAsked, qint64(container.buffer.size()) });
         for (qint64 at = from; at < to; at += 64)
-            __builtin_prefetch(container.buffer.data() + at);
+            askFor(container.buffer.data() + at);
     }
 }
 
@@ -166,9 +175,9 @@ void takeBlockEdits(const EditableDataContainer &container, const OverlayRowInde
         edits->forEachEdit(line, [&](int, quint32 value) {
             if (value < values.size()) {
                 if (bytes)
-                    __builtin_prefetch(values[value].data());
+                    askFor(values[value].data());
                 else
-                    __builtin_prefetch(values.data() + value);
+                    askFor(values.data() + value);
             }
             return true;
         });
