@@ -147,13 +147,10 @@ void prefetchRowsAhead(const EditableDataContainer &container, int row)
 // Makes sure the block's edits this thread builds lines with hold the line at row: a block
 // takes the entries of its lines in runs, from the first line it builds on, and a run that
 // reaches into the next block costs no more than a few searches. The edited values lie
-// anywhere in memory, each behind its own entry in overlayValues, so each line asks for the
-// entries of the values some lines on and for the bytes of those a few lines on (whose
-// entries came in by now).
+// anywhere in memory, so each line asks for the bytes of those a few lines on.
 void takeBlockEdits(const EditableDataContainer &container, const OverlayRowIndex &index, int row)
 {
     constexpr int runLines = 512;
-    constexpr int entriesAhead = 12;
     constexpr int bytesAhead = 6;
     SaveBlockEdits *edits = SaveBlockEdits::activeFor(&container);
     if (!edits)
@@ -168,22 +165,13 @@ void takeBlockEdits(const EditableDataContainer &container, const OverlayRowInde
         }
         edits->gather(index, row, rawRows);
     }
-    const std::vector<CharVec> &values = container.overlayValues;
-    const auto ask = [&](int line, bool bytes) {
-        if (!edits->holds(line))
-            return;
-        edits->forEachEdit(line, [&](int, quint32 value) {
-            if (value < values.size()) {
-                if (bytes)
-                    askFor(values[value].data());
-                else
-                    askFor(values.data() + value);
-            }
+    if (const int ahead = row + bytesAhead; edits->holds(ahead)) {
+        edits->forEachEdit(ahead, [](const OverlayRowIndex::RowEntry &edit) {
+            if (edit.data)
+                askFor(edit.data);
             return true;
         });
-    };
-    ask(row + entriesAhead, false);
-    ask(row + bytesAhead, true);
+    }
 }
 
 } // namespace
@@ -309,7 +297,7 @@ bool EditableDataContainer::save(bool, bool transposed, const std::vector<int> &
     // The table does not change while it is saved, so the edits are sorted by row once.
     std::optional<OverlayRowIndex> rowIndex;
     if (!transposed && !overlay.isEmpty())
-        rowIndex.emplace(overlay, loadedRowCount, loadedColCount);
+        rowIndex.emplace(overlay, overlayValues, loadedRowCount, loadedColCount);
     const OverlayRowIndex *editIndex = rowIndex ? &*rowIndex : nullptr;
     // Stream Edit's writers only add the read lock, which the save holds for each block.
     const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);

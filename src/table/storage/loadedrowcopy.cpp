@@ -80,11 +80,12 @@ bool LoadedRowCopy::appendEditedCells(CharVec &line, const char *data, qint64 si
     const quint32 *starts = offsets.offsets.data() + begin;
     int next = 0;  // the first cell not yet written; the line ends in the delimiter before it
     qint64 at = 0; // where it starts in data, while it is one of the row's own
-    const bool copied = edits.forEachEdit(row, [&](int col, quint32 index) {
+    const bool copied = edits.forEachEdit(row, [&](const OverlayRowIndex::RowEntry &edit) {
+        const int col = edit.col;
         // Cells the line does not reach are not written, as cell by cell.
         if (col >= limit)
             return true;
-        if (index >= container.overlayValues.size())
+        if (edit.index >= container.overlayValues.size() || !edit.data)
             return false;
         qint64 end = 0;
         if (col < cells) {
@@ -107,8 +108,8 @@ bool LoadedRowCopy::appendEditedCells(CharVec &line, const char *data, qint64 si
         // Cells between the row's end and the edit are empty.
         if (col > cells)
             line.insert(line.end(), std::size_t(col - std::max(next, cells)), delimiter);
-        CsvWriter::appendCsvCell(line, container.overlayValues[index], container.parsingStandard,
-                                 chars, container.codeUnitSize);
+        CsvWriter::appendCsvCell(line, edit.data, edit.size, container.parsingStandard, chars,
+                                 container.codeUnitSize);
         next = col + 1;
         at = end + 1;
         return true;

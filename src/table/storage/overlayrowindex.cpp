@@ -18,25 +18,18 @@ struct BandKeys
     std::size_t end = 0;
 };
 
-// What one piece of consecutive bands gives: its entries row after row, and per edited row
-// where its entries begin among them.
-struct Piece
-{
-    std::vector<std::pair<int, quint32>> entries;
-    std::vector<std::size_t> rowStarts;
-};
-
 } // namespace
 
-OverlayRowIndex::OverlayRowIndex(const CellOverlay &overlay, int rowLimit, int colLimit)
+OverlayRowIndex::OverlayRowIndex(const CellOverlay &overlay, const std::vector<CharVec> &values,
+                                 int rowLimit, int colLimit)
 {
     if (rowLimit <= 0 || colLimit <= 0 || overlay.isEmpty())
         return;
-    build(overlay, overlay.blockKeys(), rowLimit, colLimit);
+    build(overlay, values, overlay.blockKeys(), rowLimit, colLimit);
 }
 
-void OverlayRowIndex::build(const CellOverlay &overlay, const std::vector<quint64> &keys,
-                            int rowLimit, int colLimit)
+void OverlayRowIndex::build(const CellOverlay &overlay, const std::vector<CharVec> &values,
+                            const std::vector<quint64> &keys, int rowLimit, int colLimit)
 {
     rows = rowLimit;
     // Keys sort by band of rows first, so each band's blocks lie together.
@@ -51,6 +44,13 @@ void OverlayRowIndex::build(const CellOverlay &overlay, const std::vector<quint6
         at = end;
     }
     editedBits.assign(std::size_t(rowLimit - 1) / wordBits + 1, 0);
+    // What one piece of consecutive bands gives: its entries row after row, and per edited row
+    // where its entries begin among them.
+    struct Piece
+    {
+        std::vector<Entry> entries;
+        std::vector<std::size_t> rowStarts;
+    };
     const int pieceCount = ThreadPool::blockCount(bands.size(), 8);
     std::vector<Piece> pieces(std::size_t(std::max(pieceCount, 1)));
     // Each band owns its own words of editedBits, so the pieces write them side by side.
@@ -95,7 +95,10 @@ void OverlayRowIndex::build(const CellOverlay &overlay, const std::vector<quint6
                     piece.rowStarts.push_back(piece.entries.size());
                     editedBits[std::size_t(row) / wordBits] |= quint64(1) << (row % wordBits);
                 }
-                piece.entries.emplace_back(byRow[i].col, byRow[i].index);
+                const quint32 index = byRow[i].index;
+                const CharVec *value = index < values.size() ? &values[index] : nullptr;
+                piece.entries.push_back({ byRow[i].col, index, value ? value->data() : nullptr,
+                                          value ? qint64(value->size()) : 0 });
             }
         }
     });
@@ -110,8 +113,7 @@ void OverlayRowIndex::build(const CellOverlay &overlay, const std::vector<quint6
     for (const Piece &piece : pieces) {
         for (const std::size_t start : piece.rowStarts)
             rowStarts.push_back(entries.size() + start);
-        for (const auto &[col, index] : piece.entries)
-            entries.push_back({ col, index });
+        entries.insert(entries.end(), piece.entries.begin(), piece.entries.end());
     }
     rowStarts.push_back(entries.size());
     ranksBefore.resize(editedBits.size());
@@ -140,11 +142,17 @@ void OverlayRowIndex::entriesOfRows(const std::vector<int> &rawRows,
     out.clear();
     if (entries.empty())
         return;
-    // The edited rows of a sorted table lie anywhere in the index: their starts are asked for
-    // all together first, then their entries, so that the misses overlap instead of each row
-    // waiting for its own twice over.
+    // The rows of a sorted table lie anywhere in the index: their bits are asked for all
+    // together first, then the starts of the edited ones, then their entries, so that the
+    // misses overlap instead of each row waiting for its own three times over.
     thread_local std::vector<std::pair<std::size_t, std::size_t>> edited;
     edited.clear();
+    for (const int row : rawRows) {
+        if (row >= 0 && row < rows) {
+            __builtin_prefetch(editedBits.data() + row / wordBits);
+            __builtin_prefetch(ranksBefore.data() + row / wordBits);
+        }
+    }
     for (std::size_t slot = 0; slot < rawRows.size(); ++slot) {
         std::size_t rank = 0;
         if (editedRow(rawRows[slot], rank)) {
@@ -156,6 +164,7 @@ void OverlayRowIndex::entriesOfRows(const std::vector<int> &rawRows,
         __builtin_prefetch(entries.data() + rowStarts[rank]);
     for (const auto &[slot, rank] : edited) {
         for (std::size_t at = rowStarts[rank]; at < rowStarts[rank + 1]; ++at)
-            out.push_back({ int(slot), entries[at].col, entries[at].index });
+            out.push_back({ int(slot), entries[at].col, entries[at].index, entries[at].data,
+                            entries[at].size });
     }
 }

@@ -58,12 +58,16 @@ void TestOverlayRowIndex::entriesMatchLookups()
         const int col = int(random() % unsigned(cols));
         overlay.set(row, col, random() % 8 == 0 ? CellOverlay::noEntry : next++);
     }
+    // Values of lengths of their own, but for the last index, which has none.
+    std::vector<CharVec> values;
+    for (quint32 i = 0; i + 1 < next; ++i)
+        values.emplace_back(std::size_t(1 + i % 5), char('a' + i % 26));
     // The index built on one thread, and on several in pieces of a band or two.
     ThreadPool::setThreadLimit(1);
-    const OverlayRowIndex index(overlay, rowLimit, colLimit);
+    const OverlayRowIndex index(overlay, values, rowLimit, colLimit);
     ThreadPool::setThreadLimit(4);
     ThreadPool::setSmallestBlock(1);
-    const OverlayRowIndex pieces(overlay, rowLimit, colLimit);
+    const OverlayRowIndex pieces(overlay, values, rowLimit, colLimit);
     ThreadPool::setThreadLimit(0);
     ThreadPool::setSmallestBlock(0);
     // Some rows twice, some without a loaded row, in an order of their own as after a sort.
@@ -79,8 +83,11 @@ void TestOverlayRowIndex::entriesMatchLookups()
     for (std::size_t slot = 0; slot < asked.size(); ++slot) {
         for (int col = 0; col < colLimit && asked[slot] >= 0 && asked[slot] < rowLimit; ++col) {
             const quint32 entry = overlay.lookup(asked[slot], col);
-            if (entry != CellOverlay::noEntry)
-                expected.push_back({ int(slot), col, entry });
+            if (entry == CellOverlay::noEntry)
+                continue;
+            const CharVec *value = entry < values.size() ? &values[entry] : nullptr;
+            expected.push_back({ int(slot), col, entry, value ? value->data() : nullptr,
+                                 value ? qint64(value->size()) : 0 });
         }
     }
     QVERIFY2(!expected.empty(), "the case asks for no edited cell");
@@ -91,7 +98,8 @@ void TestOverlayRowIndex::entriesMatchLookups()
             const QByteArray where = "seed " + QByteArray::number(seed) + ", entry "
                 + QByteArray::number(qulonglong(i)) + (entries == &got ? "" : " of the pieces");
             QVERIFY2(entry.slot == expected[i].slot && entry.col == expected[i].col
-                         && entry.index == expected[i].index,
+                         && entry.index == expected[i].index && entry.data == expected[i].data
+                         && entry.size == expected[i].size,
                      where.constData());
         }
     }
