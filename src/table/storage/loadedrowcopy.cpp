@@ -85,7 +85,7 @@ bool LoadedRowCopy::appendEditedCells(CharVec &line, const char *data, qint64 si
         // Cells the line does not reach are not written, as cell by cell.
         if (col >= limit)
             return true;
-        if (edit.index >= container.overlayValues.size() || !edit.data)
+        if (edit.index >= container.overlayValues.size())
             return false;
         qint64 end = 0;
         if (col < cells) {
