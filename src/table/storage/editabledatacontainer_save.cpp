@@ -107,13 +107,17 @@ inline void askFor(const void *address)
 // bytes lie anywhere in memory and every row waited for them, three times over, since each
 // step needs what the one before read: its first entry, its offsets, its bytes. So each line
 // brings in the first entry of the row 24 ahead, the offsets of the row 12 ahead (whose first
-// entry came in by now) and the bytes of the row 4 ahead (whose offsets did).
+// entry came in by now) and the bytes of the row 4 ahead (whose offsets did). Rows that follow
+// each other in memory come in by the processor's own prefetch, and asking costs them time.
 void prefetchRowsAhead(const EditableDataContainer &container, int row)
 {
     constexpr int entryAhead = 24;
     constexpr int offsetsAhead = 12;
     constexpr int bytesAhead = 4;
     constexpr qint64 bytesAsked = 256;
+    if (container.rowMapping.mapOrSelf(row + entryAhead)
+        == qint64(container.rowMapping.mapOrSelf(row)) + entryAhead)
+        return;
     const CellOffsetTable &offsets = container.cellOffsets;
     if (const int raw = loadedRawRow(container, row + entryAhead); raw >= 0)
         askFor(offsets.rowFirsts.data() + raw);
