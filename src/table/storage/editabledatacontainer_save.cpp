@@ -94,27 +94,40 @@ int loadedRawRow(const EditableDataContainer &container, int row)
         : -1;
 }
 
+// Asks for the cache line at address. A function whose only effect is to prefetch reads to GCC
+// as one without effects, and its calls were dropped with every prefetch in them: the empty
+// volatile asm is an effect it keeps.
+inline void askFor(const void *address)
+{
+    __builtin_prefetch(address);
+    asm volatile("");
+}
+
 // Asks for the memory of rows a save of rows reaches soon. After a sort each row's offsets and
 // bytes lie anywhere in memory and every row waited for them, three times over, since each
 // step needs what the one before read: its first entry, its offsets, its bytes. So each line
 // brings in the first entry of the row 24 ahead, the offsets of the row 12 ahead (whose first
-// entry came in by now) and the bytes of the row 4 ahead (whose offsets did).
+// entry came in by now) and the bytes of the row 4 ahead (whose offsets did). Rows that follow
+// each other in memory come in by the processor's own prefetch, and asking costs them time.
 void prefetchRowsAhead(const EditableDataContainer &container, int row)
 {
     constexpr int entryAhead = 24;
     constexpr int offsetsAhead = 12;
     constexpr int bytesAhead = 4;
     constexpr qint64 bytesAsked = 256;
+    if (container.rowMapping.mapOrSelf(row + entryAhead)
+        == qint64(container.rowMapping.mapOrSelf(row)) + entryAhead)
+        return;
     const CellOffsetTable &offsets = container.cellOffsets;
     if (const int raw = loadedRawRow(container, row + entryAhead); raw >= 0)
-        __builtin_prefetch(offsets.rowFirsts.data() + raw);
+        askFor(offsets.rowFirsts.data() + raw);
     if (const int raw = loadedRawRow(container, row + offsetsAhead); raw >= 0) {
         qint64 begin = 0;
         qint64 end = 0;
         offsets.rowSpan(raw, begin, end);
         if (begin < end && end <= qint64(offsets.offsets.size())) {
-            __builtin_prefetch(offsets.offsets.data() + begin);
-            __builtin_prefetch(offsets.offsets.data() + end - 1);
+            askFor(offsets.offsets.data() + begin);
+            askFor(offsets.offsets.data() + end - 1);
         }
     }
     if (container.buffer.empty())
@@ -131,27 +144,38 @@ void prefetchRowsAhead(const EditableDataContainer &container, int row)
         const qint64 to = std::min({ base + qint64(offsets.offsets[std::size_t(end - 1)]),
                                      from + bytesAsked, qint64(container.buffer.size()) });
         for (qint64 at = from; at < to; at += 64)
-            __builtin_prefetch(container.buffer.data() + at);
+            askFor(container.buffer.data() + at);
     }
 }
 
 // Makes sure the block's edits this thread builds lines with hold the line at row: a block
 // takes the entries of its lines in runs, from the first line it builds on, and a run that
-// reaches into the next block costs no more than a few searches.
+// reaches into the next block costs no more than a few searches. The edited values lie
+// anywhere in memory, so each line asks for the bytes of those a few lines on.
 void takeBlockEdits(const EditableDataContainer &container, const OverlayRowIndex &index, int row)
 {
     constexpr int runLines = 512;
+    constexpr int bytesAhead = 6;
     SaveBlockEdits *edits = SaveBlockEdits::activeFor(&container);
-    if (!edits || edits->holds(row))
+    if (!edits)
         return;
-    const int end = int(std::min<qint64>(container.currentRowCount, qint64(row) + runLines));
-    thread_local std::vector<int> rawRows;
-    rawRows.clear();
-    for (int line = row; line < end; ++line) {
-        const int rawRow = container.rowMapping.mapOrSelf(line);
-        rawRows.push_back(rawRow >= 0 && rawRow < container.loadedRowCount ? rawRow : -1);
+    if (!edits->holds(row)) {
+        const int end = int(std::min<qint64>(container.currentRowCount, qint64(row) + runLines));
+        thread_local std::vector<int> rawRows;
+        rawRows.clear();
+        for (int line = row; line < end; ++line) {
+            const int rawRow = container.rowMapping.mapOrSelf(line);
+            rawRows.push_back(rawRow >= 0 && rawRow < container.loadedRowCount ? rawRow : -1);
+        }
+        edits->gather(index, row, rawRows);
     }
-    edits->gather(index, row, rawRows);
+    if (const int ahead = row + bytesAhead; edits->holds(ahead)) {
+        edits->forEachEdit(ahead, [](const OverlayRowIndex::RowEntry &edit) {
+            if (edit.data)
+                askFor(edit.data);
+            return true;
+        });
+    }
 }
 
 } // namespace
@@ -277,7 +301,7 @@ bool EditableDataContainer::save(bool, bool transposed, const std::vector<int> &
     // The table does not change while it is saved, so the edits are sorted by row once.
     std::optional<OverlayRowIndex> rowIndex;
     if (!transposed && !overlay.isEmpty())
-        rowIndex.emplace(overlay, loadedRowCount, loadedColCount);
+        rowIndex.emplace(overlay, overlayValues, loadedRowCount, loadedColCount);
     const OverlayRowIndex *editIndex = rowIndex ? &*rowIndex : nullptr;
     // Stream Edit's writers only add the read lock, which the save holds for each block.
     const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);

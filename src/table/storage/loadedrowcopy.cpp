@@ -3,6 +3,7 @@
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/saveblockedits.h"
 
+#include <algorithm>
 #include <cstring>
 
 LoadedRowCopy::LoadedRowCopy(const EditableDataContainer &container,
@@ -46,67 +47,83 @@ bool LoadedRowCopy::append(CharVec &line, int row, int rawRow, int limit, Source
         != EditableDataContainer::CellSpan::Bytes)
         return false;
     const std::size_t before = line.size();
+    int written = cells;
     const bool copied = edited
-        ? appendEditedCells(line, data, size, rawRow, cells, limit, row, *edits)
+        ? appendEditedCells(line, data, size, rawRow, cells, limit, row, *edits, written)
         : appendCells(line, data, size, cells);
     if (!copied) {
         line.resize(before);
         return false;
     }
-    // Cells past the row's own are empty and only add their delimiters.
-    line.insert(line.end(), std::size_t(limit - cells), chars.delimiter[0]);
+    // Cells past the row's own and its edits are empty and only add their delimiters.
+    line.insert(line.end(), std::size_t(limit - written), chars.delimiter[0]);
     CsvWriter::appendCsvLineEnding(line, container.lineEnding, chars);
     return true;
 }
 
 bool LoadedRowCopy::appendEditedCells(CharVec &line, const char *data, qint64 size, int rawRow,
-                                      int cells, int limit, int row,
-                                      const SaveBlockEdits &edits) const
+                                      int cells, int limit, int row, const SaveBlockEdits &edits,
+                                      int &written) const
 {
     const char delimiter = chars.delimiter[0];
-    // Positions of the row's cells in whatever its bytes are read from, taken relative to its
-    // first cell, which data starts with.
-    qint64 rowStart = 0;
-    qint64 unused = 0;
-    if (!container.cellByteRange(rawRow, 0, rowStart, unused))
+    // Where the row's cells start, taken from its entries in the offsets relative to its first
+    // cell, which data starts with: the span just read found them, so no edited cell looks
+    // its row up again.
+    const CellOffsetTable &offsets = container.cellOffsets;
+    if (!offsets.holdsRow(rawRow))
         return false;
-    int next = 0;  // the first cell not yet written
-    qint64 at = 0; // where it starts in data
-    const bool written = edits.forEachEdit(row, [&](int col, quint32 index) {
+    qint64 begin = 0;
+    qint64 rowEnd = 0;
+    offsets.rowSpan(rawRow, begin, rowEnd);
+    if (rowEnd - begin < qint64(cells) + 1 || rowEnd > qint64(offsets.offsets.size()))
+        return false;
+    const quint32 *starts = offsets.offsets.data() + begin;
+    int next = 0;  // the first cell not yet written; the line ends in the delimiter before it
+    qint64 at = 0; // where it starts in data, while it is one of the row's own
+    const bool copied = edits.forEachEdit(row, [&](const OverlayRowIndex::RowEntry &edit) {
+        const int col = edit.col;
         // Cells the line does not reach are not written, as cell by cell.
         if (col >= limit)
             return true;
-        if (col >= cells || index >= container.overlayValues.size())
+        if (edit.index >= container.overlayValues.size())
             return false;
-        qint64 start = 0;
         qint64 end = 0;
-        if (!container.cellByteRange(rawRow, col, start, end))
-            return false;
-        start -= rowStart;
-        end -= rowStart;
-        if (start < at || end < start || end > size)
-            return false;
-        if (col > next) {
-            // The cells before it as they lie: they end one delimiter before it starts.
-            if (start - 1 < at || data[start - 1] != delimiter
-                || !appendCells(line, data + at, start - 1 - at, col - next))
+        if (col < cells) {
+            const qint64 start = qint64(starts[col]) - qint64(starts[0]);
+            end = qint64(starts[col + 1]) - qint64(starts[0]) - 1;
+            if (start < at || end < start || end > size)
                 return false;
-            line.push_back(delimiter);
+            // The cells before it as they lie: they end one delimiter before it starts.
+            if (col > next
+                && (start - 1 < at || data[start - 1] != delimiter
+                    || !appendCells(line, data + at, start - 1 - at, col - next)))
+                return false;
+        } else if (next < cells) {
+            // An edit past the row's own cells: the rest of them first, as they lie.
+            if (at > size || !appendCells(line, data + at, size - at, cells - next))
+                return false;
         }
-        CsvWriter::appendCsvCell(line, container.overlayValues[index], container.parsingStandard,
-                                 chars, container.codeUnitSize);
+        if (col > next && next < cells)
+            line.push_back(delimiter);
+        // Cells between the row's end and the edit are empty.
+        if (col > cells)
+            line.insert(line.end(), std::size_t(col - std::max(next, cells)), delimiter);
+        CsvWriter::appendCsvCell(line, edit.data, edit.size, container.parsingStandard, chars,
+                                 container.codeUnitSize);
         next = col + 1;
         at = end + 1;
         return true;
     });
-    if (!written)
+    if (!copied)
         return false;
     if (next >= cells) {
         // The line ends in an edited cell, whose delimiter goes.
         if (next > 0)
             line.pop_back();
+        written = std::max(next, cells);
         return true;
     }
+    written = cells;
     return at <= size && appendCells(line, data + at, size - at, cells - next);
 }
 

@@ -16,8 +16,7 @@ class SourceWindow;
 // cells, which are written from their values between the stretches of the others. Each
 // stretch without a quote, CR, LF or RS is one scan and one copy, where a line built cell by
 // cell costs a call and a test of each cell. A row with anything else (a quote inside a field,
-// a field that is not closed where its cell ends, an edit past the row's own cells) is built
-// cell by cell.
+// a field that is not closed where its cell ends) is built cell by cell.
 class LoadedRowCopy
 {
 public:
@@ -35,9 +34,10 @@ public:
 private:
     // Appends the stored bytes of cells cells as the save writes them; false where it cannot.
     bool appendCells(CharVec &line, const char *data, qint64 size, int cells) const;
-    // The same for the row's own cells with the line's edits in place of the cells they edit.
+    // The same for the row's own cells with the line's edits in place of the cells they edit,
+    // and those past its own cells after empty ones; written answers the cells appended.
     bool appendEditedCells(CharVec &line, const char *data, qint64 size, int rawRow, int cells,
-                           int limit, int row, const SaveBlockEdits &edits) const;
+                           int limit, int row, const SaveBlockEdits &edits, int &written) const;
 
     const EditableDataContainer &container;
     const CsvWriter::SpecialBytes &chars;

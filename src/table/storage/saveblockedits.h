@@ -26,14 +26,13 @@ public:
     }
     // The overlay index of the cell at rawCol of a line that holds, or CellOverlay::noEntry.
     quint32 lookup(int line, int rawCol) const;
-    // Calls f(rawCol, overlay index) for each edited cell of a line that holds, in column order,
-    // until f answers false; answers whether every call answered true.
+    // Calls f(entry) for each edited cell of a line that holds, in column order, until f
+    // answers false; answers whether every call answered true.
     template<typename F> bool forEachEdit(int line, F &&f) const
     {
         const std::size_t at = std::size_t(line - first);
         for (int i = lineStarts[at]; i < lineStarts[at + 1]; ++i) {
-            const OverlayRowIndex::RowEntry &entry = entries[std::size_t(i)];
-            if (!f(entry.col, entry.index))
+            if (!f(entries[std::size_t(i)]))
                 return false;
         }
         return true;
