@@ -1,4 +1,5 @@
 #include "core/sortkeytypes.h"
+#include "table/storage/basecellcommit.h"
 #include "table/storage/csvwriter.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/indexselection.h"
@@ -48,6 +49,53 @@ template<typename Table> auto *addedList(Table &table, int index)
 {
     return index >= 0 && std::size_t(index) < table.size() ? &table[std::size_t(index)] : nullptr;
 }
+
+// A loaded cell as one write after another commits it: straight into the overlay, the
+// statistics and the values.
+struct SequentialCell
+{
+    EditableDataContainer &c;
+    int rawRow;
+    int rawCol;
+
+    quint32 index() { return c.overlay.lookupForWrite(rawRow, rawCol); }
+    void setIndex(quint32 index) { c.overlay.set(rawRow, rawCol, index); }
+    quint32 formerSlot() { return c.slotReuse.slotOf(rawRow, rawCol, c.overlayValues.size()); }
+    bool appendValue(CharVec &bytes)
+    {
+        const std::size_t next = c.overlayValues.size();
+        if (next >= c.overlayIndexSpace || next >= std::size_t(CellOverlay::noEntry))
+            return false;
+        c.overlayValues.push_back(std::move(bytes));
+        if (!c.overlay.setNewIndex(rawRow, rawCol, next)) {
+            c.overlayValues.pop_back();
+            return false;
+        }
+        return true;
+    }
+};
+
+struct SequentialTally
+{
+    EditableDataContainer &c;
+    int rawCol;
+    qint32 *count = nullptr;
+    quint64 *sum = nullptr;
+
+    void touch()
+    {
+        lengthenStatistics(c.baseCellCounts, c.baseCellByteSums, rawCol + 1);
+        count = &c.baseCellCounts[std::size_t(rawCol)];
+        sum = &c.baseCellByteSums[std::size_t(rawCol)];
+    }
+    void down(std::size_t length) { countDown(*count, *sum, length); }
+    void up(std::size_t length) { countUp(*count, *sum, length); }
+    void add(std::size_t length) { *sum += length; }
+    void replace(std::size_t before, std::size_t after)
+    {
+        *sum = (*sum >= before ? *sum - before : 0) + after;
+    }
+};
 
 // One axis of the container: its mapping, the raw indexes handed out and the current count.
 // Rows and columns grow and shrink alike through these.
@@ -469,45 +517,9 @@ bool EditableDataContainer::commitCellWrite(PreparedCellWrite &write)
     if (rawRow < 0 || rawCol < 0)
         return false;
     if (rawRow < loadedRowCount && rawCol < loadedColCount) {
-        if (write.revert)
-            return revertBaseCell(rawRow, rawCol);
-        const quint32 index = overlay.lookupForWrite(rawRow, rawCol);
-        const bool valid = index < overlayValues.size();
-        lengthenStatistics(baseCellCounts, baseCellByteSums, rawCol + 1);
-        qint32 &count = baseCellCounts[std::size_t(rawCol)];
-        quint64 &sum = baseCellByteSums[std::size_t(rawCol)];
-        if (valid) {
-            CharVec &value = overlayValues[index];
-            sum = (sum >= value.size() ? sum - value.size() : 0) + bytes.size();
-            // The replaced bytes go back to the caller, who frees them off this thread.
-            value.swap(bytes);
-            return true;
-        }
-        const std::size_t length = bytes.size();
-        const quint32 former = slotReuse.slotOf(rawRow, rawCol, overlayValues.size());
-        if (former != CellOverlay::noEntry) {
-            // The replaced bytes go back to the caller, as above.
-            overlayValues[former].swap(bytes);
-            overlay.set(rawRow, rawCol, former);
-            if (index == CellOverlay::noEntry)
-                countUp(count, sum, length);
-            else
-                sum += length;
-            return true;
-        }
-        const std::size_t next = overlayValues.size();
-        if (next >= overlayIndexSpace || next >= std::size_t(CellOverlay::noEntry))
-            return false;
-        overlayValues.push_back(std::move(bytes));
-        if (!overlay.setNewIndex(rawRow, rawCol, next)) {
-            overlayValues.pop_back();
-            return false;
-        }
-        if (index == CellOverlay::noEntry)
-            countUp(count, sum, length);
-        else
-            sum += length;
-        return true;
+        SequentialCell cell { *this, rawRow, rawCol };
+        SequentialTally tally { *this, rawCol };
+        return commitBaseCell(write, cell, tally);
     }
 
     std::vector<CharVec> *list = nullptr;
@@ -570,14 +582,10 @@ bool EditableDataContainer::revertBaseCell(int rawRow, int rawCol)
 {
     if (rawRow < 0 || rawCol < 0 || rawRow >= loadedRowCount || rawCol >= loadedColCount)
         return false;
-    const quint32 index = overlay.lookupForWrite(rawRow, rawCol);
-    if (index == CellOverlay::noEntry)
-        return true;
-    lengthenStatistics(baseCellCounts, baseCellByteSums, rawCol + 1);
-    countDown(baseCellCounts[std::size_t(rawCol)], baseCellByteSums[std::size_t(rawCol)],
-              index < overlayValues.size() ? overlayValues[index].size() : 0);
-    overlay.set(rawRow, rawCol, CellOverlay::noEntry);
-    return true;
+    PreparedCellWrite write { rawRow, rawCol, CharVec(), true };
+    SequentialCell cell { *this, rawRow, rawCol };
+    SequentialTally tally { *this, rawCol };
+    return commitBaseCell(write, cell, tally);
 }
 
 quint64 EditableDataContainer::overlayValueBytes() const
