@@ -2,6 +2,29 @@
 
 #include "table/storage/editabledatacontainer.h"
 
+#include <algorithm>
+#include <climits>
+
+namespace CellStatistics {
+
+template<typename Counts, typename Sums> void lengthenStatistics(Counts &counts, Sums &sums, int n)
+{
+    if (counts.size() < std::size_t(n))
+        counts.resize(std::size_t(n), 0);
+    if (sums.size() < std::size_t(n))
+        sums.resize(std::size_t(n), 0);
+}
+
+// A column's count and byte sum moved by the sum of many single steps, each of which keeps
+// them within their range.
+inline void addDelta(qint32 &count, quint64 &sum, qint64 countDelta, qint64 sumDelta)
+{
+    count = qint32(std::clamp<qint64>(qint64(count) + countDelta, 0, INT32_MAX));
+    sum = sumDelta < 0 && quint64(-sumDelta) > sum ? 0 : sum + quint64(sumDelta);
+}
+
+} // namespace CellStatistics
+
 // What committing one write of the loaded area does, for the commit of one write after another
 // and for the one that splits a round by overlay block. cell reads the cell's overlay index
 // once, takes its new index and hands out slots:

@@ -1,4 +1,5 @@
 #include "core/sortkeytypes.h"
+#include "core/threadpool.h"
 #include "table/storage/basecellcommit.h"
 #include "table/storage/csvwriter.h"
 #include "table/storage/editabledatacontainer.h"
@@ -10,6 +11,8 @@
 
 namespace {
 
+using CellStatistics::addDelta;
+using CellStatistics::lengthenStatistics;
 using IndexSelection::forEachChosen;
 
 // Whether growing a mapping of mapped positions and rawCount handed-out raw indexes to cover
@@ -34,14 +37,6 @@ void countUp(qint32 &count, quint64 &sum, std::size_t length)
     if (count < INT32_MAX)
         ++count;
     sum += length;
-}
-
-template<typename Counts, typename Sums> void lengthenStatistics(Counts &counts, Sums &sums, int n)
-{
-    if (counts.size() < std::size_t(n))
-        counts.resize(std::size_t(n), 0);
-    if (sums.size() < std::size_t(n))
-        sums.resize(std::size_t(n), 0);
 }
 
 // The added-area list of a raw cell, or null when the area has no list for it.
@@ -600,8 +595,18 @@ OverlayJournal EditableDataContainer::applyOverlayJournal(const OverlayJournal &
 {
     // The restore gives each recorded cell its recorded index. Where that turns an entry into
     // none or the other way round, the column's statistics follow; where both are entries the
-    // bytes move along and the length stays.
-    for (const OverlayJournal::Record &record : journal.records) {
+    // bytes move along and the length stays. The walk only reads, so its records spread over
+    // the pool, each counting its own columns, which a block holds at most 1024 of.
+    struct RecordTally
+    {
+        std::vector<qint64> counts;
+        std::vector<qint64> sums;
+    };
+    std::vector<RecordTally> tallies(journal.records.size());
+    ThreadPool::runBlocks(int(journal.records.size()), [&](int at) {
+        const OverlayJournal::Record &record = journal.records[std::size_t(at)];
+        RecordTally &tally = tallies[std::size_t(at)];
+        CellOverlay::Cursor cursor;
         for (const OverlayJournal::Entry &entry : record.entries) {
             if (entry.cellKey < 0
                 || quint32(entry.cellKey)
@@ -611,19 +616,35 @@ OverlayJournal EditableDataContainer::applyOverlayJournal(const OverlayJournal &
             const int rawCol = CellOverlay::colOf(record.blockKey, quint32(entry.cellKey));
             if (rawRow < 0 || rawCol < 0 || rawRow >= loadedRowCount || rawCol >= loadedColCount)
                 continue;
-            const quint32 current = overlay.lookup(rawRow, rawCol);
+            const quint32 current = overlay.lookup(rawRow, rawCol, cursor);
             const bool currentValid = current < overlayValues.size();
             const bool recordedValid = entry.previousIndex < overlayValues.size();
             if (currentValid == recordedValid)
                 continue;
-            lengthenStatistics(baseCellCounts, baseCellByteSums, rawCol + 1);
-            qint32 &count = baseCellCounts[std::size_t(rawCol)];
-            quint64 &sum = baseCellByteSums[std::size_t(rawCol)];
-            if (currentValid)
-                countDown(count, sum, overlayValues[current].size());
-            else
-                countUp(count, sum, overlayValues[entry.previousIndex].size());
+            const std::size_t co = quint32(entry.cellKey) / CellOverlay::blockSize;
+            if (tally.counts.size() <= co) {
+                tally.counts.resize(co + 1, 0);
+                tally.sums.resize(co + 1, 0);
+            }
+            if (currentValid) {
+                --tally.counts[co];
+                tally.sums[co] -= qint64(overlayValues[current].size());
+            } else {
+                ++tally.counts[co];
+                tally.sums[co] += qint64(overlayValues[entry.previousIndex].size());
+            }
         }
+    });
+    for (std::size_t at = 0; at < tallies.size(); ++at) {
+        const RecordTally &tally = tallies[at];
+        if (tally.counts.empty())
+            continue;
+        const int firstCol = CellOverlay::colOf(journal.records[at].blockKey, 0);
+        lengthenStatistics(baseCellCounts, baseCellByteSums, firstCol + int(tally.counts.size()));
+        for (std::size_t co = 0; co < tally.counts.size(); ++co)
+            addDelta(baseCellCounts[std::size_t(firstCol) + co],
+                     baseCellByteSums[std::size_t(firstCol) + co], tally.counts[co],
+                     tally.sums[co]);
     }
     return overlay.applyJournal(journal, overlayValues);
 }

@@ -239,19 +239,12 @@ bool ParallelCellCommit::commit(const std::vector<Writes *> &lists)
         if (bucket.touchedColumns == 0)
             continue;
         const std::size_t firstCol = std::size_t(quint32(bucket.key)) * blockSize;
-        const std::size_t end = firstCol + std::size_t(bucket.touchedColumns);
-        if (c.baseCellCounts.size() < end)
-            c.baseCellCounts.resize(end, 0);
-        if (c.baseCellByteSums.size() < end)
-            c.baseCellByteSums.resize(end, 0);
-        for (std::size_t co = 0; co < std::size_t(bucket.touchedColumns); ++co) {
-            qint32 &count = c.baseCellCounts[firstCol + co];
-            quint64 &sum = c.baseCellByteSums[firstCol + co];
-            count
-                = qint32(std::clamp<qint64>(qint64(count) + bucket.countDeltas[co], 0, INT32_MAX));
-            const qint64 delta = bucket.sumDeltas[co];
-            sum = delta < 0 && quint64(-delta) > sum ? 0 : sum + quint64(delta);
-        }
+        CellStatistics::lengthenStatistics(c.baseCellCounts, c.baseCellByteSums,
+                                           int(firstCol) + bucket.touchedColumns);
+        for (std::size_t co = 0; co < std::size_t(bucket.touchedColumns); ++co)
+            CellStatistics::addDelta(c.baseCellCounts[firstCol + co],
+                                     c.baseCellByteSums[firstCol + co], bucket.countDeltas[co],
+                                     bucket.sumDeltas[co]);
     }
     c.overlay.closeBlockWrites(blockWrites);
     return true;

@@ -154,6 +154,32 @@ State stateOf(const EditableDataContainer &c, const OverlayJournal &journal)
     return s;
 }
 
+// The base columns' statistics against a count from the overlay's entries; empty when equal.
+QString recountDifference(const EditableDataContainer &c)
+{
+    for (int col = 0; col < c.loadedColCount; ++col) {
+        qint64 count = 0;
+        quint64 sum = 0;
+        for (const auto &[row, index] : c.overlay.columnEntries(col)) {
+            if (row < c.loadedRowCount && index < c.overlayValues.size()) {
+                ++count;
+                sum += c.overlayValues[index].size();
+            }
+        }
+        const std::size_t at = std::size_t(col);
+        const qint64 kept = at < c.baseCellCounts.size() ? c.baseCellCounts[at] : 0;
+        const quint64 keptSum = at < c.baseCellByteSums.size() ? c.baseCellByteSums[at] : 0;
+        if (kept != count || keptSum != sum)
+            return QStringLiteral("column %1: count %2 sum %3, recount %4 sum %5")
+                .arg(col)
+                .arg(kept)
+                .arg(keptSum)
+                .arg(count)
+                .arg(sum);
+    }
+    return {};
+}
+
 QString difference(const State &a, const State &b)
 {
     for (std::size_t at = 0; at < std::min(a.cells.size(), b.cells.size()); ++at) {
@@ -303,6 +329,8 @@ void TestParallelCommit::sameAsOneAfterAnother()
     const auto check = [&](const OverlayJournal &a, const OverlayJournal &b) {
         const QString diff = difference(stateOf(*one, a), stateOf(*split, b));
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        const QString recount = recountDifference(*split);
+        QVERIFY2(recount.isEmpty(), qPrintable(recount));
     };
     // An earlier step's edits, which the bulk step writes over, reverts and leaves alone.
     OverlayJournal earlier[2];
@@ -361,6 +389,20 @@ void TestParallelCommit::sameAsOneAfterAnother()
     }
     check(redone[0], redone[1]);
     QVERIFY(stateOf(*split, redone[1]).cells == written.cells);
+
+    // An undo whose body stopped half-way: the close's restore drops and regains entries of
+    // cells the body did not write, and the statistics follow.
+    std::vector<Cell> half(back.begin(), back.begin() + std::ptrdiff_t(back.size() / 2));
+    OverlayJournal stopped[2];
+    for (int side = 0; side < 2; ++side) {
+        EditableDataContainer &c = side ? *split : *one;
+        c.overlay.beginBatch();
+        c.beginSlotReuse(batch[side]);
+        writeRounds(c, half, side == 1, std::size_t(piece), std::size_t(round));
+        c.endSlotReuse();
+        stopped[side] = c.applyOverlayJournal(batch[side]);
+    }
+    check(stopped[0], stopped[1]);
 }
 
 void TestParallelCommit::refusesWhatItCannotSplit_data()
