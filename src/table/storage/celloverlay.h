@@ -237,14 +237,7 @@ private:
     }
     static quint32 entryIn(const Block &block, int row, int col)
     {
-        const int ro = row % blockSize;
-        const int co = col % blockSize;
-        if (ro >= block.rowExtent || co >= block.colExtent)
-            return noEntry;
-        if (!block.thin)
-            return block.grid[std::size_t(co)][std::size_t(ro)];
-        const auto cell = block.cells.find(cellKey(row, col));
-        return cell == block.cells.end() ? noEntry : cell->second;
+        return entryIn(block, cellKey(row, col));
     }
 
     // The block a run of changes last wrote to, so that a bulk write looks each block up
