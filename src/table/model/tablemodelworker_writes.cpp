@@ -6,6 +6,7 @@
 #include "core/blockprogress.h"
 #include "core/threadpool.h"
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/parallelcellcommit.h"
 #include "table/storage/storagereadhold.h"
 
 #include <QRect>
@@ -184,8 +185,19 @@ private:
                 const StorageReadHold hold(storage);
                 task(from + std::size_t(block), out);
             });
-            // Counted cell by cell, so that a cancel stops the write within a piece.
             BlockProgressBatch batch(progress, progressStep);
+            if (progress.isStopped())
+                return false;
+            if (commitInParallel(prepared, pieces)) {
+                for (std::size_t at = 0; at < pieces; ++at) {
+                    if (!batch.add(prepared[at].cells))
+                        return false;
+                }
+                if (!batch.flush())
+                    return false;
+                continue;
+            }
+            // Counted cell by cell, so that a cancel stops the write within a piece.
             for (std::size_t at = 0; at < pieces; ++at) {
                 PreparedPiece &piece = prepared[at];
                 for (PreparedCellWrite &write : piece.writes) {
@@ -208,6 +220,22 @@ private:
                 return false;
         }
         return !progress.isStopped();
+    }
+
+    // A round without writes through the document commits on the pool, by overlay block,
+    // when the storage takes it; a cancel then stops the write between rounds.
+    bool commitInParallel(std::vector<PreparedPiece> &prepared, std::size_t pieces) const
+    {
+        if (!storage || ThreadPool::threadCount() <= 1)
+            return false;
+        std::vector<ParallelCellCommit::Writes *> lists;
+        lists.reserve(pieces);
+        for (std::size_t at = 0; at < pieces; ++at) {
+            if (!prepared[at].texts.empty())
+                return false;
+            lists.push_back(&prepared[at].writes);
+        }
+        return ParallelCellCommit(*storage).commit(lists);
     }
 
     // As TableData::setCellData and setRawCellData find the stored cell; a write they would

@@ -60,8 +60,9 @@ bool CellOverlay::setNewIndex(int row, int col, std::size_t valueCount)
     return set(row, col, quint32(valueCount));
 }
 
-bool CellOverlay::JournaledCells::insert(quint32 ck)
+bool BlockCellBits::insert(quint32 ck)
 {
+    constexpr quint32 blockSize = CellOverlay::blockSize;
     const std::size_t co = ck / blockSize;
     const std::size_t ro = ck % blockSize;
     if (columns.size() <= co)
@@ -88,24 +89,105 @@ void CellOverlay::change(int row, int col, quint32 index, quint32 current)
     }
     markUnsettled(bk);
     Block *existing = blockForWrite(bk);
-    if (index == noEntry) {
-        // A current entry means the block exists.
-        if (existing)
-            put(*existing, ck, noEntry);
+    // A current entry means the block exists.
+    if (!existing && index == noEntry)
         return;
-    }
     if (!existing) {
         existing = &blocks.try_emplace(bk).first->second;
         existing->thin = true;
         writeCache.key = bk;
         writeCache.block = existing;
     }
-    Block &block = *existing;
+    changeBlock(*existing, ck, index);
+}
+
+void CellOverlay::changeBlock(Block &block, quint32 ck, quint32 index)
+{
+    if (index == noEntry) {
+        put(block, ck, noEntry);
+        return;
+    }
     grow(block, ck);
     put(block, ck, index);
     // Filled up far enough, a hash would cost more than the grid it stands for.
     if (block.thin && !preferThin(block))
         toDense(block);
+}
+
+void CellOverlay::BlockWrite::set(quint32 ck, quint32 index, quint64 order)
+{
+    const quint32 current = entryIn(*block, ck);
+    if (current == index)
+        return;
+    JournaledCells &cells = record ? *journaled : ownJournaled;
+    if (cells.insert(ck))
+        (record ? *record : ownRecord).entries.push_back({ qint32(ck), current });
+    firstChange = std::min(firstChange, order);
+    changeBlock(*block, ck, index);
+}
+
+void CellOverlay::BlockWrite::place(quint32 ck, quint32 index)
+{
+    if (block->thin)
+        block->cells[ck] = index;
+    else
+        block->grid[ck / blockSize][ck % blockSize] = index;
+}
+
+CellOverlay::BlockWrite CellOverlay::openBlockWrite(quint64 bk)
+{
+    Q_ASSERT(depth > 0);
+    BlockWrite write;
+    write.key = bk;
+    const auto recorded = journalIndex.find(bk);
+    if (recorded != journalIndex.end()) {
+        write.record = &journal[recorded->second];
+        write.journaled = &journaled[recorded->second];
+    }
+    const auto [found, created] = blocks.try_emplace(bk);
+    Block &block = found->second;
+    if (created) {
+        block.thin = true;
+    } else if (!write.record) {
+        // What journalRecord would note at the block's first change: nothing changes it
+        // before then.
+        write.ownRecord.rowExtent = block.rowExtent;
+        write.ownRecord.colExtent = block.colExtent;
+        write.ownRecord.thin = block.thin;
+    }
+    write.ownRecord.blockKey = bk;
+    write.block = &block;
+    write.created = created;
+    return write;
+}
+
+void CellOverlay::closeBlockWrites(std::vector<BlockWrite> &writes)
+{
+    std::vector<BlockWrite *> recordsToAdd;
+    for (BlockWrite &write : writes) {
+        if (write.firstChange == ~quint64(0)) {
+            if (write.created) {
+                writeCache = WriteCache();
+                blocks.erase(write.key);
+            }
+            continue;
+        }
+        unsettled.insert(write.key);
+        if (!write.record)
+            recordsToAdd.push_back(&write);
+    }
+    // In the order of the blocks' first changes, as one change after another would add them.
+    std::sort(
+        recordsToAdd.begin(), recordsToAdd.end(),
+        [](const BlockWrite *a, const BlockWrite *b) { return a->firstChange < b->firstChange; });
+    for (BlockWrite *write : recordsToAdd) {
+        journalIndex.emplace(write->key, journal.size());
+        journal.push_back(std::move(write->ownRecord));
+        journaled.push_back(std::move(write->ownJournaled));
+    }
+    lastUnsettled = ~quint64(0);
+    lastJournalKey = ~quint64(0);
+    writes.clear();
 }
 
 void CellOverlay::grow(Block &block, quint32 ck)

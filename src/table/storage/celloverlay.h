@@ -34,6 +34,15 @@ struct OverlayJournal
     bool isEmpty() const { return records.empty(); }
 };
 
+// Cells of one overlay block, a bit each: per column offset, a bit per row offset, a column's
+// bits made when it is first met.
+struct BlockCellBits
+{
+    std::vector<std::vector<quint64>> columns;
+    // True the first time a cell is asked for.
+    bool insert(quint32 cellKey);
+};
+
 // Overlay indexes of edited cells of the loaded area, in blocks of 1024 x 1024 raw cells.
 // A block is either a column-major grid sized to the cells used, or, when only a few slots of
 // a large grid would be used, a hash of its used cells. Changes go straight into the blocks;
@@ -43,6 +52,8 @@ struct OverlayJournal
 class CellOverlay
 {
     struct Block;
+    // The cells of one block a batch has journaled.
+    using JournaledCells = BlockCellBits;
 
 public:
     static constexpr quint32 noEntry = 0xFFFFFFFFu;
@@ -124,6 +135,38 @@ public:
     // it must not run beside other calls.
     quint32 lookupForWrite(int row, int col);
 
+    // Exclusive write access to one block, so that a batch commit may write different blocks
+    // on different threads: opened and closed on the thread that writes, used on any one
+    // thread between, while nothing else reads or changes the overlay. Changes are journaled
+    // as set would journal them.
+    class BlockWrite
+    {
+    public:
+        quint32 lookup(quint32 cellKey) const { return entryIn(*block, cellKey); }
+        // set for a cell of this block; order ranks the change among all changes of the
+        // writes closed together, which orders the journal's new records.
+        void set(quint32 cellKey, quint32 index, quint64 order);
+        // Replaces the index of a cell set in this write, without journaling: a placeholder
+        // made the block's shape, the final index comes later.
+        void place(quint32 cellKey, quint32 index);
+
+    private:
+        friend class CellOverlay;
+        quint64 key = 0;
+        Block *block = nullptr;
+        bool created = false;
+        // A record of the open batch, or null when the block's first change makes one.
+        OverlayJournal::Record *record = nullptr;
+        JournaledCells *journaled = nullptr;
+        OverlayJournal::Record ownRecord;
+        JournaledCells ownJournaled;
+        quint64 firstChange = ~quint64(0);
+    };
+    // Inside a batch only; the block is made when missing, and dropped again at the close when
+    // its write left it empty.
+    BlockWrite openBlockWrite(quint64 blockKey);
+    void closeBlockWrites(std::vector<BlockWrite> &writes);
+
     // The column's entries as (raw row, overlay index), rows ascending.
     std::vector<std::pair<int, quint32>> columnEntries(int col) const;
 
@@ -180,24 +223,21 @@ private:
         bool thin = false;
     };
     using CellMap = std::unordered_map<quint32, quint32>;
-    // The cells of one block a batch has journaled: per column offset, a bit per row offset.
-    struct JournaledCells
-    {
-        std::vector<std::vector<quint64>> columns;
-        // True the first time a cell is asked for.
-        bool insert(quint32 cellKey);
-    };
 
-    static quint32 entryIn(const Block &block, int row, int col)
+    static quint32 entryIn(const Block &block, quint32 ck)
     {
-        const int ro = row % blockSize;
-        const int co = col % blockSize;
+        const int ro = int(ck % blockSize);
+        const int co = int(ck / blockSize);
         if (ro >= block.rowExtent || co >= block.colExtent)
             return noEntry;
         if (!block.thin)
             return block.grid[std::size_t(co)][std::size_t(ro)];
-        const auto cell = block.cells.find(cellKey(row, col));
+        const auto cell = block.cells.find(ck);
         return cell == block.cells.end() ? noEntry : cell->second;
+    }
+    static quint32 entryIn(const Block &block, int row, int col)
+    {
+        return entryIn(block, cellKey(row, col));
     }
 
     // The block a run of changes last wrote to, so that a bulk write looks each block up
@@ -220,6 +260,8 @@ private:
     Block *blockForWrite(quint64 blockKey);
 
     void change(int row, int col, quint32 index, quint32 current);
+    // The part of a change inside its block, which exists unless index is noEntry.
+    static void changeBlock(Block &block, quint32 cellKey, quint32 index);
     std::size_t journalRecord(quint64 blockKey);
     void applyRecords(const OverlayJournal &records);
     void markUnsettled(quint64 blockKey);

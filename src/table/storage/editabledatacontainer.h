@@ -197,6 +197,9 @@ public:
     CellWritePlan prepareCellWrite(int row, int col, CharVec bytes, PreparedCellWrite &out,
                                    CellOverlay::Cursor *cursor = nullptr) const;
     bool commitCellWrite(PreparedCellWrite &write);
+    // commitCellWrite's step for a cell of the loaded area; see basecellcommit.h.
+    template<typename Cell, typename Tally>
+    bool commitBaseCell(PreparedCellWrite &write, Cell &cell, Tally &tally);
     // Drops a base cell's edit so that it reads as loaded again; false outside the base area.
     bool revertBaseCell(int rawRow, int rawCol);
     // Closes the caller's batch restoring the journal's overlay layout; see CellOverlay.

@@ -1,4 +1,6 @@
 #include "core/sortkeytypes.h"
+#include "core/threadpool.h"
+#include "table/storage/basecellcommit.h"
 #include "table/storage/csvwriter.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/indexselection.h"
@@ -9,6 +11,8 @@
 
 namespace {
 
+using CellStatistics::addDelta;
+using CellStatistics::lengthenStatistics;
 using IndexSelection::forEachChosen;
 
 // Whether growing a mapping of mapped positions and rawCount handed-out raw indexes to cover
@@ -35,19 +39,58 @@ void countUp(qint32 &count, quint64 &sum, std::size_t length)
     sum += length;
 }
 
-template<typename Counts, typename Sums> void lengthenStatistics(Counts &counts, Sums &sums, int n)
-{
-    if (counts.size() < std::size_t(n))
-        counts.resize(std::size_t(n), 0);
-    if (sums.size() < std::size_t(n))
-        sums.resize(std::size_t(n), 0);
-}
-
 // The added-area list of a raw cell, or null when the area has no list for it.
 template<typename Table> auto *addedList(Table &table, int index)
 {
     return index >= 0 && std::size_t(index) < table.size() ? &table[std::size_t(index)] : nullptr;
 }
+
+// A loaded cell as one write after another commits it: straight into the overlay, the
+// statistics and the values.
+struct SequentialCell
+{
+    EditableDataContainer &c;
+    int rawRow;
+    int rawCol;
+
+    quint32 index() { return c.overlay.lookupForWrite(rawRow, rawCol); }
+    void setIndex(quint32 index) { c.overlay.set(rawRow, rawCol, index); }
+    quint32 formerSlot() { return c.slotReuse.slotOf(rawRow, rawCol, c.overlayValues.size()); }
+    bool appendValue(CharVec &bytes)
+    {
+        const std::size_t next = c.overlayValues.size();
+        if (next >= c.overlayIndexSpace || next >= std::size_t(CellOverlay::noEntry))
+            return false;
+        c.overlayValues.push_back(std::move(bytes));
+        if (!c.overlay.setNewIndex(rawRow, rawCol, next)) {
+            c.overlayValues.pop_back();
+            return false;
+        }
+        return true;
+    }
+};
+
+struct SequentialTally
+{
+    EditableDataContainer &c;
+    int rawCol;
+    qint32 *count = nullptr;
+    quint64 *sum = nullptr;
+
+    void touch()
+    {
+        lengthenStatistics(c.baseCellCounts, c.baseCellByteSums, rawCol + 1);
+        count = &c.baseCellCounts[std::size_t(rawCol)];
+        sum = &c.baseCellByteSums[std::size_t(rawCol)];
+    }
+    void down(std::size_t length) { countDown(*count, *sum, length); }
+    void up(std::size_t length) { countUp(*count, *sum, length); }
+    void add(std::size_t length) { *sum += length; }
+    void replace(std::size_t before, std::size_t after)
+    {
+        *sum = (*sum >= before ? *sum - before : 0) + after;
+    }
+};
 
 // One axis of the container: its mapping, the raw indexes handed out and the current count.
 // Rows and columns grow and shrink alike through these.
@@ -469,45 +512,9 @@ bool EditableDataContainer::commitCellWrite(PreparedCellWrite &write)
     if (rawRow < 0 || rawCol < 0)
         return false;
     if (rawRow < loadedRowCount && rawCol < loadedColCount) {
-        if (write.revert)
-            return revertBaseCell(rawRow, rawCol);
-        const quint32 index = overlay.lookupForWrite(rawRow, rawCol);
-        const bool valid = index < overlayValues.size();
-        lengthenStatistics(baseCellCounts, baseCellByteSums, rawCol + 1);
-        qint32 &count = baseCellCounts[std::size_t(rawCol)];
-        quint64 &sum = baseCellByteSums[std::size_t(rawCol)];
-        if (valid) {
-            CharVec &value = overlayValues[index];
-            sum = (sum >= value.size() ? sum - value.size() : 0) + bytes.size();
-            // The replaced bytes go back to the caller, who frees them off this thread.
-            value.swap(bytes);
-            return true;
-        }
-        const std::size_t length = bytes.size();
-        const quint32 former = slotReuse.slotOf(rawRow, rawCol, overlayValues.size());
-        if (former != CellOverlay::noEntry) {
-            // The replaced bytes go back to the caller, as above.
-            overlayValues[former].swap(bytes);
-            overlay.set(rawRow, rawCol, former);
-            if (index == CellOverlay::noEntry)
-                countUp(count, sum, length);
-            else
-                sum += length;
-            return true;
-        }
-        const std::size_t next = overlayValues.size();
-        if (next >= overlayIndexSpace || next >= std::size_t(CellOverlay::noEntry))
-            return false;
-        overlayValues.push_back(std::move(bytes));
-        if (!overlay.setNewIndex(rawRow, rawCol, next)) {
-            overlayValues.pop_back();
-            return false;
-        }
-        if (index == CellOverlay::noEntry)
-            countUp(count, sum, length);
-        else
-            sum += length;
-        return true;
+        SequentialCell cell { *this, rawRow, rawCol };
+        SequentialTally tally { *this, rawCol };
+        return commitBaseCell(write, cell, tally);
     }
 
     std::vector<CharVec> *list = nullptr;
@@ -570,14 +577,10 @@ bool EditableDataContainer::revertBaseCell(int rawRow, int rawCol)
 {
     if (rawRow < 0 || rawCol < 0 || rawRow >= loadedRowCount || rawCol >= loadedColCount)
         return false;
-    const quint32 index = overlay.lookupForWrite(rawRow, rawCol);
-    if (index == CellOverlay::noEntry)
-        return true;
-    lengthenStatistics(baseCellCounts, baseCellByteSums, rawCol + 1);
-    countDown(baseCellCounts[std::size_t(rawCol)], baseCellByteSums[std::size_t(rawCol)],
-              index < overlayValues.size() ? overlayValues[index].size() : 0);
-    overlay.set(rawRow, rawCol, CellOverlay::noEntry);
-    return true;
+    PreparedCellWrite write { rawRow, rawCol, CharVec(), true };
+    SequentialCell cell { *this, rawRow, rawCol };
+    SequentialTally tally { *this, rawCol };
+    return commitBaseCell(write, cell, tally);
 }
 
 quint64 EditableDataContainer::overlayValueBytes() const
@@ -592,8 +595,18 @@ OverlayJournal EditableDataContainer::applyOverlayJournal(const OverlayJournal &
 {
     // The restore gives each recorded cell its recorded index. Where that turns an entry into
     // none or the other way round, the column's statistics follow; where both are entries the
-    // bytes move along and the length stays.
-    for (const OverlayJournal::Record &record : journal.records) {
+    // bytes move along and the length stays. The walk only reads, so its records spread over
+    // the pool, each counting its own columns, which a block holds at most 1024 of.
+    struct RecordTally
+    {
+        std::vector<qint64> counts;
+        std::vector<qint64> sums;
+    };
+    std::vector<RecordTally> tallies(journal.records.size());
+    ThreadPool::runBlocks(int(journal.records.size()), [&](int at) {
+        const OverlayJournal::Record &record = journal.records[std::size_t(at)];
+        RecordTally &tally = tallies[std::size_t(at)];
+        CellOverlay::Cursor cursor;
         for (const OverlayJournal::Entry &entry : record.entries) {
             if (entry.cellKey < 0
                 || quint32(entry.cellKey)
@@ -603,19 +616,35 @@ OverlayJournal EditableDataContainer::applyOverlayJournal(const OverlayJournal &
             const int rawCol = CellOverlay::colOf(record.blockKey, quint32(entry.cellKey));
             if (rawRow < 0 || rawCol < 0 || rawRow >= loadedRowCount || rawCol >= loadedColCount)
                 continue;
-            const quint32 current = overlay.lookup(rawRow, rawCol);
+            const quint32 current = overlay.lookup(rawRow, rawCol, cursor);
             const bool currentValid = current < overlayValues.size();
             const bool recordedValid = entry.previousIndex < overlayValues.size();
             if (currentValid == recordedValid)
                 continue;
-            lengthenStatistics(baseCellCounts, baseCellByteSums, rawCol + 1);
-            qint32 &count = baseCellCounts[std::size_t(rawCol)];
-            quint64 &sum = baseCellByteSums[std::size_t(rawCol)];
-            if (currentValid)
-                countDown(count, sum, overlayValues[current].size());
-            else
-                countUp(count, sum, overlayValues[entry.previousIndex].size());
+            const std::size_t co = quint32(entry.cellKey) / CellOverlay::blockSize;
+            if (tally.counts.size() <= co) {
+                tally.counts.resize(co + 1, 0);
+                tally.sums.resize(co + 1, 0);
+            }
+            if (currentValid) {
+                --tally.counts[co];
+                tally.sums[co] -= qint64(overlayValues[current].size());
+            } else {
+                ++tally.counts[co];
+                tally.sums[co] += qint64(overlayValues[entry.previousIndex].size());
+            }
         }
+    });
+    for (std::size_t at = 0; at < tallies.size(); ++at) {
+        const RecordTally &tally = tallies[at];
+        if (tally.counts.empty())
+            continue;
+        const int firstCol = CellOverlay::colOf(journal.records[at].blockKey, 0);
+        lengthenStatistics(baseCellCounts, baseCellByteSums, firstCol + int(tally.counts.size()));
+        for (std::size_t co = 0; co < tally.counts.size(); ++co)
+            addDelta(baseCellCounts[std::size_t(firstCol) + co],
+                     baseCellByteSums[std::size_t(firstCol) + co], tally.counts[co],
+                     tally.sums[co]);
     }
     return overlay.applyJournal(journal, overlayValues);
 }

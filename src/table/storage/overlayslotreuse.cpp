@@ -29,6 +29,8 @@ quint32 OverlaySlotReuse::slotOf(int rawRow, int rawCol, std::size_t valueCount)
 
 void OverlaySlotReuse::build()
 {
+    if (!layout || built)
+        return;
     built = true;
     constexpr quint32 cellsPerBlock = quint32(CellOverlay::blockSize) * CellOverlay::blockSize;
     std::vector<quint32> grid;

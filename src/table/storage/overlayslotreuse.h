@@ -17,10 +17,16 @@ public:
     bool isActive() const { return layout != nullptr; }
     // The cell's recorded slot when it lies below valueCount, else CellOverlay::noEntry.
     quint32 slotOf(int rawRow, int rawCol, std::size_t valueCount);
+    // For lookups from many threads: build here on the writing thread, then recordedSlot,
+    // each thread with its own cursor.
+    void build();
+    // The cell's recorded slot, whatever the values held; noEntry when there is none.
+    quint32 recordedSlot(int rawRow, int rawCol, CellOverlay::Cursor &at) const
+    {
+        return layout ? slots.lookup(rawRow, rawCol, at) : CellOverlay::noEntry;
+    }
 
 private:
-    void build();
-
     const OverlayJournal *layout = nullptr;
     bool built = false;
     CellOverlay slots;

@@ -1,5 +1,6 @@
 #include "table/undo/tableundocommandscope.h"
 
+#include "core/threadpool.h"
 #include "table/document/jobgate.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/tableundocommand.h"
@@ -109,16 +110,21 @@ TableUndoCommandScope::~TableUndoCommandScope()
 OverlayJournal TableUndoCommandScope::currentSlotLayout(const CellOverlay &overlay,
                                                         OverlayJournal layout)
 {
-    for (OverlayJournal::Record &record : layout.records) {
+    // Blocks are independent and the overlay only read: a step of millions of cells spreads
+    // its records over the pool.
+    ThreadPool::runBlocks(int(layout.records.size()), [&](int at) {
+        OverlayJournal::Record &record = layout.records[std::size_t(at)];
         const CellOverlay::BlockState state = overlay.blockState(record.blockKey);
         record.rowExtent = state.exists ? state.rowExtent : 0;
         record.colExtent = state.exists ? state.colExtent : 0;
         record.thin = state.exists && state.thin;
+        CellOverlay::Cursor cursor;
         for (OverlayJournal::Entry &entry : record.entries) {
             const quint32 cellKey = quint32(entry.cellKey);
-            entry.previousIndex = overlay.lookup(CellOverlay::rowOf(record.blockKey, cellKey),
-                                                 CellOverlay::colOf(record.blockKey, cellKey));
+            entry.previousIndex
+                = overlay.lookup(CellOverlay::rowOf(record.blockKey, cellKey),
+                                 CellOverlay::colOf(record.blockKey, cellKey), cursor);
         }
-    }
+    });
     return layout;
 }

@@ -1,3 +1,4 @@
+#include "core/threadpool.h"
 #include "table/undo/replacelinebreakscommand.h"
 #include "table/undo/setmodeldatacommand.h"
 #include "table/undo/undopusher.h"
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void undoWithoutSelectionBeforeInstallsSelectionAfter();
     void cancelledProgressRunRestoresEverything_data();
     void cancelledProgressRunRestoresEverything();
+    void cancelledLargeRunRestoresEverything();
     void progressRunThatCompletes();
     void restoreRunsToItsEndWhenAskedToCancel();
     void replaceLineBreaksRecordsItsCells();
@@ -214,6 +216,58 @@ void TestUndoCellValue::cancelledProgressRunRestoresEverything()
     QCOMPARE(UndoFixture::text(model, 54, 19), QStringLiteral("v"));
     QCOMPARE(UndoFixture::text(model, 45, 0), QStringLiteral("v"));
     QVERIFY(!model.progressDialog);
+}
+
+// Rounds large enough to commit on several threads at once, and enough of them for a cancel
+// between two: the table is left as before, and the step redoes and undoes in full.
+void TestUndoCellValue::cancelledLargeRunRestoresEverything()
+{
+    constexpr int rows = 20000;
+    constexpr int cols = 4;
+    UndoFixture fixture;
+    const QString path = fixture.write(QStringLiteral("large.csv"), UndoFixture::gridCsv(rows, 20));
+    ThreadPool::setThreadLimit(2);
+    const auto threads = qScopeGuard([] { ThreadPool::setThreadLimit(0); });
+    const auto edit = [](TableModel &model) {
+        Range block(0, 0, rows - 1, cols - 1, 1);
+        block.type = RangeType::Block;
+        block.blockValues.assign(rows, std::vector<QVariant>(cols, QStringLiteral("v")));
+        auto *command = new SetModelDataCommand(&model, RangeVector { block }, false, true);
+        command->progressLabel = QStringLiteral("Writing cells...");
+        return command;
+    };
+    int reportsOfARun = 0;
+    {
+        TableModel model(true);
+        UndoFixture::load(model, path);
+        model.setJobProgressClock(UndoFixture::everyReportDue());
+        ReportCanceller counter(model, 0);
+        UndoPusher pusher(&model);
+        QVERIFY(pusher.push(edit(model)));
+        reportsOfARun = counter.reports;
+    }
+    QVERIFY(reportsOfARun > 2);
+
+    TableModel model(true);
+    UndoFixture::load(model, path);
+    model.setJobProgressClock(UndoFixture::everyReportDue());
+    UndoPusher pusher(&model);
+    auto canceller = std::make_unique<ReportCanceller>(model, reportsOfARun / 2);
+    SetModelDataCommand *command = edit(model);
+    QVERIFY(!pusher.push(command));
+    QVERIFY(!command->valid);
+    QVERIFY(gridIntact(model, rows));
+
+    canceller.reset();
+    pusher.redo();
+    QVERIFY(command->valid);
+    QCOMPARE(UndoFixture::text(model, 0, 0), QStringLiteral("v"));
+    QCOMPARE(UndoFixture::text(model, rows - 1, cols - 1), QStringLiteral("v"));
+    QCOMPARE(UndoFixture::text(model, rows - 1, cols), UndoFixture::gridText(rows - 1, cols));
+    pusher.undo();
+    QVERIFY(gridIntact(model, rows));
+    pusher.redo();
+    QCOMPARE(UndoFixture::text(model, rows / 2, 2), QStringLiteral("v"));
 }
 
 void TestUndoCellValue::progressRunThatCompletes()
