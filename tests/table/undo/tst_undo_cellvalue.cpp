@@ -39,6 +39,17 @@ bool gridIntact(const TableModel &model, int rows = 50)
     return true;
 }
 
+// The progress reports a run of the command makes when nobody cancels it; -1 when it fails.
+template<typename MakeCommand> int reportsOfARun(const QString &path, MakeCommand makeCommand)
+{
+    TableModel model(true);
+    UndoFixture::load(model, path);
+    model.setJobProgressClock(UndoFixture::everyReportDue());
+    ReportCanceller counter(model, 0);
+    UndoPusher pusher(&model);
+    return pusher.push(makeCommand(model)) ? counter.reports : -1;
+}
+
 } // namespace
 
 class TestUndoCellValue : public QObject
@@ -168,21 +179,11 @@ void TestUndoCellValue::cancelledProgressRunRestoresEverything()
     UndoFixture fixture;
     const QString path = fixture.gridPath();
 
-    // A run that is not cancelled counts the reports a run makes.
-    int reportsOfARun = 0;
-    {
-        TableModel model(true);
-        UndoFixture::load(model, path);
-        model.setJobProgressClock(UndoFixture::everyReportDue());
-        ReportCanceller counter(model, 0);
-        UndoPusher pusher(&model);
-        QVERIFY(pusher.push(bulkEdit(model)));
-        reportsOfARun = counter.reports;
-    }
-    QVERIFY(reportsOfARun > 10);
+    const int reports = reportsOfARun(path, [](TableModel &model) { return bulkEdit(model); });
+    QVERIFY(reports > 10);
     const int cancelAt = when == QLatin1String("first") ? 1
-        : when == QLatin1String("last")                 ? reportsOfARun
-                                                        : reportsOfARun / 2;
+        : when == QLatin1String("last")                 ? reports
+                                                        : reports / 2;
 
     TableModel model(true);
     UndoFixture::load(model, path);
@@ -236,23 +237,14 @@ void TestUndoCellValue::cancelledLargeRunRestoresEverything()
         command->progressLabel = QStringLiteral("Writing cells...");
         return command;
     };
-    int reportsOfARun = 0;
-    {
-        TableModel model(true);
-        UndoFixture::load(model, path);
-        model.setJobProgressClock(UndoFixture::everyReportDue());
-        ReportCanceller counter(model, 0);
-        UndoPusher pusher(&model);
-        QVERIFY(pusher.push(edit(model)));
-        reportsOfARun = counter.reports;
-    }
-    QVERIFY(reportsOfARun > 2);
+    const int reports = reportsOfARun(path, edit);
+    QVERIFY(reports > 2);
 
     TableModel model(true);
     UndoFixture::load(model, path);
     model.setJobProgressClock(UndoFixture::everyReportDue());
     UndoPusher pusher(&model);
-    auto canceller = std::make_unique<ReportCanceller>(model, reportsOfARun / 2);
+    auto canceller = std::make_unique<ReportCanceller>(model, reports / 2);
     SetModelDataCommand *command = edit(model);
     QVERIFY(!pusher.push(command));
     QVERIFY(!command->valid);
