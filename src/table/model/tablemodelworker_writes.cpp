@@ -72,7 +72,10 @@ public:
         , progress(progress)
         , progressStep(std::clamp<qint64>(total / 64, 1, 256))
         , storesUtf8(storage && (data.encoding == UTF8 || data.encoding == AUTO))
-    { }
+    {
+        if (storage && total >= qint64(cellsPerBand))
+            storage->reserveOverlayValues(std::size_t(total));
+    }
 
     // False once the job is cancelled.
     bool write(const Range &range, const QRect &rect, std::size_t at, bool previous,

@@ -212,6 +212,10 @@ public:
     void endSlotReuse() { slotReuse.end(); }
     // The overlay's held values (edited, or kept for a step's slots) and their bytes.
     std::size_t overlayValueCount() const { return overlayValues.size(); }
+    // Room for this many more edited values, so that a write of millions of cells moves the
+    // values written before it once instead of at every doubling (not while slots are reused).
+    // Room not used costs no memory until it is written.
+    void reserveOverlayValues(std::size_t more);
     quint64 overlayValueBytes() const;
     // Makes this container a copy of source; mode is EDIT or STREAM_EDIT, else false.
     bool adoptState(const EditableDataContainer &source, int mode);

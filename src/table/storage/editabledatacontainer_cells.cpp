@@ -583,6 +583,20 @@ bool EditableDataContainer::revertBaseCell(int rawRow, int rawCol)
     return commitBaseCell(write, cell, tally);
 }
 
+void EditableDataContainer::reserveOverlayValues(std::size_t more)
+{
+    const std::size_t space = std::min(overlayIndexSpace, std::size_t(CellOverlay::noEntry));
+    const std::size_t size = overlayValues.size();
+    // An undo or a redo puts its cells back into the slots they had, and a write not much
+    // larger than the values there may add few: room for more would only move every value
+    // written so far. Below a quarter, growing by doubling would move them twice or more.
+    if (slotReuse.isActive() || size >= space || more <= overlayValues.capacity() - size
+        || size > more / 4)
+        return;
+    overlayValues.reserve(std::min(
+        space, std::max(size + std::min(more, space - size), 2 * overlayValues.capacity())));
+}
+
 quint64 EditableDataContainer::overlayValueBytes() const
 {
     quint64 total = 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include <limits>
 
@@ -141,21 +142,36 @@ void RangeValueStore::finish(const std::vector<std::size_t> &lengths,
                              std::vector<QByteArray> &parts, TextList &list)
 {
     qsizetype total = 0;
-    list.pieceStarts.reserve(parts.size());
+    const std::size_t firstStart = list.pieceStarts.size();
+    list.pieceStarts.reserve(firstStart + parts.size());
     for (const QByteArray &part : parts) {
         list.pieceStarts.push_back(total);
         total += part.size();
     }
-    QByteArray bytes;
-    bytes.reserve(total);
-    for (QByteArray &part : parts) {
-        bytes += part;
-        part = QByteArray();
-    }
+    // The parts are joined on the pool: for millions of cells a copy on one thread, into pages
+    // touched for the first time, held up the whole operation for a tenth of a second.
+    QByteArray bytes(total, Qt::Uninitialized);
+    char *const out = bytes.data();
+    std::atomic_bool allZero { true };
+    const int blocks = ThreadPool::blockCount(parts.size(), 1);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const std::size_t from = parts.size() * std::size_t(block) / std::size_t(blocks);
+        const std::size_t to = parts.size() * (std::size_t(block) + 1) / std::size_t(blocks);
+        bool zero = true;
+        for (std::size_t p = from; p < to; ++p) {
+            QByteArray &part = parts[p];
+            if (!part.isEmpty())
+                std::memcpy(out + list.pieceStarts[firstStart + p], part.constData(),
+                            std::size_t(part.size()));
+            // Every cell packed as its zero length: the count says it all.
+            zero = zero && std::all_of(part.cbegin(), part.cend(), [](char b) { return b == 0; });
+            part = QByteArray();
+        }
+        if (!zero)
+            allZero.store(false, std::memory_order_relaxed);
+    });
     list.bytes = std::move(bytes);
-    // Every cell packed as its zero length: the count says it all.
-    list.allEmpty
-        = std::all_of(list.bytes.cbegin(), list.bytes.cend(), [](char byte) { return byte == 0; });
+    list.allEmpty = allZero.load();
     if (list.allEmpty) {
         list.bytes = QByteArray();
         std::vector<qsizetype>().swap(list.pieceStarts);

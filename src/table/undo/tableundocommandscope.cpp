@@ -80,9 +80,12 @@ TableUndoCommandScope::~TableUndoCommandScope()
                 && command->layoutResetCount != resetCountAtBegin && resetCountAtBegin != 0) {
                 command->slotLayoutAfter = currentSlotLayout(container->overlay, batch);
                 command->slotLayoutBefore = std::move(batch);
-                // Kept as long as the step: without the room the journal grew into.
-                for (OverlayJournal::Record &record : command->slotLayoutBefore.records)
-                    record.entries.shrink_to_fit();
+                // Kept as long as the step: without the room the journal grew into. Millions
+                // of entries are copied for it, so on the pool.
+                std::vector<OverlayJournal::Record> &records = command->slotLayoutBefore.records;
+                ThreadPool::runBlocks(int(records.size()), [&records](int at) {
+                    records[std::size_t(at)].entries.shrink_to_fit();
+                });
                 command->layoutResetCount = resetCountAtBegin;
             }
         };
@@ -108,12 +111,16 @@ TableUndoCommandScope::~TableUndoCommandScope()
 }
 
 OverlayJournal TableUndoCommandScope::currentSlotLayout(const CellOverlay &overlay,
-                                                        OverlayJournal layout)
+                                                        const OverlayJournal &journal)
 {
     // Blocks are independent and the overlay only read: a step of millions of cells spreads
-    // its records over the pool.
+    // its records, and the copy of their cells, over the pool.
+    OverlayJournal layout;
+    layout.records.resize(journal.records.size());
     ThreadPool::runBlocks(int(layout.records.size()), [&](int at) {
         OverlayJournal::Record &record = layout.records[std::size_t(at)];
+        record.blockKey = journal.records[std::size_t(at)].blockKey;
+        record.entries = journal.records[std::size_t(at)].entries;
         const CellOverlay::BlockState state = overlay.blockState(record.blockKey);
         record.rowExtent = state.exists ? state.rowExtent : 0;
         record.colExtent = state.exists ? state.colExtent : 0;

@@ -23,7 +23,8 @@ public:
 
     // The layout's cells with the slots they occupy now, and its blocks with their extents
     // now: pending changes first, then the settled blocks.
-    static OverlayJournal currentSlotLayout(const CellOverlay &overlay, OverlayJournal layout);
+    static OverlayJournal currentSlotLayout(const CellOverlay &overlay,
+                                            const OverlayJournal &journal);
 
 private:
     // The step has run before on these slots, and nothing since has made them meaningless.
