@@ -16,13 +16,14 @@ Range cellWith(int row, int col, const QString &text)
     return cell;
 }
 
-// Rows first to first + 9 of the 50 x 20 table, all columns: from row 45 on, five rows come
-// from growth.
-SetModelDataCommand *bulkEdit(TableModel &model, int first = 45)
+// Rows first to first + rows - 1 of the table, its first cols columns: in the 50 x 20 table,
+// from row 45 on, five rows come from growth.
+SetModelDataCommand *bulkEdit(TableModel &model, int first = 45, int rows = 10, int cols = 20)
 {
-    Range block(first, 0, first + 9, 19, 1);
+    Range block(first, 0, first + rows - 1, cols - 1, 1);
     block.type = RangeType::Block;
-    block.blockValues.assign(10, std::vector<QVariant>(20, QStringLiteral("v")));
+    block.blockValues.assign(std::size_t(rows),
+                             std::vector<QVariant>(std::size_t(cols), QStringLiteral("v")));
     auto *command = new SetModelDataCommand(&model, RangeVector { block }, false, true);
     command->progressLabel = QStringLiteral("Writing cells...");
     return command;
@@ -229,14 +230,7 @@ void TestUndoCellValue::cancelledLargeRunRestoresEverything()
     const QString path = fixture.write(QStringLiteral("large.csv"), UndoFixture::gridCsv(rows, 20));
     ThreadPool::setThreadLimit(2);
     const auto threads = qScopeGuard([] { ThreadPool::setThreadLimit(0); });
-    const auto edit = [](TableModel &model) {
-        Range block(0, 0, rows - 1, cols - 1, 1);
-        block.type = RangeType::Block;
-        block.blockValues.assign(rows, std::vector<QVariant>(cols, QStringLiteral("v")));
-        auto *command = new SetModelDataCommand(&model, RangeVector { block }, false, true);
-        command->progressLabel = QStringLiteral("Writing cells...");
-        return command;
-    };
+    const auto edit = [](TableModel &model) { return bulkEdit(model, 0, rows, cols); };
     const int reports = reportsOfARun(path, edit);
     QVERIFY(reports > 2);
 
