@@ -2,6 +2,7 @@
 #include "analysis/analysistableview.h"
 #include "analysis/uniquevalueswidget.h"
 #include "analysis/uniquevalueswidgetworker.h"
+#include "core/threadhandoff.h"
 #include "loadedtable.h"
 #include "support/cancelonrequest.h"
 #include "support/contexttranslator.h"
@@ -289,8 +290,7 @@ void TestUniqueValuesWidget::destroyingThePanelDuringAJobReturns()
     // The worker is held until the panel goes, so no result can have reached the panel when
     // it is destroyed inside the wait.
     QSemaphore gate;
-    QMetaObject::invokeMethod(
-        panel->worker, [&gate] { gate.acquire(); }, Qt::QueuedConnection);
+    ThreadHandoff::post(panel->worker, [&gate] { gate.acquire(); });
     connect(panel, &UniqueValuesWidget::computeUniqueValuesSignal, this, [&] {
         QTimer::singleShot(0, this, [&] {
             gate.release();
