@@ -67,8 +67,10 @@ void editOnePercent(EditableDataContainer &container, quint64 &state,
 // Saves in the three states on every thread and on one, printing each against the load. A
 // Stream Edit save reads its new file back in, in the order saved, so every save puts its
 // state in place first: a fresh shuffle for the sorted states and fresh edits.
+// onlyShape and onlyThreads ("", "all" or "one") pick the saves timed; the others still put
+// their state in place, so a picked save sees the table it sees in a whole run.
 bool timeSaves(const char *mode, EditableDataContainer &container, const QString &folder,
-               double loadSeconds)
+               double loadSeconds, const QString &onlyShape, const QString &onlyThreads)
 {
     quint64 state = 4242;
     int saveNumber = 0;
@@ -83,6 +85,10 @@ bool timeSaves(const char *mode, EditableDataContainer &container, const QString
             }
             if (std::strcmp(shape, "edited") == 0)
                 editOnePercent(container, state, nullptr);
+            if ((!onlyShape.isEmpty() && onlyShape != QString::fromLatin1(shape).section(u' ', -1))
+                || (!onlyThreads.isEmpty()
+                    && (onlyThreads == QLatin1String("one")) != (threads == 1)))
+                continue;
             ThreadPool::setThreadLimit(threads);
             // Stream Edit reads the file it saved from then on, so two targets take turns.
             const QString target = folder
@@ -131,10 +137,14 @@ int main(int argc, char *argv[])
     qint64 rows = 1000000;
     QString keep;
     QString only;
+    QString onlyShape;
+    QString onlyThreads;
     if (!BenchSupport::Options("zbrx_bench_storage_save")
              .number("--rows", rows, 1, 100000000)
              .text("--keep", keep, "DIR")
              .text("--mode", only, "edit|stream")
+             .text("--shape", onlyShape, "loaded|sorted|edited")
+             .text("--on", onlyThreads, "all|one")
              .read(QCoreApplication::arguments().mid(1)))
         return 2;
 
@@ -158,7 +168,7 @@ int main(int argc, char *argv[])
         if (!loadTimed(*storage, source, rows, loadSeconds))
             return 1;
         std::printf("%s load %.3f s on all threads\n", mode, loadSeconds);
-        if (!timeSaves(mode, *storage, folder, loadSeconds))
+        if (!timeSaves(mode, *storage, folder, loadSeconds, onlyShape, onlyThreads))
             return 1;
     }
 
