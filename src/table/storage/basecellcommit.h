@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace CellStatistics {
 
@@ -22,6 +23,51 @@ inline void addDelta(qint32 &count, quint64 &sum, qint64 countDelta, qint64 sumD
     count = qint32(std::clamp<qint64>(qint64(count) + countDelta, 0, INT32_MAX));
     sum = sumDelta < 0 && quint64(-sumDelta) > sum ? 0 : sum + quint64(sumDelta);
 }
+
+// The count and byte-sum deltas of one overlay block's columns, by column offset inside the
+// block, taken by one walk over the block and merged into the columns' statistics after it.
+// The deltas reach as far as the furthest column touched, and the columns' lists grow that far
+// at the merge, as a step-by-step commit grows them.
+struct BlockColumnDeltas
+{
+    std::vector<qint64> counts;
+    std::vector<qint64> sums;
+
+    void touch(std::size_t column)
+    {
+        if (counts.size() <= column) {
+            counts.resize(column + 1, 0);
+            sums.resize(column + 1, 0);
+        }
+    }
+    void up(std::size_t column, std::size_t length)
+    {
+        touch(column);
+        ++counts[column];
+        sums[column] += qint64(length);
+    }
+    void down(std::size_t column, std::size_t length)
+    {
+        touch(column);
+        --counts[column];
+        sums[column] -= qint64(length);
+    }
+    void add(std::size_t column, qint64 bytes)
+    {
+        touch(column);
+        sums[column] += bytes;
+    }
+    template<typename Counts, typename Sums>
+    void mergeInto(Counts &columnCounts, Sums &columnSums, int firstCol) const
+    {
+        if (counts.empty())
+            return;
+        lengthenStatistics(columnCounts, columnSums, firstCol + int(counts.size()));
+        for (std::size_t co = 0; co < counts.size(); ++co)
+            addDelta(columnCounts[std::size_t(firstCol) + co],
+                     columnSums[std::size_t(firstCol) + co], counts[co], sums[co]);
+    }
+};
 
 } // namespace CellStatistics
 

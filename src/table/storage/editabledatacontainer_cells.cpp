@@ -11,7 +11,6 @@
 
 namespace {
 
-using CellStatistics::addDelta;
 using CellStatistics::lengthenStatistics;
 using IndexSelection::forEachChosen;
 
@@ -611,15 +610,10 @@ OverlayJournal EditableDataContainer::applyOverlayJournal(const OverlayJournal &
     // none or the other way round, the column's statistics follow; where both are entries the
     // bytes move along and the length stays. The walk only reads, so its records spread over
     // the pool, each counting its own columns, which a block holds at most 1024 of.
-    struct RecordTally
-    {
-        std::vector<qint64> counts;
-        std::vector<qint64> sums;
-    };
-    std::vector<RecordTally> tallies(journal.records.size());
+    std::vector<CellStatistics::BlockColumnDeltas> tallies(journal.records.size());
     ThreadPool::runBlocks(int(journal.records.size()), [&](int at) {
         const OverlayJournal::Record &record = journal.records[std::size_t(at)];
-        RecordTally &tally = tallies[std::size_t(at)];
+        CellStatistics::BlockColumnDeltas &tally = tallies[std::size_t(at)];
         CellOverlay::Cursor cursor;
         for (const OverlayJournal::Entry &entry : record.entries) {
             if (entry.cellKey < 0
@@ -636,30 +630,15 @@ OverlayJournal EditableDataContainer::applyOverlayJournal(const OverlayJournal &
             if (currentValid == recordedValid)
                 continue;
             const std::size_t co = quint32(entry.cellKey) / CellOverlay::blockSize;
-            if (tally.counts.size() <= co) {
-                tally.counts.resize(co + 1, 0);
-                tally.sums.resize(co + 1, 0);
-            }
-            if (currentValid) {
-                --tally.counts[co];
-                tally.sums[co] -= qint64(overlayValues[current].size());
-            } else {
-                ++tally.counts[co];
-                tally.sums[co] += qint64(overlayValues[entry.previousIndex].size());
-            }
+            if (currentValid)
+                tally.down(co, overlayValues[current].size());
+            else
+                tally.up(co, overlayValues[entry.previousIndex].size());
         }
     });
-    for (std::size_t at = 0; at < tallies.size(); ++at) {
-        const RecordTally &tally = tallies[at];
-        if (tally.counts.empty())
-            continue;
-        const int firstCol = CellOverlay::colOf(journal.records[at].blockKey, 0);
-        lengthenStatistics(baseCellCounts, baseCellByteSums, firstCol + int(tally.counts.size()));
-        for (std::size_t co = 0; co < tally.counts.size(); ++co)
-            addDelta(baseCellCounts[std::size_t(firstCol) + co],
-                     baseCellByteSums[std::size_t(firstCol) + co], tally.counts[co],
-                     tally.sums[co]);
-    }
+    for (std::size_t at = 0; at < tallies.size(); ++at)
+        tallies[at].mergeInto(baseCellCounts, baseCellByteSums,
+                              CellOverlay::colOf(journal.records[at].blockKey, 0));
     return overlay.applyJournal(journal, overlayValues);
 }
 

@@ -28,10 +28,7 @@ struct Bucket
 {
     quint64 key = 0;
     std::vector<Run> runs;
-    std::vector<qint64> countDeltas;
-    std::vector<qint64> sumDeltas;
-    // Column offsets up to this one reached the statistics, which grow to cover them.
-    int touchedColumns = 0;
+    CellStatistics::BlockColumnDeltas deltas;
 };
 
 template<typename Visit>
@@ -79,21 +76,13 @@ struct ParallelTally
     Bucket &bucket;
     std::size_t column;
 
-    void touch() { bucket.touchedColumns = std::max(bucket.touchedColumns, int(column) + 1); }
-    void down(std::size_t length)
-    {
-        --bucket.countDeltas[column];
-        bucket.sumDeltas[column] -= qint64(length);
-    }
-    void up(std::size_t length)
-    {
-        ++bucket.countDeltas[column];
-        bucket.sumDeltas[column] += qint64(length);
-    }
-    void add(std::size_t length) { bucket.sumDeltas[column] += qint64(length); }
+    void touch() { bucket.deltas.touch(column); }
+    void down(std::size_t length) { bucket.deltas.down(column, length); }
+    void up(std::size_t length) { bucket.deltas.up(column, length); }
+    void add(std::size_t length) { bucket.deltas.add(column, qint64(length)); }
     void replace(std::size_t before, std::size_t after)
     {
-        bucket.sumDeltas[column] += qint64(after) - qint64(before);
+        bucket.deltas.add(column, qint64(after) - qint64(before));
     }
 };
 
@@ -174,8 +163,6 @@ bool ParallelCellCommit::commit(const std::vector<Writes *> &lists)
         });
         if (refuse)
             refused = true;
-        bucket.countDeltas.assign(seen.columns.size(), 0);
-        bucket.sumDeltas.assign(seen.columns.size(), 0);
     });
     if (refused)
         return false;
@@ -235,17 +222,9 @@ bool ParallelCellCommit::commit(const std::vector<Writes *> &lists)
         });
     }
 
-    for (const Bucket &bucket : buckets) {
-        if (bucket.touchedColumns == 0)
-            continue;
-        const std::size_t firstCol = std::size_t(quint32(bucket.key)) * blockSize;
-        CellStatistics::lengthenStatistics(c.baseCellCounts, c.baseCellByteSums,
-                                           int(firstCol) + bucket.touchedColumns);
-        for (std::size_t co = 0; co < std::size_t(bucket.touchedColumns); ++co)
-            CellStatistics::addDelta(c.baseCellCounts[firstCol + co],
-                                     c.baseCellByteSums[firstCol + co], bucket.countDeltas[co],
-                                     bucket.sumDeltas[co]);
-    }
+    for (const Bucket &bucket : buckets)
+        bucket.deltas.mergeInto(c.baseCellCounts, c.baseCellByteSums,
+                                int(quint32(bucket.key) * blockSize));
     c.overlay.closeBlockWrites(blockWrites);
     return true;
 }
