@@ -480,23 +480,28 @@ qint64 plainStretchEnd(const char *data, qint64 size, qint64 from, const Special
     const char rs = chars.rs[0];
     qint64 at = std::max<qint64>(from, 0);
 #if defined(__SSE2__)
-    // Most calls scan a quoted field's inside or a row of a hundred bytes or so, where setting
-    // up the patterns costs as much as the scan: the patterns only for a whole chunk.
-    if (size - at >= 16) {
+    // Most calls scan a stretch of a row between two quoted fields, a few tens of bytes that
+    // end inside a chunk; their last bytes are the chunk that ends the input, read again with
+    // the bytes already scanned masked off, where a byte-by-byte walk took most of the time.
+    // Only an input shorter than a chunk is walked byte by byte.
+    if (size >= 16 && at < size) {
         const __m128i d = _mm_set1_epi8(delimiter);
         const __m128i q = _mm_set1_epi8(quote);
         const __m128i c = _mm_set1_epi8(cr);
         const __m128i l = _mm_set1_epi8(lf);
         const __m128i r = _mm_set1_epi8(rs);
+        const auto specialsIn = [&](__m128i v) {
+            return unsigned(_mm_movemask_epi8(
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, q), _mm_cmpeq_epi8(v, c)),
+                             _mm_or_si128(_mm_cmpeq_epi8(v, l), _mm_cmpeq_epi8(v, r)))));
+        };
         // The delimiters of whole chunks are counted per byte lane (a match is -1, subtracted)
         // and summed when a lane could overflow or the scan ends.
         __m128i counters = _mm_setzero_si128();
         int chunks = 0;
         for (; at + 16 <= size; at += 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
-            const unsigned special = unsigned(_mm_movemask_epi8(
-                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, q), _mm_cmpeq_epi8(v, c)),
-                             _mm_or_si128(_mm_cmpeq_epi8(v, l), _mm_cmpeq_epi8(v, r)))));
+            const unsigned special = specialsIn(v);
             const __m128i delimiterMatches = _mm_cmpeq_epi8(v, d);
             if (special != 0) {
                 const int first = std::countr_zero(special);
@@ -512,6 +517,20 @@ qint64 plainStretchEnd(const char *data, qint64 size, qint64 from, const Special
             }
         }
         delimiters += countersSum(counters);
+        if (at == size)
+            return size;
+        const qint64 last = size - 16;
+        const unsigned unseen = (0xFFFFu << unsigned(at - last)) & 0xFFFFu;
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + last));
+        const unsigned special = specialsIn(v) & unseen;
+        unsigned delimiterBits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, d))) & unseen;
+        if (special == 0) {
+            delimiters += bitsIn(delimiterBits);
+            return size;
+        }
+        const int first = std::countr_zero(special);
+        delimiters += bitsIn(delimiterBits & ((1u << first) - 1));
+        return last + first;
     }
 #endif
     for (; at < size; ++at) {

@@ -167,8 +167,9 @@ bool LoadedRowCopy::appendCells(CharVec &line, const char *data, qint64 size, in
         const qint64 insideSize = close - special - 1;
         bool quoted = doubled;
         if (!doubled) {
+            // Scanned as part of the row, whose bytes before it let the scan take whole chunks.
             qint64 inner = 0;
-            quoted = CsvWriter::plainStretchEnd(inside, insideSize, 0, chars, inner) < insideSize
+            quoted = CsvWriter::plainStretchEnd(data, close, special + 1, chars, inner) < close
                 || inner > 0;
         }
         if (neverQuotes && doubled)

@@ -276,6 +276,13 @@ void TestStorageSave::plainStretch_data()
     QTest::newRow("delimiters only, thousands of chunks") << 9000 << 1 << -1 << '"' << 0;
     QTest::newRow("special after thousands of delimiters") << 9000 << 1 << 6001 << '\x1e' << 7;
     QTest::newRow("special first in a chunk far in") << 8192 << 2 << 4096 << '"' << 0;
+    // The bytes after the whole chunks are read with the chunk that ends the input; what it
+    // holds before them was scanned already.
+    QTest::newRow("special in the bytes after a chunk") << 20 << 3 << 18 << '"' << 0;
+    QTest::newRow("no special in the bytes after chunks") << 45 << 2 << -1 << '"' << 0;
+    QTest::newRow("start inside the last chunk") << 40 << 3 << -1 << '"' << 30;
+    QTest::newRow("special before the start is not seen") << 40 << 2 << 27 << '\n' << 30;
+    QTest::newRow("special right at the start") << 40 << 2 << 30 << '"' << 30;
 }
 
 void TestStorageSave::plainStretch()
@@ -296,7 +303,7 @@ void TestStorageSave::plainStretch()
         data[std::size_t(at)] = ',';
     if (specialAt >= 0)
         data[std::size_t(specialAt)] = special;
-    const qint64 end = specialAt >= 0 ? specialAt : length;
+    const qint64 end = specialAt >= from ? specialAt : length;
     qint64 expected = 0;
     for (qint64 at = from; at < end; ++at)
         expected += data[std::size_t(at)] == ',' ? 1 : 0;
