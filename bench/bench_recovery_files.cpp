@@ -1,12 +1,18 @@
 // Recovery file benchmark: a generated CSV file of 1 GiB is copied as a baseline through the
-// locked write protocol and hashed as a baseline is, and header-and-trailer snapshots (the
-// snapshot of a document without a file) are written. The progress callback's calls are counted,
-// since every caller forwards them to the GUI thread.
-// Usage: zbrx_bench_recovery_files [--mib N] [--snapshots N] [--keep DIR]
+// locked write protocol and hashed as a baseline is, its bytes are block-digested in memory, and
+// header-and-trailer snapshots (the snapshot of a document without a file) are written. The
+// progress callback's calls are counted, since every caller forwards them to the GUI thread.
+// --threads N limits the pool the digests run on; --sha portable hashes without the
+// processor's SHA instructions, to show what they bring.
+// Usage: zbrx_bench_recovery_files [--mib N] [--snapshots N] [--threads N]
+//        [--sha accelerated|portable] [--keep DIR]
 
 #include "benchsupport.h"
+#include "core/blockdigest.h"
 #include "core/recoveryarchive.h"
 #include "core/recoveryfiles.h"
+#include "core/sha256.h"
+#include "core/threadpool.h"
 #include "csvgenerator.h"
 #include "recovery/recoveryfileops.h"
 
@@ -17,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -46,13 +53,25 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     qint64 mib = 1024;
     int snapshots = 2000;
+    int threads = 0;
+    QString sha = QStringLiteral("accelerated");
     QString keep;
-    if (!BenchSupport::Options("zbrx_bench_recovery_files")
-             .number("--mib", mib)
-             .number("--snapshots", snapshots)
-             .text("--keep", keep, "DIR")
-             .read(app.arguments().mid(1)))
+    const BenchSupport::Options options = BenchSupport::Options("zbrx_bench_recovery_files")
+                                              .number("--mib", mib)
+                                              .number("--snapshots", snapshots)
+                                              .threads(threads)
+                                              .text("--sha", sha, "accelerated|portable")
+                                              .text("--keep", keep, "DIR");
+    if (!options.read(app.arguments().mid(1)))
         return 2;
+    if (sha != QLatin1String("accelerated") && sha != QLatin1String("portable")) {
+        options.printUsage();
+        return 2;
+    }
+    Sha256::forcePortable(sha == QLatin1String("portable"));
+    ThreadPool::setThreadLimit(threads);
+    std::printf("threads %d, SHA-256 %s\n", ThreadPool::threadCount(),
+                Sha256::accelerated() ? "accelerated" : "portable");
     QTemporaryDir temporary;
     const QString folder = keep.isEmpty() ? temporary.path() : keep;
     const QString source = folder + QLatin1String("/bench.csv");
@@ -85,6 +104,17 @@ int main(int argc, char *argv[])
         timer.restart();
         recoveryFileDigest(source, hashProgress.callback());
         report("recoveryFileDigest", size, timer.elapsed(), hashProgress.calls);
+
+        std::unique_ptr<char[]> bytes(new char[size_t(size)]);
+        if (!BenchSupport::readWhole(source, size, bytes.get())) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(source));
+            return 1;
+        }
+        Progress bytesProgress;
+        timer.restart();
+        BlockDigest::ofBytes(bytes.get(), size, [&bytesProgress](int) { ++bytesProgress.calls; });
+        report("BlockDigest::ofBytes", size, timer.elapsed(), bytesProgress.calls);
+        bytes.reset();
 
         QJsonObject header { { QStringLiteral("id"), QStringLiteral("bench") },
                              { QStringLiteral("source_path"), QString() },

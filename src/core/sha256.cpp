@@ -1,6 +1,7 @@
 #include "core/sha256.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -10,6 +11,8 @@
 #endif
 
 namespace {
+
+std::atomic<bool> portableForced { false };
 
 #if defined(ZBRX_SHA_X86)
 
@@ -92,10 +95,15 @@ bool Sha256::accelerated()
 {
 #if defined(ZBRX_SHA_X86)
     static const bool has = cpuHasSha();
-    return has;
+    return has && !portableForced.load(std::memory_order_relaxed);
 #else
     return false;
 #endif
+}
+
+void Sha256::forcePortable(bool portable)
+{
+    portableForced.store(portable, std::memory_order_relaxed);
 }
 
 Sha256::Sha256()

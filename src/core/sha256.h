@@ -20,8 +20,12 @@ public:
     QByteArray result() const;
     void reset();
 
-    // Whether this processor runs the fast path.
+    // Whether hashes made from now on run the fast path: the processor has the instructions
+    // and the portable path was not asked for.
     static bool accelerated();
+    // Test seam: hashes made from now on use Qt's portable hash even where the processor has
+    // the instructions, so both paths can be checked against each other on one machine.
+    static void forcePortable(bool portable);
 
 private:
     static void compress(uint32_t *state, const unsigned char *blocks, qint64 count);

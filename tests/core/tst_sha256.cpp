@@ -1,6 +1,7 @@
 #include "core/sha256.h"
 
 #include <QCryptographicHash>
+#include <QList>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -11,38 +12,163 @@ class TestSha256 : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup();
+    void knownDigests_data();
+    void knownDigests();
     void matchesQt_data();
     void matchesQt();
+    void acceleratedMatchesPortable();
+
+private:
+    static bool processorHasSha();
+    static QByteArray randomBytes(QRandomGenerator &rng, int length);
 };
+
+namespace {
+
+// Feeds bytes in pieces of the given sizes, taken in turn and repeated until all are in.
+QByteArray hashInPieces(const QByteArray &bytes, const QList<int> &pieces)
+{
+    Sha256 hash;
+    qsizetype at = 0;
+    for (int k = 0; at < bytes.size(); ++k) {
+        const qsizetype take = std::min<qsizetype>(pieces[k % pieces.size()], bytes.size() - at);
+        hash.addData(bytes.constData() + at, take);
+        at += take;
+    }
+    return hash.result().toHex();
+}
+
+} // namespace
+
+void TestSha256::cleanup()
+{
+    Sha256::forcePortable(false);
+}
+
+bool TestSha256::processorHasSha()
+{
+    Sha256::forcePortable(false);
+    return Sha256::accelerated();
+}
+
+QByteArray TestSha256::randomBytes(QRandomGenerator &rng, int length)
+{
+    QByteArray bytes(length, Qt::Uninitialized);
+    for (char &c : bytes)
+        c = char(rng.bounded(256));
+    return bytes;
+}
+
+void TestSha256::knownDigests_data()
+{
+    QTest::addColumn<bool>("portable");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<int>>("pieces");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray twoBlocks = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq";
+    for (const bool portable : { false, true }) {
+        const char *path = portable ? "portable" : "accelerated";
+        QTest::addRow("%s, empty", path)
+            << portable << QByteArray() << QList<int> { 1 }
+            << QByteArray("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+        QTest::addRow("%s, abc", path)
+            << portable << QByteArray("abc") << QList<int> { 1, 2 }
+            << QByteArray("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+        QTest::addRow("%s, 448 bits, padding in a second block", path)
+            << portable << twoBlocks << QList<int> { 56 }
+            << QByteArray("248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+        QTest::addRow("%s, 448 bits fed bytewise", path)
+            << portable << twoBlocks << QList<int> { 1 }
+            << QByteArray("248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+        QTest::addRow("%s, a million a at once", path)
+            << portable << QByteArray(1000000, 'a') << QList<int> { 1000000 }
+            << QByteArray("cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+        QTest::addRow("%s, a million a in uneven pieces", path)
+            << portable << QByteArray(1000000, 'a') << QList<int> { 1, 63, 200, 64, 4097, 5 }
+            << QByteArray("cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    }
+}
+
+void TestSha256::knownDigests()
+{
+    QFETCH(bool, portable);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<int>, pieces);
+    QFETCH(QByteArray, expected);
+    if (!portable && !processorHasSha())
+        QSKIP("this processor has no SHA instructions");
+    Sha256::forcePortable(portable);
+    QCOMPARE(Sha256::accelerated(), !portable);
+    QCOMPARE(hashInPieces(bytes, pieces), expected);
+}
 
 void TestSha256::matchesQt_data()
 {
     QTest::addColumn<int>("length");
-    QTest::addColumn<int>("piece");
-    QTest::newRow("empty") << 0 << 1;
-    QTest::newRow("one byte") << 1 << 1;
-    QTest::newRow("padding fits the last block") << 55 << 55;
-    QTest::newRow("padding needs a second block") << 56 << 56;
-    QTest::newRow("one block less one byte") << 63 << 7;
-    QTest::newRow("exactly one block") << 64 << 64;
-    QTest::newRow("one block and a byte, fed bytewise") << 65 << 1;
-    QTest::newRow("pieces across block ends") << 1000 << 37;
-    QTest::newRow("many blocks at once") << (1 << 20) + 3 << (1 << 19);
+    QTest::addColumn<QList<int>>("pieces");
+    QTest::newRow("empty") << 0 << QList<int> { 1 };
+    QTest::newRow("one byte") << 1 << QList<int> { 1 };
+    QTest::newRow("padding fits the last block") << 55 << QList<int> { 55 };
+    QTest::newRow("padding fits, the last byte alone") << 55 << QList<int> { 54, 1 };
+    QTest::newRow("padding needs a second block") << 56 << QList<int> { 56 };
+    QTest::newRow("padding needs a second block, uneven") << 56 << QList<int> { 3, 50 };
+    QTest::newRow("one block less one byte") << 63 << QList<int> { 7 };
+    QTest::newRow("exactly one block") << 64 << QList<int> { 64 };
+    QTest::newRow("exactly one block, ends on the pending bytes") << 64 << QList<int> { 1, 63 };
+    QTest::newRow("one block and a byte, fed bytewise") << 65 << QList<int> { 1 };
+    QTest::newRow("one block and a byte at once") << 65 << QList<int> { 65 };
+    QTest::newRow("two blocks less nine bytes") << 119 << QList<int> { 60, 59 };
+    QTest::newRow("two blocks less eight bytes") << 120 << QList<int> { 1, 118, 1 };
+    QTest::newRow("two blocks at once") << 128 << QList<int> { 128 };
+    QTest::newRow("two blocks across their edge") << 128 << QList<int> { 63, 2, 63 };
+    QTest::newRow("pieces across block ends") << 1000 << QList<int> { 37 };
+    QTest::newRow("many blocks at once") << (1 << 20) + 3 << QList<int> { 1 << 19 };
+    QTest::newRow("many blocks after a pending byte") << (1 << 20) + 3 << QList<int> { 1, 1 << 20 };
 }
 
 void TestSha256::matchesQt()
 {
     QFETCH(int, length);
-    QFETCH(int, piece);
-    QRandomGenerator rng(quint32(length * 131 + piece));
-    QByteArray bytes(length, Qt::Uninitialized);
-    for (char &c : bytes)
-        c = char(rng.bounded(256));
-    Sha256 hash;
-    for (int at = 0; at < length; at += piece)
-        hash.addData(bytes.constData() + at, std::min(piece, length - at));
-    QCOMPARE(hash.result().toHex(),
+    QFETCH(QList<int>, pieces);
+    QRandomGenerator rng(quint32(length * 131 + pieces.size()));
+    const QByteArray bytes = randomBytes(rng, length);
+    QCOMPARE(hashInPieces(bytes, pieces),
              QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+// Random lengths, mostly near block edges, fed in random pieces to one hash on each path; the
+// accelerated one is also reused after reset, as the block digest reuses its partial hash.
+void TestSha256::acceleratedMatchesPortable()
+{
+    if (!processorHasSha())
+        QSKIP("this processor has no SHA instructions");
+    const quint32 seed = 0x5a15;
+    QRandomGenerator rng(seed);
+    Sha256 accelerated;
+    Sha256::forcePortable(true);
+    QVERIFY(!Sha256::accelerated());
+    for (int round = 0; round < 400; ++round) {
+        const int length = rng.bounded(4) == 0
+            ? int(rng.bounded(70000))
+            : 64 * int(rng.bounded(8)) + int(rng.bounded(-9, 10));
+        const QByteArray bytes = randomBytes(rng, std::max(length, 0));
+        Sha256 portable;
+        accelerated.reset();
+        for (qsizetype at = 0; at < bytes.size();) {
+            const qsizetype take = std::min<qsizetype>(1 + rng.bounded(rng.bounded(2) ? 80 : 9000),
+                                                       bytes.size() - at);
+            accelerated.addData(bytes.constData() + at, take);
+            portable.addData(bytes.constData() + at, take);
+            at += take;
+        }
+        const QByteArray fast = accelerated.result().toHex();
+        const QByteArray slow = portable.result().toHex();
+        if (fast != slow)
+            qWarning("seed %u, round %d, %lld bytes: the paths disagree", seed, round,
+                     static_cast<long long>(bytes.size()));
+        QCOMPARE(fast, slow);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSha256)
