@@ -266,26 +266,6 @@ void CellOverlay::applyRecords(const OverlayJournal &records)
     }
 }
 
-namespace {
-
-template<typename Block, typename Visit> void forEachUsed(const Block &block, Visit visit)
-{
-    if (block.thin) {
-        for (const auto &[ck, index] : block.cells)
-            visit(ck, index);
-        return;
-    }
-    for (std::size_t co = 0; co < block.grid.size(); ++co) {
-        const std::vector<quint32> &column = block.grid[co];
-        for (std::size_t ro = 0; ro < column.size(); ++ro) {
-            if (column[ro] != CellOverlay::noEntry)
-                visit(quint32(ro + co * CellOverlay::blockSize), column[ro]);
-        }
-    }
-}
-
-} // namespace
-
 void CellOverlay::settle()
 {
     for (const auto &[bk, restore] : pendingRestores) {

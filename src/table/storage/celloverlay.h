@@ -206,6 +206,15 @@ public:
     std::vector<std::pair<quint32, quint32>> blockEntries(quint64 blockKey) const;
     // End of recovery state
 
+    // Calls visit(cell key, index) for each used slot of a settled block, allocating nothing:
+    // a grid's by ascending cell key, a hash's in no order.
+    template<typename Visit> void forEachBlockEntry(quint64 blockKey, Visit &&visit) const
+    {
+        const auto found = blocks.find(blockKey);
+        if (found != blocks.end())
+            forEachUsed(found->second, visit);
+    }
+
 private:
     struct Block
     {
@@ -223,6 +232,22 @@ private:
         bool thin = false;
     };
     using CellMap = std::unordered_map<quint32, quint32>;
+
+    template<typename Visit> static void forEachUsed(const Block &block, Visit &&visit)
+    {
+        if (block.thin) {
+            for (const auto &[ck, index] : block.cells)
+                visit(ck, index);
+            return;
+        }
+        for (std::size_t co = 0; co < block.grid.size(); ++co) {
+            const std::vector<quint32> &column = block.grid[co];
+            for (std::size_t ro = 0; ro < column.size(); ++ro) {
+                if (column[ro] != noEntry)
+                    visit(quint32(ro + co * blockSize), column[ro]);
+            }
+        }
+    }
 
     static quint32 entryIn(const Block &block, quint32 ck)
     {

@@ -63,18 +63,8 @@ std::vector<std::pair<quint32, quint32>> CellOverlay::blockEntries(quint64 key) 
         return entries;
     const Block &block = found->second;
     entries.reserve(block.used);
-    if (block.thin) {
-        for (const auto &[ck, index] : block.cells)
-            entries.emplace_back(ck, index);
+    forEachUsed(block, [&](quint32 ck, quint32 index) { entries.emplace_back(ck, index); });
+    if (block.thin)
         std::sort(entries.begin(), entries.end());
-        return entries;
-    }
-    for (std::size_t co = 0; co < block.grid.size(); ++co) {
-        const std::vector<quint32> &column = block.grid[co];
-        for (std::size_t ro = 0; ro < column.size(); ++ro) {
-            if (column[ro] != noEntry)
-                entries.emplace_back(quint32(ro + co * blockSize), column[ro]);
-        }
-    }
     return entries;
 }

@@ -71,15 +71,16 @@ void OverlayRowIndex::build(const CellOverlay &overlay, const std::vector<CharVe
             const BandKeys &keysOfBand = bands[b];
             cells.clear();
             for (std::size_t k = keysOfBand.first; k < keysOfBand.end; ++k) {
-                for (const auto &[cellKey, index] : overlay.blockEntries(keys[k])) {
+                overlay.forEachBlockEntry(keys[k], [&](quint32 cellKey, quint32 index) {
                     const int row = CellOverlay::rowOf(keys[k], cellKey);
                     const int col = CellOverlay::colOf(keys[k], cellKey);
                     if (row < rowLimit && col < colLimit && index != CellOverlay::noEntry)
                         cells.push_back({ row % band, col, index });
-                }
+                });
             }
-            // A block's entries come by column, and the band's blocks by column too: sorted by
-            // row, stably, they come by row and then by column.
+            // The band's blocks come by column, and a grid's entries by column too: sorted by
+            // row, stably, they come by row and by block, each row's cells of a hashed block
+            // in no order until its run is sorted by column below.
             rowCounts.fill(0);
             for (const Cell &cell : cells)
                 ++rowCounts[std::size_t(cell.row) + 1];
@@ -88,6 +89,18 @@ void OverlayRowIndex::build(const CellOverlay &overlay, const std::vector<CharVe
             byRow.resize(cells.size());
             for (const Cell &cell : cells)
                 byRow[std::size_t(rowCounts[std::size_t(cell.row)]++)] = cell;
+            const auto byCol = [](const Cell &a, const Cell &b) { return a.col < b.col; };
+            for (std::size_t from = 0; from < byRow.size();) {
+                std::size_t to = from + 1;
+                while (to < byRow.size() && byRow[to].row == byRow[from].row)
+                    ++to;
+                if (to - from > 1
+                    && !std::is_sorted(byRow.begin() + std::ptrdiff_t(from),
+                                       byRow.begin() + std::ptrdiff_t(to), byCol))
+                    std::sort(byRow.begin() + std::ptrdiff_t(from),
+                              byRow.begin() + std::ptrdiff_t(to), byCol);
+                from = to;
+            }
             const int firstRow = keysOfBand.band * band;
             for (std::size_t i = 0; i < byRow.size(); ++i) {
                 if (i == 0 || byRow[i].row != byRow[i - 1].row) {

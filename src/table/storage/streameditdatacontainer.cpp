@@ -10,11 +10,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <climits>
+#include <memory>
 #include <thread>
 
 #ifdef Q_OS_UNIX
@@ -1143,6 +1145,31 @@ bool StreamEditDataContainer::commitSaveFile(QSaveFile &file)
     return false;
 }
 
+namespace {
+
+// The edited cells a reload has made obsolete. Freeing hundreds of thousands of small values
+// and hash nodes, and the allocator's consolidation after them, took a noticeable part of an
+// edited save on one thread under the exclusive lock; nothing reads them any more, so a
+// thread of Qt's own pool frees them while the table is already in use again, and that pool
+// waits for it before the program ends.
+struct ReplacedEdits
+{
+    CellOverlay overlay;
+    std::vector<CharVec> values;
+};
+
+void freeElsewhere(std::unique_ptr<ReplacedEdits> edits)
+{
+    // Short of memory for the task, they are freed here instead.
+    try {
+        auto shared = std::shared_ptr<ReplacedEdits>(std::move(edits));
+        QThreadPool::globalInstance()->start(
+            [shared = std::move(shared)]() mutable { shared.reset(); });
+    } catch (const std::bad_alloc &) { }
+}
+
+} // namespace
+
 bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transposed,
                                      const std::vector<int> &skipRows,
                                      const std::vector<int> &skipCols)
@@ -1216,8 +1243,19 @@ bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transp
         return false;
     }
     AbstractDataContainer::setDelimiters(delimiterSave, delimiterSave);
+    std::unique_ptr<ReplacedEdits> replaced;
+    if (!overlay.isEmpty() || !overlayValues.empty()) {
+        try {
+            replaced = std::make_unique<ReplacedEdits>();
+            replaced->overlay = std::move(overlay);
+            replaced->values = std::move(overlayValues);
+        } catch (const std::bad_alloc &) { }
+    }
     takeReloadedState(fresh);
     errorText.clear();
+    lock.unlock();
+    if (replaced)
+        freeElsewhere(std::move(replaced));
     return true;
 }
 
