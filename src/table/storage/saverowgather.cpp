@@ -3,7 +3,7 @@
 #include "core/threadpool.h"
 
 #include <algorithm>
-#include <cstring>
+#include <atomic>
 
 namespace {
 
@@ -16,25 +16,48 @@ int splitOver(int count, int parts, int part)
     return int(qint64(count) * part / parts);
 }
 
-struct RowLine
+// A line's raw row above and the line below: sorting the keys puts a part's rows in file
+// order, a row's first line first.
+using RowLine = quint64;
+
+RowLine rowLine(int raw, int line)
 {
-    int raw = 0;
-    int line = 0;
-};
+    return (quint64(quint32(raw)) << 32) | quint32(line);
+}
+int rawOf(RowLine key)
+{
+    return int(key >> 32);
+}
+int lineOf(RowLine key)
+{
+    return int(quint32(key));
+}
 
 } // namespace
 
 void SaveRowGather::clear()
 {
-    entries.clear();
+    held = 0;
     coverFirst = coverEnd = 0;
 }
 
 void SaveRowGather::skip(int first, int end)
 {
-    entries.clear();
+    held = 0;
     coverFirst = first;
     coverEnd = std::max(first, end);
+}
+
+int SaveRowGather::linesThatFit(int lines, qint64 mostBytes) const
+{
+    qint64 total = 0;
+    for (int line = 0; line < lines; ++line) {
+        const Entry &entry = entries[std::size_t(line)];
+        total += entry.end - entry.start;
+        if (total > mostBytes)
+            return line;
+    }
+    return lines;
 }
 
 void SaveRowGather::gather(int first, const std::vector<int> &rawRows, int rawRowCount,
@@ -51,21 +74,26 @@ void SaveRowGather::gather(int first, const std::vector<int> &rawRows, int rawRo
     const int lineParts = ThreadPool::blockCount(std::size_t(lines), smallestPart);
     // Each part of the file is a range of raw rows; parts in file order.
     const auto partOf = [&](int raw) { return int(qint64(raw) * parts / rawRowCount); };
+    // Each part of the lines clears its own entries: on one thread that was a pass over all of
+    // them while the others waited.
+    if (entries.size() < std::size_t(lines))
+        entries.resize(std::size_t(lines));
     // The lines' rows sorted into the parts of the file they lie in: a part then puts its own
     // few in file order, where walking every raw row of the file for each gather read all of
     // the index for a few percent of its rows.
     std::vector<std::vector<RowLine>> buckets(std::size_t(lineParts) * std::size_t(parts));
     ThreadPool::runBlocksRethrowing(lineParts, [&](int linePart) {
         std::vector<RowLine> *mine = buckets.data() + std::size_t(linePart) * std::size_t(parts);
+        const int from = splitOver(lines, lineParts, linePart);
         const int to = splitOver(lines, lineParts, linePart + 1);
-        for (int line = splitOver(lines, lineParts, linePart); line < to; ++line) {
+        std::fill(entries.begin() + from, entries.begin() + to, Entry {});
+        for (int line = from; line < to; ++line) {
             const int raw = rawRows[std::size_t(line)];
             if (raw >= 0 && raw < rawRowCount)
-                mine[std::size_t(partOf(raw))].push_back({ raw, line });
+                mine[std::size_t(partOf(raw))].push_back(rowLine(raw, line));
         }
     });
 
-    entries.assign(std::size_t(lines), Entry {});
     std::vector<std::vector<int>> partLines;
     partLines.resize(std::size_t(parts));
     std::vector<qint64> partBytes(std::size_t(parts) + 1, 0);
@@ -79,85 +107,90 @@ void SaveRowGather::gather(int first, const std::vector<int> &rawRows, int rawRo
             rows.insert(rows.end(), bucket.begin(), bucket.end());
             std::vector<RowLine>().swap(bucket);
         }
-        std::sort(rows.begin(), rows.end(), [](const RowLine &a, const RowLine &b) {
-            return a.raw != b.raw ? a.raw < b.raw : a.line < b.line;
-        });
+        std::sort(rows.begin(), rows.end());
         std::vector<int> &mine = partLines[std::size_t(part)];
         mine.reserve(rows.size());
         qint64 total = 0;
         int previous = -1;
-        for (const RowLine &row : rows) {
-            if (row.raw == previous)
+        for (const RowLine row : rows) {
+            const int raw = rawOf(row);
+            if (raw == previous)
                 continue;
-            previous = row.raw;
+            previous = raw;
             Range range;
-            if (!rowOf(row.raw, range) || range.end <= range.start)
+            if (!rowOf(raw, range) || range.end <= range.start)
                 continue;
-            Entry &entry = entries[std::size_t(row.line)];
+            const int line = lineOf(row);
+            Entry &entry = entries[std::size_t(line)];
             entry.start = range.start;
             entry.end = range.end;
-            entry.rawRow = row.raw;
+            entry.rawRow = raw;
             entry.cells = range.cells;
-            mine.push_back(row.line);
+            mine.push_back(line);
             total += range.end - range.start;
         }
         partBytes[std::size_t(part) + 1] = total;
     });
     for (std::size_t part = 1; part < partBytes.size(); ++part)
         partBytes[part] += partBytes[part - 1];
-    const qint64 total = partBytes.back();
-
-    if (total <= 0 || total > mostBytes) {
-        entries.clear();
-        return;
+    int kept = lines;
+    if (partBytes.back() > mostBytes) {
+        kept = linesThatFit(lines, mostBytes);
+        if (kept <= 0)
+            return;
+        coverEnd = first + kept;
+        ThreadPool::runBlocksRethrowing(parts, [&](int part) {
+            std::vector<int> &mine = partLines[std::size_t(part)];
+            mine.erase(
+                std::remove_if(mine.begin(), mine.end(), [kept](int line) { return line >= kept; }),
+                mine.end());
+            qint64 bytesOfPart = 0;
+            for (const int line : mine)
+                bytesOfPart += entries[std::size_t(line)].end - entries[std::size_t(line)].start;
+            partBytes[std::size_t(part) + 1] = bytesOfPart;
+        });
+        for (std::size_t part = 1; part < partBytes.size(); ++part)
+            partBytes[part] += partBytes[part - 1];
     }
+    const qint64 total = partBytes.back();
+    if (total <= 0)
+        return;
+    // The bytes of the last gather are not read again: growing from empty copies none of them.
+    if (std::size_t(total) > bytes.capacity())
+        bytes.clear();
     bytes.resize(std::size_t(total));
 
-    // Each part reads its rows in file order: rows close together with one read through a
-    // buffer, a row on its own straight into its place.
+    // Each part reads its rows in file order, each row straight into its place: rows close
+    // together with one call, the bytes between them into a scratch page that stays in the
+    // cache, where a buffer of the whole run was written and then copied again.
     std::atomic<bool> failed { false };
     ThreadPool::runBlocksRethrowing(parts, [&](int part) {
         const std::vector<int> &mine = partLines[std::size_t(part)];
         qint64 offset = partBytes[std::size_t(part)];
-        FileBuffer buffer;
+        char scratch[joinGap];
+        Piece pieces[mostPieces];
         for (std::size_t at = 0; at < mine.size() && !failed.load(std::memory_order_relaxed);) {
-            Entry &head = entries[std::size_t(mine[at])];
-            std::size_t last = at;
-            qint64 runEnd = head.end;
-            while (last + 1 < mine.size()) {
-                const Entry &next = entries[std::size_t(mine[last + 1])];
-                if (next.start < head.start || next.start - runEnd > joinGap
-                    || std::max(runEnd, next.end) - head.start > bufferBytes)
+            const qint64 runStart = entries[std::size_t(mine[at])].start;
+            qint64 runEnd = runStart;
+            int count = 0;
+            for (; at < mine.size() && count + 2 <= mostPieces; ++at) {
+                Entry &entry = entries[std::size_t(mine[at])];
+                const qint64 gap = entry.start - runEnd;
+                if (count > 0 && (gap < 0 || gap > joinGap))
                     break;
-                runEnd = std::max(runEnd, next.end);
-                ++last;
+                if (gap > 0)
+                    pieces[count++] = Piece { scratch, gap };
+                entry.offset = offset;
+                pieces[count++] = Piece { bytes.data() + offset, entry.end - entry.start };
+                offset += entry.end - entry.start;
+                runEnd = entry.end;
             }
-            if (last == at) {
-                head.offset = offset;
-                if (!fill(head.start, bytes.data() + offset, head.end - head.start)) {
-                    failed.store(true);
-                    break;
-                }
-                offset += head.end - head.start;
-                ++at;
-                continue;
-            }
-            const qint64 runStart = head.start;
-            const qint64 runLength = runEnd - runStart;
-            buffer.resize(std::size_t(runLength));
-            if (!fill(runStart, buffer.data(), runLength)) {
+            if (!fill(runStart, pieces, count)) {
                 failed.store(true);
                 break;
             }
-            for (; at <= last; ++at) {
-                Entry &entry = entries[std::size_t(mine[at])];
-                entry.offset = offset;
-                std::memcpy(bytes.data() + offset, buffer.data() + (entry.start - runStart),
-                            std::size_t(entry.end - entry.start));
-                offset += entry.end - entry.start;
-            }
         }
     });
-    if (failed.load())
-        entries.clear();
+    if (!failed.load())
+        held = std::size_t(kept);
 }

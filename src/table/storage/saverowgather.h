@@ -26,12 +26,21 @@ public:
     // The row of the source a line is made from, or false (no row, or one not to gather).
     // Called in file order over each part of the file.
     using RowOf = std::function<bool(int rawRow, Range &range)>;
-    using Fill = std::function<bool(qint64 position, char *data, qint64 length)>;
+    // Where the next bytes of a read go.
+    struct Piece
+    {
+        char *data = nullptr;
+        qint64 length = 0;
+    };
+    // Fills the pieces in turn with the bytes of the file from position on; false when they
+    // could not all be read. Called on several threads at once.
+    using Fill = std::function<bool(qint64 position, const Piece *pieces, int count)>;
 
     // Reads the rows of lines first .. first + rawRows.size() - 1, whose raw rows (rows of
-    // the source, in file order) are rawRows (-1 for none), where their bytes add up to at
-    // most mostBytes. Lines whose rows were not read, and every line when a read failed, are
-    // not covered. rawRowCount bounds the raw rows.
+    // the source, in file order) are rawRows (-1 for none): of as many of those lines from
+    // first on as mostBytes holds, the lines after them left uncovered for a later gather.
+    // Lines whose rows were not read, and every line when a read failed, read nothing from
+    // the gather. rawRowCount bounds the raw rows.
     void gather(int first, const std::vector<int> &rawRows, int rawRowCount, quint64 generation,
                 qint64 mostBytes, const RowOf &rowOf, const Fill &fill);
     // Takes nothing for the lines first .. end - 1, so that they are not gathered again.
@@ -43,14 +52,14 @@ public:
     {
         return first >= coverFirst && end <= coverEnd && first < end;
     }
-    bool gathered(int first, int end) const { return covers(first, end) && !entries.empty(); }
+    bool gathered(int first, int end) const { return covers(first, end) && held > 0; }
     quint64 generation() const { return sourceGeneration; }
 
     // The bytes at position of the row of line, or null when they were not gathered.
     const char *span(int line, qint64 position, qint64 length) const
     {
         const qint64 at = qint64(line) - coverFirst;
-        if (at < 0 || at >= qint64(entries.size()))
+        if (at < 0 || at >= qint64(held))
             return nullptr;
         const Entry &entry = entries[std::size_t(at)];
         if (entry.end <= entry.start || position < entry.start || length < 0
@@ -65,7 +74,7 @@ public:
     bool rowRange(int line, int rawRow, Range &range) const
     {
         const qint64 at = qint64(line) - coverFirst;
-        if (at < 0 || at >= qint64(entries.size()))
+        if (at < 0 || at >= qint64(held))
             return false;
         const Entry &entry = entries[std::size_t(at)];
         if (entry.rawRow != rawRow || entry.end <= entry.start)
@@ -73,12 +82,16 @@ public:
         range = Range { entry.start, entry.end, entry.cells };
         return true;
     }
-    // Reads this far apart or closer are made as one read through a buffer: a page more
-    // costs about what a second read does.
+    // Rows this far apart or closer are read with one call, the bytes between them into a
+    // scratch page: a page more costs about what a second call does.
     static constexpr qint64 joinGap = 4096;
-    static constexpr qint64 bufferBytes = 8388608;
+    // The pieces of one call: rows and the gaps between them.
+    static constexpr int mostPieces = 256;
 
 private:
+    // How many lines from the first have rows of at most mostBytes together.
+    int linesThatFit(int lines, qint64 mostBytes) const;
+
     struct Entry
     {
         qint64 start = 0;
@@ -91,6 +104,9 @@ private:
     int coverFirst = 0;
     int coverEnd = 0;
     quint64 sourceGeneration = 0;
+    // The entries of the lines gathered: the first held of entries, which keeps its memory
+    // from one gather to the next.
+    std::size_t held = 0;
     std::vector<Entry> entries;
     FileBuffer bytes;
 };

@@ -1,6 +1,7 @@
 #include "table/storage/streameditdatacontainer.h"
 
 #include "core/backgroundblockdigest.h"
+#include "core/threadpool.h"
 #include "table/storage/csvloadrun.h"
 #include "table/storage/csvparallelscan.h"
 #include "table/storage/saverowgather.h"
@@ -21,10 +22,57 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #endif
 
 namespace {
+
+#ifdef Q_OS_UNIX
+// Fills the pieces in turn from position on, resuming after a short read.
+bool readPiecesAt(int handle, qint64 position, const SaveRowGather::Piece *pieces, int count)
+{
+    std::array<iovec, SaveRowGather::mostPieces> vectors;
+    int at = 0;
+    while (at < count) {
+        const int taken = std::min({ count - at, int(vectors.size()), IOV_MAX });
+        qint64 wanted = 0;
+        for (int i = 0; i < taken; ++i) {
+            vectors[std::size_t(i)] = iovec { pieces[at + i].data, size_t(pieces[at + i].length) };
+            wanted += pieces[at + i].length;
+        }
+        const ssize_t n = ::preadv(handle, vectors.data(), taken, off_t(position));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        position += n;
+        if (n == wanted) {
+            at += taken;
+            continue;
+        }
+        // What a short read left of the pieces is read the plain way.
+        qint64 done = n;
+        for (int i = 0; i < taken; ++i) {
+            const qint64 length = pieces[at + i].length;
+            if (done >= length) {
+                done -= length;
+                continue;
+            }
+            if (!CsvParallelScan::readAt(handle, position, pieces[at + i].data + done,
+                                         length - done))
+                return false;
+            position += length - done;
+            done = 0;
+        }
+        at += taken;
+    }
+    return true;
+}
+#endif
 
 // The storages whose stateLock this thread holds shared, each with the count of the holds
 // that share the one lock.
@@ -491,7 +539,7 @@ qint64 StreamEditDataContainer::readSourceInto(qint64 start, char *out, qint64 n
 }
 
 StreamEditDataContainer::PositionedReader::PositionedReader(
-    const StreamEditDataContainer &container)
+    const StreamEditDataContainer &container, bool ownPerThread)
 {
 #ifdef Q_OS_UNIX
     if (!container.hasSource.load())
@@ -503,23 +551,93 @@ StreamEditDataContainer::PositionedReader::PositionedReader(
         return;
     handle = ::dup(container.sourceFile.handle());
     sourceGeneration = container.sourceGeneration.load();
+    if (handle >= 0 && ownPerThread) {
+        threadHandleCount = ThreadPool::threadCount() + 1;
+        threadHandles = std::make_unique<ThreadHandle[]>(std::size_t(threadHandleCount));
+    }
 #else
     Q_UNUSED(container);
+    Q_UNUSED(ownPerThread);
 #endif
 }
 
 StreamEditDataContainer::PositionedReader::~PositionedReader()
 {
 #ifdef Q_OS_UNIX
+    for (int at = 0; at < threadHandleCount; ++at) {
+        if (threadHandles[std::size_t(at)].handle >= 0)
+            ::close(threadHandles[std::size_t(at)].handle);
+    }
     if (handle >= 0)
         ::close(handle);
+#endif
+}
+
+int StreamEditDataContainer::PositionedReader::readHandle() const
+{
+    const std::thread::id self = std::this_thread::get_id();
+    for (int at = 0; at < threadHandleCount; ++at) {
+        ThreadHandle &slot = threadHandles[std::size_t(at)];
+        std::thread::id owner = slot.owner.load(std::memory_order_relaxed);
+        if (owner == self)
+            return slot.handle >= 0 ? slot.handle : handle;
+        if (owner == std::thread::id()
+            && slot.owner.compare_exchange_strong(owner, self, std::memory_order_relaxed)) {
+            slot.handle = ownHandle();
+            return slot.handle >= 0 ? slot.handle : handle;
+        }
+    }
+    return handle;
+}
+
+int StreamEditDataContainer::PositionedReader::ownHandle() const
+{
+#ifdef Q_OS_LINUX
+    // The link of the open handle, never the path: a file renamed over the path since the
+    // load must not be read, and the handle's own file is read even after it was deleted.
+    char link[32];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", handle);
+    const int own = ::open(link, O_RDONLY | O_CLOEXEC);
+    if (own < 0)
+        return -1;
+    struct stat opened;
+    struct stat held;
+    if (::fstat(own, &opened) != 0 || ::fstat(handle, &held) != 0 || opened.st_dev != held.st_dev
+        || opened.st_ino != held.st_ino) {
+        ::close(own);
+        return -1;
+    }
+    return own;
+#else
+    return -1;
 #endif
 }
 
 bool StreamEditDataContainer::PositionedReader::read(qint64 position, char *out,
                                                      qint64 length) const
 {
-    return handle >= 0 && CsvParallelScan::readAt(handle, position, out, length);
+#ifdef Q_OS_UNIX
+    return handle >= 0 && CsvParallelScan::readAt(readHandle(), position, out, length);
+#else
+    Q_UNUSED(position);
+    Q_UNUSED(out);
+    Q_UNUSED(length);
+    return false;
+#endif
+}
+
+bool StreamEditDataContainer::PositionedReader::read(qint64 position,
+                                                     const SaveRowGather::Piece *pieces,
+                                                     int count) const
+{
+#ifdef Q_OS_UNIX
+    return handle >= 0 && readPiecesAt(readHandle(), position, pieces, count);
+#else
+    Q_UNUSED(position);
+    Q_UNUSED(pieces);
+    Q_UNUSED(count);
+    return false;
+#endif
 }
 
 template<typename Visit>
@@ -603,11 +721,14 @@ void StreamEditDataContainer::gatherSaveRows(SaveRowGather &gather, int first, i
     const int rows = currentRowCount;
     if (first >= rows || loadedRowCount <= 0)
         return;
-    // As many lines as rows of the file's average length fill half the budget, so that the
-    // budget holds them even where the lines chosen are longer than most.
+    // As many lines as rows of the file's average length nearly fill the budget: where the
+    // rows chosen are longer than most, the gather takes the lines that fit and the next one
+    // the rest. The denser the rows of a gather lie in the file, the fewer of its bytes are
+    // read past, and the fewer gathers read the file. The lines' own entries, a few tens of
+    // bytes each, are held to about the budget too where the rows are short.
     const qint64 average = std::max<qint64>(1, fileSize / loadedRowCount);
-    const int lines = int(
-        std::clamp<qint64>(gatheredSaveBytes / 2 / average, end - first, qint64(rows) - first));
+    const qint64 filled = std::min(gatheredSaveBytes / 8 * 7 / average, gatheredSaveBytes / 64);
+    const int lines = int(std::clamp<qint64>(filled, end - first, qint64(rows) - first));
     // Rows never moved are in file order: no walk over them on the writing thread.
     if (rowMapping.isIdentity()) {
         gather.skip(first, first + lines);
@@ -622,7 +743,7 @@ void StreamEditDataContainer::gatherSaveRows(SaveRowGather &gather, int first, i
         previous = rawRow;
         return true;
     });
-    const PositionedReader reader(*this);
+    const PositionedReader reader(*this, true);
     if (fileOrder || !reader.isOpen()) {
         gather.skip(first, first + lines);
         return;
@@ -634,8 +755,8 @@ void StreamEditDataContainer::gatherSaveRows(SaveRowGather &gather, int first, i
             return loadedRowRange(rawRow, range.cells, range.start, range.end)
                 && range.end <= fileSize;
         },
-        [&reader](qint64 position, char *data, qint64 length) {
-            return reader.read(position, data, length);
+        [&reader](qint64 position, const SaveRowGather::Piece *pieces, int count) {
+            return reader.read(position, pieces, count);
         });
 #else
     Q_UNUSED(first);

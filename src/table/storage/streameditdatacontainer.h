@@ -1,6 +1,7 @@
 #pragma once
 
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/saverowgather.h"
 #include "table/storage/writtenfileidentity.h"
 
 #include <QDateTime>
@@ -8,11 +9,11 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
-
-class SaveRowGather;
+#include <thread>
 
 // The storage of a table edited in place without its bytes in memory: the offsets, edits and
 // structure of the in-memory storage, with every unedited loaded cell read from the source
@@ -66,7 +67,11 @@ public:
     class PositionedReader
     {
     public:
-        explicit PositionedReader(const StreamEditDataContainer &container);
+        // With ownPerThread, each thread that reads opens the handle's file once for itself:
+        // a handle shared by the threads of the pool has its count of users bumped by every
+        // read on every thread, which after a sort cost more than the reads' bytes.
+        explicit PositionedReader(const StreamEditDataContainer &container,
+                                  bool ownPerThread = false);
         ~PositionedReader();
         PositionedReader(const PositionedReader &) = delete;
         PositionedReader &operator=(const PositionedReader &) = delete;
@@ -78,10 +83,25 @@ public:
         // Fills length bytes from position; false when they could not all be read. Safe on
         // several threads at once.
         bool read(qint64 position, char *out, qint64 length) const;
+        // Fills the pieces in turn from position on, with one call where the system allows.
+        bool read(qint64 position, const SaveRowGather::Piece *pieces, int count) const;
 
     private:
+        struct ThreadHandle
+        {
+            std::atomic<std::thread::id> owner {};
+            // Written and read by the owner only, closed once every read has returned.
+            int handle = -1;
+        };
+        // The calling thread's own handle of the very file handle holds, opened on its first
+        // read; handle itself when it has none.
+        int readHandle() const;
+        int ownHandle() const;
+
         int handle = -1;
         quint64 sourceGeneration = 0;
+        int threadHandleCount = 0;
+        std::unique_ptr<ThreadHandle[]> threadHandles;
     };
 
     CharVec cellBytes(int row, int col, bool raw = false) const override;
@@ -150,7 +170,10 @@ public:
     // the file's order, which the blocks' own windows read front to back.
     void gatherSaveRows(SaveRowGather &gather, int first, int end,
                         const std::vector<int> &leftOut) const;
-    static constexpr qint64 gatheredSaveBytes = 67108864;
+    // What a gather holds at once, whatever the size of the file. A gather reads the bytes
+    // between its rows too, and the more rows it holds the closer together they lie: at this
+    // size the sorted save of a gigabyte took about a tenth less than at half of it.
+    static constexpr qint64 gatheredSaveBytes = 134217728;
 
     // Whether every loaded cell read so far was read from the source: there is one, and no
     // read of it has failed.
@@ -175,7 +198,7 @@ private:
     // Calls visit(line, rawRow) for each line of first .. end - 1 that is saved (not in
     // leftOut, sorted ascending) and shows a loaded row, in line order, while visit returns
     // true.
-    template <typename Visit>
+    template<typename Visit>
     void forEachSavedLoadedRow(int first, int end, const std::vector<int> &leftOut,
                                Visit visit) const;
     // Reads up to n bytes from start into out under the source lock: the bytes read, 0 when

@@ -1,7 +1,8 @@
 // The rows of many blocks of a save, gathered once: every line reads its row's bytes from the
 // gather, wherever the rows lie and however long they are, on one thread and on several; a
 // line with no row, a second line of one row and a line outside the stretch read nothing from
-// it; a failed read or a stretch over the budget leaves nothing gathered.
+// it; a failed read leaves nothing gathered, and a stretch over the budget gathers
+// the lines from its first that fit.
 
 #include "table/storage/saverowgather.h"
 
@@ -50,12 +51,16 @@ struct Source
     }
     SaveRowGather::Fill fill()
     {
-        return [this](qint64 position, char *data, qint64 length) {
+        return [this](qint64 position, const SaveRowGather::Piece *pieces, int count) {
             reads.fetch_add(1);
-            if (position < 0 || position + length > bytes.size()
-                || (failAt >= position && failAt < position + length))
-                return false;
-            std::memcpy(data, bytes.constData() + position, std::size_t(length));
+            for (int at = 0; at < count; ++at) {
+                const qint64 length = pieces[at].length;
+                if (position < 0 || position + length > bytes.size()
+                    || (failAt >= position && failAt < position + length))
+                    return false;
+                std::memcpy(pieces[at].data, bytes.constData() + position, std::size_t(length));
+                position += length;
+            }
             return true;
         };
     }
@@ -100,7 +105,7 @@ private Q_SLOTS:
     void linesReadTheirRows_data();
     void linesReadTheirRows();
     void failedReadGathersNothing();
-    void stretchOverTheBudgetGathersNothing();
+    void stretchOverTheBudgetGathersTheLinesThatFit();
 };
 
 void TestSaveRowGather::linesReadTheirRows_data()
@@ -216,21 +221,34 @@ void TestSaveRowGather::failedReadGathersNothing()
     }
 }
 
-void TestSaveRowGather::stretchOverTheBudgetGathersNothing()
+void TestSaveRowGather::stretchOverTheBudgetGathersTheLinesThatFit()
 {
     std::mt19937 random(9303);
     Source source(random, 400, 10, 100, 1, 2, 0);
     qint64 total = 0;
     for (const SaveRowGather::Range &range : source.rows)
         total += range.end - range.start;
+    // The last line shows the first row, the one nearest the start of the file.
     std::vector<int> lines(400);
     std::iota(lines.rbegin(), lines.rend(), 0);
     SaveRowGather gather;
     gather.gather(0, lines, 400, 1, total - 1, source.rowOf(), source.fill());
-    QVERIFY(gather.covers(0, 400));
-    QVERIFY(!gather.gathered(0, 400));
-    QCOMPARE(source.reads.load(), 0);
-    gather.gather(0, lines, 400, 1, total, source.rowOf(), source.fill());
+    QVERIFY(gather.gathered(0, 399));
+    QVERIFY(!gather.covers(0, 400));
+    QVERIFY(!gather.covers(399, 400));
+    QVERIFY(!gather.span(399, source.rows[0].start, 1));
+    for (const int line : { 0, 200, 398 }) {
+        const int raw = lines[std::size_t(line)];
+        const SaveRowGather::Range range = source.rows[std::size_t(raw)];
+        QCOMPARE(spanOf(gather, line, range.start, range.end - range.start), source.row(raw));
+    }
+    // Not even the first line fits: nothing is gathered.
+    const qint64 firstRow = source.rows[399].end - source.rows[399].start;
+    const int readsBefore = source.reads.load();
+    gather.gather(0, lines, 400, 2, firstRow - 1, source.rowOf(), source.fill());
+    QVERIFY(!gather.gathered(0, 1));
+    QCOMPARE(source.reads.load(), readsBefore);
+    gather.gather(0, lines, 400, 3, total, source.rowOf(), source.fill());
     QVERIFY(gather.gathered(0, 400));
     QCOMPARE(spanOf(gather, 399, source.rows[0].start, 1), source.row(0).left(1));
 }

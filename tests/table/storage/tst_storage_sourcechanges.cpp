@@ -48,8 +48,10 @@ bool change(const QString &how, const QString &path, const QTemporaryDir &dir)
     }
     if (how == QLatin1String("delete"))
         return QFile::remove(path);
-    if (how == QLatin1String("rename over")) {
-        const QString other = writeFileIn(dir, QStringLiteral("other.csv"), "x,y\n");
+    if (how.startsWith(QLatin1String("rename over"))) {
+        const QString other = writeFileIn(
+            dir, QStringLiteral("other.csv"),
+            how.endsWith(QLatin1String("same size")) ? rewrittenCsv : QByteArray("x,y\n"));
         return !other.isEmpty() && std::rename(qPrintable(other), qPrintable(path)) == 0;
     }
     return false;
@@ -71,38 +73,46 @@ void TestStorageSourceChanges::saveAfterSourceChange_data()
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("sorted");
     QTest::addColumn<bool>("saves");
 
     QTest::newRow("Read-Only, same-size rewrite, save as") << true << "rewrite"
-                                                           << "other" << false;
+                                                           << "other" << false << false;
     QTest::newRow("Read-Only, same-size rewrite with its time kept, save as")
         << true << "rewrite, time kept"
-        << "other" << false;
+        << "other" << false << false;
     QTest::newRow("Read-Only, append, save as") << true << "append"
-                                                << "other" << false;
+                                                << "other" << false << false;
     QTest::newRow("Stream Edit, same-size rewrite with its time kept, save")
         << false << "rewrite, time kept"
-        << "source" << false;
+        << "source" << false << false;
     QTest::newRow("Stream Edit, same-size rewrite with its time kept, save as")
         << false << "rewrite, time kept"
-        << "other" << false;
+        << "other" << false << false;
     QTest::newRow("Stream Edit, same-size rewrite with its time kept, switch")
         << false << "rewrite, time kept"
-        << "switch" << false;
+        << "switch" << false << false;
     QTest::newRow("Stream Edit, append, save") << false << "append"
-                                               << "source" << false;
+                                               << "source" << false << false;
     QTest::newRow("Stream Edit, append, save as") << false << "append"
-                                                  << "other" << true;
+                                                  << "other" << false << true;
     QTest::newRow("Stream Edit, append, switch") << false << "append"
-                                                 << "switch" << true;
+                                                 << "switch" << false << true;
     QTest::newRow("Stream Edit, delete, save as") << false << "delete"
-                                                  << "other" << true;
+                                                  << "other" << false << true;
     QTest::newRow("Stream Edit, delete, switch") << false << "delete"
-                                                 << "switch" << true;
+                                                 << "switch" << false << true;
     QTest::newRow("Stream Edit, rename over, save") << false << "rename over"
-                                                    << "source" << false;
+                                                    << "source" << false << false;
     QTest::newRow("Stream Edit, rename over, save as") << false << "rename over"
-                                                       << "other" << true;
+                                                       << "other" << false << true;
+    // The rows of a sorted table are read on many threads, each through a handle of its own,
+    // which must still be the loaded file.
+    QTest::newRow("Stream Edit, rename over by a file of the same size, sorted, save as")
+        << false << "rename over, same size"
+        << "other" << true << true;
+    QTest::newRow("Stream Edit, delete, sorted, save as") << false << "delete"
+                                                          << "other" << true << true;
 }
 
 void TestStorageSourceChanges::saveAfterSourceChange()
@@ -110,6 +120,7 @@ void TestStorageSourceChanges::saveAfterSourceChange()
     QFETCH(bool, readOnly);
     QFETCH(QString, how);
     QFETCH(QString, target);
+    QFETCH(bool, sorted);
     QFETCH(bool, saves);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -132,6 +143,10 @@ void TestStorageSourceChanges::saveAfterSourceChange()
     if (stream) {
         QVERIFY(stream->setCellBytes(1, 1, CharVec { 'A' }));
         expected.replace("alpha", "A");
+    }
+    if (sorted) {
+        stream->permuteRows({ 3, 1, 2, 0 });
+        expected = "3,gamma\n1,A\n2,beta\nid,name\n";
     }
     QVERIFY(change(how, source, dir));
     const QByteArray sourceAfterChange
