@@ -6,6 +6,7 @@
 #include "platform/platformregularfile.h"
 #include "table/storage/csvwriter.h"
 #include "table/storage/indexselection.h"
+#include "table/storage/replacedfilehold.h"
 #include "table/storage/savelineblocks.h"
 #include "table/storage/savereadahead.h"
 #include "table/storage/saverowgather.h"
@@ -750,6 +751,7 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
     if (!file.flush())
         return writeFailed(errno);
 
+    ReplacedFileHold replaced(file.fileName());
     if (!commitSaveFile(file)) {
         errorText = stripFilePathFromError(
             file.errorString(),
@@ -757,6 +759,7 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
                                       "file."));
         return false;
     }
+    replaced.release();
     if (reportSaveProgress && lastPercent < 100)
         emitSaveProgress(100, 100, mib);
     errorText.clear();

@@ -1,6 +1,7 @@
 #include "table/storage/streameditdatacontainer.h"
 
 #include "core/backgroundblockdigest.h"
+#include "core/backgroundrelease.h"
 #include "core/threadpool.h"
 #include "table/storage/csvloadrun.h"
 #include "table/storage/csvparallelscan.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <array>
@@ -1270,24 +1270,13 @@ namespace {
 
 // The edited cells a reload has made obsolete. Freeing hundreds of thousands of small values
 // and hash nodes, and the allocator's consolidation after them, took a noticeable part of an
-// edited save on one thread under the exclusive lock; nothing reads them any more, so a
-// thread of Qt's own pool frees them while the table is already in use again, and that pool
-// waits for it before the program ends.
+// edited save on one thread under the exclusive lock; nothing reads them any more, so they
+// are freed off the saving thread while the table is already in use again.
 struct ReplacedEdits
 {
     CellOverlay overlay;
     std::vector<CharVec> values;
 };
-
-void freeElsewhere(std::unique_ptr<ReplacedEdits> edits)
-{
-    // Short of memory for the task, they are freed here instead.
-    try {
-        auto shared = std::shared_ptr<ReplacedEdits>(std::move(edits));
-        QThreadPool::globalInstance()->start(
-            [shared = std::move(shared)]() mutable { shared.reset(); });
-    } catch (const std::bad_alloc &) { }
-}
 
 } // namespace
 
@@ -1376,7 +1365,7 @@ bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transp
     errorText.clear();
     lock.unlock();
     if (replaced)
-        freeElsewhere(std::move(replaced));
+        BackgroundRelease::release(std::move(replaced));
     return true;
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QThreadPool>
+
+#include <memory>
+#include <new>
+
+namespace BackgroundRelease {
+
+// Lets go of what nothing reads any more on a thread of Qt's global pool, which waits for its
+// tasks before the program ends: freeing a large structure, or the last handle of a large
+// replaced file, then costs the caller nothing. Short of memory for the task, it is let go
+// here instead.
+template<typename T> void release(std::unique_ptr<T> held)
+{
+    if (!held)
+        return;
+    try {
+        auto shared = std::shared_ptr<T>(std::move(held));
+        QThreadPool::globalInstance()->start(
+            [shared = std::move(shared)]() mutable { shared.reset(); });
+    } catch (const std::bad_alloc &) { }
+}
+
+} // namespace BackgroundRelease
