@@ -68,7 +68,8 @@ void TestSha256::knownDigests_data()
     QTest::addColumn<QByteArray>("expected");
     const QByteArray twoBlocks = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq";
     for (const bool portable : { false, true }) {
-        const char *path = portable ? "portable" : "accelerated";
+        // The processor's own path is the accelerated one where it has the instructions.
+        const char *path = portable ? "portable" : "the processor's own path";
         QTest::addRow("%s, empty", path)
             << portable << QByteArray() << QList<int> { 1 }
             << QByteArray("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
@@ -96,10 +97,9 @@ void TestSha256::knownDigests()
     QFETCH(QByteArray, bytes);
     QFETCH(QList<int>, pieces);
     QFETCH(QByteArray, expected);
-    if (!portable && !processorHasSha())
-        QSKIP("this processor has no SHA instructions");
+    const bool hasSha = processorHasSha();
     Sha256::forcePortable(portable);
-    QCOMPARE(Sha256::accelerated(), !portable);
+    QCOMPARE(Sha256::accelerated(), !portable && hasSha);
     QCOMPARE(hashInPieces(bytes, pieces), expected);
 }
 
@@ -139,10 +139,9 @@ void TestSha256::matchesQt()
 
 // Random lengths, mostly near block edges, fed in random pieces to one hash on each path; the
 // accelerated one is also reused after reset, as the block digest reuses its partial hash.
+// Without the instructions both hashes take the portable path, and forcing it changes nothing.
 void TestSha256::acceleratedMatchesPortable()
 {
-    if (!processorHasSha())
-        QSKIP("this processor has no SHA instructions");
     const quint32 seed = 0x5a15;
     QRandomGenerator rng(seed);
     Sha256 accelerated;
