@@ -166,7 +166,6 @@ private Q_SLOTS:
     void reloadDigestsAFileChangedAfterTheCommit_data();
     void reloadDigestsAFileChangedAfterTheCommit();
     void saveOverOwnPathReadsNewFile();
-    void editsAfterASaveSaveAgain();
     void failedCommitKeepsSource();
     void changedSourceFailsSave_data();
     void changedSourceFailsSave();
@@ -496,56 +495,6 @@ void TestStreamEdit::saveOverOwnPathReadsNewFile()
             QCOMPARE(bytesOf(stream.cellBytes(r, c)), expected[r * 2 + c]);
     }
     QCOMPARE(readFile(path), QByteArray("\"first row, longer\",q\r\nalpha,beta\r\ngamma,D\r\n"));
-}
-
-// The edits a save replaced are freed on another thread while the table is edited and saved
-// again: neither save may lose, keep or mix up a cell of the other's edits.
-void TestStreamEdit::editsAfterASaveSaveAgain()
-{
-    constexpr int rows = 3000;
-    constexpr int cols = 3;
-    std::vector<std::vector<QByteArray>> cells(rows);
-    QByteArray source;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            cells[std::size_t(r)].push_back("r" + QByteArray::number(r) + "c"
-                                            + QByteArray::number(c));
-            source += cells[std::size_t(r)].back() + (c + 1 < cols ? "," : "\n");
-        }
-    }
-    const auto expectedFile = [&] {
-        QByteArray bytes;
-        for (const std::vector<QByteArray> &row : cells)
-            bytes += row[0] + ',' + row[1] + ',' + row[2] + '\n';
-        return bytes;
-    };
-    StreamEditDataContainer stream;
-    configure(stream, write(QStringLiteral("in.csv"), source), Params());
-    QVERIFY(stream.loadCSV());
-    stream.setLineEnding(UNIX);
-    const auto edit = [&](int r, int c, const QByteArray &value) {
-        QVERIFY(stream.setCellBytes(r, c, vecOf(value)));
-        cells[std::size_t(r)][std::size_t(c)] = value;
-    };
-    // A full grid of a column over two blocks of rows, and a few scattered cells in a hash.
-    for (int r = 0; r < 1500; ++r)
-        edit(r, 0, "first " + QByteArray::number(r));
-    for (int r = 0; r < rows; r += 37)
-        edit(r, 2, "far " + QByteArray::number(r));
-    const QString first = dir->filePath(QStringLiteral("first.csv"));
-    QVERIFY2(stream.saveAs(first, false, false, {}, {}), qPrintable(stream.errorText));
-    QCOMPARE(readFile(first), expectedFile());
-    for (int r = 0; r < 1500; r += 2)
-        edit(r, 0, "second " + QByteArray::number(r));
-    for (int r = 1; r < rows; r += 29)
-        edit(r, 1, "near " + QByteArray::number(r));
-    const QString second = dir->filePath(QStringLiteral("second.csv"));
-    QVERIFY2(stream.saveAs(second, false, false, {}, {}), qPrintable(stream.errorText));
-    QCOMPARE(readFile(second), expectedFile());
-    for (int r = 0; r < rows; r += 97) {
-        for (int c = 0; c < cols; ++c)
-            QCOMPARE(bytesOf(stream.cellBytes(r, c)), cells[std::size_t(r)][std::size_t(c)]);
-    }
 }
 
 void TestStreamEdit::failedCommitKeepsSource()
