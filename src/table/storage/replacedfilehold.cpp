@@ -1,6 +1,7 @@
 #include "table/storage/replacedfilehold.h"
 
 #include "core/backgroundrelease.h"
+#include "platform/platformregularfile.h"
 
 #include <QFile>
 
@@ -8,7 +9,6 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -36,21 +36,14 @@ struct OpenHandle
 ReplacedFileHold::ReplacedFileHold(const QString &path)
 {
 #ifdef Q_OS_UNIX
-    if (path.isEmpty())
+    // Whatever the path names now (a FIFO put there meanwhile) is never waited on; only a
+    // regular file is kept, by a handle of its own that outlives the QFile.
+    QFile file;
+    if (PlatformRegularFile::openForReading(file, path, {}, nullptr)
+            != PlatformRegularFile::Opened::Open
+        || file.size() < smallestHeld)
         return;
-    // Not blocking, so that whatever the path names now (a FIFO put there meanwhile) is never
-    // waited on; only a regular file is kept.
-    const int opened
-        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (opened < 0)
-        return;
-    struct stat status;
-    if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)
-        || status.st_size < smallestHeld) {
-        ::close(opened);
-        return;
-    }
-    handle = opened;
+    handle = ::fcntl(file.handle(), F_DUPFD_CLOEXEC, 0);
 #else
     Q_UNUSED(path);
 #endif
