@@ -10,8 +10,9 @@
 // The lines of a save built in blocks on the process-wide pool and handed over in line order,
 // so that the one thread writing the file only copies bytes. A round builds a few blocks per
 // thread; their size follows the lines seen so far, so that the bytes held at once stay a few
-// mebibytes per thread whatever the rows are like. The thread that calls writes one round while
-// the pool builds the next, and helps to build only once that round is written.
+// mebibytes per thread whatever the rows are like. The thread that calls only writes: a thread
+// of the save's own gathers and builds the rounds on the pool, a few ahead of the writes, so
+// that the one thread whose copies bound a save does nothing else.
 class SaveLineBlocks
 {
 public:
@@ -35,8 +36,9 @@ public:
     // Runs inside the scope before a block's lines [first, end) are built, on the thread that
     // builds them (to read ahead what they will read).
     using BlockPrepare = std::function<void(int first, int end)>;
-    // Runs on the calling thread before the blocks of the lines [first, end) are built (to
-    // read ahead, on the pool, what many blocks will read).
+    // Runs before the blocks of the lines [first, end) are built, on the thread that builds
+    // the rounds, never beside a round's building (to read ahead, on the pool, what many
+    // blocks will read).
     using RoundPrepare = std::function<void(int first, int end)>;
 
     // Every index of [0, count) that is not in leftOut (sorted ascending), in order. False when
