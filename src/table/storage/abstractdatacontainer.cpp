@@ -10,6 +10,7 @@
 #include "table/storage/savelineblocks.h"
 #include "table/storage/savereadahead.h"
 #include "table/storage/saverowgather.h"
+#include "table/storage/writtenlinelayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -671,13 +672,17 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
         return false;
     };
 
+    qint64 written = 0;
     const auto writeOut = [&](const char *data, qint64 length) {
         if (file.write(data, length) != length)
             return false;
+        written += length;
         if (writtenBytesDigest)
             writtenBytesDigest->addData(data, length);
         return true;
     };
+    if (writtenLineLayout)
+        *writtenLineLayout = WrittenLineLayout();
     const CharVec mark = saveBomBytes();
     if (!mark.empty() && !writeOut(mark.data(), qint64(mark.size())))
         return writeFailed(errno);
@@ -697,10 +702,14 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
     SaveRowGather gather;
     const bool ran = SaveLineBlocks::run(
         count, leftOut,
-        [&](CharVec &line, int index) { return lineWriter(line, index, otherLeftOut); },
+        [&](CharVec &line, int index, int &cells) {
+            return lineWriter(line, index, otherLeftOut, cells);
+        },
         [&](const SaveLineBlocks::Block &block) {
             if (saveCancelRequested.load())
                 return false;
+            // The mark written before the first line is part of that line.
+            const qint64 blockStart = written;
             if (startsWithLeadingTextMark(markOfText, block.ends, block.bytes)
                 && !writeOut(markOfText.data(), qint64(markOfText.size()))) {
                 writeErrno = errno;
@@ -712,6 +721,13 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
                 writeErrno = errno;
                 writeOk = false;
                 return false;
+            }
+            if (writtenLineLayout && writtenLineLayout->complete) {
+                if (block.cells < 0)
+                    writtenLineLayout->complete = false;
+                else
+                    writtenLineLayout->blocks.push_back(
+                        { blockStart, qint64(block.lines.size()), block.cells, block.maxCells });
             }
             if (reportSaveProgress) {
                 for (const int index : block.lines) {

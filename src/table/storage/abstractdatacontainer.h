@@ -15,6 +15,7 @@
 #include <vector>
 
 class BackgroundBlockDigest;
+struct WrittenLineLayout;
 class QIODevice;
 class QFile;
 class QSaveFile;
@@ -248,9 +249,10 @@ protected:
     bool bigEndianUnitsOf(int type) const;
 
     // Builds the bytes of one saved line: the row (the column when transposed) at index, without
-    // the cells of the other direction listed in leftOut. False when the cells could not be read.
-    using CsvLineWriter
-        = std::function<bool(CharVec &line, int index, const std::vector<int> &leftOut)>;
+    // the cells of the other direction listed in leftOut, and sets cells to the cells a reader
+    // finds on it where it knows them (-1 on entry). False when the cells could not be read.
+    using CsvLineWriter = std::function<bool(CharVec &line, int index,
+                                             const std::vector<int> &leftOut, int &cells)>;
     // The save of every storage: the table goes through a QSaveFile at path, so a failed save
     // leaves the file on disk as it was. Skipped rows and columns are left out; progress counts
     // lines, in mebibytes of sourceSize. False with errorText set when the save failed.
@@ -260,6 +262,8 @@ protected:
     // When set, writeCsv feeds it every byte it writes to the file, in order, so that a
     // storage that reads the saved file back knows its digest without reading it again.
     BackgroundBlockDigest *writtenBytesDigest = nullptr;
+    // When set, writeCsv records in it where it wrote each block of lines.
+    WrittenLineLayout *writtenLineLayout = nullptr;
     // The frame of every load: no exception leaves it, and a load that ends without success
     // gives a reason in loadErrorText (empty for a cancel), lets discardPartial free what it
     // built, marks the table partial and emits loadFailedSignal, so an owner never waits.

@@ -89,7 +89,7 @@ void AbstractDataContainer::writeCsv(QIODevice &device, bool transposed,
     int lastPercent = 0;
     SaveLineBlocks::run(
         lines, {},
-        [&](CharVec &line, int i) {
+        [&](CharVec &line, int i, int &) {
             if (quoteAll) {
                 line.clear();
                 for (int j = 0; j < cells; ++j) {

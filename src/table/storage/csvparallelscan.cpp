@@ -26,6 +26,7 @@ constexpr qint64 progressStep = CsvParallelScan::progressStep;
 constexpr size_t windowRows = 256;
 
 std::atomic<qint64> testChunkBytes { 0 };
+std::atomic_int layoutParses { 0 };
 
 // Shared by every scan of the process: loads of several tables may run at once.
 struct WindowShelf
@@ -292,6 +293,11 @@ bool CsvParallelScan::worthSplitting(qint64 bytes, int minimumThreads)
 void CsvParallelScan::setChunkBytesForTesting(qint64 bytes)
 {
     testChunkBytes.store(std::max<qint64>(0, bytes));
+}
+
+int CsvParallelScan::layoutsTaken()
+{
+    return layoutParses.load();
 }
 
 CsvParallelScan::WindowsInUse::WindowsInUse()
@@ -595,12 +601,47 @@ bool CsvParallelScan::count(const Input &in, const std::atomic_bool &cancelled,
     return true;
 }
 
+namespace {
+
+// The counts of the first pass as the writer of the input gave them, when they describe it:
+// shares in order from the input's start, each of at least one row of at least one cell, all
+// beginning before its end. Only the walk of the second pass can tell whether they are true.
+bool countsOfLayout(const CsvParallelScan::Input &in, CsvParallelScan::Counts &counts)
+{
+    if (!in.knownShares || in.knownShares->empty())
+        return false;
+    const std::vector<CsvParallelScan::Share> &known = *in.knownShares;
+    if (known.front().rowStart != in.start)
+        return false;
+    counts = CsvParallelScan::Counts();
+    counts.shares = known;
+    for (std::size_t k = 0; k < counts.shares.size(); ++k) {
+        CsvParallelScan::Share &share = counts.shares[k];
+        const qint64 next = k + 1 < counts.shares.size() ? known[k + 1].rowStart : in.end;
+        if (share.rowStart >= next || share.rows <= 0 || share.cells < share.rows
+            || share.maxCells <= 0 || share.maxCells > share.cells)
+            return false;
+        share.from = share.rowStart;
+        share.to = next;
+        share.firstRow = counts.rows;
+        share.widestRow = 0;
+        if (share.maxCells > counts.maxCells) {
+            counts.maxCells = share.maxCells;
+            counts.widestRow = share.firstRow;
+        }
+        counts.rows += share.rows;
+        counts.cells += share.cells;
+    }
+    return true;
+}
+
+} // namespace
+
 CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const Input &in,
                                                int &lastPercent)
 {
     const WindowsInUse windows;
     Result result;
-    const qint64 unit = in.unit;
     std::atomic<qint64> scanned { 0 };
     const std::atomic_bool &cancelled = c.cancelled;
 
@@ -633,9 +674,32 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
     };
 
     Counts counts;
-    if (!count(in, cancelled, scanned, report, counts, result))
-        return result;
+    bool fromLayout = countsOfLayout(in, counts);
+    for (;;) {
+        if (fromLayout)
+            scanned.store(in.end - in.start);
+        else if (!count(in, cancelled, scanned, report, counts, result))
+            return result;
+        bool missed = false;
+        result = storeRows(c, in, counts, fromLayout, scanned, report, sendSteps, missed);
+        if (!missed)
+            return result;
+        // What the writer said did not hold: the input is counted, as any other.
+        fromLayout = false;
+        scanned.store(0);
+    }
+}
 
+CsvParallelScan::Result CsvParallelScan::storeRows(EditableDataContainer &c, const Input &in,
+                                                   const Counts &counts, bool fromLayout,
+                                                   std::atomic<qint64> &scanned,
+                                                   const std::function<void()> &report,
+                                                   const std::function<void(qint64)> &sendSteps,
+                                                   bool &missed)
+{
+    Result result;
+    const qint64 unit = in.unit;
+    const std::atomic_bool &cancelled = c.cancelled;
     // The guards of the sequential walk, on the counts: a row limit of N keeps rows 0 .. N.
     const qint64 cap = std::max<qint64>(0, qint64(c.rowLimit) + 1);
     qint64 rows = counts.rows;
@@ -701,6 +765,7 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
     };
     std::vector<Found> found(counts.shares.size());
     JobStop stop;
+    std::atomic_bool layoutMissed { false };
     ThreadPool::runBlocksRethrowing(
         int(counts.shares.size()),
         [&](int k) {
@@ -719,9 +784,16 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
                              unit,
                              share.rowStart };
             bool readFailed = false;
-            walkRows(in, sink, share.rowStart, readFailed);
+            const bool ended = walkRows(in, sink, share.rowStart, readFailed);
             progress.finish();
             const bool whole = stored[size_t(k)] == share.rows;
+            // The rows the writer gave this share must end where the next share begins (the
+            // last ones at the input's end), or the next walk began inside a row.
+            if (fromLayout && whole && !sink.gate.stopped) {
+                const bool last = size_t(k) + 1 == counts.shares.size();
+                if (last ? !ended : sink.gate.stoppedAt != counts.shares[size_t(k) + 1].rowStart)
+                    layoutMissed.store(true);
+            }
             if (sink.gate.stopped)
                 stop.cancelled.store(true);
             else if (readFailed)
@@ -738,6 +810,10 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
                     sink.row, sink.lastRowStart, sink.failedEnd, sink.base, unit);
         },
         report);
+    if (fromLayout && !cancelled.load() && (layoutMissed.load() || stop.any())) {
+        missed = true;
+        return {};
+    }
     if (stop.any() || cancelled.load()) {
         QString spanText;
         for (const Found &f : found) {
@@ -816,5 +892,7 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
         sendSteps(lastRowStart / progressStep);
     result.rows = int(rows);
     result.columns = int(storedColumns);
+    if (fromLayout)
+        layoutParses.fetch_add(1);
     return result;
 }

@@ -431,9 +431,10 @@ protected:
 
 private:
     // One saved line built with special characters made once for the whole save; the public
-    // row and column writers make them per call.
-    void appendRowCsv(CharVec &out, int row, int mode, const std::vector<int> &cols,
-                      const CsvWriter::SpecialBytes &chars, const LoadedRowCopy &copy) const;
+    // row and column writers make them per call. A row's line gives the cells a reader finds
+    // on it.
+    int appendRowCsv(CharVec &out, int row, int mode, const std::vector<int> &cols,
+                     const CsvWriter::SpecialBytes &chars, const LoadedRowCopy &copy) const;
     void appendColCsv(CharVec &out, int col, int mode, const std::vector<int> &rows,
                       const CsvWriter::SpecialBytes &chars) const;
     // The loaded buffer's bytes [start, end) where found, as the spans give them.

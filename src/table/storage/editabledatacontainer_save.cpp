@@ -187,19 +187,21 @@ void EditableDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
     appendRowCsv(out, row, mode, cols, chars, LoadedRowCopy(*this, chars, mode, cols));
 }
 
-void EditableDataContainer::appendRowCsv(CharVec &out, int row, int mode,
-                                         const std::vector<int> &cols,
-                                         const CsvWriter::SpecialBytes &chars,
-                                         const LoadedRowCopy &copy) const
+int EditableDataContainer::appendRowCsv(CharVec &out, int row, int mode,
+                                        const std::vector<int> &cols,
+                                        const CsvWriter::SpecialBytes &chars,
+                                        const LoadedRowCopy &copy) const
 {
     // Every caller holds what a storage's reads hold (Stream Edit's read lock), so the reads
     // below go straight to the table without taking it again for each cell.
     out.clear();
     if (row < 0 || row >= EditableDataContainer::rowCount())
-        return;
+        return 0;
     const int tableCols = EditableDataContainer::colCount();
     const int limit
         = saveWithTrailingDelimiters ? tableCols : EditableDataContainer::rowLength(row);
+    // A reader finds one empty cell on a line that holds none.
+    const int cells = std::max(1, IndexSelection::chosenCount(0, limit, mode, cols));
     const int rawRow = EditableDataContainer::rawRowIndex(row);
     SourceWindow *window = SourceWindow::activeFor(this);
     const SaveBlockEdits *edits = SaveBlockEdits::activeFor(this);
@@ -208,7 +210,7 @@ void EditableDataContainer::appendRowCsv(CharVec &out, int row, int mode,
     if (window)
         window->atLine(row);
     if (copy.append(out, row, rawRow, limit, window, edits))
-        return;
+        return cells;
     forEachChosen(0, limit, mode, cols, [&](int col) {
         const int rawCol
             = col >= 0 && col < tableCols ? EditableDataContainer::rawColIndex(col) : -1;
@@ -216,6 +218,7 @@ void EditableDataContainer::appendRowCsv(CharVec &out, int row, int mode,
         return true;
     });
     CsvWriter::endCsvLine(out, lineEnding, chars);
+    return cells;
 }
 
 void EditableDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
@@ -307,18 +310,19 @@ bool EditableDataContainer::save(bool, bool transposed, const std::vector<int> &
     const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
     // Every row leaves out the same columns.
     const LoadedRowCopy copy(*this, chars, 1, skipCols);
-    const auto lineWriter = [this, transposed, &chars, editIndex,
-                             &copy](CharVec &line, int index, const std::vector<int> &leftOut) {
-        if (transposed) {
-            appendColCsv(line, index, 1, leftOut, chars);
-            return true;
-        }
-        prefetchRowsAhead(*this, index);
-        if (editIndex)
-            takeBlockEdits(*this, *editIndex, index);
-        appendRowCsv(line, index, 1, leftOut, chars, copy);
-        return true;
-    };
+    const auto lineWriter
+        = [this, transposed, &chars, editIndex,
+           &copy](CharVec &line, int index, const std::vector<int> &leftOut, int &cells) {
+              if (transposed) {
+                  appendColCsv(line, index, 1, leftOut, chars);
+                  return true;
+              }
+              prefetchRowsAhead(*this, index);
+              if (editIndex)
+                  takeBlockEdits(*this, *editIndex, index);
+              cells = appendRowCsv(line, index, 1, leftOut, chars, copy);
+              return true;
+          };
     const bool written = writeCsv(path, fileSize, transposed, skipRows, skipCols, lineWriter);
     if (written)
         savedSinceLoad = true;

@@ -59,4 +59,25 @@ inline std::vector<int> sortedList(const std::vector<int> &list)
     return sorted;
 }
 
+// How many indexes forEachChosen visits with the same arguments.
+inline int chosenCount(int start, int end, int mode, const std::vector<int> &list)
+{
+    if (mode == 0)
+        return int(list.size());
+    start = std::max(start, 0);
+    int count = std::max(end - start, 0);
+    if (mode != 1)
+        return count;
+    // Saves pass their lists sorted, and count every line: no copy then.
+    const std::vector<int> sorted
+        = std::is_sorted(list.begin(), list.end()) ? std::vector<int>() : sortedList(list);
+    const std::vector<int> &listed = sorted.empty() ? list : sorted;
+    for (auto it = std::lower_bound(listed.begin(), listed.end(), start);
+         it != listed.end() && *it < end; ++it) {
+        if (it == listed.begin() || *(it - 1) != *it)
+            --count;
+    }
+    return count;
+}
+
 } // namespace IndexSelection

@@ -1285,7 +1285,7 @@ bool ReadOnlyDataContainer::save(bool, bool transposed, const std::vector<int> &
     saveFault.clear();
     const bool ok = writeCsv(
         path, fileSize, transposed, skipRows, skipCols,
-        [this, transposed](CharVec &line, int index, const std::vector<int> &leftOut) {
+        [this, transposed](CharVec &line, int index, const std::vector<int> &leftOut, int &) {
             return transposed ? colLine(line, index, 1, leftOut) : rowLine(line, index, 1, leftOut);
         });
     savingFromSource = false;

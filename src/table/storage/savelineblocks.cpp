@@ -26,19 +26,28 @@ void buildInto(SaveLineBlocks::Block &block, int first, int end, const std::vect
     block.lines.clear();
     block.ends.clear();
     block.readFailed = false;
+    block.cells = 0;
+    block.maxCells = 0;
     auto skip = std::lower_bound(leftOut.begin(), leftOut.end(), first);
     for (int index = first; index < end; ++index) {
         if (skip != leftOut.end() && *skip == index) {
             ++skip;
             continue;
         }
-        if (!build(line, index)) {
+        int cells = -1;
+        if (!build(line, index, cells)) {
             block.readFailed = true;
             return;
         }
         // A line with no cell chosen is no line of the file.
         if (line.empty())
             continue;
+        if (cells < 0 || block.cells < 0) {
+            block.cells = -1;
+        } else {
+            block.cells += cells;
+            block.maxCells = std::max<qint64>(block.maxCells, cells);
+        }
         block.bytes.insert(block.bytes.end(), line.begin(), line.end());
         block.lines.push_back(index);
         block.ends.push_back(qint64(block.bytes.size()));

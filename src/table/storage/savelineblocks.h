@@ -24,10 +24,15 @@ public:
         std::vector<qint64> ends;
         // A line could not be read: bytes hold the lines before it, and nothing follows.
         bool readFailed = false;
+        // The cells of the block's lines as a reader finds them, and the most on one line;
+        // cells is -1 when a builder did not tell them.
+        qint64 cells = 0;
+        qint64 maxCells = 0;
     };
-    // Builds the line at index into line (cleared first); false when its cells could not be
-    // read. Called from several threads at once.
-    using LineBuilder = std::function<bool(CharVec &line, int index)>;
+    // Builds the line at index into line (cleared first), and sets cells to the cells a
+    // reader finds on it when it knows them (it is -1 on entry); false when its cells could
+    // not be read. Called from several threads at once.
+    using LineBuilder = std::function<bool(CharVec &line, int index, int &cells)>;
     // Takes each block in order; false stops the save.
     using BlockSink = std::function<bool(const Block &block)>;
     // Runs the building of one block on the thread that builds it, inside whatever that

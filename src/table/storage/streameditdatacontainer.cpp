@@ -989,9 +989,10 @@ bool StreamEditDataContainer::loadBlocks(BlockKind kind)
     // The split load walks the bytes twice beside the hash, where the sequential one walks
     // them once as it hashes them: on two threads it was slower (1 GiB, 10 columns: 2.16 s
     // against 2.03 s), from three on faster (1.88 s on three, 1.61 s on four).
-    const QByteArray knownDigest = toRead == fileSize ? writtenDigestOfSource() : QByteArray();
+    const WrittenFile *written = toRead == fileSize ? writtenSource() : nullptr;
+    const QByteArray knownDigest = written ? written->digest : QByteArray();
     if (!preview && CsvParallelScan::worthSplitting(toRead, 3))
-        return loadBlocksSplit(unit, toRead, withDelimiter, quoting, reporting, mib, knownDigest);
+        return loadBlocksSplit(unit, toRead, withDelimiter, quoting, reporting, mib, written);
     int lastPercent = 0;
     CsvLoadRun run(*this, toRead, unit, unit, quoting, reporting, mib, lastPercent);
     run.reportInSteps(fileSize);
@@ -1036,16 +1037,16 @@ bool StreamEditDataContainer::loadBlocks(BlockKind kind)
     return true;
 }
 
-QByteArray StreamEditDataContainer::writtenDigestOfSource()
+const StreamEditDataContainer::WrittenFile *StreamEditDataContainer::writtenSource()
 {
     if (!writtenFile || preview)
-        return {};
+        return nullptr;
     std::lock_guard<std::mutex> lock(sourceLock);
     const std::optional<WrittenFileIdentity> identity
         = WrittenFileIdentity::of(sourceFile.handle());
     if (!identity || *identity != writtenFile->identity)
-        return {};
-    return writtenFile->digest;
+        return nullptr;
+    return &*writtenFile;
 }
 
 int StreamEditDataContainer::sourceHandle()
@@ -1056,7 +1057,7 @@ int StreamEditDataContainer::sourceHandle()
 
 bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool withDelimiter,
                                               bool quoting, bool reporting, int mib,
-                                              const QByteArray &knownDigest)
+                                              const WrittenFile *written)
 {
     const int fd = sourceHandle();
     auto readAt = [fd](qint64 position, char *out, qint64 length) {
@@ -1081,7 +1082,7 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
     // The source's digest is taken beside the jobs, its blocks over the same pool, from a
     // thread of its own that waits for them.
     // A source the save just wrote has its digest from the save already.
-    QByteArray digest = knownDigest;
+    QByteArray digest = written ? written->digest : QByteArray();
     std::atomic_bool stopHashing { false };
     std::thread hasher;
     if (digest.isEmpty()) {
@@ -1117,6 +1118,20 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
     input.mib = mib;
     // Small chunks keep what the jobs hold at once to a few MiB each.
     input.maxChunkBytes = 4 * mebibyte;
+    // A source the save just wrote has its rows counted by the save.
+    std::vector<CsvParallelScan::Share> writtenShares;
+    if (written && written->layout.complete) {
+        writtenShares.reserve(written->layout.blocks.size());
+        for (const WrittenLineLayout::Block &block : written->layout.blocks) {
+            CsvParallelScan::Share share;
+            share.rowStart = block.start;
+            share.rows = block.lines;
+            share.cells = block.cells;
+            share.maxCells = block.maxCells;
+            writtenShares.push_back(share);
+        }
+        input.knownShares = &writtenShares;
+    }
     int lastPercent = 0;
     const CsvParallelScan::Result parsed = CsvParallelScan::parse(*this, input, lastPercent);
     // A load that ends keeps the digest, as the sequential load does, which has hashed each
@@ -1240,8 +1255,13 @@ bool StreamEditDataContainer::commitSaveFile(QSaveFile &file)
             QByteArray digest;
             if (identity && quint64(identity->size) == writtenBytesDigest->size())
                 digest = writtenBytesDigest->result();
-            if (!digest.isEmpty())
-                writtenFile = WrittenFile { *identity, digest };
+            if (!digest.isEmpty()) {
+                writtenFile = WrittenFile { *identity, digest, {} };
+                if (writtenLineLayout)
+                    writtenFile->layout = std::move(*writtenLineLayout);
+                else
+                    writtenFile->layout.complete = false;
+            }
         }
     }
     // Closed only when the save replaces the source itself; another target leaves the handle
@@ -1300,9 +1320,12 @@ bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transp
     bool written = false;
     {
         BackgroundBlockDigest digest;
+        WrittenLineLayout layout;
         writtenBytesDigest = &digest;
+        writtenLineLayout = &layout;
         written = EditableDataContainer::save(flag, transposed, skipRows, skipCols);
         writtenBytesDigest = nullptr;
+        writtenLineLayout = nullptr;
     }
     saving = false;
     std::optional<WrittenFile> writtenNow = std::move(writtenFile);

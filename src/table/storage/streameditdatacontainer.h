@@ -3,6 +3,7 @@
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/saverowgather.h"
 #include "table/storage/writtenfileidentity.h"
+#include "table/storage/writtenlinelayout.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -218,11 +219,13 @@ private:
     // loadBlocks' parse split over the thread pool, each job reading its own stretch.
     // The descriptor of the open source (-1 without one), for reads at a position.
     int sourceHandle();
+    struct WrittenFile;
     bool loadBlocksSplit(int unit, qint64 toRead, bool withDelimiter, bool quoting, bool reporting,
-                         int mib, const QByteArray &knownDigest);
-    // The digest the save that wrote the opened source took of its bytes, when the source is
-    // that very file as the save left it; empty otherwise, and the load digests what it reads.
-    QByteArray writtenDigestOfSource();
+                         int mib, const WrittenFile *written);
+    // What the save that wrote the opened source knew of its bytes, when the source is that
+    // very file as the save left it; null otherwise, and the load digests and counts what it
+    // reads.
+    const WrittenFile *writtenSource();
     bool loadLongDelimiter();
     bool openForLoad();
     // Under sourceLock: whether the source on disk, and the open handle, still are the file
@@ -264,12 +267,13 @@ private:
     bool saving = false;
     QString saveFault;
     // The file a save wrote, as its handle knew it right before the commit, with the digest of
-    // the bytes written to it: the save's reload takes the digest instead of reading the file a
-    // second time for it.
+    // the bytes written to it and where its lines lie: the save's reload takes them instead of
+    // reading the file a second time for the digest and once more to count its rows.
     struct WrittenFile
     {
         WrittenFileIdentity identity;
         QByteArray digest;
+        WrittenLineLayout layout;
     };
     std::optional<WrittenFile> writtenFile;
     int loadNesting = 0;

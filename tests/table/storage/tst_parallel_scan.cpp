@@ -206,6 +206,8 @@ private Q_SLOTS:
     void fixedCases_data();
     void fixedCases();
     void cancelStopsTheSplitLoad();
+    void writersLayoutIsCheckedByTheWalk_data();
+    void writersLayoutIsCheckedByTheWalk();
 
 private:
     Snapshot load(Storage storage, const Setup &setup, const QString &path, int rowLimit,
@@ -435,6 +437,96 @@ void TestParallelScan::cancelStopsTheSplitLoad()
     QVERIFY(!container.loadCSV());
     QVERIFY(parsePercents >= 1);
     QCOMPARE(finished.count(), 0);
+}
+
+namespace {
+
+// The split parse of bytes in memory, with the rows a writer says lie at starts (counts per
+// share in rows and cells) or, without starts, counted.
+Snapshot parseWithLayout(const QByteArray &bytes, const QList<qint64> &starts,
+                         const QList<qint64> &rows, const QList<qint64> &cells)
+{
+    EditableDataContainer c;
+    c.setDelimiters(QStringLiteral(","), QStringLiteral(","));
+    c.setParsingStandard(RFC_4180);
+    c.blockBases = { 0 };
+    std::vector<CsvParallelScan::Share> shares;
+    for (qsizetype k = 0; k < starts.size(); ++k) {
+        CsvParallelScan::Share share;
+        share.rowStart = starts[k];
+        share.rows = rows[k];
+        share.cells = cells[k];
+        share.maxCells = 1;
+        shares.push_back(share);
+    }
+    CsvParallelScan::Input in;
+    in.data = bytes.constData();
+    in.start = 0;
+    in.end = bytes.size();
+    in.specials = CsvScan::specialsOf(c, true);
+    in.knownShares = shares.empty() ? nullptr : &shares;
+    int lastPercent = 0;
+    const CsvParallelScan::Result result = CsvParallelScan::parse(c, in, lastPercent);
+    Snapshot s;
+    s.ok = result.outcome == CsvLoadRun::Outcome::Running;
+    s.error = result.error;
+    s.rows = result.rows;
+    s.cols = result.columns;
+    s.offsets.assign(c.cellOffsets.offsets.begin(), c.cellOffsets.offsets.end());
+    s.rowFirsts.assign(c.cellOffsets.rowFirsts.begin(), c.cellOffsets.rowFirsts.end());
+    s.blockFirsts = c.cellOffsets.blockFirsts;
+    s.bases = c.blockBases;
+    s.lineEndings = result.lineBits;
+    return s;
+}
+
+} // namespace
+
+void TestParallelScan::writersLayoutIsCheckedByTheWalk_data()
+{
+    // Rows at 0, 4, 12, 14 and 15: two cells, a quoted line break, one cell, an empty line,
+    // two cells.
+    const QByteArray input("a,b\n\"c\nd\",e\nf\n\ng,h\n");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QList<qint64>>("starts");
+    QTest::addColumn<QList<qint64>>("rows");
+    QTest::addColumn<QList<qint64>>("cells");
+    QTest::addColumn<bool>("taken");
+    using L = QList<qint64>;
+    QTest::newRow("the file's rows") << input << L { 0, 12 } << L { 2, 3 } << L { 4, 4 } << true;
+    QTest::newRow("one share") << input << L { 0 } << L { 5 } << L { 8 } << true;
+    QTest::newRow("a share from inside a quoted cell")
+        << input << L { 0, 7 } << L { 2, 3 } << L { 4, 4 } << false;
+    // Every share's rows and cells are those its walk finds, but the second begins past the
+    // empty line: only where the first walk stopped tells.
+    QTest::newRow("counts that hold around a wrong start")
+        << input << L { 0, 15 } << L { 3, 1 } << L { 5, 2 } << false;
+    QTest::newRow("too few cells") << input << L { 0, 12 } << L { 2, 3 } << L { 3, 4 } << false;
+    QTest::newRow("too many rows") << input << L { 0, 12 } << L { 3, 2 } << L { 5, 3 } << false;
+    QTest::newRow("the last share short of the end")
+        << input << L { 0, 12 } << L { 2, 2 } << L { 4, 2 } << false;
+    QTest::newRow("the first share past the start")
+        << input << L { 4, 12 } << L { 1, 3 } << L { 2, 4 } << false;
+}
+
+// A writer's word on where its rows lie spares the first pass, but never changes the result:
+// the index is the counted one, and taken from the layout only where the walk agrees.
+void TestParallelScan::writersLayoutIsCheckedByTheWalk()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QList<qint64>, starts);
+    QFETCH(QList<qint64>, rows);
+    QFETCH(QList<qint64>, cells);
+    QFETCH(bool, taken);
+    ThreadPool::setThreadLimit(4);
+    const Snapshot counted = parseWithLayout(input, {}, {}, {});
+    QVERIFY(counted.ok);
+    QCOMPARE(counted.rows, 5);
+    const int before = CsvParallelScan::layoutsTaken();
+    const Snapshot given = parseWithLayout(input, starts, rows, cells);
+    QCOMPARE(CsvParallelScan::layoutsTaken() - before, taken ? 1 : 0);
+    QVERIFY2(given == counted,
+             qPrintable(describe(given) + QStringLiteral("\nagainst\n") + describe(counted)));
 }
 
 QTEST_GUILESS_MAIN(TestParallelScan)

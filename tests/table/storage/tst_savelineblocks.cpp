@@ -44,7 +44,7 @@ Outcome save(int count, const std::vector<int> &leftOut, quint32 seed, int failA
     const std::thread::id saving = std::this_thread::get_id();
     outcome.result = SaveLineBlocks::run(
         count, leftOut,
-        [&](CharVec &line, int index) {
+        [&](CharVec &line, int index, int &) {
             line.clear();
             if (index == failAt)
                 return false;

@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <thread>
 
@@ -163,6 +164,8 @@ private Q_SLOTS:
     void saveReloadsTheSavedFile();
     void reloadKnowsTheSavedFilesDigest_data();
     void reloadKnowsTheSavedFilesDigest();
+    void reloadTakesTheRowsTheSaveWrote_data();
+    void reloadTakesTheRowsTheSaveWrote();
     void reloadDigestsAFileChangedAfterTheCommit_data();
     void reloadDigestsAFileChangedAfterTheCommit();
     void saveOverOwnPathReadsNewFile();
@@ -418,6 +421,131 @@ void TestStreamEdit::reloadKnowsTheSavedFilesDigest()
     QFile second(again);
     QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
     QVERIFY(first.readAll() == second.readAll());
+}
+
+namespace {
+
+// What a load knows of where the cells of a file lie.
+struct RowIndex
+{
+    int rows = 0;
+    int cols = 0;
+    int lineEndings = 0;
+    std::vector<quint32> offsets;
+    std::vector<quint32> rowFirsts;
+    std::vector<qint64> blockFirsts;
+    std::vector<qint64> bases;
+
+    explicit RowIndex(const EditableDataContainer &c)
+        : rows(c.loadedRowCount)
+        , cols(c.loadedColCount)
+        , lineEndings(c.lineEndingsSeen)
+        , offsets(c.cellOffsets.offsets.begin(), c.cellOffsets.offsets.end())
+        , rowFirsts(c.cellOffsets.rowFirsts.begin(), c.cellOffsets.rowFirsts.end())
+        , blockFirsts(c.cellOffsets.blockFirsts)
+        , bases(c.blockBases)
+    { }
+    bool operator==(const RowIndex &other) const = default;
+};
+
+// Rows of several shapes: quoted line breaks and delimiters, short rows and empty lines.
+QByteArray mixedRows(int count)
+{
+    QByteArray bytes;
+    for (int row = 0; row < count; ++row) {
+        const QByteArray n = QByteArray::number(row);
+        if (row % 13 == 0)
+            bytes += "\n";
+        else if (row % 11 == 0)
+            bytes += n + ",short\n";
+        else if (row % 7 == 0)
+            bytes += n + ",\"line\nbreak\",\"a,b\",\"x\"\"y\",z\n";
+        else
+            bytes += n + ",plain,cells,of,row\n";
+    }
+    return bytes;
+}
+
+} // namespace
+
+void TestStreamEdit::reloadTakesTheRowsTheSaveWrote_data()
+{
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<bool>("trailing");
+    QTest::addColumn<bool>("mark");
+    QTest::addColumn<bool>("leaveOutColumn");
+    QTest::addColumn<bool>("reversed");
+    QTest::addColumn<QByteArray>("edit");
+    // Whether the reload may take the rows as the save counted them.
+    QTest::addColumn<bool>("layoutHolds");
+    QTest::newRow("as loaded") << int(RFC_4180) << true << false << false << false << QByteArray()
+                               << true;
+    QTest::newRow("reversed, with edits of quotes and line breaks")
+        << int(RFC_4180) << true << false << false << true << QByteArray("p\"q\nr,s") << true;
+    QTest::newRow("short rows without trailing delimiters")
+        << int(RFC_4180) << false << false << false << true << QByteArray("e") << true;
+    QTest::newRow("a mark and a column left out")
+        << int(RFC_4180) << true << true << true << false << QByteArray("e") << true;
+    // Saved without quotes, a line break in a cell ends the row when the file is read back: the
+    // rows the save counted are not the file's.
+    QTest::newRow("delimiter only, an edit with a line break")
+        << int(DELIMITER) << true << false << false << false << QByteArray("p\nq") << false;
+    QTest::newRow("delimiter only, an edit with a delimiter")
+        << int(DELIMITER) << true << false << false << false << QByteArray("p,q") << false;
+}
+
+// The reload of a saved file takes its rows from what the save wrote instead of counting them
+// in a pass of its own: its index must be the one a load of that file builds, and where the
+// save's count is not what a reader finds, the file is counted after all.
+void TestStreamEdit::reloadTakesTheRowsTheSaveWrote()
+{
+    QFETCH(int, standard);
+    QFETCH(bool, trailing);
+    QFETCH(bool, mark);
+    QFETCH(bool, leaveOutColumn);
+    QFETCH(bool, reversed);
+    QFETCH(QByteArray, edit);
+    QFETCH(bool, layoutHolds);
+    struct Restore
+    {
+        ~Restore()
+        {
+            ThreadPool::setThreadLimit(0);
+            CsvParallelScan::setChunkBytesForTesting(0);
+        }
+    } restore;
+    ThreadPool::setThreadLimit(4);
+    // Small chunks send a small file through the split load, and its save writes many blocks.
+    CsvParallelScan::setChunkBytesForTesting(4096);
+    const QString path = write(QStringLiteral("in.csv"), mixedRows(6000));
+    const QString target = dir->filePath(QStringLiteral("out.csv"));
+    Params params;
+    params.standard = standard;
+    StreamEditDataContainer stream;
+    configure(stream, path, Params());
+    stream.setLineEnding(UNIX);
+    QVERIFY(stream.loadCSV());
+    stream.setParsingStandard(ParsingStandard(standard));
+    stream.setSaveWithTrailingDelimiters(trailing);
+    stream.writeBom = mark;
+    if (reversed) {
+        std::vector<int> order(std::size_t(stream.rowCount()));
+        std::iota(order.rbegin(), order.rend(), 0);
+        stream.permuteRows(order);
+    }
+    for (int row = 1; !edit.isEmpty() && row < stream.rowCount(); row += 50)
+        QVERIFY(stream.setCellBytes(row, 1, vecOf(edit)));
+    const int taken = CsvParallelScan::layoutsTaken();
+    const std::vector<int> leftOut = leaveOutColumn ? std::vector<int> { 2 } : std::vector<int> {};
+    QVERIFY2(stream.saveAs(target, false, false, {}, leftOut), qPrintable(stream.errorText));
+    QCOMPARE(CsvParallelScan::layoutsTaken() - taken, layoutHolds ? 1 : 0);
+
+    StreamEditDataContainer fresh;
+    configure(fresh, target, params);
+    QVERIFY(fresh.loadCSV());
+    QCOMPARE(CsvParallelScan::layoutsTaken() - taken, layoutHolds ? 1 : 0);
+    QVERIFY(RowIndex(stream) == RowIndex(fresh));
+    QCOMPARE(firstDifference(stream, fresh), QString());
 }
 
 void TestStreamEdit::reloadDigestsAFileChangedAfterTheCommit_data()
