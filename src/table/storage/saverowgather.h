@@ -92,11 +92,15 @@ private:
     // How many lines from the first have rows of at most mostBytes together.
     int linesThatFit(int lines, qint64 mostBytes) const;
 
+    // start and end lie apart: side by side, the compiler moved a row's range from the
+    // RowOf's two stores with one wide load, which waits for those stores to reach the cache,
+    // and they wait behind the store of the entry before, which misses it. The gather's walk
+    // of the rows spent most of its time there.
     struct Entry
     {
         qint64 start = 0;
-        qint64 end = 0;
         qint64 offset = 0; // in bytes
+        qint64 end = 0;
         int rawRow = -1;
         int cells = 0;
     };
