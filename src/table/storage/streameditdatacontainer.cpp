@@ -1321,11 +1321,19 @@ bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transp
     {
         BackgroundBlockDigest digest;
         WrittenLineLayout layout;
+        // Let go however the save ends, so that no later write feeds what is gone.
+        struct Feeds
+        {
+            StreamEditDataContainer &container;
+            ~Feeds()
+            {
+                container.writtenBytesDigest = nullptr;
+                container.writtenLineLayout = nullptr;
+            }
+        } feeds { *this };
         writtenBytesDigest = &digest;
         writtenLineLayout = &layout;
         written = EditableDataContainer::save(flag, transposed, skipRows, skipCols);
-        writtenBytesDigest = nullptr;
-        writtenLineLayout = nullptr;
     }
     saving = false;
     std::optional<WrittenFile> writtenNow = std::move(writtenFile);
