@@ -9,6 +9,7 @@
 #include "table/storage/readonlydatacontainer.h"
 #include "table/storage/streameditdatacontainer.h"
 
+#include "support/cellindex.h"
 #include "support/testfiles.h"
 
 #include <QRandomGenerator>
@@ -49,10 +50,8 @@ struct Snapshot
     QString error;
     int rows = 0;
     int cols = 0;
-    std::vector<quint32> offsets;
-    std::vector<quint32> rowFirsts;
-    std::vector<qint64> blockFirsts;
-    std::vector<qint64> bases;
+    // For Read-Only, its checkpoints as row, column and offset in bases.
+    CellIndex index;
     int lineEndings = 0;
     bool partial = false;
     bool bom = false;
@@ -74,17 +73,17 @@ QString describe(const Snapshot &s)
                        .arg(s.error);
     text += QStringLiteral(" digest ") + QString::fromLatin1(s.digest.toHex());
     text += QStringLiteral(" bases");
-    for (qint64 b : s.bases)
+    for (qint64 b : s.index.bases)
         text += QLatin1Char(' ') + QString::number(b);
     text += QStringLiteral(" | block firsts");
-    for (qint64 b : s.blockFirsts)
+    for (qint64 b : s.index.blockFirsts)
         text += QLatin1Char(' ') + QString::number(b);
     text += QStringLiteral(" | row firsts");
-    for (size_t r = 0; r < std::min<size_t>(s.rowFirsts.size(), 40); ++r)
-        text += QLatin1Char(' ') + QString::number(s.rowFirsts[r]);
+    for (size_t r = 0; r < std::min<size_t>(s.index.rowFirsts.size(), 40); ++r)
+        text += QLatin1Char(' ') + QString::number(s.index.rowFirsts[r]);
     text += QStringLiteral(" | offsets");
-    for (size_t k = 0; k < std::min<size_t>(s.offsets.size(), 200); ++k)
-        text += QLatin1Char(' ') + QString::number(s.offsets[k]);
+    for (size_t k = 0; k < std::min<size_t>(s.index.offsets.size(), 200); ++k)
+        text += QLatin1Char(' ') + QString::number(s.index.offsets[k]);
     return text;
 }
 
@@ -248,7 +247,7 @@ Snapshot TestParallelScan::load(Storage storage, const Setup &setup, const QStri
         s.rows = index.rowCount();
         s.cols = index.colCount();
         for (const ReadOnlyDataContainer::CellCheckpoint &c : index.checkpointList())
-            s.bases.insert(s.bases.end(), { c.row, c.col, c.offset });
+            s.index.bases.insert(s.index.bases.end(), { c.row, c.col, c.offset });
         s.lineEndings = index.lineEndingsSeen;
         s.partial = index.partialLoad;
         s.bom = index.hasBom;
@@ -268,11 +267,7 @@ Snapshot TestParallelScan::load(Storage storage, const Setup &setup, const QStri
     s.error = container.loadErrorText;
     s.rows = container.loadedRowCount;
     s.cols = container.loadedColCount;
-    const CellOffsetTable &index = container.cellOffsets;
-    s.offsets.assign(index.offsets.begin(), index.offsets.end());
-    s.rowFirsts.assign(index.rowFirsts.begin(), index.rowFirsts.end());
-    s.blockFirsts = index.blockFirsts;
-    s.bases = container.blockBases;
+    s.index = CellIndex(container);
     s.lineEndings = container.lineEndingsSeen;
     s.partial = container.partialLoad;
     s.bom = container.hasBom;
@@ -472,10 +467,7 @@ Snapshot parseWithLayout(const QByteArray &bytes, const QList<qint64> &starts,
     s.error = result.error;
     s.rows = result.rows;
     s.cols = result.columns;
-    s.offsets.assign(c.cellOffsets.offsets.begin(), c.cellOffsets.offsets.end());
-    s.rowFirsts.assign(c.cellOffsets.rowFirsts.begin(), c.cellOffsets.rowFirsts.end());
-    s.blockFirsts = c.cellOffsets.blockFirsts;
-    s.bases = c.blockBases;
+    s.index = CellIndex(c);
     s.lineEndings = result.lineBits;
     return s;
 }

@@ -7,6 +7,7 @@
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/streameditdatacontainer.h"
 
+#include "support/cellindex.h"
 #include "support/testfiles.h"
 
 #include "core/blockdigest.h"
@@ -425,29 +426,6 @@ void TestStreamEdit::reloadKnowsTheSavedFilesDigest()
 
 namespace {
 
-// What a load knows of where the cells of a file lie.
-struct RowIndex
-{
-    int rows = 0;
-    int cols = 0;
-    int lineEndings = 0;
-    std::vector<quint32> offsets;
-    std::vector<quint32> rowFirsts;
-    std::vector<qint64> blockFirsts;
-    std::vector<qint64> bases;
-
-    explicit RowIndex(const EditableDataContainer &c)
-        : rows(c.loadedRowCount)
-        , cols(c.loadedColCount)
-        , lineEndings(c.lineEndingsSeen)
-        , offsets(c.cellOffsets.offsets.begin(), c.cellOffsets.offsets.end())
-        , rowFirsts(c.cellOffsets.rowFirsts.begin(), c.cellOffsets.rowFirsts.end())
-        , blockFirsts(c.cellOffsets.blockFirsts)
-        , bases(c.blockBases)
-    { }
-    bool operator==(const RowIndex &other) const = default;
-};
-
 // Rows of several shapes: quoted line breaks and delimiters, short rows and empty lines.
 QByteArray mixedRows(int count)
 {
@@ -544,7 +522,10 @@ void TestStreamEdit::reloadTakesTheRowsTheSaveWrote()
     configure(fresh, target, params);
     QVERIFY(fresh.loadCSV());
     QCOMPARE(CsvParallelScan::layoutsTaken() - taken, layoutHolds ? 1 : 0);
-    QVERIFY(RowIndex(stream) == RowIndex(fresh));
+    QCOMPARE(stream.loadedRowCount, fresh.loadedRowCount);
+    QCOMPARE(stream.loadedColCount, fresh.loadedColCount);
+    QCOMPARE(stream.lineEndingsSeen, fresh.lineEndingsSeen);
+    QVERIFY(CellIndex(stream) == CellIndex(fresh));
     QCOMPARE(firstDifference(stream, fresh), QString());
 }
 
