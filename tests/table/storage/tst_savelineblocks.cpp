@@ -16,10 +16,13 @@
 namespace {
 
 // Line i: its index and a length drawn from the seed, so that blocks change size as they go.
+// A generator seeded for every line spent most of the suite's time filling its state.
 std::string lineOf(int index, quint32 seed)
 {
-    std::mt19937 random(seed ^ quint32(index) * 2654435761u);
-    const int length = int(random() % 200);
+    quint64 mixed = (quint64(seed) << 32 | quint32(index)) + 0x9E3779B97F4A7C15ull;
+    mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ull;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBull;
+    const int length = int((mixed ^ (mixed >> 31)) % 200);
     std::string line = std::to_string(index) + ',';
     line.append(std::size_t(length), char('a' + index % 26));
     line += '\n';
@@ -91,6 +94,7 @@ private Q_SLOTS:
     void unreadableLineEndsTheSave_data();
     void unreadableLineEndsTheSave();
     void stoppedSinkEndsTheSave();
+    void throwingBuilderEndsTheSave();
 };
 
 void TestSaveLineBlocks::everyLineInOrder_data()
@@ -159,6 +163,44 @@ void TestSaveLineBlocks::stoppedSinkEndsTheSave()
     // What the sink took is the start of the file, whole lines only.
     QVERIFY(whole.bytes.compare(0, stopped.bytes.size(), stopped.bytes) == 0);
     QVERIFY(!stopped.bytes.empty() && stopped.bytes.back() == '\n');
+}
+
+// A line that cannot even be built (no memory for it) ends the save by the exception, on the
+// saving thread, after the rounds before it: the thread that builds them is waited for, so
+// nothing is left building into blocks that are gone.
+void TestSaveLineBlocks::throwingBuilderEndsTheSave()
+{
+    ThreadPool::setThreadLimit(4);
+    const std::thread::id saving = std::this_thread::get_id();
+    int elsewhere = 0;
+    std::string bytes;
+    bool thrown = false;
+    try {
+        SaveLineBlocks::run(
+            300000, {},
+            [&](CharVec &line, int index, int &) {
+                if (index == 200000)
+                    throw std::bad_alloc();
+                const std::string text = lineOf(index, 9304);
+                line.assign(text.begin(), text.end());
+                return true;
+            },
+            [&](const SaveLineBlocks::Block &block) {
+                if (std::this_thread::get_id() != saving)
+                    ++elsewhere;
+                bytes.append(block.bytes.begin(), block.bytes.end());
+                return true;
+            });
+    } catch (const std::bad_alloc &) {
+        thrown = true;
+    }
+    QVERIFY(thrown);
+    QCOMPARE(elsewhere, 0);
+    // Whole lines from the start, none at or past the one that threw.
+    const std::string before = expected(300000, {}, 9304, 200000);
+    QVERIFY(!bytes.empty() && bytes.size() <= before.size());
+    QVERIFY(before.compare(0, bytes.size(), bytes) == 0);
+    QCOMPARE(bytes.back(), '\n');
 }
 
 QTEST_GUILESS_MAIN(TestSaveLineBlocks)
