@@ -603,28 +603,32 @@ bool CsvParallelScan::count(const Input &in, const std::atomic_bool &cancelled,
 
 namespace {
 
-// The counts of the first pass as the writer of the input gave them, when they describe it:
-// shares in order from the input's start, each of at least one row of at least one cell, all
-// beginning before its end. Only the walk of the second pass can tell whether they are true.
+// The counts of the first pass as the save that wrote the input gave them, when they
+// describe it: blocks in order from the input's start, each of at least one row of at least one
+// cell, all beginning before its end. Only the walk of the second pass can tell whether they
+// are true.
 bool countsOfLayout(const CsvParallelScan::Input &in, CsvParallelScan::Counts &counts)
 {
-    if (!in.knownShares || in.knownShares->empty())
+    if (!in.writtenLayout || !in.writtenLayout->complete || in.writtenLayout->blocks.empty())
         return false;
-    const std::vector<CsvParallelScan::Share> &known = *in.knownShares;
-    if (known.front().rowStart != in.start)
+    const std::vector<WrittenLineLayout::Block> &blocks = in.writtenLayout->blocks;
+    if (blocks.front().start != in.start)
         return false;
     counts = CsvParallelScan::Counts();
-    counts.shares = known;
-    for (std::size_t k = 0; k < counts.shares.size(); ++k) {
-        CsvParallelScan::Share &share = counts.shares[k];
-        const qint64 next = k + 1 < counts.shares.size() ? known[k + 1].rowStart : in.end;
-        if (share.rowStart >= next || share.rows <= 0 || share.cells < share.rows
-            || share.maxCells <= 0 || share.maxCells > share.cells)
+    counts.shares.resize(blocks.size());
+    for (std::size_t k = 0; k < blocks.size(); ++k) {
+        const WrittenLineLayout::Block &block = blocks[k];
+        const qint64 next = k + 1 < blocks.size() ? blocks[k + 1].start : in.end;
+        if (block.start >= next || block.lines <= 0 || block.cells < block.lines
+            || block.maxCells <= 0 || block.maxCells > block.cells)
             return false;
-        share.from = share.rowStart;
+        CsvParallelScan::Share &share = counts.shares[k];
+        share.from = share.rowStart = block.start;
         share.to = next;
         share.firstRow = counts.rows;
-        share.widestRow = 0;
+        share.rows = block.lines;
+        share.cells = block.cells;
+        share.maxCells = block.maxCells;
         if (share.maxCells > counts.maxCells) {
             counts.maxCells = share.maxCells;
             counts.widestRow = share.firstRow;
@@ -810,7 +814,9 @@ CsvParallelScan::Result CsvParallelScan::storeRows(EditableDataContainer &c, con
                     sink.row, sink.lastRowStart, sink.failedEnd, sink.base, unit);
         },
         report);
-    if (fromLayout && !cancelled.load() && (layoutMissed.load() || stop.any())) {
+    // A walk stopped by anything but a cancel stops short of its share's end, so a failure is
+    // a miss too: the count then tells whether it is the file's.
+    if (fromLayout && !cancelled.load() && layoutMissed.load()) {
         missed = true;
         return {};
     }

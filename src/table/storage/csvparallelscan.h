@@ -11,6 +11,7 @@
 
 #include "table/storage/csvloadrun.h"
 #include "table/storage/fieldwalk.h"
+#include "table/storage/writtenlinelayout.h"
 
 #include <atomic>
 #include <functional>
@@ -20,8 +21,6 @@
 class CsvParallelScan
 {
 public:
-    struct Share;
-
     // A file read into one buffer by whichever job needs a piece of it first, so that the
     // first pass walks the bytes as they arrive, on every thread, instead of after one
     // thread's read of the whole file. Each piece is read once; a job that needs a piece
@@ -81,11 +80,11 @@ public:
         // threads at once; a piece may come more than once.
         std::function<void(qint64 position, const char *bytes, qint64 length)> readPiece;
         qint64 pieceBytes = 0;
-        // Where the rows of the input were said to lie by whatever wrote it (see Share; to is
-        // taken from the next one's rowStart): the first pass is skipped. The second pass
-        // checks that each share's rows end exactly where the next share's begin, so the walk
-        // is the one from the input's start; where they do not, the input is counted after all.
-        const std::vector<Share> *knownShares = nullptr;
+        // Where the rows of the input lie, as the save that wrote it says: each of its blocks
+        // is a share and the first pass is skipped. The second pass checks that each share's
+        // rows end exactly where the next share's begin, so the walk is the one from the
+        // input's start; where they do not, the input is counted after all.
+        const WrittenLineLayout *writtenLayout = nullptr;
     };
 
     struct Result
@@ -273,16 +272,9 @@ public:
     // the offsets nothing) as CsvLoadRun would from the same bytes.
     static Result parse(EditableDataContainer &container, const Input &input, int &lastPercent);
 
-    // The second pass of parse over counts: every share's rows written in place. With counts
-    // from knownShares, missed tells that the walk did not find them, and nothing is done.
-    static Result storeRows(EditableDataContainer &container, const Input &input,
-                            const Counts &counts, bool fromLayout, std::atomic<qint64> &scanned,
-                            const std::function<void()> &report,
-                            const std::function<void(qint64)> &sendSteps, bool &missed);
-
     // For tests: chunks of this many bytes at any input size (0 goes back to the default).
     static void setChunkBytesForTesting(qint64 bytes);
-    // For tests: how many parses so far took their rows from knownShares.
+    // For tests: how many parses so far took their rows from writtenLayout.
     static int layoutsTaken();
 
     // Held for as long as a split scan's jobs run: the windows its jobs read into are kept
@@ -301,6 +293,13 @@ public:
     static int keptWindowCount();
 
 private:
+    // The second pass of parse over counts: every share's rows written in place. With counts
+    // from writtenLayout, missed tells that the walk did not find them, and nothing is done.
+    static Result storeRows(EditableDataContainer &container, const Input &input,
+                            const Counts &counts, bool fromLayout, std::atomic<qint64> &scanned,
+                            const std::function<void()> &report,
+                            const std::function<void(qint64)> &sendSteps, bool &missed);
+
     // walkRows on bytes that arrive in memory: as on read windows, each step keeps back a
     // margin, so that every token is seen whole, and the scanner never looks before from.
     template<class Scanner, class Walk>

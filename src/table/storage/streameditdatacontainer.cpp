@@ -1119,19 +1119,7 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
     // Small chunks keep what the jobs hold at once to a few MiB each.
     input.maxChunkBytes = 4 * mebibyte;
     // A source the save just wrote has its rows counted by the save.
-    std::vector<CsvParallelScan::Share> writtenShares;
-    if (written && written->layout.complete) {
-        writtenShares.reserve(written->layout.blocks.size());
-        for (const WrittenLineLayout::Block &block : written->layout.blocks) {
-            CsvParallelScan::Share share;
-            share.rowStart = block.start;
-            share.rows = block.lines;
-            share.cells = block.cells;
-            share.maxCells = block.maxCells;
-            writtenShares.push_back(share);
-        }
-        input.knownShares = &writtenShares;
-    }
+    input.writtenLayout = written ? &written->layout : nullptr;
     int lastPercent = 0;
     const CsvParallelScan::Result parsed = CsvParallelScan::parse(*this, input, lastPercent);
     // A load that ends keeps the digest, as the sequential load does, which has hashed each
@@ -1259,8 +1247,6 @@ bool StreamEditDataContainer::commitSaveFile(QSaveFile &file)
                 writtenFile = WrittenFile { *identity, digest, {} };
                 if (writtenLineLayout)
                     writtenFile->layout = std::move(*writtenLineLayout);
-                else
-                    writtenFile->layout.complete = false;
             }
         }
     }

@@ -445,21 +445,15 @@ Snapshot parseWithLayout(const QByteArray &bytes, const QList<qint64> &starts,
     c.setDelimiters(QStringLiteral(","), QStringLiteral(","));
     c.setParsingStandard(RFC_4180);
     c.blockBases = { 0 };
-    std::vector<CsvParallelScan::Share> shares;
-    for (qsizetype k = 0; k < starts.size(); ++k) {
-        CsvParallelScan::Share share;
-        share.rowStart = starts[k];
-        share.rows = rows[k];
-        share.cells = cells[k];
-        share.maxCells = 1;
-        shares.push_back(share);
-    }
+    WrittenLineLayout layout;
+    for (qsizetype k = 0; k < starts.size(); ++k)
+        layout.blocks.push_back({ starts[k], rows[k], cells[k], 1 });
     CsvParallelScan::Input in;
     in.data = bytes.constData();
     in.start = 0;
     in.end = bytes.size();
     in.specials = CsvScan::specialsOf(c, true);
-    in.knownShares = shares.empty() ? nullptr : &shares;
+    in.writtenLayout = starts.isEmpty() ? nullptr : &layout;
     int lastPercent = 0;
     const CsvParallelScan::Result result = CsvParallelScan::parse(c, in, lastPercent);
     Snapshot s;
