@@ -1,6 +1,7 @@
 // Writing the table back as delimited text: one row or column as a line, and the whole table
 // through a QSaveFile, so that a failed save leaves the file on disk as it was.
 
+#include "core/cacheprefetch.h"
 #include "core/recoveryerror.h"
 #include "table/storage/csvwriter.h"
 #include "table/storage/editabledatacontainer.h"
@@ -92,15 +93,6 @@ int loadedRawRow(const EditableDataContainer &container, int row)
             && std::size_t(rawRow) / EditableDataContainer::blockRows < container.blockBases.size()
         ? rawRow
         : -1;
-}
-
-// Asks for the cache line at address. A function whose only effect is to prefetch reads to GCC
-// as one without effects, and its calls were dropped with every prefetch in them: the empty
-// volatile asm is an effect it keeps.
-inline void askFor(const void *address)
-{
-    __builtin_prefetch(address);
-    asm volatile("");
 }
 
 // Asks for the memory of rows a save of rows reaches soon. After a sort each row's offsets and

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/cacheprefetch.h"
 #include "table/storage/filebuffer.h"
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -82,6 +84,22 @@ public:
         range = Range { entry.start, entry.end, entry.cells };
         return true;
     }
+    // Asks the cache for the gathered bytes of the row of line, a few lines before they are
+    // built: the rows of a sorted save lie anywhere in the gathered bytes, and each line's
+    // first read of them waited for memory.
+    void prefetchRow(int line) const
+    {
+        const qint64 at = qint64(line) - coverFirst;
+        if (at < 0 || at >= qint64(held))
+            return;
+        const Entry &entry = entries[std::size_t(at)];
+        // Past the first lines of a long row the processor's own prefetch follows the reads.
+        const qint64 asked = std::min<qint64>(entry.end - entry.start, 512);
+        const char *row = bytes.data() + entry.offset;
+        for (qint64 done = 0; done < asked; done += 64)
+            askFor(row + done);
+    }
+
     // Rows this far apart or closer are read with one call, the bytes between them into a
     // scratch page: a page more costs about what a second call does.
     static constexpr qint64 joinGap = 4096;

@@ -51,9 +51,15 @@ public:
     static constexpr qint64 gatherBytes = 67108864;
 
     // Serves the reads of the lines rows holds from it (while its generation is the source's),
-    // the line being built named by atLine; null stops that.
+    // the line being built named by atLine, which asks the cache for the row of the line a few
+    // on; null stops that.
     void follow(const SaveRowGather *rows) { sharedRows = rows; }
-    void atLine(int line) { currentLine = line; }
+    void atLine(int line)
+    {
+        currentLine = line;
+        if (sharedRows)
+            sharedRows->prefetchRow(line + linesAhead);
+    }
     // Where the followed gather found rawRow, the row of the line being built, while its
     // generation is generation.
     bool gatheredRow(int rawRow, quint64 generation, SaveRowGather::Range &range) const
@@ -63,6 +69,7 @@ public:
     }
 
 private:
+    static constexpr int linesAhead = 8;
     static constexpr qint64 smallestRead = 4096;
     static constexpr qint64 largestRead = 1048576;
     // Ranges this close are read as one: a page more costs about what a second read does.
