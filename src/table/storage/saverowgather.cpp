@@ -1,6 +1,8 @@
 #include "table/storage/saverowgather.h"
 
+#include "core/backgroundrelease.h"
 #include "core/threadpool.h"
+#include "table/storage/mappedsource.h"
 
 #include <algorithm>
 #include <atomic>
@@ -34,6 +36,27 @@ int lineOf(RowLine key)
 }
 
 } // namespace
+
+SaveRowGather::SaveRowGather() = default;
+
+// Unmapping a mapped source takes its pages out of this process one by one, tens of
+// milliseconds for a gigabyte, while the save waits to reload.
+SaveRowGather::~SaveRowGather()
+{
+    BackgroundRelease::release(std::move(mapped));
+}
+
+const MappedSource *SaveRowGather::mappedSource(quint64 generation, const MapSource &map)
+{
+    if (!mappingTried || mappedGeneration != generation) {
+        mapped = map();
+        if (mapped && !mapped->isMapped())
+            mapped.reset();
+        mappedGeneration = generation;
+        mappingTried = true;
+    }
+    return mapped.get();
+}
 
 void SaveRowGather::clear()
 {
@@ -161,13 +184,12 @@ void SaveRowGather::gather(int first, const std::vector<int> &rawRows, int rawRo
     bytes.resize(std::size_t(total));
 
     // Each part reads its rows in file order, each row straight into its place: rows close
-    // together with one call, the bytes between them into a scratch page that stays in the
-    // cache, where a buffer of the whole run was written and then copied again.
+    // together with one call, the bytes between them passed over, where a buffer of the whole
+    // run was written and then copied again.
     std::atomic<bool> failed { false };
     ThreadPool::runBlocksRethrowing(parts, [&](int part) {
         const std::vector<int> &mine = partLines[std::size_t(part)];
         qint64 offset = partBytes[std::size_t(part)];
-        char scratch[joinGap];
         Piece pieces[mostPieces];
         for (std::size_t at = 0; at < mine.size() && !failed.load(std::memory_order_relaxed);) {
             const qint64 runStart = entries[std::size_t(mine[at])].start;
@@ -179,7 +201,7 @@ void SaveRowGather::gather(int first, const std::vector<int> &rawRows, int rawRo
                 if (count > 0 && (gap < 0 || gap > joinGap))
                     break;
                 if (gap > 0)
-                    pieces[count++] = Piece { scratch, gap };
+                    pieces[count++] = Piece { nullptr, gap };
                 entry.offset = offset;
                 pieces[count++] = Piece { bytes.data() + offset, entry.end - entry.start };
                 offset += entry.end - entry.start;

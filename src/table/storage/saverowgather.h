@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class MappedSource;
 
 // The source bytes of the rows of a stretch of a save's lines, read once for many blocks and
 // shared read-only by the threads that build them. After a sort a block's rows lie a row or
@@ -28,7 +31,7 @@ public:
     // The row of the source a line is made from, or false (no row, or one not to gather).
     // Called in file order over each part of the file.
     using RowOf = std::function<bool(int rawRow, Range &range)>;
-    // Where the next bytes of a read go.
+    // Where the next bytes of a read go; no data: bytes to pass over.
     struct Piece
     {
         char *data = nullptr;
@@ -38,6 +41,11 @@ public:
     // could not all be read. Called on several threads at once.
     using Fill = std::function<bool(qint64 position, const Piece *pieces, int count)>;
 
+    SaveRowGather();
+    ~SaveRowGather();
+    SaveRowGather(const SaveRowGather &) = delete;
+    SaveRowGather &operator=(const SaveRowGather &) = delete;
+
     // Reads the rows of lines first .. first + rawRows.size() - 1, whose raw rows (rows of
     // the source, in file order) are rawRows (-1 for none): of as many of those lines from
     // first on as mostBytes holds, the lines after them left uncovered for a later gather.
@@ -45,6 +53,11 @@ public:
     // the gather. rawRowCount bounds the raw rows.
     void gather(int first, const std::vector<int> &rawRows, int rawRowCount, quint64 generation,
                 qint64 mostBytes, const RowOf &rowOf, const Fill &fill);
+    // The source map maps for the gathers of one save: made at the first ask for generation
+    // and let go with the gather, at the end of the save. Null where the source would not map.
+    using MapSource = std::function<std::unique_ptr<MappedSource>()>;
+    const MappedSource *mappedSource(quint64 generation, const MapSource &map);
+
     // Takes nothing for the lines first .. end - 1, so that they are not gathered again.
     void skip(int first, int end);
     void clear();
@@ -100,8 +113,8 @@ public:
             askFor(row + done);
     }
 
-    // Rows this far apart or closer are read with one call, the bytes between them into a
-    // scratch page: a page more costs about what a second call does.
+    // Rows this far apart or closer are read with one call, the bytes between them passed
+    // over: a page more costs about what a second call does.
     static constexpr qint64 joinGap = 4096;
     // The pieces of one call: rows and the gaps between them.
     static constexpr int mostPieces = 256;
@@ -131,4 +144,7 @@ private:
     std::size_t held = 0;
     std::vector<Entry> entries;
     FileBuffer bytes;
+    std::unique_ptr<MappedSource> mapped;
+    quint64 mappedGeneration = 0;
+    bool mappingTried = false;
 };

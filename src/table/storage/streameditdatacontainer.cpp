@@ -5,6 +5,7 @@
 #include "core/threadpool.h"
 #include "table/storage/csvloadrun.h"
 #include "table/storage/csvparallelscan.h"
+#include "table/storage/mappedsource.h"
 #include "table/storage/saverowgather.h"
 #include "table/storage/sourcewindow.h"
 
@@ -32,16 +33,20 @@
 namespace {
 
 #ifdef Q_OS_UNIX
-// Fills the pieces in turn from position on, resuming after a short read.
+// Fills the pieces in turn from position on, resuming after a short read. The bytes of a piece
+// with no data go to a scratch page that stays in the cache.
 bool readPiecesAt(int handle, qint64 position, const SaveRowGather::Piece *pieces, int count)
 {
+    char scratch[SaveRowGather::joinGap];
+    const auto into
+        = [&](const SaveRowGather::Piece &piece) { return piece.data ? piece.data : scratch; };
     std::array<iovec, SaveRowGather::mostPieces> vectors;
     int at = 0;
     while (at < count) {
         const int taken = std::min({ count - at, int(vectors.size()), IOV_MAX });
         qint64 wanted = 0;
         for (int i = 0; i < taken; ++i) {
-            vectors[std::size_t(i)] = iovec { pieces[at + i].data, size_t(pieces[at + i].length) };
+            vectors[std::size_t(i)] = iovec { into(pieces[at + i]), size_t(pieces[at + i].length) };
             wanted += pieces[at + i].length;
         }
         const ssize_t n = ::preadv(handle, vectors.data(), taken, off_t(position));
@@ -62,7 +67,7 @@ bool readPiecesAt(int handle, qint64 position, const SaveRowGather::Piece *piece
                 done -= length;
                 continue;
             }
-            if (!CsvParallelScan::readAt(handle, position, pieces[at + i].data + done,
+            if (!CsvParallelScan::readAt(handle, position, into(pieces[at + i]) + done,
                                          length - done))
                 return false;
             position += length - done;
@@ -728,12 +733,23 @@ void StreamEditDataContainer::gatherSaveRows(SaveRowGather &gather, int first, i
     // bytes each, are held to about the budget too where the rows are short.
     const qint64 average = std::max<qint64>(1, fileSize / loadedRowCount);
     const qint64 filled = std::min(gatheredSaveBytes / 8 * 7 / average, gatheredSaveBytes / 64);
-    const int lines = int(std::clamp<qint64>(filled, end - first, qint64(rows) - first));
+    const int budgetLines = int(std::clamp<qint64>(filled, end - first, qint64(rows) - first));
     // Rows never moved are in file order: no walk over them on the writing thread.
     if (rowMapping.isIdentity()) {
-        gather.skip(first, first + lines);
+        gather.skip(first, first + budgetLines);
         return;
     }
+    const PositionedReader reader(*this, true);
+    if (!reader.isOpen()) {
+        gather.skip(first, first + budgetLines);
+        return;
+    }
+    const MappedSource *mapped = gather.mappedSource(reader.generation(), [&] {
+        return std::make_unique<MappedSource>(reader.descriptor(), fileSize);
+    });
+    // From a mapped source each row is copied alone, however far apart the rows lie, so a
+    // gather of more lines than asked for would only hold more memory.
+    const int lines = mapped ? std::min(end, rows) - first : budgetLines;
     std::vector<int> rawRows(std::size_t(lines), -1);
     bool fileOrder = true;
     int previous = -1;
@@ -743,8 +759,7 @@ void StreamEditDataContainer::gatherSaveRows(SaveRowGather &gather, int first, i
         previous = rawRow;
         return true;
     });
-    const PositionedReader reader(*this, true);
-    if (fileOrder || !reader.isOpen()) {
+    if (fileOrder) {
         gather.skip(first, first + lines);
         return;
     }
@@ -755,8 +770,9 @@ void StreamEditDataContainer::gatherSaveRows(SaveRowGather &gather, int first, i
             return loadedRowRange(rawRow, range.cells, range.start, range.end)
                 && range.end <= fileSize;
         },
-        [&reader](qint64 position, const SaveRowGather::Piece *pieces, int count) {
-            return reader.read(position, pieces, count);
+        [&reader, mapped](qint64 position, const SaveRowGather::Piece *pieces, int count) {
+            return mapped ? mapped->copy(position, pieces, count)
+                          : reader.read(position, pieces, count);
         });
 #else
     Q_UNUSED(first);

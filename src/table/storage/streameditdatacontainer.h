@@ -79,6 +79,8 @@ public:
 
         // False when there is no source that can be read this way.
         bool isOpen() const { return handle >= 0; }
+        // The handle the reads go through, for a mapping of the same file.
+        int descriptor() const { return handle; }
         // The source's state the handle reads (see SourceWindow).
         quint64 generation() const { return sourceGeneration; }
         // Fills length bytes from position; false when they could not all be read. Safe on
@@ -171,9 +173,10 @@ public:
     // the file's order, which the blocks' own windows read front to back.
     void gatherSaveRows(SaveRowGather &gather, int first, int end,
                         const std::vector<int> &leftOut) const;
-    // What a gather holds at once, whatever the size of the file. A gather reads the bytes
-    // between its rows too, and the more rows it holds the closer together they lie: at this
-    // size the sorted save of a gigabyte took about a tenth less than at half of it.
+    // What a gather holds at once, whatever the size of the file. Where the source cannot be
+    // mapped, a gather reads the bytes between its rows too, and the more rows it holds the
+    // closer together they lie: at this size the sorted save of a gigabyte took about a tenth
+    // less than at half of it.
     static constexpr qint64 gatheredSaveBytes = 134217728;
 
     // Whether every loaded cell read so far was read from the source: there is one, and no

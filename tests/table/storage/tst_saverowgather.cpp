@@ -58,7 +58,8 @@ struct Source
                 if (position < 0 || position + length > bytes.size()
                     || (failAt >= position && failAt < position + length))
                     return false;
-                std::memcpy(pieces[at].data, bytes.constData() + position, std::size_t(length));
+                if (pieces[at].data)
+                    std::memcpy(pieces[at].data, bytes.constData() + position, std::size_t(length));
                 position += length;
             }
             return true;
