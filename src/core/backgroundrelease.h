@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/threadhandoff.h"
+
 #include <QThreadPool>
 
+#include <functional>
 #include <memory>
 #include <new>
 
@@ -16,9 +19,12 @@ template<typename T> void release(std::unique_ptr<T> held)
     if (!held)
         return;
     try {
-        auto shared = std::shared_ptr<T>(std::move(held));
-        QThreadPool::globalInstance()->start(
-            [shared = std::move(shared)]() mutable { shared.reset(); });
+        std::function<void()> task = [shared = std::shared_ptr<T>(std::move(held))]() mutable {
+            ThreadHandoff::receiveFromPool();
+            shared.reset();
+        };
+        ThreadHandoff::publishToPool();
+        QThreadPool::globalInstance()->start(std::move(task));
     } catch (const std::bad_alloc &) { }
 }
 

@@ -35,6 +35,27 @@ void publishAtEnd(QThread &thread)
     }
 }
 
+#ifdef ZBRX_THREAD_SANITIZER
+namespace {
+// One channel for every pool: a pooled task happens after everything started before it.
+char poolChannel;
+} // namespace
+#endif
+
+void publishToPool()
+{
+#ifdef ZBRX_THREAD_SANITIZER
+    __tsan_release(&poolChannel);
+#endif
+}
+
+void receiveFromPool()
+{
+#ifdef ZBRX_THREAD_SANITIZER
+    __tsan_acquire(&poolChannel);
+#endif
+}
+
 void receive(const QEvent *event)
 {
     if (event && event->type() == QEvent::MetaCall)

@@ -44,6 +44,12 @@ void receive(const QEvent *event);
 // the end with Qt's own locks.
 void publishAtEnd(QThread &thread);
 
+// A task handed to a QThreadPool, which passes it to a pooled thread under its own mutex:
+// published in the starting thread once the task is made, received in the pooled thread as
+// the task begins.
+void publishToPool();
+void receiveFromPool();
+
 // A call posted to another thread. Qt stores it in its call record by a final move, so the
 // move is where the record is complete and the hand-off is published; running it marks the
 // arrival.
