@@ -880,17 +880,10 @@ bool ReadOnlyDataContainer::readBlock(qint64 position, char *data, qint64 length
 
 bool ReadOnlyDataContainer::readBlockDirect(qint64 position, char *data, qint64 length) const
 {
-    QMutexLocker locker(&readLock);
-    if (!sourceFile || !sourceFile->isOpen() || !sourceFile->seek(position))
-        return false;
-    qint64 got = 0;
-    while (got < length) {
-        const qint64 n = sourceFile->read(data + got, length - got);
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    return got == length;
+    // A read at a position needs no lock: a seek and a read under one made the threads of a job
+    // over the whole table take turns at the file. The file is closed only where no read runs.
+    const int handle = sourceFile && sourceFile->isOpen() ? sourceFile->handle() : -1;
+    return handle >= 0 && CsvParallelScan::readAt(handle, position, data, length);
 }
 
 qint64 ReadOnlyDataContainer::sourceSize() const

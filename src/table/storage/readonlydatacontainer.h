@@ -14,7 +14,7 @@ class QFile;
 
 // The storage of a table opened read-only: the source file stays open, no cell byte is kept,
 // and a sparse index of one checkpoint per 25 cells finds any cell with one short read. Cells
-// may be read from several threads at once; readLock covers one seek and read at a time.
+// may be read from several threads at once, each read at a position of its own.
 class ReadOnlyDataContainer : public AbstractDataContainer
 {
     Q_OBJECT
@@ -67,7 +67,7 @@ public:
     // The cell read for 2- and 4-byte code units, by file row and file column.
     virtual CharVec cellBytesMultiByte(int fileRow, int fileCol) const;
 
-    // Seeks and reads exactly length bytes under readLock; false on a short or failed read
+    // Reads exactly length bytes at position; false on a short or failed read
     // and without a source. A SourceWindow active for this storage serves the read when it
     // can.
     bool readBlock(qint64 position, char *data, qint64 length) const;
@@ -103,6 +103,7 @@ public:
     // The path the source was opened from: a save must not cut that file down after a load
     // that kept only part of it.
     QString sourcePath;
+    // Covers the queries of the open file (its size and times).
     mutable QMutex readLock;
     // Changes whenever the source the checkpoints point into changes, so that a SourceWindow
     // drops what it read before.
