@@ -32,9 +32,10 @@ CellSpanReader::CellSpanReader(const AbstractDataContainer *store)
         memory = static_cast<const EditableDataContainer *>(store);
     if (store && !inMemory)
         window = std::make_unique<SourceWindow>(store);
-    if (store && typeid(*store) == typeid(ReadOnlyDataContainer))
-        rowBlock = std::make_unique<ReadOnlyRowBlock>(
-            *static_cast<const ReadOnlyDataContainer *>(store));
+    if (store && typeid(*store) == typeid(ReadOnlyDataContainer)) {
+        readOnly = static_cast<const ReadOnlyDataContainer *>(store);
+        rowBlock = std::make_unique<ReadOnlyRowBlock>(*readOnly);
+    }
 }
 
 CellSpanReader::~CellSpanReader() = default;
@@ -74,11 +75,15 @@ std::string_view CellSpanReader::cellAtRawRow(int row, int rawRow, int col)
 
 int CellSpanReader::storageRowCount() const
 {
+    if (readOnly)
+        return readOnly->loadedRows;
     return memory ? memory->rawRowCount : -1;
 }
 
 int CellSpanReader::storageRow(int row) const
 {
+    if (readOnly)
+        return readOnly->rawRowIndex(row);
     if (!memory || row < 0 || row >= memory->currentRowCount)
         return -1;
     return memory->rowMapping.mapOrSelf(row);
@@ -86,6 +91,11 @@ int CellSpanReader::storageRow(int row) const
 
 void CellSpanReader::storageRows(int first, int count, int *out) const
 {
+    if (readOnly) {
+        for (int i = 0; i < count; ++i)
+            out[i] = readOnly->rawRowIndex(first + i);
+        return;
+    }
     const int rows = memory ? memory->currentRowCount : 0;
     for (int i = 0; i < count; ++i) {
         const int row = first + i;
@@ -96,6 +106,11 @@ void CellSpanReader::storageRows(int first, int count, int *out) const
 void CellSpanReader::forEachCellAtStorageRows(
     int from, int to, int col, const std::function<void(int, std::string_view)> &visit)
 {
+    if (readOnly) {
+        for (int row = from; row < to; ++row)
+            visit(row, rowBlock->cell(row, col));
+        return;
+    }
     const EditableDataContainer *m = memory;
     // Loaded cells, the bulk of a walk, are read here without the checks every single read
     // repeats; others as single reads.
@@ -112,6 +127,8 @@ void CellSpanReader::forEachCellAtStorageRows(
 
 std::string_view CellSpanReader::cellAtStorageRow(int rawRow, int col)
 {
+    if (readOnly)
+        return rowBlock->cell(rawRow, col);
     if (!memory)
         return {};
     const EditableDataContainer &m = *memory;
@@ -142,6 +159,9 @@ std::string_view CellSpanReader::cellAtStorageRow(int rawRow, int col)
 
 int CellSpanReader::numberedRawCol(int col) const
 {
+    int fileCol = -1;
+    if (readOnly)
+        return readOnly->fileColOf(col, false, fileCol) ? fileCol : -1;
     if (!memory || col < 0 || col >= memory->currentColCount)
         return -1;
     const int rawCol = memory->colMapping.mapOrSelf(col);
@@ -150,33 +170,45 @@ int CellSpanReader::numberedRawCol(int col) const
 
 bool CellSpanReader::readsEveryLoadedCell() const
 {
-    // A Stream Edit cell whose read failed reads as empty, and a number recorded from it would
-    // stay wrong for every job after.
+    // A Stream Edit or Read-Only cell whose read failed reads as empty, and a number recorded
+    // from it would stay wrong for every job after.
+    if (readOnly)
+        return readOnly->failedReads.load(std::memory_order_relaxed) == 0;
     return memory
         && (!window
             || static_cast<const StreamEditDataContainer *>(memory)->readsEveryLoadedCell());
 }
 
+quint64 CellSpanReader::numberedContents() const
+{
+    return readOnly ? readOnly->contents : memory ? memory->resetCount() : 0;
+}
+
+int CellSpanReader::numberedRows() const
+{
+    return readOnly ? readOnly->loadedRows : memory ? memory->loadedRowCount : 0;
+}
+
 std::shared_ptr<const ParsedNumberColumn> CellSpanReader::heldNumbers(int col) const
 {
     const int rawCol = numberedRawCol(col);
-    return rawCol < 0 ? nullptr : ParsedNumberCache::shared().find(rawCol, memory->resetCount());
+    return rawCol < 0 ? nullptr : ParsedNumberCache::shared().find(rawCol, numberedContents());
 }
 
 std::shared_ptr<ParsedNumberColumn> CellSpanReader::beginNumbers(int col) const
 {
     const int rawCol = numberedRawCol(col);
     // Contents 0 are those of a storage that never loaded.
-    return rawCol < 0 || memory->resetCount() == 0 || !readsEveryLoadedCell()
+    return rawCol < 0 || numberedContents() == 0 || !readsEveryLoadedCell()
         ? nullptr
-        : ParsedNumberCache::shared().begin(rawCol, memory->loadedRowCount, memory->resetCount());
+        : ParsedNumberCache::shared().begin(rawCol, numberedRows(), numberedContents());
 }
 
 void CellSpanReader::keepNumbers(std::shared_ptr<const ParsedNumberColumn> numbers) const
 {
-    if (memory && numbers && numbers->rowCount() == memory->loadedRowCount
+    if ((memory || readOnly) && numbers && numbers->rowCount() == numberedRows()
         && readsEveryLoadedCell())
-        ParsedNumberCache::shared().keep(std::move(numbers), memory->resetCount());
+        ParsedNumberCache::shared().keep(std::move(numbers), numberedContents());
 }
 
 bool CellSpanReader::heldNumber(const ParsedNumberColumn &numbers, int rawRow, int col,
@@ -184,7 +216,7 @@ bool CellSpanReader::heldNumber(const ParsedNumberColumn &numbers, int rawRow, i
 {
     const int rawCol = numberedRawCol(col);
     if (rawCol < 0 || rawCol != numbers.rawCol() || rawRow < 0 || rawRow >= numbers.rowCount()
-        || rawRow >= memory->loadedRowCount || numbers.version() != memory->resetCount())
+        || rawRow >= numberedRows() || numbers.version() != numberedContents())
         return false;
     std::string_view edited;
     return !editedCell(rawRow, rawCol, edited) && numbers.number(rawRow, value);
@@ -196,13 +228,13 @@ void CellSpanReader::walkNumberColumn(int from, int to, int col, const ParsedNum
                                       Unedited &&unedited)
 {
     const int rawCol = numberedRawCol(col);
-    if (rawCol < 0 || rawCol != numbers.rawCol() || numbers.version() != memory->resetCount()) {
+    if (rawCol < 0 || rawCol != numbers.rawCol() || numbers.version() != numberedContents()) {
         forEachCellAtStorageRows(from, to, col, visit);
         return;
     }
-    const int heldTo = std::min({ to, memory->loadedRowCount, numbers.rowCount() });
+    const int heldTo = std::min({ to, numberedRows(), numbers.rowCount() });
     // A table without edits, the common case, asks nothing of the overlay per cell.
-    const bool edited = !memory->overlay.isEmpty();
+    const bool edited = memory && !memory->overlay.isEmpty();
     int row = from;
     for (; row < heldTo; ++row) {
         std::string_view bytes;
@@ -244,6 +276,8 @@ void CellSpanReader::recordNumbersAtStorageRows(
 
 bool CellSpanReader::editedCell(int rawRow, int rawCol, std::string_view &bytes)
 {
+    if (!memory)
+        return false;
     const EditableDataContainer &m = *memory;
     if (m.overlay.isEmpty())
         return false;
@@ -264,6 +298,8 @@ std::string_view CellSpanReader::loadedCell(int rawRow, int rawCol)
 
 std::string_view CellSpanReader::baseCell(int rawRow, int rawCol)
 {
+    if (readOnly)
+        return rowBlock->fileCell(rawRow, rawCol);
     const EditableDataContainer &m = *memory;
     const char *d = nullptr;
     qint64 size = 0;

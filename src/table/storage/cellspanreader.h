@@ -11,6 +11,7 @@
 class AbstractDataContainer;
 class EditableDataContainer;
 class ParsedNumberColumn;
+class ReadOnlyDataContainer;
 class ReadOnlyRowBlock;
 class SourceWindow;
 
@@ -41,8 +42,8 @@ public:
 
     // Walks over every storage row, whichever rows show them, read the buffer or file front to
     // back where a walk in row order jumps about it after a sort. The count of storage rows for
-    // a storage that keeps its table's structure as the in-memory one does (Edit, Stream Edit),
-    // else -1.
+    // a storage that keeps its table's structure as the in-memory one does (Edit, Stream Edit)
+    // and Read-Only's file rows, else -1.
     int storageRowCount() const;
     // The storage row of the row at position row, or -1 when the row is outside the table
     // or storageRowCount() is -1.
@@ -58,9 +59,9 @@ public:
     void forEachCellAtStorageRows(int from, int to, int col,
                                   const std::function<void(int, std::string_view)> &visit);
 
-    // Parsed numbers of a loaded column (see ParsedNumberColumn), kept by the in-memory and
-    // Stream Edit storages only (Stream Edit's only while no read of its source has failed);
-    // every other storage and every other column has none. heldNumbers answers
+    // Parsed numbers of a loaded column (see ParsedNumberColumn), kept by the in-memory,
+    // Stream Edit and Read-Only storages only (the last two only while no read of their
+    // source has failed); every other storage and every other column has none. heldNumbers answers
     // the numbers kept of column col for the current contents, or null; beginNumbers an empty
     // column to record them into (null where none may be kept); keepNumbers keeps one that
     // recordNumbersAtStorageRows has filled for every loaded row.
@@ -93,6 +94,9 @@ private:
     // Whether the loaded cells read so far are all the storage's own, so that numbers recorded
     // from them may be kept.
     bool readsEveryLoadedCell() const;
+    // The contents numbers are read from (0: none) and the loaded rows they cover.
+    quint64 numberedContents() const;
+    int numberedRows() const;
     // The walk of both number walks: unedited(rawRow, rawCol) for each loaded cell that is not
     // edited, visit for every other cell.
     template<typename Unedited>
@@ -108,6 +112,8 @@ private:
     CellOverlay::Cursor overlayCursor;
     StorageReadHold hold;
     std::unique_ptr<SourceWindow> window;
-    // Read-Only's cells, read a block of whole rows at a time.
+    // Read-Only's cells, read a block of whole rows at a time; its storage rows are its file
+    // rows.
+    const ReadOnlyDataContainer *readOnly = nullptr;
     std::unique_ptr<ReadOnlyRowBlock> rowBlock;
 };

@@ -13,6 +13,7 @@
 #include "table/storage/fieldwalk.h"
 #include "table/storage/indexselection.h"
 #include "table/storage/loadmemorycheck.h"
+#include "table/storage/parsednumbercache.h"
 #include "table/storage/sourcewindow.h"
 
 #include <QFile>
@@ -394,6 +395,7 @@ ReadOnlyDataContainer::ReadOnlyDataContainer() = default;
 
 ReadOnlyDataContainer::~ReadOnlyDataContainer()
 {
+    ParsedNumberCache::shared().drop(contents);
     if (sourceFile)
         sourceFile->close();
 }
@@ -403,11 +405,20 @@ ReadOnlyDataContainer::~ReadOnlyDataContainer()
 bool ReadOnlyDataContainer::loadCSV()
 {
     // A half-built index would answer reads inconsistently; a failed load serves none.
-    return runLoadGuarded([this] { return runScan() && recordSource(); }, [this] { clearIndex(); });
+    ParsedNumberCache::shared().drop(contents);
+    contents = 0;
+    failedReads.store(0);
+    const bool loaded
+        = runLoadGuarded([this] { return runScan() && recordSource(); }, [this] { clearIndex(); });
+    if (loaded)
+        contents = EditableDataContainer::drawResetCount();
+    return loaded;
 }
 
 void ReadOnlyDataContainer::clearIndex()
 {
+    ParsedNumberCache::shared().drop(contents);
+    contents = 0;
     loadedModified = QDateTime();
     loadedDigest.clear();
     scannedPieces.reset();
@@ -875,7 +886,10 @@ bool ReadOnlyDataContainer::readBlock(qint64 position, char *data, qint64 length
         if (window->read(position, data, length, sourceGeneration.load(), fileSize, fill))
             return true;
     }
-    return readBlockDirect(position, data, length);
+    if (readBlockDirect(position, data, length))
+        return true;
+    failedReads.fetch_add(1, std::memory_order_relaxed);
+    return false;
 }
 
 bool ReadOnlyDataContainer::readBlockDirect(qint64 position, char *data, qint64 length) const

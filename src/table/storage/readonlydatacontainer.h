@@ -105,6 +105,12 @@ public:
     QString sourcePath;
     // Covers the queries of the open file (its size and times).
     mutable QMutex readLock;
+    // What the index was built from, unique across the process (0: no index), so that the
+    // numbers a job keeps of a column are never taken for another load's.
+    quint64 contents = 0;
+    // Reads of the source that failed since the index was built: their cells read as empty,
+    // and numbers read from them would stay wrong for every job after.
+    mutable std::atomic<qint64> failedReads { 0 };
     // Changes whenever the source the checkpoints point into changes, so that a SourceWindow
     // drops what it read before.
     std::atomic<quint64> sourceGeneration { 0 };
@@ -132,6 +138,7 @@ public Q_SLOTS:
 
 private:
     friend class ReadOnlyRowBlock;
+    friend class CellSpanReader;
     enum class ScanKind { OneByte, Token, NoDelimiter, NoDelimiterMultiByte };
     struct WalkSetup;
     class SourcePieces;

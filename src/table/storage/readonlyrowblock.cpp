@@ -11,9 +11,14 @@ ReadOnlyRowBlock::ReadOnlyRowBlock(const ReadOnlyDataContainer &store)
 
 std::string_view ReadOnlyRowBlock::cell(int fileRow, int col)
 {
-    const ReadOnlyDataContainer &s = store;
     int fileCol = 0;
-    if (fileRow < 0 || fileRow >= s.loadedRows || !s.fileColOf(col, false, fileCol))
+    return store.fileColOf(col, false, fileCol) ? fileCell(fileRow, fileCol) : std::string_view();
+}
+
+std::string_view ReadOnlyRowBlock::fileCell(int fileRow, int fileCol)
+{
+    const ReadOnlyDataContainer &s = store;
+    if (fileRow < 0 || fileRow >= s.loadedRows || fileCol < 0 || fileCol >= s.loadedCols)
         return {};
     if (sparse) {
         s.readOne(fileRow, fileCol, scratch);
@@ -25,7 +30,7 @@ std::string_view ReadOnlyRowBlock::cell(int fileRow, int col)
     if ((fileRow < firstRow || fileRow - firstRow >= rows) && rows > 0
         && s.loadedCols > sparseColumns && served * 8 < qint64(rows) * s.loadedCols) {
         sparse = true;
-        return cell(fileRow, col);
+        return fileCell(fileRow, fileCol);
     }
     if (!hold(fileRow))
         return {};

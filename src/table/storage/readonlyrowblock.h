@@ -26,6 +26,8 @@ public:
     // What readCellBytes answers for the cell of column col (as shown) of file row fileRow;
     // empty outside the table.
     std::string_view cell(int fileRow, int col);
+    // The same for file column fileCol.
+    std::string_view fileCell(int fileRow, int fileCol);
     // The bytes of file row fileRow as stored, from its first cell's start to its last cell's
     // end: every cell of the row, as cell answers it, is a piece of them with quotes dropped.
     // Null outside the table or when the row could not be read.

@@ -2,6 +2,7 @@
 #include "support/containerfixture.h"
 #include "table/storage/cellspanreader.h"
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/parsednumbercolumn.h"
 #include "table/storage/readonlydatacontainer.h"
 #include "table/storage/streameditdatacontainer.h"
 
@@ -24,7 +25,7 @@ private Q_SLOTS:
     void editedCellsAsCellBytes();
     void storageWalkAsCellBytes_data();
     void storageWalkAsCellBytes();
-    void storageWalkNotForReadOnly();
+    void readOnlyStorageWalk();
     void readOnlyOrdersAsCellBytes();
 
 private:
@@ -356,16 +357,67 @@ void TestCellSpanReader::walkStorageRows(ContainerFixture &fixture, EditableData
 }
 
 // Read-Only keeps no rows of its own to walk.
-void TestCellSpanReader::storageWalkNotForReadOnly()
+// A Read-Only table's storage rows are its file rows, whatever order shows them: the walk over
+// them answers each cell as cellBytes does at the row that shows it, and a number column read
+// over them is kept for the next job on the same load only, never after a read that failed.
+void TestCellSpanReader::readOnlyStorageWalk()
 {
     ContainerFixture fixture;
     QVERIFY(fixture.isValid());
+    QByteArray csv;
+    constexpr int rows = 3000;
+    for (int row = 0; row < rows; ++row)
+        csv += "\"" + QByteArray::number(row % 11) + "\"," + QByteArray::number(row * 3)
+            + (row % 5 ? ",x\n" : "\n");
     ReadOnlyDataContainer storage;
-    storage.setFilePath(fixture.writeCsv(ContainerFixture::gridCsv(20, 3)));
+    storage.setFilePath(fixture.writeCsv(csv));
     QVERIFY(storage.loadCSV());
+    storage.rowOrder.resize(rows);
+    for (int row = 0; row < rows; ++row)
+        storage.rowOrder[std::size_t(row)] = (row * 1999) % rows;
+    storage.rowOrderActive = true;
+    storage.colOrder = { 1, 2, 0 };
+    storage.colOrderActive = true;
+
     CellSpanReader reader(&storage);
-    QCOMPARE(reader.storageRowCount(), -1);
-    QCOMPARE(reader.storageRow(0), -1);
+    QCOMPARE(reader.storageRowCount(), rows);
+    std::vector<int> stored(std::size_t(rows) + 1);
+    reader.storageRows(0, rows + 1, stored.data());
+    QCOMPARE(stored.back(), -1);
+    std::vector<int> shownAt(rows);
+    for (int row = 0; row < rows; ++row) {
+        QCOMPARE(stored[std::size_t(row)], storage.rawRowIndex(row));
+        QCOMPARE(reader.storageRow(row), storage.rawRowIndex(row));
+        shownAt[std::size_t(storage.rawRowIndex(row))] = row;
+    }
+    for (int col = -1; col <= storage.colCount(); ++col) {
+        int next = 0;
+        reader.forEachCellAtStorageRows(0, rows, col, [&](int s, std::string_view bytes) {
+            QCOMPARE(s, next++);
+            const CharVec expected = storage.cellBytes(shownAt[std::size_t(s)], col);
+            QCOMPARE(bytes, std::string_view(expected.data(), expected.size()));
+        });
+        QCOMPARE(next, rows);
+    }
+
+    // Column 0 as shown is the file's second: row * 3 at file row row.
+    QVERIFY(!reader.heldNumbers(0));
+    std::shared_ptr<ParsedNumberColumn> numbers = reader.beginNumbers(0);
+    QVERIFY(numbers);
+    reader.recordNumbersAtStorageRows(0, rows, 0, *numbers, [](int, std::string_view) {});
+    reader.keepNumbers(numbers);
+    const std::shared_ptr<const ParsedNumberColumn> held = CellSpanReader(&storage).heldNumbers(0);
+    QVERIFY(held);
+    double value = 0;
+    QVERIFY(reader.heldNumber(*held, 1234, 0, value));
+    QCOMPARE(value, 1234.0 * 3);
+    QVERIFY(!CellSpanReader(&storage).heldNumbers(1));
+    // A new load reads other contents.
+    QVERIFY(storage.loadCSV());
+    QVERIFY(!CellSpanReader(&storage).heldNumbers(0));
+    // After a failed read nothing is kept.
+    storage.failedReads.store(1);
+    QVERIFY(!CellSpanReader(&storage).beginNumbers(0));
     QCOMPARE(CellSpanReader(nullptr).storageRowCount(), -1);
 }
 
