@@ -315,7 +315,7 @@ bool StreamEditDataContainer::isUnusable() const
 
 QString StreamEditDataContainer::sourceFilePath() const
 {
-    std::lock_guard<std::mutex> lock(sourceLock);
+    std::lock_guard<std::shared_mutex> lock(sourceLock);
     return streamSourcePath.isEmpty() ? storedFilePath : streamSourcePath;
 }
 
@@ -427,7 +427,7 @@ bool StreamEditDataContainer::fileBytes(FileBuffer &out) const
 
 bool StreamEditDataContainer::openSource(const QString &path)
 {
-    std::lock_guard<std::mutex> lock(sourceLock);
+    std::lock_guard<std::shared_mutex> lock(sourceLock);
     sourceGeneration.fetch_add(1);
     if (sourceFile.isOpen())
         sourceFile.close();
@@ -452,7 +452,7 @@ bool StreamEditDataContainer::openSource(const QString &path)
 
 void StreamEditDataContainer::closeSource()
 {
-    std::lock_guard<std::mutex> lock(sourceLock);
+    std::lock_guard<std::shared_mutex> lock(sourceLock);
     sourceGeneration.fetch_add(1);
     if (sourceFile.isOpen())
         sourceFile.close();
@@ -464,7 +464,7 @@ void StreamEditDataContainer::removeSwitchFile()
     if (switchFilePath.isEmpty())
         return;
     QFile::remove(switchFilePath);
-    std::lock_guard<std::mutex> lock(sourceLock);
+    std::lock_guard<std::shared_mutex> lock(sourceLock);
     sourceGeneration.fetch_add(1);
     if (streamSourcePath == switchFilePath) {
         streamSourcePath.clear();
@@ -549,7 +549,7 @@ StreamEditDataContainer::PositionedReader::PositionedReader(
 #ifdef Q_OS_UNIX
     if (!container.hasSource.load())
         return;
-    std::lock_guard<std::mutex> lock(container.sourceLock);
+    std::lock_guard<std::shared_mutex> lock(container.sourceLock);
     if (container.streamSourcePath.isEmpty()
         || (!container.sourceFile.isOpen()
             && (container.reopenBlocked || !container.reopenLocked())))
@@ -786,7 +786,32 @@ qint64 StreamEditDataContainer::readSourceLocked(qint64 start, char *out, qint64
                                                  bool &failure) const
 {
     failure = false;
-    std::lock_guard<std::mutex> lock(sourceLock);
+#ifdef Q_OS_UNIX
+    // One read at a position, where a seek and a read took the lock for two calls: after a
+    // sort every row of a walk is a read of its own, on every thread at once. Reads of an open
+    // source share the lock, which only closing or reopening it takes alone: held alone by
+    // every read, the threads of a job over the whole table took turns at the file.
+    const auto readAt = [&](int handle) {
+        qint64 got = 0;
+        while (handle >= 0 && got < n) {
+            const ssize_t r = ::pread(handle, out + got, size_t(n - got), off_t(start + got));
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r <= 0)
+                break;
+            got += r;
+        }
+        return got;
+    };
+    {
+        std::shared_lock<std::shared_mutex> shared(sourceLock);
+        if (!streamSourcePath.isEmpty() && sourceFile.isOpen()) {
+            failure = true;
+            return readAt(sourceFile.handle());
+        }
+    }
+#endif
+    std::lock_guard<std::shared_mutex> lock(sourceLock);
     if (streamSourcePath.isEmpty())
         return 0;
     // Between a save's commit and its reload the cell reads as empty; that is no failure of
@@ -798,17 +823,7 @@ qint64 StreamEditDataContainer::readSourceLocked(qint64 start, char *out, qint64
     failure = true;
     qint64 got = 0;
 #ifdef Q_OS_UNIX
-    // One read at a position, where a seek and a read took the lock for two calls: after a
-    // sort every row of a walk is a read of its own, on every thread at once.
-    const int handle = sourceFile.handle();
-    while (handle >= 0 && got < n) {
-        const ssize_t r = ::pread(handle, out + got, size_t(n - got), off_t(start + got));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            break;
-        got += r;
-    }
+    got = readAt(sourceFile.handle());
 #else
     if (sourceFile.seek(start)) {
         while (got < n) {
@@ -882,7 +897,7 @@ void StreamEditDataContainer::reset()
     EditableDataContainer::reset();
     closeSource();
     removeSwitchFile();
-    std::lock_guard<std::mutex> lock(sourceLock);
+    std::lock_guard<std::shared_mutex> lock(sourceLock);
     streamSourcePath.clear();
     hasSource.store(false);
     sourceSize = -1;
@@ -957,16 +972,16 @@ bool StreamEditDataContainer::loadLongDelimiter()
     const bool ok = parseLongDelimiter(
         fileSize,
         [this](char *data, qint64 length) {
-            std::lock_guard<std::mutex> lock(sourceLock);
+            std::lock_guard<std::shared_mutex> lock(sourceLock);
             return sourceFile.read(data, length);
         },
         [this] {
-            std::lock_guard<std::mutex> lock(sourceLock);
+            std::lock_guard<std::shared_mutex> lock(sourceLock);
             return sourceFile.errorString();
         },
         false, std::max<qint64>(1, std::min(loadBlockBytes, longDelimiterChunkBytes)),
         sourceHandle());
-    std::lock_guard<std::mutex> lock(sourceLock);
+    std::lock_guard<std::shared_mutex> lock(sourceLock);
     sourceFile.seek(0);
     return ok;
 }
@@ -1016,11 +1031,11 @@ bool StreamEditDataContainer::loadBlocks(BlockKind kind)
                                                         unit, unit, withDelimiter, quoting));
     CsvStreamInput input;
     input.read = [this](char *data, qint64 length) {
-        std::lock_guard<std::mutex> lock(sourceLock);
+        std::lock_guard<std::shared_mutex> lock(sourceLock);
         return sourceFile.read(data, length);
     };
     input.readError = [this] {
-        std::lock_guard<std::mutex> lock(sourceLock);
+        std::lock_guard<std::shared_mutex> lock(sourceLock);
         return sourceFile.errorString();
     };
     input.toRead = toRead;
@@ -1032,7 +1047,7 @@ bool StreamEditDataContainer::loadBlocks(BlockKind kind)
     QString error;
     const CsvLoadRun::Outcome outcome = streamCsv(*this, run, input, lastPercent, error);
     {
-        std::lock_guard<std::mutex> lock(sourceLock);
+        std::lock_guard<std::shared_mutex> lock(sourceLock);
         sourceFile.seek(0);
     }
     lineEndingsSeen |= run.lineEndingBits();
@@ -1057,7 +1072,7 @@ const StreamEditDataContainer::WrittenFile *StreamEditDataContainer::writtenSour
 {
     if (!writtenFile || preview)
         return nullptr;
-    std::lock_guard<std::mutex> lock(sourceLock);
+    std::lock_guard<std::shared_mutex> lock(sourceLock);
     const std::optional<WrittenFileIdentity> identity
         = WrittenFileIdentity::of(sourceFile.handle());
     if (!identity || *identity != writtenFile->identity)
@@ -1067,7 +1082,7 @@ const StreamEditDataContainer::WrittenFile *StreamEditDataContainer::writtenSour
 
 int StreamEditDataContainer::sourceHandle()
 {
-    std::lock_guard<std::mutex> lock(sourceLock);
+    std::lock_guard<std::shared_mutex> lock(sourceLock);
     return sourceFile.handle();
 }
 
@@ -1174,7 +1189,7 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
 
 bool StreamEditDataContainer::sourceUnchanged(QString &why) const
 {
-    std::lock_guard<std::mutex> lock(sourceLock);
+    std::lock_guard<std::shared_mutex> lock(sourceLock);
     if (streamSourcePath.isEmpty() || loadedRowCount == 0 || loadedColCount == 0)
         return true;
     if (sourceMatchesLocked())
@@ -1187,7 +1202,7 @@ bool StreamEditDataContainer::isSourcePath(const QString &path) const
 {
     QString source;
     {
-        std::lock_guard<std::mutex> lock(sourceLock);
+        std::lock_guard<std::shared_mutex> lock(sourceLock);
         source = streamSourcePath;
     }
     return !source.isEmpty() && comparablePath(path) == comparablePath(source);
@@ -1197,7 +1212,7 @@ bool StreamEditDataContainer::loadedBytesIntact(bool withDigest) const
 {
     if (fileSize <= 0)
         return true;
-    std::lock_guard<std::mutex> lock(sourceLock);
+    std::lock_guard<std::shared_mutex> lock(sourceLock);
     if (streamSourcePath.isEmpty() || (!sourceFile.isOpen() && !reopenLocked()))
         return false;
     if (sourceFile.size() < fileSize)
@@ -1272,7 +1287,7 @@ bool StreamEditDataContainer::commitSaveFile(QSaveFile &file)
         return file.commit();
     QString kept;
     {
-        std::lock_guard<std::mutex> lock(sourceLock);
+        std::lock_guard<std::shared_mutex> lock(sourceLock);
         kept = streamSourcePath;
         if (sourceFile.isOpen())
             sourceFile.close();
@@ -1281,7 +1296,7 @@ bool StreamEditDataContainer::commitSaveFile(QSaveFile &file)
     }
     if (file.commit())
         return true;
-    std::lock_guard<std::mutex> lock(sourceLock);
+    std::lock_guard<std::shared_mutex> lock(sourceLock);
     reopenBlocked = false;
     if (!kept.isEmpty())
         reopenLocked();
@@ -1446,7 +1461,7 @@ void StreamEditDataContainer::takeReloadedState(StreamEditDataContainer &fresh)
     const qint64 size = fresh.sourceSize;
     const QDateTime modified = fresh.sourceModified;
     fresh.closeSource();
-    std::lock_guard<std::mutex> sourceGuard(sourceLock);
+    std::lock_guard<std::shared_mutex> sourceGuard(sourceLock);
     // A save to another path kept the old source open until now.
     if (sourceFile.isOpen())
         sourceFile.close();

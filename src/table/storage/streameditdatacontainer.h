@@ -18,8 +18,8 @@
 
 // The storage of a table edited in place without its bytes in memory: the offsets, edits and
 // structure of the in-memory storage, with every unedited loaded cell read from the source
-// file when it is asked for, one seek and read under sourceLock. A save writes a new file and
-// loads it again, which becomes the source.
+// file when it is asked for, one read at a position under sourceLock shared. A save writes a new
+// file and loads it again, which becomes the source.
 //
 // Cells are read from several threads at once. Every read entry point holds stateLock shared
 // for one call; a save's reload is built in a separate container and moved in under the
@@ -247,7 +247,7 @@ private:
     bool saveFailed(const QString &text);
 
     mutable QFile sourceFile;
-    mutable std::mutex sourceLock;
+    mutable std::shared_mutex sourceLock;
     mutable std::shared_mutex stateLock;
     // What openSource found; a source that no longer matches is not read.
     qint64 sourceSize = -1;
