@@ -383,16 +383,7 @@ bool CsvParallelScan::PieceReader::ensure(qint64 from, qint64 to)
             && state.compare_exchange_strong(now, Reading, std::memory_order_acquire)) {
             const qint64 at = k * pieceBytes;
             const qint64 n = std::min(pieceBytes, length - at);
-            qint64 got = 0;
-            while (got < n) {
-                const ssize_t r
-                    = ::pread(handle, data + at + got, size_t(n - got), off_t(at + got));
-                if (r < 0 && errno == EINTR)
-                    continue;
-                if (r <= 0)
-                    break;
-                got += r;
-            }
+            const qint64 got = readUpTo(handle, at, data + at, n);
             if (got < n) {
                 qint64 seen = firstFailure.load();
                 while (at + got < seen && !firstFailure.compare_exchange_weak(seen, at + got)) { }
@@ -416,19 +407,18 @@ qint64 CsvParallelScan::PieceReader::readInOrder() const
     return std::min(length, firstFailure.load());
 }
 
-bool CsvParallelScan::readAt(int handle, qint64 position, char *out, qint64 length)
+qint64 CsvParallelScan::readUpTo(int handle, qint64 position, char *out, qint64 length)
 {
-    while (length > 0) {
-        const ssize_t n = ::pread(handle, out, size_t(length), off_t(position));
+    qint64 got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(handle, out + got, size_t(length - got), off_t(position + got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return false;
-        out += n;
-        position += n;
-        length -= n;
+            break;
+        got += n;
     }
-    return true;
+    return got;
 }
 
 namespace {

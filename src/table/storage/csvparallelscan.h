@@ -13,6 +13,7 @@
 #include "table/storage/fieldwalk.h"
 #include "table/storage/writtenlinelayout.h"
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -257,9 +258,15 @@ public:
     fileRestCounter(const EditableDataContainer &container, int handle, qint64 end, int unit,
                     int delimiterLength, bool withDelimiter, bool quoting);
 
-    // Fills length bytes from position of an open file; false when they could not all be
-    // read. Safe on several threads at once (it leaves the handle's position alone).
-    static bool readAt(int handle, qint64 position, char *out, qint64 length);
+    // Reads up to length bytes from position of an open file into out: the bytes read, fewer
+    // where the file ends or a read fails. Safe on several threads at once (it leaves the
+    // handle's position alone).
+    static qint64 readUpTo(int handle, qint64 position, char *out, qint64 length);
+    // The same, false when the bytes could not all be read.
+    static bool readAt(int handle, qint64 position, char *out, qint64 length)
+    {
+        return readUpTo(handle, position, out, length) == std::max<qint64>(length, 0);
+    }
 
     // The pieces a PieceReader reads: 1 MiB, or the test chunk size when one is set.
     static qint64 readPieceBytes() { return windowBytes(1); }

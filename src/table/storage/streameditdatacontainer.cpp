@@ -792,16 +792,7 @@ qint64 StreamEditDataContainer::readSourceLocked(qint64 start, char *out, qint64
     // source share the lock, which only closing or reopening it takes alone: held alone by
     // every read, the threads of a job over the whole table took turns at the file.
     const auto readAt = [&](int handle) {
-        qint64 got = 0;
-        while (handle >= 0 && got < n) {
-            const ssize_t r = ::pread(handle, out + got, size_t(n - got), off_t(start + got));
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r <= 0)
-                break;
-            got += r;
-        }
-        return got;
+        return handle >= 0 ? CsvParallelScan::readUpTo(handle, start, out, n) : qint64(0);
     };
     {
         std::shared_lock<std::shared_mutex> shared(sourceLock);
