@@ -414,6 +414,11 @@ void ColumnPickerWidget::disconnectSource()
                    &ColumnPickerWidget::onExternalModelLoadFinished);
 }
 
+TableModel *ColumnPickerWidget::attachedModel() const
+{
+    return sourceModel;
+}
+
 void ColumnPickerWidget::setSourceModel(TableModel *model)
 {
     disconnectSource();

@@ -71,7 +71,7 @@ public:
     QString sourceFileName() const { return fileName; }
     int sourceHeaderRows() const { return headerRows; }
     // Null also when the table was destroyed without notice.
-    TableModel *attachedModel() const { return sourceModel; }
+    TableModel *attachedModel() const;
     ExtensionData extensionDataFor(const QString &path) const;
 
     QLineEdit *fileField() const { return fileEdit; }

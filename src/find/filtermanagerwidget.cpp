@@ -16,9 +16,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
-#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -84,6 +84,11 @@ QPushButton *makeToolbarButton(QWidget *parent)
 }
 
 } // namespace
+
+TableView *FilterManagerWidget::view() const
+{
+    return boundView;
+}
 
 FilterManagerWidget::FilterManagerWidget(QWidget *parent)
     : QWidget(parent)
@@ -185,10 +190,9 @@ void FilterManagerWidget::setupUi()
     hideSelectedRowsButton->setIconSize(QSize(20, 20));
     hideSelectedColsButton = makeToolbarButton(nullptr);
     hideSelectedColsButton->setIconSize(QSize(20, 20));
-    for (QPushButton *button :
-         std::initializer_list<QPushButton *> { removeAllFiltersButton, addFilterButton,
-                                                    addSavedFilterButton, showAllHiddenButton,
-                                                    addHiddenRangeButton = new AddButton(2) })
+    for (QPushButton *button : std::initializer_list<QPushButton *> {
+             removeAllFiltersButton, addFilterButton, addSavedFilterButton, showAllHiddenButton,
+             addHiddenRangeButton = new AddButton(2) })
         button->setFlat(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -406,10 +410,9 @@ QIcon FilterManagerWidget::makeThemedIcon(const QString &name, const QColor &col
 void FilterManagerWidget::updateIcons()
 {
     if (m_buttonColor.isValid()) {
-        for (GlyphButton *button :
-             std::initializer_list<GlyphButton *> { removeAllFiltersButton, addFilterButton,
-                                                    addSavedFilterButton, showAllHiddenButton,
-                                                    addHiddenRangeButton })
+        for (GlyphButton *button : std::initializer_list<GlyphButton *> {
+                 removeAllFiltersButton, addFilterButton, addSavedFilterButton, showAllHiddenButton,
+                 addHiddenRangeButton })
             button->setSavedColor(m_buttonColor);
     }
     refreshFiltersButton->setIcon(makeThemedIcon(QStringLiteral("Refresh"), m_buttonColor));
@@ -580,8 +583,7 @@ void FilterManagerWidget::sortByHeader(int column, QTableWidget *table)
             } else {
                 std::stable_sort(filters.begin(), filters.end(),
                                  [](const FilterData &a, const FilterData &b) {
-                                     return a.pattern.compare(b.pattern, Qt::CaseInsensitive)
-                                         < 0;
+                                     return a.pattern.compare(b.pattern, Qt::CaseInsensitive) < 0;
                                  });
             }
             if (descending)

@@ -29,8 +29,8 @@ class TableView;
 class FilterManagerWidget : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QColor buttonColor READ buttonColor WRITE setButtonColor NOTIFY
-                   buttonColorChangedSignal)
+    Q_PROPERTY(
+        QColor buttonColor READ buttonColor WRITE setButtonColor NOTIFY buttonColorChangedSignal)
     Q_PROPERTY(QColor hoverRowColor READ hoverRowColor WRITE setHoverRowColor)
 
 public:
@@ -54,7 +54,7 @@ public:
 
     // A null view is ignored, so the page keeps showing the table it had.
     void setView(TableView *view);
-    TableView *view() const { return boundView; }
+    TableView *view() const;
     TableModel *model() const;
     void retranslateUi();
 

@@ -47,13 +47,20 @@ struct KnownPluginTab
 };
 
 constexpr KnownPluginTab knownPluginTabs[] = {
-    { "plugin.formulas.formula_manager", "FormulasPlugin", QT_TRANSLATE_NOOP("FormulasPlugin", "Formula Manager") },
-    { "plugin.scripts.script_manager", "ScriptsPlugin", QT_TRANSLATE_NOOP("ScriptsPlugin", "Script Manager") },
+    { "plugin.formulas.formula_manager", "FormulasPlugin",
+      QT_TRANSLATE_NOOP("FormulasPlugin", "Formula Manager") },
+    { "plugin.scripts.script_manager", "ScriptsPlugin",
+      QT_TRANSLATE_NOOP("ScriptsPlugin", "Script Manager") },
     { "plugin.terminal_commands.terminal_commands", "TerminalCommandsPlugin",
       QT_TRANSLATE_NOOP("TerminalCommandsPlugin", "Terminal Commands") },
 };
 
 } // namespace
+
+TableView *UtilitiesPanelWidget::view() const
+{
+    return currentView;
+}
 
 UtilitiesPanelWidget::UtilitiesPanelWidget(QWidget *parent)
     : QWidget(parent)
@@ -76,7 +83,8 @@ UtilitiesPanelWidget::UtilitiesPanelWidget(QWidget *parent)
     buttonColumn->setSpacing(5);
     buttonColumn->setAlignment(Qt::AlignTop);
     buttonColumn->setContentsMargins(5, 10, 5, 0);
-    filePropertiesButton = createTabButton(QStringLiteral("Properties"), tr("File Properties"), true);
+    filePropertiesButton
+        = createTabButton(QStringLiteral("Properties"), tr("File Properties"), true);
     filterManagerButton = createTabButton(QStringLiteral("Filter"), tr("Filter Manager"), false);
     buttonColumn->addWidget(filePropertiesButton);
     buttonColumn->addWidget(filterManagerButton);
@@ -257,8 +265,7 @@ void UtilitiesPanelWidget::setView(TableView *view)
         QWidget *page = tab.widget;
         if (!page || page->metaObject()->indexOfMethod(signature.constData()) < 0)
             continue;
-        QMetaObject::invokeMethod(page, "setView", Qt::DirectConnection,
-                                  Q_ARG(TableView *, view));
+        QMetaObject::invokeMethod(page, "setView", Qt::DirectConnection, Q_ARG(TableView *, view));
     }
 }
 
@@ -335,7 +342,8 @@ int UtilitiesPanelWidget::contentWidth() const
     if (auto *scrollArea = qobject_cast<QScrollArea *>(current)) {
         int scrolled = 0;
         if (QWidget *inner = scrollArea->widget())
-            scrolled = positiveOrZero(inner->minimumSizeHint().width() + 2 * scrollArea->frameWidth());
+            scrolled
+                = positiveOrZero(inner->minimumSizeHint().width() + 2 * scrollArea->frameWidth());
         width = qMax(scrollArea->minimumSizeHint().width(), scrolled);
     } else if (current) {
         width = positiveOrZero(current->minimumSizeHint().width());

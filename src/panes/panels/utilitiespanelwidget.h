@@ -4,6 +4,7 @@
 #include "core/range.h"
 #include "panes/panels/externalutilitiestab.h"
 
+#include <QAbstractItemModel>
 #include <QColor>
 #include <QList>
 #include <QPointer>
@@ -13,7 +14,6 @@
 
 class FilePropertiesWidget;
 class FilterManagerWidget;
-class QAbstractItemModel;
 class QButtonGroup;
 class QStackedWidget;
 class QToolButton;
@@ -42,7 +42,7 @@ public:
     void showPage(int page);
 
     void setView(TableView *view);
-    TableView *view() const { return currentView; }
+    TableView *view() const;
     QAbstractItemModel *model() const { return currentModel; }
 
     // False, changing nothing, for an empty id, a null page or an id in use; the caller then

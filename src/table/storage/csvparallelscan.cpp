@@ -20,7 +20,6 @@ using namespace CsvScan;
 
 constexpr qint64 minimumChunkBytes = 4 * 1048576;
 constexpr qint64 minimumSplitBytes = 16 * 1048576;
-constexpr qint64 progressStep = CsvParallelScan::progressStep;
 // Rows of a first-pass walk kept by start, so that a walk that began at a wrong guess can
 // still be used from the first row it shares with the true walk.
 constexpr size_t windowRows = 256;
@@ -644,7 +643,8 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
     // start is known.
     qint64 lastStep = -1;
     auto sendSteps = [&](qint64 upTo) {
-        const int steps = int(std::min<qint64>(in.progressTotal / progressStep + 1, INT_MAX));
+        const int steps
+            = int(std::min<qint64>(in.progressTotal / CsvParallelScan::progressStep + 1, INT_MAX));
         while (lastStep < upTo) {
             ++lastStep;
             c.emitLoadProgress(int(std::min<qint64>(lastStep, INT_MAX)), steps, in.mib);
@@ -656,7 +656,7 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
         // Each pass walks every byte once.
         const qint64 position = scanned.load() / 2;
         if (in.stepProgress) {
-            sendSteps(std::min(position, in.progressTotal - 1) / progressStep - 1);
+            sendSteps(std::min(position, in.progressTotal - 1) / CsvParallelScan::progressStep - 1);
             return;
         }
         int percent = int(std::min(position, in.progressTotal) * 95 / in.progressTotal);
@@ -885,7 +885,7 @@ CsvParallelScan::Result CsvParallelScan::storeRows(EditableDataContainer &c, con
     }
     table.offsets.resize(size_t(end));
     if (in.reporting && in.stepProgress && rows > 0)
-        sendSteps(lastRowStart / progressStep);
+        sendSteps(lastRowStart / CsvParallelScan::progressStep);
     result.rows = int(rows);
     result.columns = int(storedColumns);
     if (fromLayout)

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QRect;
+class TableData;
 struct ClipboardTable;
 
 // Writes pasted values and puts the overwritten ones back on undo. Each paste range carries

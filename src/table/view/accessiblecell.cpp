@@ -28,6 +28,11 @@ bool AccessibleCell::isValid() const
     return view && index.isValid() && index.model() == view->model();
 }
 
+AbstractTableView *AccessibleCell::tableView() const
+{
+    return view;
+}
+
 QAccessibleInterface *AccessibleCell::parent() const
 {
     return view ? QAccessible::queryAccessibleInterface(view.data()) : nullptr;

@@ -45,7 +45,7 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
     Kind cellKind() const { return kind; }
-    AbstractTableView *tableView() const { return view; }
+    AbstractTableView *tableView() const;
 
 private:
     QPointer<AbstractTableView> view;

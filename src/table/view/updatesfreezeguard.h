@@ -1,8 +1,9 @@
 #pragma once
 
+#include "table/view/paintsnapshot.h"
+
 #include <QPointer>
 
-class PaintSnapshot;
 class QWidget;
 
 // Keeps a widget from painting for its lifetime, optionally covering it with a picture of
