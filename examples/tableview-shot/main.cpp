@@ -14,7 +14,7 @@
 // matches of the text in the shown cells.
 // Fill and accessibility options: [--fill-down ROW,COL,N,KEYS] drags with the middle button
 // from a cell N rows down, typing KEYS (step keys such as "+" or "-2") on the way;
-// [--accessible] prints one line per accessible child of the view.
+// [--accessible] prints one line per accessible child of the view, with its place in the picture.
 // [--suggest] switches Auto-Suggest When Editing on, so that --edit TEXT lists the column's values
 // that hold the typed text; without --edit it runs the Auto-Suggest command on the main cell. The
 // list is a window of its own: the picture is widened to hold it where it opened.
@@ -129,7 +129,11 @@ void printAccessibleChildren(TableView &view, QTextStream &out)
         out << i << ' ' << qAccessibleRoleString(child->role());
         if (cell)
             out << ' ' << cell->rowIndex() << ',' << cell->columnIndex();
-        out << " \"" << child->text(QAccessible::Name) << "\"\n";
+        // Where the child lies in the picture, so that a check finds a cell whatever the fonts.
+        const QRect rect = child->rect();
+        const QPoint at = view.mapFromGlobal(rect.topLeft());
+        out << " \"" << child->text(QAccessible::Name) << "\" " << at.x() << ',' << at.y() << ' '
+            << rect.width() << 'x' << rect.height() << '\n';
     }
 }
 

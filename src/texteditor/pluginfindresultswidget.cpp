@@ -74,7 +74,13 @@ void PluginFindResultsWidget::setResults(const PluginFindResults &list)
         tableWidget->setRowHeight(i + 1, rowHeight);
     }
     tableWidget->resizeColumnsToContents();
-    setFixedHeight(std::min(rowHeight * (count + 1) + 2, heightCap));
+    // The rows' own heights, not the constant asked for: a font taller than the rows were meant
+    // for makes the header keep them higher, and a height from the constant then cut off the
+    // last rows.
+    int height = 2;
+    for (int row = 0; row <= count && height < heightCap; ++row)
+        height += tableWidget->rowHeight(row);
+    setFixedHeight(std::min(height, heightCap));
 }
 
 void PluginFindResultsWidget::clearResults()

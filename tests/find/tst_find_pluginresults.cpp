@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 PluginFindResults makeResults(int count)
@@ -65,25 +67,32 @@ void TestFindPluginResults::tableSetup()
 void TestFindPluginResults::heightFollowsTheRows_data()
 {
     QTest::addColumn<int>("count");
-    QTest::addColumn<int>("height");
-    QTest::newRow("none") << 0 << 22;
-    QTest::newRow("four results") << 4 << 102;
-    QTest::newRow("eight results reach the cap") << 8 << 182;
-    QTest::newRow("nine results would be 202") << 9 << 200;
-    QTest::newRow("forty results") << 40 << 200;
+    QTest::newRow("none") << 0;
+    QTest::newRow("four results") << 4;
+    QTest::newRow("eight results") << 8;
+    QTest::newRow("nine results") << 9;
+    QTest::newRow("forty results reach the cap") << 40;
 }
 
 void TestFindPluginResults::heightFollowsTheRows()
 {
     QFETCH(int, count);
-    QFETCH(int, height);
     PluginFindResultsWidget widget;
     widget.setResults(makeResults(count));
-    QCOMPARE(widget.table()->rowCount(), count + 1);
+    QTableWidget *table = widget.table();
+    QCOMPARE(table->rowCount(), count + 1);
+    // Rows are 20 pixels high unless the font needs more, which the header then keeps.
+    const int rowHeight = std::max(20, table->verticalHeader()->minimumSectionSize());
+    int rows = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QCOMPARE(table->rowHeight(row), rowHeight);
+        rows += table->rowHeight(row);
+    }
+    const int height = std::min(rows + 2, 200);
     QCOMPARE(widget.minimumHeight(), height);
     QCOMPARE(widget.maximumHeight(), height);
-    for (int row = 0; row < widget.table()->rowCount(); ++row)
-        QCOMPARE(widget.table()->rowHeight(row), 20);
+    if (count == 40)
+        QCOMPARE(height, 200);
 }
 
 void TestFindPluginResults::summaryRow_data()

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -121,15 +122,43 @@ void TestTableViewShot::refusesMalformedOptions()
 
 namespace {
 
-// A patch inside the first header column's cell of the first two rows, whatever the scroll.
-QImage cornerPatch(const QStringList &options)
+const QString wideFixture()
+{
+    return fixturePath("/tableview/grid-wide.csv");
+}
+
+// The first header column's cells of the first two rows as the unscrolled view lays them out,
+// read from the accessible children the shot prints: their size follows the fonts.
+QRect cornerCells(const QStringList &options)
+{
+    QTemporaryDir dir;
+    QByteArray printed;
+    if (run(QStringList { wideFixture(), dir.filePath(QStringLiteral("shot.png")), "--size",
+                          "800x400", "--accessible" }
+                + options,
+            &printed)
+        != 0)
+        return QRect();
+    static const QRegularExpression cellLine(
+        QStringLiteral("^\\d+ Cell ([01]),0 \".*\" (-?\\d+),(-?\\d+) (\\d+)x(\\d+)$"));
+    QRect cells;
+    for (const QByteArray &line : printed.split('\n')) {
+        const QRegularExpressionMatch match = cellLine.match(QString::fromUtf8(line));
+        if (match.hasMatch())
+            cells |= QRect(match.captured(2).toInt(), match.captured(3).toInt(),
+                           match.captured(4).toInt(), match.captured(5).toInt());
+    }
+    return cells;
+}
+
+// That place in the picture of the wide fixture, whatever the scroll.
+QImage cornerPatch(const QRect &place, const QStringList &options)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("shot.png"));
-    const QString wide = fixturePath("/tableview/grid-wide.csv");
-    if (run(QStringList { wide, out, "--size", "800x400" } + options) != 0)
+    if (run(QStringList { wideFixture(), out, "--size", "800x400" } + options) != 0)
         return QImage();
-    return QImage(out).copy(60, 35, 40, 35);
+    return QImage(out).copy(place);
 }
 
 } // namespace
@@ -137,13 +166,17 @@ QImage cornerPatch(const QStringList &options)
 void TestTableViewShot::frozenCornerStaysWhileGridScrolls()
 {
     const QStringList frozen { "--header-rows", "2", "--header-cols", "1", "--freeze" };
-    const QImage still = cornerPatch(frozen);
-    const QImage scrolled = cornerPatch(frozen + QStringList { "--scroll", "40,6" });
+    // Inside the two cells, clear of their grid lines.
+    const QRect place = cornerCells(frozen).adjusted(2, 2, -2, -2);
+    QVERIFY(place.width() > 4 && place.height() > 4);
+    const QImage still = cornerPatch(place, frozen);
+    const QImage scrolled = cornerPatch(place, frozen + QStringList { "--scroll", "40,6" });
     QVERIFY(!still.isNull());
     QCOMPARE(scrolled, still);
     // Without freezing, the same place shows the scrolled-to cell instead.
     const QStringList loose { "--header-rows", "2", "--header-cols", "1" };
-    QVERIFY(cornerPatch(loose + QStringList { "--scroll", "40,6" }) != cornerPatch(loose));
+    QVERIFY(cornerPatch(place, loose + QStringList { "--scroll", "40,6" })
+            != cornerPatch(place, loose));
 }
 
 void TestTableViewShot::accessibleChildrenArePrinted()
