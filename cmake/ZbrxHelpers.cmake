@@ -71,6 +71,7 @@ function(zbrx_target_defaults target)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
   zbrx_use_library_precompiled_headers(${target})
   zbrx_use_unity_build(${target})
+  zbrx_remember_library(${target})
 endfunction()
 
 # A project library compiles as a few batches of its sources (ZBRX_UNITY_BUILD): each library
@@ -78,6 +79,7 @@ endfunction()
 # programs compile one file each, as before. The files listed in cmake/UnitySkips.cmake define a
 # file-local name that another file of their library defines too; they compile on their own.
 include(${CMAKE_CURRENT_LIST_DIR}/UnitySkips.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/StandaloneCheck.cmake)
 
 function(zbrx_use_unity_build target)
   get_target_property(type ${target} TYPE)
