@@ -1,4 +1,3 @@
-#include "scripting/host/scripthostunavailable.h"
 #include "scripting/host/scriptinteger.h"
 #include "scripting/host/scriptlists.h"
 #include "scripting/host/scriptoperations.h"
@@ -101,7 +100,6 @@ private Q_SLOTS:
     void failureMessages();
     void preparationPass_data();
     void preparationPass();
-    void cellRunsAreRefusedWhole();
 
 private:
     std::unique_ptr<TableModel> model;
@@ -824,21 +822,6 @@ void TestScriptingPayloads::preparationPass()
     }
     QVERIFY(!prepared.count(9));
     QCOMPARE(reports, 0);
-}
-
-void TestScriptingPayloads::cellRunsAreRefusedWhole()
-{
-    // Cell writes of scripts are not taken yet: the run opens under its first record's index
-    // and the batch is refused before anything of it is applied.
-    std::map<int, PreparedCellChanges> prepared;
-    QString message;
-    QVERIFY(!prepareScriptOperations(
-        QJsonDocument::fromJson(R"([{"op": "insert_rows"}, {"op": "set_cells", "cells": []}])")
-            .array(),
-        message, prepared, {}));
-    QCOMPARE(message, scriptHostUnavailableText());
-    QCOMPARE(prepared.size(), size_t(1));
-    QVERIFY(prepared.count(1));
 }
 
 QTEST_MAIN(TestScriptingPayloads)

@@ -8,9 +8,10 @@
 #include <QCoreApplication>
 #include <QJsonObject>
 
-bool prepareScriptOperations(const QJsonArray &batch, QString &error,
-                             std::map<int, PreparedCellChanges> &prepared,
-                             const ScriptProgress &progress)
+namespace {
+
+bool preparedRuns(const QJsonArray &batch, QString &error,
+                  std::map<int, PreparedCellChanges> &prepared, const ScriptProgress &progress)
 {
     error.clear();
     prepared.clear();
@@ -71,6 +72,24 @@ bool prepareScriptOperations(const QJsonArray &batch, QString &error,
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool prepareScriptOperations(const QJsonArray &batch, QString &error,
+                             std::map<int, PreparedCellChanges> &prepared,
+                             const ScriptProgress &progress, const TableModel *model)
+{
+    bool passed = preparedRuns(batch, error, prepared, progress);
+    // A cell far beyond the end would make the set-cells command grow the table to reach it,
+    // and a few characters of payload can ask for billions of cells.
+    for (auto it = prepared.cbegin(); passed && model && it != prepared.cend(); ++it) {
+        error = cellChangesGrowthRefusal(*model, it->second);
+        passed = error.isEmpty();
+    }
+    if (!passed)
+        prepared.clear();
+    return passed;
 }
 
 void pushScriptCommand(TableView *view, QString &reply, TableUndoCommand *command,

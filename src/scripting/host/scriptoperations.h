@@ -8,16 +8,18 @@
 
 #include <map>
 
+class TableModel;
 class TableUndoCommand;
 class TableView;
 
 // Checks a whole batch before any of it is applied: every word must be known, "open_table"
 // needs a path, and each run of consecutive "set_cells"/"set_values" records is prepared into
-// one PreparedCellChanges under the index of its first record. False with the first message in
-// error; prepared then holds what was read so far and is to be dropped.
+// one PreparedCellChanges under the index of its first record. With a model, a run that would
+// grow the table past what the free memory holds is refused too. False with the first message
+// in error and nothing prepared.
 bool prepareScriptOperations(const QJsonArray &batch, QString &error,
                              std::map<int, PreparedCellChanges> &prepared,
-                             const ScriptProgress &progress);
+                             const ScriptProgress &progress, const TableModel *model = nullptr);
 
 // Pushes the command built for one record onto the view's undo history (the open undo group
 // takes it while there is one) and sets reply: empty when the edit ran. Takes the command over.
