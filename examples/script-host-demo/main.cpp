@@ -16,8 +16,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPixmap>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -180,7 +183,13 @@ int main(int argc, char *argv[])
     if (options.screenshot.isEmpty())
         return app.exec();
     QTimer::singleShot(options.after, &app, [&] {
-        if (!frame.grab().save(options.screenshot))
+        // The screen under the frame, so that a dialog a call shows over it is in the picture.
+        const QRect area = frame.frameGeometry();
+        QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(),
+                                                                       area.width(), area.height());
+        if (picture.isNull())
+            picture = frame.grab();
+        if (!picture.save(options.screenshot))
             status = 1;
         if (!callsRunning) {
             app.exit(status);

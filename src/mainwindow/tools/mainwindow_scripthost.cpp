@@ -71,11 +71,6 @@ QString MainWindow::pluginApplyScriptOperations(const QJsonArray &)
     return scriptHostUnavailableText();
 }
 
-QString MainWindow::pluginApplyCellWrites(const QString &, const QString &)
-{
-    return scriptHostUnavailableText();
-}
-
 QString MainWindow::pluginApplyFilters(const QString &)
 {
     return scriptHostUnavailableText();

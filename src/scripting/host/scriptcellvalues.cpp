@@ -223,13 +223,13 @@ QString prepareSetValues(const QJsonObject &entry, PreparedCellChanges &changes,
     return QString();
 }
 
-QString cellChangesGrowthRefusal(const TableModel &model, const PreparedCellChanges &changes)
+QString cellChangesGrowthRefusal(const TableModel &model, const RangeVector &ranges)
 {
     const qint64 rows = model.rowCount();
     const qint64 cols = model.columnCount();
     qint64 lastRow = rows - 1;
     qint64 lastCol = cols - 1;
-    for (const Range &range : changes.ranges) {
+    for (const Range &range : ranges) {
         lastRow = std::max<qint64>(lastRow, range.lastRowIndex());
         lastCol = std::max<qint64>(lastCol, range.lastColIndex());
     }

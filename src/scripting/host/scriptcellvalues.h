@@ -25,6 +25,6 @@ QString prepareSetCells(const QJsonObject &record, PreparedCellChanges &changes,
 QString prepareSetValues(const QJsonObject &entry, PreparedCellChanges &changes,
                          const ScriptProgress &progress);
 
-// Empty when the table can grow to reach every cell of the changes with the memory free now;
+// Empty when the table can grow to reach every cell of the ranges with the memory free now;
 // otherwise the refusal naming how many cells the growth adds.
-QString cellChangesGrowthRefusal(const TableModel &model, const PreparedCellChanges &changes);
+QString cellChangesGrowthRefusal(const TableModel &model, const RangeVector &ranges);

@@ -84,7 +84,7 @@ bool prepareScriptOperations(const QJsonArray &batch, QString &error,
     // A cell far beyond the end would make the set-cells command grow the table to reach it,
     // and a few characters of payload can ask for billions of cells.
     for (auto it = prepared.cbegin(); passed && model && it != prepared.cend(); ++it) {
-        error = cellChangesGrowthRefusal(*model, it->second);
+        error = cellChangesGrowthRefusal(*model, it->second.ranges);
         passed = error.isEmpty();
     }
     if (!passed)
