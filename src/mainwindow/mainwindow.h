@@ -31,6 +31,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QMainWindow>
@@ -480,7 +481,6 @@ public:
     void connectConsoleWindow(ConsoleWindow *window);
     void connectTextEditorWindow(TextEditorWindow *window);
     void connectFileAnalysisWindow(FileAnalysisWindow *window);
-    void pluginEndScriptUndoGroup();
     QString runPluginLauncherQueries(const QString &payload,
                                      const LauncherQueryValidator &validator) override;
 
@@ -600,13 +600,66 @@ private:
     // False until the remembered window configuration is applied; until then propagation
     // leaves the console, data-analysis and text-editor panels as they are.
     bool configApplied = false;
-    struct ScriptUndoGroup
+
+    // Host surface of plug-ins: slots a plug-in invokes by name, with the parameter names it
+    // reads from the meta-object. Edits reply an error text (empty on success), queries a JSON
+    // object. The slots a later step of the surface fills reply that they are not available.
+public Q_SLOTS:
+    QString pluginApplyScriptOperations(const QString &operations_json);
+    QString pluginApplyScriptOperations(const QJsonArray &operations);
+    // Opens the script undo group under the label ("Run Script" for blanks) and lets the active
+    // table join it; the edits of every table that joins until the end are one step each.
+    QString pluginBeginScriptUndoGroup(const QString &label);
+    // Closes the groups each joined table opened for the script, down to the depth it joined at.
+    void pluginEndScriptUndoGroup();
+    // The active table joins the open script undo group, once.
+    void prepareScriptUndoGroup();
+    QString pluginApplyCellWrites(const QString &writes_json,
+                                  const QString &command_label = QString());
+    QString pluginApplyFilters(const QString &operation_json);
+    QString pluginTableIndexMetadata();
+    QString formulaSelectionInfo();
+    QString pluginRunScriptCommand(const QString &command_json);
+    QString pluginLauncherPromptText(const QString &query_title, const QString &query_description,
+                                     const QString &initial_text = QString());
+    // runPluginLauncherQueries without a validator.
+    QString pluginRunLauncherQueries(const QString &queries_json);
+    QString pluginScriptSetting(const QString &setting_json);
+    QString pluginScriptSettingImpl(const QString &setting_json);
+    QString pluginStartMacroRecording();
+    QString pluginStopMacroRecording();
+    QString pluginDebugSetupLauncher(const QString &plugin_id, const QString &backend,
+                                     const QString &listen);
+    QString pluginTerminalCommandContext();
+    QString pluginRunTerminalCommand(const QString &command_text);
+    bool pluginOpenTerminal();
+    bool pluginShowTerminalError(const QString &text);
+    void pluginShowTransientPaneMessage(const QString &text);
+    bool pluginOpenFileInTextEditor(const QString &filepath);
+    // Shows the text-editor tab of the id (trimmed, any case); false when there is no such tab.
+    bool pluginShowTextEditorTab(const QString &tab_id);
+    bool pluginShowUtilitiesTab(const QString &tab_id);
+    bool pluginSaveActiveTableAs(const QString &filepath);
+    void pluginPythonTerminalAppendOutput(const QString &tab_name, const QString &text);
+    void pluginPythonTerminalAppendError(const QString &tab_name, const QString &text);
+    void pluginPythonTerminalAppendInfo(const QString &tab_name, const QString &text);
+    void pluginPythonTerminalShow(const QString &tab_name);
+    void pluginPythonTerminalClear(const QString &tab_name);
+    bool pluginPythonTerminalClose(const QString &tab_name);
+    void pluginPythonTerminalStartProcess(const QString &tab_name, const QString &python_path);
+
+private:
+    // The labels of the open script undo groups, outermost first; empty while none is open.
+    QStringList scriptUndoGroupLabels;
+    // A table that joined the script undo group, and how many undo groups it had open then.
+    struct ScriptUndoGroupView
     {
         QPointer<TableView> view;
-        // Open undo groups the view had before the script began its own.
-        int depth = 0;
+        int baseDepth = 0;
     };
-    std::vector<ScriptUndoGroup> scriptUndoGroups;
+    std::vector<ScriptUndoGroupView> scriptUndoGroupViews;
+    friend class TestMainWindowScriptHost;
+    // End of host surface of plug-ins
 
     friend class TestMainWindowPanes;
 
@@ -1262,9 +1315,9 @@ public:
     bool scriptLauncherCancelled() const { return scriptCancelled; }
 
 public Q_SLOTS:
-    void pluginScriptLauncherCreated(const QString &queryTitle);
-    void pluginScriptLauncherDestroyed(const QString &queryTitle, bool responseDelivered);
-    QString pluginScriptTakeLauncherAnswer(const QString &queryTitle);
+    void pluginScriptLauncherCreated(const QString &query_title);
+    void pluginScriptLauncherDestroyed(const QString &query_title, bool response_delivered);
+    QString pluginScriptTakeLauncherAnswer(const QString &query_title);
     // "row,col" of each selected cell of the active table, the main cell when none is.
     QStringList formulaSelectionCells();
 
@@ -1666,8 +1719,6 @@ private:
 
     // Panel reactions
 public:
-    // Shows the text-editor tab of the id (trimmed, any case); false when there is no such tab.
-    bool pluginShowTextEditorTab(const QString &tabId);
     // Offers the console panel every plug-in command that opens a console, under its title.
     void refreshConsoleOpeners();
     friend class TestMainWindowPanels;

@@ -266,17 +266,6 @@ void MainWindow::connectFileAnalysisWindow(FileAnalysisWindow *window)
                             [this] { showDataAnalysisPanel(false, true); });
 }
 
-void MainWindow::pluginEndScriptUndoGroup()
-{
-    for (const ScriptUndoGroup &group : scriptUndoGroups) {
-        if (!group.view)
-            continue;
-        while (group.view->openUndoGroupCount() > group.depth)
-            group.view->endUndoGroup(false);
-    }
-    scriptUndoGroups.clear();
-}
-
 bool MainWindow::pluginShowTextEditorTab(const QString &tabId)
 {
     const QString id = tabId.trimmed().toLower();

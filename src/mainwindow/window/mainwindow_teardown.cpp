@@ -29,6 +29,8 @@ QString untranslatedText(QAction *action, const QString &current)
 
 MainWindow::~MainWindow()
 {
+    // A script still running keeps its edits: each table it touched gets its one undo step.
+    pluginEndScriptUndoGroup();
     // The separate panel windows close with this one; their close reactions must not turn the
     // panels' show settings off on the way.
     destroying = true;

@@ -238,6 +238,12 @@ void TestMainWindowPluginWrites::scriptEditsAreLargeFromThreshold_data()
     QTest::newRow("set_cells of 999 alone") << arrayOf("[" + setCells(999) + "]") << false;
     QTest::newRow("999 cells then one value")
         << arrayOf("[" + setCells(999) + R"(, {"op": "set_values", "values": [7]}])") << true;
+    const auto valuesOf = [](int rows, int width) -> QByteArray {
+        return R"([{"op": "set_values", "values": [)" + repeated("[" + repeated("1", width) + "]", rows)
+            + "]}]";
+    };
+    QTest::newRow("set_values of 40 rows of 25") << arrayOf(valuesOf(40, 25)) << true;
+    QTest::newRow("set_values of 40 rows of 24") << arrayOf(valuesOf(40, 24)) << false;
     QTest::newRow("entries counted together")
         << arrayOf(R"([{"op": "set_values", "entries": [{"values": [[)" + repeated("1", 500)
                    + R"(]]}, {"values": [)" + repeated("2", 500) + "]}]}]")

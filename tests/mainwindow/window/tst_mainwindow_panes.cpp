@@ -199,10 +199,12 @@ void TestMainWindowPanes::scriptUndoGroupsCloseDownToTheirDepth()
     view->beginUndoGroup(QStringLiteral("user"));
     view->beginUndoGroup(QStringLiteral("script"));
     view->beginUndoGroup(QStringLiteral("script step"));
-    window.scriptUndoGroups.push_back({ view, 1 });
+    window.scriptUndoGroupLabels << QStringLiteral("script") << QStringLiteral("script step");
+    window.scriptUndoGroupViews.push_back({ view, 1 });
     window.pluginEndScriptUndoGroup();
     QCOMPARE(view->openUndoGroupCount(), 1);
-    QVERIFY(window.scriptUndoGroups.empty());
+    QVERIFY(window.scriptUndoGroupViews.empty());
+    QVERIFY(window.scriptUndoGroupLabels.isEmpty());
     // Forgotten: a second call closes nothing more.
     window.pluginEndScriptUndoGroup();
     QCOMPARE(view->openUndoGroupCount(), 1);

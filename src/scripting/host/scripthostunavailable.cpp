@@ -1,0 +1,8 @@
+#include "scripting/host/scripthostunavailable.h"
+
+#include <QCoreApplication>
+
+QString scriptHostUnavailableText()
+{
+    return QCoreApplication::translate("MainWindow", "This host operation is not available yet.");
+}
