@@ -1,10 +1,10 @@
 #include "io/conversion.h"
 
 #include "core/worker.h"
+#include "platform/platformregularfile.h"
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -75,21 +75,15 @@ void Conversion::clearProgress()
 bool Conversion::writeExport(const QString &target, const QByteArray &bytes)
 {
     const QString failed = tr("Could not write '%1'.").arg(target);
-    // Devices and pipes would take the bytes somewhere else than a document the user can open.
-    const QFileInfo info(target);
-    if (info.exists() && !info.isFile()) {
+    // Devices and pipes would take the bytes somewhere else than a document the user can open,
+    // and the earlier file stays whole until the new one is complete.
+    QSaveFile file;
+    if (!PlatformRegularFile::openForWriting(file, target, nullptr)) {
         lastError = failed;
         return false;
     }
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        lastError = failed;
-        return false;
-    }
-    const bool written = file.write(bytes) == bytes.size();
-    const bool flushed = written && file.flush();
-    file.close();
-    if (!flushed || file.error() != QFileDevice::NoError) {
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        file.cancelWriting();
         lastError = failed;
         return false;
     }

@@ -206,11 +206,20 @@ void TestTableToJson::writeFailure()
 void TestTableToJson::shortWriteFails()
 {
     auto model = tableFromCsv(*tempDir, "a\n" + QByteArray("12345678\n").repeated(200));
+    const QByteArray earlier("[]");
+    writeFileIn(*tempDir, QStringLiteral("out.json"), earlier);
     Conversion conversion;
-    const FileSizeLimit limit(100);
-    QVERIFY(limit.isActive());
-    QVERIFY(!conversion.tableToJson(model.get(), target(), UNIX, nullptr));
+    {
+        const FileSizeLimit limit(100);
+        QVERIFY(limit.isActive());
+        QVERIFY(!conversion.tableToJson(model.get(), target(), UNIX, nullptr));
+    }
     QCOMPARE(conversion.errorString(), QStringLiteral("Could not write '%1'.").arg(target()));
+    // The earlier file stays whole, and nothing of the failed write is left beside it.
+    QCOMPARE(readFile(target()), earlier);
+    QCOMPARE(QDir(tempDir->path()).entryList({ QStringLiteral("*out.json*") },
+                                             QDir::Files | QDir::Hidden),
+             QStringList { QStringLiteral("out.json") });
 }
 
 void TestTableToJson::cancelWritesNothing()

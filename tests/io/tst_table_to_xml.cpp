@@ -225,6 +225,11 @@ void TestTableToXml::writeFailure()
     if (!path.startsWith(QLatin1Char('/')))
         path = tempDir->filePath(path);
     auto model = tableFromCsv(*tempDir, csv);
+    // A file from an earlier export stays whole when the new one cannot be completed.
+    const QByteArray earlier("<root/>");
+    const bool regularTarget = !QFileInfo::exists(path);
+    if (regularTarget && QFileInfo(path).absoluteDir().exists())
+        writeFileIn(*tempDir, QFileInfo(path).fileName(), earlier);
     Conversion conversion;
     std::optional<FileSizeLimit> limit;
     if (sizeLimit > 0) {
@@ -234,6 +239,10 @@ void TestTableToXml::writeFailure()
     QVERIFY(!conversion.tableToXml(model.get(), path, UNIX, nullptr));
     limit.reset();
     QCOMPARE(conversion.errorString(), QStringLiteral("Could not write '%1'.").arg(path));
+    if (QFileInfo(path).isFile())
+        QCOMPARE(readFile(path), earlier);
+    const QStringList left = QDir(tempDir->path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left.filter(QStringLiteral("out.xml")).size(), QFileInfo(path).isFile() ? 1 : 0);
 }
 
 void TestTableToXml::cancelWritesNothing()
