@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The one folder of this process's own under the temporary folder, for staging parts and spill
@@ -7,6 +8,8 @@
 // that leaves it behind, so a start removes the folders whose process is gone.
 class ScratchFolder
 {
+    Q_DECLARE_TR_FUNCTIONS(ScratchFolder)
+
 public:
     // Creates the folder on first use (owner-only), holding its lock for the process's life.
     // Empty, with the reason in error (may be null), when it cannot be made.

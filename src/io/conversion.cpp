@@ -1,10 +1,12 @@
 #include "io/conversion.h"
 
+#include "core/utilities_references.h"
 #include "core/worker.h"
 #include "platform/platformregularfile.h"
 
 #include <QElapsedTimer>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 
@@ -82,12 +84,49 @@ bool Conversion::writeExport(const QString &target, const QByteArray &bytes)
         lastError = failed;
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // The save's commit does not look at the flush of its last buffered bytes, so a disk that
+    // fills up there would pass: the flush is checked first.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         file.cancelWriting();
         lastError = failed;
         return false;
     }
     return true;
+}
+
+QString Conversion::unnamedColumnName(int column)
+{
+    const QString name = Utilities::columnNumberToLetters(column);
+    lastNote.append(
+        tr("The column %1 has no header; its cells were written under '%1'.").arg(name));
+    return name;
+}
+
+void Conversion::separateShadowedPaths(std::vector<QStringList> &paths,
+                                       const std::vector<bool> &used, const QStringList &headers)
+{
+    const auto joined = [](const QStringList &parts) { return parts.join(QLatin1Char('/')); };
+    QSet<QString> taken;
+    QSet<QString> continued;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (!used[i])
+            continue;
+        taken.insert(joined(paths[i]));
+        for (qsizetype level = 1; level < paths[i].size(); ++level)
+            continued.insert(joined(paths[i].mid(0, level)));
+    }
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (!used[i] || paths[i].isEmpty() || !continued.contains(joined(paths[i])))
+            continue;
+        QString leaf = QStringLiteral("_value");
+        while (taken.contains(joined(paths[i]) + QLatin1Char('/') + leaf))
+            leaf.prepend(QLatin1Char('_'));
+        paths[i].append(leaf);
+        taken.insert(joined(paths[i]));
+        lastNote.append(tr("The column '%1' was written as '%2', as another column's path goes "
+                           "on below it.")
+                            .arg(headers.value(qsizetype(i)), joined(paths[i])));
+    }
 }
 
 bool Conversion::headerLevelsBounded(const QStringList &headers)

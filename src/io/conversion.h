@@ -95,6 +95,15 @@ public:
     bool tableToXml(TableModel *model, const QString &target, LineEndingType lineEnding,
                     Worker *worker);
     QString errorString() const { return lastError; }
+    // The columns the last export wrote under another name than their header, one line each;
+    // empty when every column kept its own.
+    QString exportNote() const { return lastNote.join(QLatin1Char('\n')); }
+    // A column without a header is written under its column's letters.
+    QString unnamedColumnName(int column);
+    // Paths that another used path continues below get one more level, "_value" (with more
+    // "_" in front while that is taken too), so that neither column's cells are lost.
+    void separateShadowedPaths(std::vector<QStringList> &paths, const std::vector<bool> &used,
+                               const QStringList &headers);
     // The builders recurse once per header level; deeper headers are refused, not followed.
     // The bound leaves room on the stack even where frames are large (sanitized builds, small
     // worker stacks): a thousand levels overflowed an address-sanitizer build.
@@ -177,4 +186,5 @@ private:
     float progressBase = 0;
     float progressSpan = 0;
     QString lastError;
+    QStringList lastNote;
 };

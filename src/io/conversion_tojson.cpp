@@ -50,6 +50,7 @@ bool Conversion::tableToJson(TableModel *model, const QString &target, LineEndin
     progressWorker = worker;
     clearProgress();
     lastError.clear();
+    lastNote.clear();
     if (!model)
         return false;
     const TableSnapshot snapshot(model);
@@ -80,16 +81,24 @@ bool Conversion::tableToJson(TableModel *model, const QString &target, LineEndin
             return false;
     }
 
-    std::vector<QStringList> keptParts(static_cast<size_t>(columns));
-    std::vector<QStringList> skippedParts(static_cast<size_t>(columns));
+    // The key path of each column's cells: whole below each row's position, or without empty
+    // parts below a record's key.
+    std::vector<QStringList> valueParts(static_cast<size_t>(columns));
     std::vector<QStringList> attributeParts(static_cast<size_t>(columns));
+    std::vector<bool> valueColumns(static_cast<size_t>(columns), false);
     for (int i = 0; i < columns; ++i) {
-        const QString &header = snapshot.headers.at(i);
-        keptParts[size_t(i)] = header.split(QLatin1Char('/'));
-        skippedParts[size_t(i)] = header.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        QString header = snapshot.headers.at(i);
+        const bool valueColumn = recordPathColumn < 0 || i > recordPathColumn;
+        if (header.isEmpty() && valueColumn)
+            header = unnamedColumnName(i);
+        valueColumns[size_t(i)] = valueColumn;
+        valueParts[size_t(i)] = recordPathColumn < 0
+            ? header.split(QLatin1Char('/'))
+            : header.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         if (header.endsWith(QLatin1Char('_')))
             attributeParts[size_t(i)] = header.chopped(1).split(QLatin1Char('/'));
     }
+    separateShadowedPaths(valueParts, valueColumns, snapshot.headers);
 
     // Key heads are shared by every entry of a row; a deque keeps their addresses.
     std::deque<QStringList> heads;
@@ -126,7 +135,7 @@ bool Conversion::tableToJson(TableModel *model, const QString &target, LineEndin
             heads.push_back(containerParts);
             heads.back().append(key);
             for (int c = p + 1; c < columns; ++c) {
-                if (!addEntry(&heads.back(), &skippedParts[size_t(c)], snapshot.cellText(row, c)))
+                if (!addEntry(&heads.back(), &valueParts[size_t(c)], snapshot.cellText(row, c)))
                     return false;
             }
         }
@@ -134,7 +143,7 @@ bool Conversion::tableToJson(TableModel *model, const QString &target, LineEndin
         for (int row = 1; row < snapshot.rowCount; ++row) {
             heads.push_back(QStringList { QString::number(row - 1) });
             for (int c = 0; c < columns; ++c) {
-                if (!addEntry(&heads.back(), &keptParts[size_t(c)], snapshot.cellText(row, c)))
+                if (!addEntry(&heads.back(), &valueParts[size_t(c)], snapshot.cellText(row, c)))
                     return false;
             }
         }
@@ -232,6 +241,14 @@ bool Conversion::buildJsonItems(QList<JsonItem *> &items, const std::vector<Json
         }
     }
 
+    // The text decides a value's kind, except that a text "null" is the word, not a missing
+    // value: reading it back must give the cell's text.
+    const auto setLeafValue = [](JsonItem *item, const QString &value) {
+        item->setValue(value, true);
+        if (item->kind() == JsonNull)
+            item->setKind(JsonString);
+    };
+
     // Of the entries that end at this level under one name, the first with a value counts.
     const auto leafValue = [&](const JsonGroup &group) -> const QString * {
         const QString *value = nullptr;
@@ -254,7 +271,7 @@ bool Conversion::buildJsonItems(QList<JsonItem *> &items, const std::vector<Json
     } else if (isArray && groups.size() == 1 && groups.front().name.toLongLong() == 0
                && entryAt(groups.front().first).size() == level + 1) {
         const QString *value = leafValue(groups.front());
-        parent->setValue(value ? *value : QString(), true);
+        setLeafValue(parent, value ? *value : QString());
         return progressStep();
     } else {
         parent->setKind(isArray ? JsonArray : JsonObject);
@@ -272,7 +289,7 @@ bool Conversion::buildJsonItems(QList<JsonItem *> &items, const std::vector<Json
             child->setKey(group.name);
         if (entryAt(group.first).size() == level + 1) {
             const QString *value = leafValue(group);
-            child->setValue(value ? *value : QString(), true);
+            setLeafValue(child, value ? *value : QString());
             if (!progressStep())
                 return false;
         } else if (!buildJsonItems(items, entries, order, level + 1, group.first, group.end,

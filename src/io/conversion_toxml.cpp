@@ -131,6 +131,7 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
     progressWorker = worker;
     clearProgress();
     lastError.clear();
+    lastNote.clear();
     if (!model)
         return false;
     const TableSnapshot snapshot(model);
@@ -148,8 +149,12 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
     bool looking = true;
     for (int i = 0; i < columns; ++i) {
         const QString &header = snapshot.headers.at(i);
-        if (header.isEmpty())
+        if (header.isEmpty()) {
+            // Its cells are elements of their own; the search for a record path goes on past it.
+            kinds[size_t(i)] = ColumnKind::Element;
+            elementPaths[size_t(i)] = QStringList { unnamedColumnName(i) };
             continue;
+        }
         QString sanitized = header;
         sanitizeXmlPath(sanitized);
         QStringList &path = elementPaths[size_t(i)];
@@ -173,6 +178,11 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
         if (!reportWorkerProgress(0.05f * float(i + 1) / columnDivisor, false))
             return false;
     }
+    std::vector<bool> elementColumns(static_cast<size_t>(columns), false);
+    for (int i = 0; i < columns; ++i)
+        elementColumns[size_t(i)] = kinds[size_t(i)] == ColumnKind::Element;
+    separateShadowedPaths(elementPaths, elementColumns, snapshot.headers);
+
     // Records side by side without a container would make several document elements.
     if (recordPathColumn >= 0 && containerParts.isEmpty())
         containerParts = QStringList { QStringLiteral("root") };

@@ -104,29 +104,12 @@ void appendRowStart(QString &out, int row, int height)
 // killed part way leaves nothing beside the output, only a staging folder the next start removes.
 bool copyIntoOutput(const QString &package, const QString &outputPath, QString *error)
 {
-    const QString failed = tr("Failed to write '%1'.").arg(outputPath);
-    QFile source;
-    if (PlatformRegularFile::openForReading(source, package, {}, nullptr)
-        != PlatformRegularFile::Opened::Open) {
-        setError(error, failed);
-        return false;
-    }
     QSaveFile target;
-    if (!PlatformRegularFile::openForWriting(target, outputPath, nullptr)) {
-        setError(error, failed);
-        return false;
-    }
-    constexpr qint64 chunkBytes = qint64(1) << 20;
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(chunkBytes);
-        if (chunk.isEmpty() || target.write(chunk) != chunk.size()) {
-            target.cancelWriting();
-            setError(error, failed);
-            return false;
-        }
-    }
-    if (!target.commit()) {
-        setError(error, failed);
+    if (!PlatformRegularFile::openForWriting(target, outputPath, nullptr)
+        || !PlatformRegularFile::copyContents(package, target, nullptr) || !target.flush()
+        || !target.commit()) {
+        target.cancelWriting();
+        setError(error, tr("Failed to write '%1'.").arg(outputPath));
         return false;
     }
     return true;

@@ -179,6 +179,31 @@ void TestTableToXml::document_data()
     </record>
 </root>
 )");
+    QTest::newRow("a column beside its own path below")
+        << QByteArray("a,a/b\n1,2\n") << xmlDocument(R"(<root>
+    <record>
+        <a>
+            <_value>1</_value>
+            <b>2</b>
+        </a>
+    </record>
+</root>
+)");
+    QTest::newRow("column without a header") << QByteArray(",a\nx,1\n") << xmlDocument(R"(<root>
+    <record>
+        <A>x</A>
+        <a>1</a>
+    </record>
+</root>
+)");
+    QTest::newRow("column without a header before a record path")
+        << QByteArray(",items/,v\n,,\nx,k,1\n") << xmlDocument(R"(<items>
+    <k>
+        <A>x</A>
+        <v>1</v>
+    </k>
+</items>
+)");
     QTest::newRow("unnamed and repeated attributes")
         << QByteArray("_,id_,id_,v\nx,1,2,3\n") << xmlDocument(R"(<root>
     <record id="1">

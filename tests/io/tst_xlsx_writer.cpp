@@ -1,3 +1,4 @@
+#include "core/scratchfolder.h"
 #include "core/ziputils.h"
 #include "io/excelexport.h"
 #include "io/excelimport.h"
@@ -178,10 +179,15 @@ void TestXlsxWriter::package()
     QVERIFY(sheet2.contains(u"<dimension ref=\"A1:B2\"/>"_qs));
     QVERIFY(sheet2.contains(u"<c r=\"A2\"><v>1</v></c>"_qs));
 
-    // The staging folder went with the call.
-    QCOMPARE(
-        QDir(files.tempFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-        QStringList());
+    // The staging folder went with the call; the process's own folder that held it stays
+    // until the process ends, with nothing in it but its lock.
+    const QStringList left = QDir(files.tempFolder())
+                                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QCOMPARE(left.size(), 1);
+    QVERIFY(ScratchFolder::isScratchFolderName(left.first()));
+    QCOMPARE(QDir(files.tempFolder() + u'/' + left.first())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList { u".owner.lock"_qs });
 }
 
 // The whole text of one worksheet: a hidden row, a row height, a row beyond the height list,

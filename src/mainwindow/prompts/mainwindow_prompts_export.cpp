@@ -319,6 +319,7 @@ bool MainWindow::exportToFiles(const std::vector<TableView *> &requested, int fo
             continue;
         }
         each.written = conversion.exportTable(format, each.table, each.path);
+        each.note = conversion.exportNote();
         if (each.written)
             continue;
         allWritten = false;
@@ -376,6 +377,8 @@ void MainWindow::exportCompleteMessageBox()
         const QString target = QFileInfo(each.path).fileName();
         if (each.written) {
             written += tr("%1 -> %2\n").arg(each.sourceFileName, target);
+            if (!each.note.isEmpty())
+                written += each.note + QLatin1Char('\n');
             writtenPaths << each.path;
         } else {
             failed += tr("%1 -> %2 failed: %3\n").arg(each.tableName, target, each.error);
