@@ -160,15 +160,22 @@ void TestMergeEngine::merge_data()
         << QStringList { "ID", "Sub" } << unite << asListed << all << 1
         << "ID|Sub|a.X|b.Y\n||p|\n1|2||q" << qint64(0);
     QTest::newRow("a real key never meets a blank key's row")
-        << ab << QStringList { "ID,X\n,p\n", "ID,Y\nrow-0-0,q\n" } << QStringList() << id
-        << unite << asListed << all << 1 << "ID|a.X|b.Y\n|p|\nrow-0-0||q" << qint64(0);
+        << ab << QStringList { "ID,X\n,p\n", "ID,Y\nrow-0-0,q\n" } << QStringList() << id << unite
+        << asListed << all << 1 << "ID|a.X|b.Y\n|p|\nrow-0-0||q" << qint64(0);
     QTest::newRow("blank keys of two files stay apart under intersection")
         << ab << QStringList { "ID,X\n,p\n1,r\n", "ID,Y\n,q\n1,s\n" } << QStringList() << id
         << intersect << asListed << all << 1 << "ID|a.X|b.Y\n1|r|s" << qint64(0);
     QTest::newRow("the key separator inside a value keeps keys apart")
-        << ab << QStringList { "ID,Sub,X\na\x1f" "b,c,p\n", "ID,Sub,Y\na,b\x1f" "c,q\n" }
+        << ab
+        << QStringList { "ID,Sub,X\na\x1f"
+                         "b,c,p\n",
+                         "ID,Sub,Y\na,b\x1f"
+                         "c,q\n" }
         << QStringList() << QStringList { "ID", "Sub" } << unite << asListed << all << 1
-        << "ID|Sub|a.X|b.Y\na\x1f" "b|c|p|\na|b\x1f" "c||q" << qint64(0);
+        << "ID|Sub|a.X|b.Y\na\x1f"
+           "b|c|p|\na|b\x1f"
+           "c||q"
+        << qint64(0);
     QTest::newRow("partly blank keys match the same blanks only")
         << ab << QStringList { "ID,Sub,X\n1,,p\n", "ID,Sub,Y\n1,,q\n1,s,t\n" } << QStringList()
         << QStringList { "ID", "Sub" } << unite << asListed << all << 1
@@ -186,8 +193,8 @@ void TestMergeEngine::merge_data()
         << "Name|X|Y\nAnn|1|\nAnn|1|\nBob||2" << qint64(0);
     QTest::newRow("an empty entry still counts in the positions")
         << QStringList { "a.csv", "", "c.csv" } << QStringList { "ID,X\n,p\n", "", "ID,Y\n,q\n" }
-        << QStringList() << id << unite << asListed << all << 1
-        << "ID|a.X|c.Y\n|p|\n||q" << qint64(0);
+        << QStringList() << id << unite << asListed << all << 1 << "ID|a.X|c.Y\n|p|\n||q"
+        << qint64(0);
     QTest::newRow("ascending compares text, not numbers")
         << ab << QStringList { "ID,X\nitem9,a\nitem10,b\n", "ID,Y\nitem9,c\nb,d\n" }
         << QStringList() << id << unite << int(MergeRowOrder::Ascending) << all << 1
@@ -206,8 +213,7 @@ void TestMergeEngine::merge_data()
         << qint64(0);
     QTest::newRow("an empty key entry is named Key")
         << ab << QStringList { "ID,X\n1,p\n", "ID,Y\n1,q\n" } << QStringList() << QStringList { "" }
-        << unite << asListed << all << 1 << "Key|a.ID|a.X|b.ID|b.Y\n|1|p||\n|||1|q"
-        << qint64(0);
+        << unite << asListed << all << 1 << "Key|a.ID|a.X|b.ID|b.Y\n|1|p||\n|||1|q" << qint64(0);
     QTest::newRow("equal key entries get unique names")
         << ab << QStringList { "X,A\n1,p\n", "X,B\n1,q\n" } << QStringList()
         << QStringList { "X", " X " } << unite << asListed << all << 1 << "X|X (2)|a.A|b.B\n1|1|p|q"
