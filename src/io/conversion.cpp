@@ -2,10 +2,9 @@
 
 #include "core/utilities_references.h"
 #include "core/worker.h"
-#include "platform/platformregularfile.h"
+#include "io/exportoutput.h"
 
 #include <QElapsedTimer>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -76,22 +75,14 @@ void Conversion::clearProgress()
 
 bool Conversion::writeExport(const QString &target, const QByteArray &bytes)
 {
-    const QString failed = tr("Could not write '%1'.").arg(target);
-    // Devices and pipes would take the bytes somewhere else than a document the user can open,
-    // and the earlier file stays whole until the new one is complete.
-    QSaveFile file;
-    if (!PlatformRegularFile::openForWriting(file, target, nullptr)) {
-        lastError = failed;
-        return false;
+    ExportOutput output;
+    if (output.open(target)) {
+        output.append(bytes);
+        if (output.commit())
+            return true;
     }
-    // The save's commit does not look at the flush of its last buffered bytes, so a disk that
-    // fills up there would pass: the flush is checked first.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        file.cancelWriting();
-        lastError = failed;
-        return false;
-    }
-    return true;
+    lastError = tr("Could not write '%1'.").arg(target);
+    return false;
 }
 
 QString Conversion::unnamedColumnName(int column)

@@ -17,6 +17,7 @@
 class ConversionWorker;
 class JsonItem;
 class QElapsedTimer;
+class TableSnapshot;
 class TableView;
 class Worker;
 class XmlNode;
@@ -169,6 +170,17 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // A table without a record path is an array of one object per row, and each row's object
+    // depends on that row alone: it is built, written and dropped row by row, so memory holds a
+    // row rather than the document.
+    bool streamJsonRows(const TableSnapshot &snapshot, const std::vector<QStringList> &valueParts,
+                        const QString &target, LineEndingType lineEnding, Worker *worker);
+    // The same for XML: one record element per row inside the root element. collectRow files a
+    // row's cells into paths, values and attributes.
+    bool streamXmlRecords(int rowCount, const std::function<bool(int)> &collectRow,
+                          std::vector<QStringList> &paths, std::vector<QString> &values,
+                          XmlAttributeMap &attributes, const QString &rootName,
+                          const QString &target, LineEndingType lineEnding, Worker *worker);
     bool progressStep();
     void clearProgress();
     bool writeExport(const QString &target, const QByteArray &bytes);

@@ -3,6 +3,7 @@
 #include "core/jsonitem.h"
 #include "core/jsonitemtree.h"
 #include "core/worker.h"
+#include "io/exportoutput.h"
 #include "io/tablesnapshot.h"
 
 #include <QHash>
@@ -99,6 +100,8 @@ bool Conversion::tableToJson(TableModel *model, const QString &target, LineEndin
             attributeParts[size_t(i)] = header.chopped(1).split(QLatin1Char('/'));
     }
     separateShadowedPaths(valueParts, valueColumns, snapshot.headers);
+    if (recordPathColumn < 0)
+        return streamJsonRows(snapshot, valueParts, target, lineEnding, worker);
 
     // Key heads are shared by every entry of a row; a deque keeps their addresses.
     std::deque<QStringList> heads;
@@ -171,6 +174,73 @@ bool Conversion::tableToJson(TableModel *model, const QString &target, LineEndin
         return false;
     if (!writeExport(target, bytes))
         return false;
+    reportWorkerProgress(1.0f, true);
+    return true;
+}
+
+bool Conversion::streamJsonRows(const TableSnapshot &snapshot,
+                                const std::vector<QStringList> &valueParts, const QString &target,
+                                LineEndingType lineEnding, Worker *worker)
+{
+    const QByteArray lineBreak = lineEnding == WINDOWS ? QByteArray("\r\n") : QByteArray("\n");
+    ExportOutput output;
+    if (!output.open(target)) {
+        lastError = tr("Could not write '%1'.").arg(target);
+        return false;
+    }
+    const int columns = snapshot.columnCount;
+    const int rows = std::max(1, snapshot.rowCount - 1);
+    // Every row is the only element of an array of its own; its text is that array's.
+    const QStringList head { QStringLiteral("0") };
+    std::vector<JsonEntry> entries;
+    std::vector<qint64> order;
+    QByteArray text;
+    bool first = true;
+    output.append("[");
+    clearProgress();
+    for (int row = 1; row < snapshot.rowCount; ++row) {
+        // The builder's own reports stay where the row began.
+        progressBase = 0.05f + 0.9f * float(row - 1) / float(rows);
+        entries.clear();
+        for (int c = 0; c < columns; ++c)
+            entries.push_back(
+                JsonEntry { &head, &valueParts[size_t(c)], snapshot.cellText(row, c) });
+        order.resize(entries.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = qint64(i);
+        QList<JsonItem *> items;
+        const bool built
+            = buildJsonItems(items, entries, order, 0, 0, qint64(order.size()), nullptr);
+        JsonItemTree tree;
+        for (JsonItem *item : std::as_const(items))
+            tree.appendItem(item);
+        if (!built)
+            return false;
+        // A row without a value leaves no element, as an all-empty row makes no gap.
+        if (items.size() > 1) {
+            text.clear();
+            tree.writeJson(text, true, lineEnding != WINDOWS);
+            const qsizetype start = 1 + lineBreak.size();
+            output.append(first ? lineBreak : QByteArray(",") + lineBreak);
+            output.append(text.mid(start, text.size() - start - lineBreak.size() - 1));
+            first = false;
+        }
+        if ((progressWorker && progressWorker->isProgressDue()
+             && !reportWorkerProgress(0.05f + 0.9f * float(row) / float(rows), true))
+            || (worker && worker->isCanceled())) {
+            output.cancel();
+            return false;
+        }
+    }
+    output.append(lineBreak + "]");
+    if (!reportWorkerProgress(0.97f, true) || (worker && worker->isCanceled())) {
+        output.cancel();
+        return false;
+    }
+    if (!output.commit()) {
+        lastError = tr("Could not write '%1'.").arg(target);
+        return false;
+    }
     reportWorkerProgress(1.0f, true);
     return true;
 }

@@ -256,7 +256,8 @@ bool MainWindow::exportToFiles(const std::vector<TableView *> &requested, int fo
         // A cancelled dialog leaves this table out; the others still go where they were meant.
         if (path.isEmpty())
             continue;
-        planned.push_back({ view, view->tableModel()->getFileName(), QString(), path, false, {} });
+        planned.push_back(
+            { view, view->tableModel()->getFileName(), QString(), path, false, {}, {} });
     }
     for (TableView *view : tables) {
         if (!view->hasFilePath())
@@ -267,7 +268,7 @@ bool MainWindow::exportToFiles(const std::vector<TableView *> &requested, int fo
         const QString name = source.completeBaseName() + suffix;
         const QString target = toOriginatingFolder ? QDir(source.absolutePath()).filePath(name)
                                                    : QDir(folder).filePath(name);
-        planned.push_back({ view, source.fileName(), source.fileName(), target, false, {} });
+        planned.push_back({ view, source.fileName(), source.fileName(), target, false, {}, {} });
     }
     // Back in the list's order, so that the conversions and the report follow it.
     std::vector<ExportDestination> ordered;
