@@ -17,16 +17,15 @@ Conversion::Conversion(QObject *parent)
     // The request goes to the worker as one posted call holding its own copies: a queued
     // signal's argument copies are made after any mark this side could set, and the thread
     // sanitizer then reads the worker's first look at them as a race.
-    const auto forward
-        = [this](void (ConversionWorker::*job)(TableModel *, const QString &, LineEndingType)) {
-              return
-                  [this, job](TableModel *model, const QString &target, LineEndingType lineEnding) {
-                      ConversionWorker *receiver = worker;
-                      ThreadHandoff::post(receiver, [receiver, job, model, target, lineEnding] {
-                          (receiver->*job)(model, target, lineEnding);
-                      });
-                  };
-          };
+    const auto forward = [this](void (ConversionWorker::*job)(TableModel *, const QString &,
+                                                              LineEndingType)) {
+        return [this, job](TableModel *model, const QString &target, LineEndingType lineEnding) {
+            ConversionWorker *receiver = worker;
+            ThreadHandoff::post(receiver, [receiver, job, model, target, lineEnding] {
+                (receiver->*job)(model, target, lineEnding);
+            });
+        };
+    };
     connect(this, &Conversion::convertTableToJsonSignal, this,
             forward(&ConversionWorker::convertTableToJson), Qt::DirectConnection);
     connect(this, &Conversion::convertTableToXmlSignal, this,
