@@ -105,13 +105,7 @@ PrintDialog::PrintDialog(TableView *table, bool exportMode, const PrintOptions &
     rightColumn->addLayout(buttonRow);
 
     connect(preview->previewWidget(), &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter *target) {
-                QPainter painter(target);
-                if (printer->printTable(painter) == 0 && printer->pageTotal() > 0)
-                    painter.drawText(
-                        QRectF(QPointF(0, 0), printer->pageRect(QPrinter::DevicePixel).size()),
-                        Qt::AlignCenter | Qt::TextWordWrap, printer->noPageKeptText());
-            });
+            [this](QPrinter *target) { paintPreview(target); });
     connect(cancelButton, &QPushButton::clicked, this, &PrintDialog::close);
     connect(printButton, &QPushButton::clicked, this, &PrintDialog::onPrintClicked);
     connect(options, &PrintOptionsWidget::settingsChangedSignal, this, [this] {
@@ -126,9 +120,8 @@ PrintDialog::PrintDialog(TableView *table, bool exportMode, const PrintOptions &
     layout->addWidget(preview, 5);
     layout->addLayout(rightColumn, 3);
 
+    // The options announce themselves once applied, which builds the preview.
     options->applyOptions(saved);
-    repaintPreview();
-    relabelPrintButton();
     if (table)
         connect(table, &TableView::selectionChangedSignal, this, &PrintDialog::onSelectionChanged);
 }
@@ -165,6 +158,26 @@ void PrintDialog::relabelPrintButton()
 void PrintDialog::repaintPreview()
 {
     preview->previewWidget()->updatePreview();
+}
+
+void PrintDialog::paintPreview(QPrinter *target)
+{
+    QPainter painter(target);
+    // Every page of a long table would take minutes and gigabytes to build: the preview builds
+    // the first ones and says so.
+    printer->pageLimit = previewPageLimit;
+    const qint64 painted = printer->printTable(painter);
+    printer->pageLimit = -1;
+    const qint64 kept = printer->keptPagesOfLayout();
+    if (painted == 0 && printer->pageTotal() > 0)
+        painter.drawText(QRectF(QPointF(0, 0), printer->pageRect(QPrinter::DevicePixel).size()),
+                         Qt::AlignCenter | Qt::TextWordWrap, printer->noPageKeptText());
+    preview->setNote(kept > painted && painted > 0
+                         ? tr("The preview shows the first %1 of the %2 pages; all of them are "
+                              "printed.")
+                               .arg(painted)
+                               .arg(kept)
+                         : QString());
 }
 
 void PrintDialog::onSelectionChanged()

@@ -143,6 +143,11 @@ bool TablePrinter::pageKept(qint64 page) const
 qint64 TablePrinter::keptPageCount()
 {
     layOut();
+    return keptPagesOfLayout();
+}
+
+qint64 TablePrinter::keptPagesOfLayout() const
+{
     const qint64 total = pageTotal();
     if (printRange() == QPrinter::AllPages)
         return total;
@@ -172,6 +177,8 @@ qint64 TablePrinter::printTable(QPainter &painter)
     const qint64 step = reversePageOrder ? -1 : 1;
     qint64 painted = 0;
     for (qint64 p = reversePageOrder ? total - 1 : 0; p >= 0 && p < total; p += step) {
+        if (pageLimit >= 0 && painted >= pageLimit)
+            break;
         if (!pageKept(p))
             continue;
         if (painted > 0)

@@ -41,6 +41,8 @@ public:
     // Lays the table out as printTable() would and counts the pages the print range keeps, so
     // that a range past the last page is told before anything is written or printed.
     qint64 keptPageCount();
+    // The pages of the last layout the print range keeps.
+    qint64 keptPagesOfLayout() const;
     // All pages of the last layout, kept by the range or not.
     qint64 pageTotal() const { return qint64(rowBandCount) * columnBandCount; }
     // What takes the place of the pages when the print range keeps none of them.
@@ -61,6 +63,9 @@ public:
     bool centerHorizontally = false;
     bool centerVertically = false;
     bool reversePageOrder = false;
+    // Above -1, printTable() stops after that many pages: the preview of a long table builds
+    // its first pages only.
+    qint64 pageLimit = -1;
 
     // Sees every page as it is painted: the zero-based row and column band and the page
     // number. Lets the page order be checked without reading the output back.

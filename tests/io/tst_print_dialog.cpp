@@ -81,6 +81,7 @@ private Q_SLOTS:
     void reverseLeavesPdfInOrder();
     void pageRangeLimitsThePdf();
     void rangePastTheLastPageWritesNothing();
+    void previewOfALongTableBuildsItsFirstPages();
     void failedExportKeepsTheEarlierFile();
     void closingSignalsOnce();
     void currentPageIsThePreviewsPage();
@@ -303,6 +304,35 @@ void TestPrintDialog::rangePastTheLastPageWritesNothing()
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(closing.count(), 0);
     delete dialog;
+}
+
+// The PDF holds every page; the preview builds the first ones and says how many there are.
+void TestPrintDialog::previewOfALongTableBuildsItsFirstPages()
+{
+    PrintFixture table(1500, 3);
+    const QString pdf = table.dir.filePath(QStringLiteral("long.pdf"));
+    QPointer<PrintDialog> dialog = exportDialog(table, pdf);
+    QPrintPreviewWidget *preview = dialog->previewWidget()->previewWidget();
+    QTRY_COMPARE(preview->pageCount(), int(PrintDialog::previewPageLimit));
+    const qint64 total = dialog->tablePrinter()->keptPageCount();
+    QVERIFY(total > PrintDialog::previewPageLimit);
+    QCOMPARE(dialog->previewWidget()->note(),
+             QStringLiteral("The preview shows the first %1 of the %2 pages; all of them are "
+                            "printed.")
+                 .arg(PrintDialog::previewPageLimit)
+                 .arg(total));
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Cancel") } });
+    dialog->onPrintClicked();
+    QCOMPARE(pdfPages(pdf), int(total));
+    QTRY_VERIFY(dialog.isNull());
+
+    // A short table's preview holds all of its pages and says nothing more.
+    PrintFixture shortTable(3, 3);
+    QPointer<PrintDialog> shortDialog
+        = exportDialog(shortTable, shortTable.dir.filePath(QStringLiteral("short.pdf")));
+    QTRY_COMPARE(shortDialog->previewWidget()->previewWidget()->pageCount(), 1);
+    QVERIFY(shortDialog->previewWidget()->note().isEmpty());
+    delete shortDialog;
 }
 
 // A PDF that cannot be completed leaves the file from an earlier export as it was.
