@@ -1,71 +1,40 @@
 // The JSON and XML exports of a generated table of ten columns: time and the peak memory the
 // export itself adds over the loaded table. The rows are written as they are made, so the
 // added peak is bounded by a row and a write block, not by the table. Run by hand:
-// zbrx_bench_export_memory [--rows N] [--threads N] (N rows, 200,000 by default: about 18 MB;
-// each export runs on one thread whatever the pool holds).
+// zbrx_bench_export_memory [--rows N] [--threads N] (N rows of the tools/ generator with a
+// fixed seed, 140,000 by default: about 18 MB; each export runs on one thread whatever the
+// pool holds).
 #include "benchsupport.h"
+#include "csvgenerator.h"
 #include "io/conversion.h"
 #include "table/model/tablemodel.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <climits>
 #include <cstdio>
 
-namespace {
-
-constexpr int columns = 10;
-
-bool generate(const QString &path, qint64 rows)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray csv;
-    for (int c = 0; c < columns; ++c)
-        csv += (c ? ",c" : "c") + QByteArray::number(c);
-    csv += '\n';
-    quint64 state = 195;
-    for (qint64 r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const quint64 random = BenchSupport::nextRandom(state);
-            if (c)
-                csv += ',';
-            if (c < 5)
-                csv += QByteArray::number(double(random % 10000000) / 100.0);
-            else
-                csv += "item " + QByteArray::number(random % 100000);
-        }
-        csv += '\n';
-        if (csv.size() > (1 << 20)) {
-            if (file.write(csv) != csv.size())
-                return false;
-            csv.clear();
-        }
-    }
-    return file.write(csv) == csv.size();
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    qint64 rows = 200'000;
+    qint64 rows = 140'000;
     if (!BenchSupport::startWithRowsAndThreads(app.arguments().mid(1), 10'000'000,
                                                "zbrx_bench_export_memory", rows))
         return 2;
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("table.csv"));
-    if (!generate(source, rows))
+    CsvGeneratorOptions generated;
+    generated.seed = 195;
+    generated.targetRows = rows;
+    generated.quotedPercent = 10;
+    if (!CsvGenerator(generated).writeToFile(source))
         return 1;
     TableModel model(true);
     model.loadFile(source, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
                    INT_MAX);
-    std::printf("table: %lld rows x %d columns, %.1f MiB\n", rows, columns,
+    std::printf("table: %lld rows x %d columns, %.1f MiB\n", rows, generated.columns,
                 BenchSupport::mib(double(QFileInfo(source).size())));
     bool ok = true;
     for (const int type : { 4, 8 }) {

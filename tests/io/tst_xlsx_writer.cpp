@@ -424,7 +424,8 @@ void TestXlsxWriter::roundTrip()
     const QByteArray csv = "12.5,-3,TRUE,false\n"
                            "2024-03-15,\"two\nlines\",\"a\x01"
                            "b\",_x0041_\n"
-                           " padded ,R&D <x>,1e5,007\n";
+                           " padded ,R&D <x>,1e5,007\n"
+                           "1234567890123456,1850-06-01,0.1234567890123,4111111111111111\n";
     const auto model = loadModel(files, u"r.csv"_qs, csv);
     const QString output = files.filePath(u"r.xlsx"_qs);
     QString error;
@@ -438,6 +439,8 @@ void TestXlsxWriter::roundTrip()
         { u"12.5"_qs, u"-3"_qs, u"TRUE"_qs, u"FALSE"_qs },
         { u"2024-03-15"_qs, u"two\nlines"_qs, u"a\u0001b"_qs, u"_x0041_"_qs },
         { u" padded "_qs, u"R&D <x>"_qs, u"100000"_qs, u"007"_qs },
+        // Ids of 16 digits and a day before 1900 come back as written, not rounded or negative.
+        { u"1234567890123456"_qs, u"1850-06-01"_qs, u"0.1234567890123"_qs, u"4111111111111111"_qs },
     };
     QCOMPARE(workbook.sheets.first().rows, expected);
 }
