@@ -11,6 +11,7 @@
 #include "commands/shortcutsfile.h"
 #include "core/languagetable.h"
 #include "core/runroot.h"
+#include "core/scratchfolder.h"
 #include "core/utilities_appinfo.h"
 #include "core/utilities_dateorder.h"
 #include "core/utilities_folders.h"
@@ -184,6 +185,8 @@ void Application::loadPreferenceFiles()
 {
     // Only the primary gets here, so no save of this program is under way beside the files.
     removeStalePreferenceTemporaries();
+    // Staging and spill folders of runs that were killed; a running one holds its folder's lock.
+    ScratchFolder::removeStale();
     // A start after a version change brings each file into the current layout at once.
     versionChanged = !firstRun && preferenceFileVersion != Utilities::applicationVersion();
     if (versionChanged) {

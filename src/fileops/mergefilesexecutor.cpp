@@ -25,6 +25,31 @@ constexpr float selectionEnd = 0.6f;
 constexpr float columnsStart = 0.6f;
 constexpr float columnsEnd = 0.72f;
 const QChar keySeparator(0x1F);
+const QChar keyEscape(0x1B);
+
+// The values of a key as one text, one for each list: an escape in front of every separator and
+// escape inside a value keeps ("a\x1Fb", "c") apart from ("a", "b\x1Fc").
+QString joinedKey(const QStringList &values)
+{
+    QString key;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            key += keySeparator;
+        for (const QChar c : values.at(i)) {
+            if (c == keySeparator || c == keyEscape)
+                key += keyEscape;
+            key += c;
+        }
+    }
+    return key;
+}
+
+// A row without key values of its own: an escape before a letter is never made by joinedKey(),
+// so no real key can meet it, and its key cells stay empty.
+QString unkeyedRowKey(int position, int dataRow)
+{
+    return QString(keyEscape) + QStringLiteral("row-%1-%2").arg(position).arg(dataRow);
+}
 
 float clamp01(float x)
 {
@@ -222,11 +247,7 @@ bool MergeFilesExecutor::collectKeys(MergeLoadedSource &loaded, int position, in
                 values.append(value);
             }
         }
-        if (!keyed)
-            values = { QStringLiteral("file-%1-row-%2").arg(position).arg(dataRow) };
-        else if (allEmpty)
-            values = { QStringLiteral("row-%1-%2").arg(position).arg(dataRow) };
-        key = values.join(keySeparator);
+        key = keyed && !allEmpty ? joinedKey(values) : unkeyedRowKey(position, dataRow);
         if (loaded.rowByKey.contains(key)) {
             ++result.ignoredDuplicateRows;
             continue;

@@ -1,6 +1,7 @@
 #include "fileops/mergefilesexecutor.h"
 
 #include "core/reportprogress.h"
+#include "core/scratchfolder.h"
 #include "core/threadpool.h"
 #include "table/model/tablemodel.h"
 #include "table/storage/cellspanreader.h"
@@ -216,7 +217,15 @@ void MergeFilesExecutor::produceModel()
 
 void MergeFilesExecutor::produceSpillFile()
 {
-    QTemporaryFile file(QDir::temp().filePath(QStringLiteral("Zelbrix_Merge_XXXXXX.csv")));
+    // In the process's own folder, so that a spill left by a killed run is removed at the next
+    // start.
+    QString scratchError;
+    const QString scratch = ScratchFolder::path(&scratchError);
+    if (scratch.isEmpty()) {
+        fail(QObject::tr("Failed to create merge output file: %1").arg(scratchError));
+        return;
+    }
+    QTemporaryFile file(QDir(scratch).filePath(QStringLiteral("Zelbrix_Merge_XXXXXX.csv")));
     if (!file.open()) {
         fail(QObject::tr("Failed to create merge output file: %1").arg(file.errorString()));
         return;

@@ -1,10 +1,11 @@
 #include "io/conversion.h"
 
+#include "core/utilities_references.h"
 #include "core/worker.h"
+#include "io/exportoutput.h"
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -74,26 +75,49 @@ void Conversion::clearProgress()
 
 bool Conversion::writeExport(const QString &target, const QByteArray &bytes)
 {
-    const QString failed = tr("Could not write '%1'.").arg(target);
-    // Devices and pipes would take the bytes somewhere else than a document the user can open.
-    const QFileInfo info(target);
-    if (info.exists() && !info.isFile()) {
-        lastError = failed;
-        return false;
+    ExportOutput output;
+    if (output.open(target)) {
+        output.append(bytes);
+        if (output.commit())
+            return true;
     }
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        lastError = failed;
-        return false;
+    lastError = tr("Could not write '%1'.").arg(target);
+    return false;
+}
+
+QString Conversion::unnamedColumnName(int column)
+{
+    const QString name = Utilities::columnNumberToLetters(column);
+    lastNote.append(
+        tr("The column %1 has no header; its cells were written under '%1'.").arg(name));
+    return name;
+}
+
+void Conversion::separateShadowedPaths(std::vector<QStringList> &paths,
+                                       const std::vector<bool> &used, const QStringList &headers)
+{
+    const auto joined = [](const QStringList &parts) { return parts.join(QLatin1Char('/')); };
+    QSet<QString> taken;
+    QSet<QString> continued;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (!used[i])
+            continue;
+        taken.insert(joined(paths[i]));
+        for (qsizetype level = 1; level < paths[i].size(); ++level)
+            continued.insert(joined(paths[i].mid(0, level)));
     }
-    const bool written = file.write(bytes) == bytes.size();
-    const bool flushed = written && file.flush();
-    file.close();
-    if (!flushed || file.error() != QFileDevice::NoError) {
-        lastError = failed;
-        return false;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (!used[i] || paths[i].isEmpty() || !continued.contains(joined(paths[i])))
+            continue;
+        QString leaf = QStringLiteral("_value");
+        while (taken.contains(joined(paths[i]) + QLatin1Char('/') + leaf))
+            leaf.prepend(QLatin1Char('_'));
+        paths[i].append(leaf);
+        taken.insert(joined(paths[i]));
+        lastNote.append(tr("The column '%1' was written as '%2', as another column's path goes "
+                           "on below it.")
+                            .arg(headers.value(qsizetype(i)), joined(paths[i])));
     }
-    return true;
 }
 
 bool Conversion::headerLevelsBounded(const QStringList &headers)

@@ -17,6 +17,7 @@
 class ConversionWorker;
 class JsonItem;
 class QElapsedTimer;
+class TableSnapshot;
 class TableView;
 class Worker;
 class XmlNode;
@@ -95,6 +96,15 @@ public:
     bool tableToXml(TableModel *model, const QString &target, LineEndingType lineEnding,
                     Worker *worker);
     QString errorString() const { return lastError; }
+    // The columns the last export wrote under another name than their header, one line each;
+    // empty when every column kept its own.
+    QString exportNote() const { return lastNote.join(QLatin1Char('\n')); }
+    // A column without a header is written under its column's letters.
+    QString unnamedColumnName(int column);
+    // Paths that another used path continues below get one more level, "_value" (with more
+    // "_" in front while that is taken too), so that neither column's cells are lost.
+    void separateShadowedPaths(std::vector<QStringList> &paths, const std::vector<bool> &used,
+                               const QStringList &headers);
     // The builders recurse once per header level; deeper headers are refused, not followed.
     // The bound leaves room on the stack even where frames are large (sanitized builds, small
     // worker stacks): a thousand levels overflowed an address-sanitizer build.
@@ -160,6 +170,17 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // A table without a record path is an array of one object per row, and each row's object
+    // depends on that row alone: it is built, written and dropped row by row, so memory holds a
+    // row rather than the document.
+    bool streamJsonRows(const TableSnapshot &snapshot, const std::vector<QStringList> &valueParts,
+                        const QString &target, LineEndingType lineEnding, Worker *worker);
+    // The same for XML: one record element per row inside the root element. collectRow files a
+    // row's cells into paths, values and attributes.
+    bool streamXmlRecords(int rowCount, const std::function<bool(int)> &collectRow,
+                          std::vector<QStringList> &paths, std::vector<QString> &values,
+                          XmlAttributeMap &attributes, const QString &rootName,
+                          const QString &target, LineEndingType lineEnding, Worker *worker);
     bool progressStep();
     void clearProgress();
     bool writeExport(const QString &target, const QByteArray &bytes);
@@ -177,4 +198,5 @@ private:
     float progressBase = 0;
     float progressSpan = 0;
     QString lastError;
+    QStringList lastNote;
 };

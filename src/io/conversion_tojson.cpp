@@ -3,6 +3,7 @@
 #include "core/jsonitem.h"
 #include "core/jsonitemtree.h"
 #include "core/worker.h"
+#include "io/exportoutput.h"
 #include "io/tablesnapshot.h"
 
 #include <QHash>
@@ -50,6 +51,7 @@ bool Conversion::tableToJson(TableModel *model, const QString &target, LineEndin
     progressWorker = worker;
     clearProgress();
     lastError.clear();
+    lastNote.clear();
     if (!model)
         return false;
     const TableSnapshot snapshot(model);
@@ -80,16 +82,26 @@ bool Conversion::tableToJson(TableModel *model, const QString &target, LineEndin
             return false;
     }
 
-    std::vector<QStringList> keptParts(static_cast<size_t>(columns));
-    std::vector<QStringList> skippedParts(static_cast<size_t>(columns));
+    // The key path of each column's cells: whole below each row's position, or without empty
+    // parts below a record's key.
+    std::vector<QStringList> valueParts(static_cast<size_t>(columns));
     std::vector<QStringList> attributeParts(static_cast<size_t>(columns));
+    std::vector<bool> valueColumns(static_cast<size_t>(columns), false);
     for (int i = 0; i < columns; ++i) {
-        const QString &header = snapshot.headers.at(i);
-        keptParts[size_t(i)] = header.split(QLatin1Char('/'));
-        skippedParts[size_t(i)] = header.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        QString header = snapshot.headers.at(i);
+        const bool valueColumn = recordPathColumn < 0 || i > recordPathColumn;
+        if (header.isEmpty() && valueColumn)
+            header = unnamedColumnName(i);
+        valueColumns[size_t(i)] = valueColumn;
+        valueParts[size_t(i)] = recordPathColumn < 0
+            ? header.split(QLatin1Char('/'))
+            : header.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         if (header.endsWith(QLatin1Char('_')))
             attributeParts[size_t(i)] = header.chopped(1).split(QLatin1Char('/'));
     }
+    separateShadowedPaths(valueParts, valueColumns, snapshot.headers);
+    if (recordPathColumn < 0)
+        return streamJsonRows(snapshot, valueParts, target, lineEnding, worker);
 
     // Key heads are shared by every entry of a row; a deque keeps their addresses.
     std::deque<QStringList> heads;
@@ -126,7 +138,7 @@ bool Conversion::tableToJson(TableModel *model, const QString &target, LineEndin
             heads.push_back(containerParts);
             heads.back().append(key);
             for (int c = p + 1; c < columns; ++c) {
-                if (!addEntry(&heads.back(), &skippedParts[size_t(c)], snapshot.cellText(row, c)))
+                if (!addEntry(&heads.back(), &valueParts[size_t(c)], snapshot.cellText(row, c)))
                     return false;
             }
         }
@@ -134,7 +146,7 @@ bool Conversion::tableToJson(TableModel *model, const QString &target, LineEndin
         for (int row = 1; row < snapshot.rowCount; ++row) {
             heads.push_back(QStringList { QString::number(row - 1) });
             for (int c = 0; c < columns; ++c) {
-                if (!addEntry(&heads.back(), &keptParts[size_t(c)], snapshot.cellText(row, c)))
+                if (!addEntry(&heads.back(), &valueParts[size_t(c)], snapshot.cellText(row, c)))
                     return false;
             }
         }
@@ -162,6 +174,73 @@ bool Conversion::tableToJson(TableModel *model, const QString &target, LineEndin
         return false;
     if (!writeExport(target, bytes))
         return false;
+    reportWorkerProgress(1.0f, true);
+    return true;
+}
+
+bool Conversion::streamJsonRows(const TableSnapshot &snapshot,
+                                const std::vector<QStringList> &valueParts, const QString &target,
+                                LineEndingType lineEnding, Worker *worker)
+{
+    const QByteArray lineBreak = lineEnding == WINDOWS ? QByteArray("\r\n") : QByteArray("\n");
+    ExportOutput output;
+    if (!output.open(target)) {
+        lastError = tr("Could not write '%1'.").arg(target);
+        return false;
+    }
+    const int columns = snapshot.columnCount;
+    const int rows = std::max(1, snapshot.rowCount - 1);
+    // Every row is the only element of an array of its own; its text is that array's.
+    const QStringList head { QStringLiteral("0") };
+    std::vector<JsonEntry> entries;
+    std::vector<qint64> order;
+    QByteArray text;
+    bool first = true;
+    output.append("[");
+    clearProgress();
+    for (int row = 1; row < snapshot.rowCount; ++row) {
+        // The builder's own reports stay where the row began.
+        progressBase = 0.05f + 0.9f * float(row - 1) / float(rows);
+        entries.clear();
+        for (int c = 0; c < columns; ++c)
+            entries.push_back(
+                JsonEntry { &head, &valueParts[size_t(c)], snapshot.cellText(row, c) });
+        order.resize(entries.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = qint64(i);
+        QList<JsonItem *> items;
+        const bool built
+            = buildJsonItems(items, entries, order, 0, 0, qint64(order.size()), nullptr);
+        JsonItemTree tree;
+        for (JsonItem *item : std::as_const(items))
+            tree.appendItem(item);
+        if (!built)
+            return false;
+        // A row without a value leaves no element, as an all-empty row makes no gap.
+        if (items.size() > 1) {
+            text.clear();
+            tree.writeJson(text, true, lineEnding != WINDOWS);
+            const qsizetype start = 1 + lineBreak.size();
+            output.append(first ? lineBreak : QByteArray(",") + lineBreak);
+            output.append(text.mid(start, text.size() - start - lineBreak.size() - 1));
+            first = false;
+        }
+        if ((progressWorker && progressWorker->isProgressDue()
+             && !reportWorkerProgress(0.05f + 0.9f * float(row) / float(rows), true))
+            || (worker && worker->isCanceled())) {
+            output.cancel();
+            return false;
+        }
+    }
+    output.append(lineBreak + "]");
+    if (!reportWorkerProgress(0.97f, true) || (worker && worker->isCanceled())) {
+        output.cancel();
+        return false;
+    }
+    if (!output.commit()) {
+        lastError = tr("Could not write '%1'.").arg(target);
+        return false;
+    }
     reportWorkerProgress(1.0f, true);
     return true;
 }
@@ -232,6 +311,14 @@ bool Conversion::buildJsonItems(QList<JsonItem *> &items, const std::vector<Json
         }
     }
 
+    // The text decides a value's kind, except that a text "null" is the word, not a missing
+    // value: reading it back must give the cell's text.
+    const auto setLeafValue = [](JsonItem *item, const QString &value) {
+        item->setValue(value, true);
+        if (item->kind() == JsonNull)
+            item->setKind(JsonString);
+    };
+
     // Of the entries that end at this level under one name, the first with a value counts.
     const auto leafValue = [&](const JsonGroup &group) -> const QString * {
         const QString *value = nullptr;
@@ -254,7 +341,7 @@ bool Conversion::buildJsonItems(QList<JsonItem *> &items, const std::vector<Json
     } else if (isArray && groups.size() == 1 && groups.front().name.toLongLong() == 0
                && entryAt(groups.front().first).size() == level + 1) {
         const QString *value = leafValue(groups.front());
-        parent->setValue(value ? *value : QString(), true);
+        setLeafValue(parent, value ? *value : QString());
         return progressStep();
     } else {
         parent->setKind(isArray ? JsonArray : JsonObject);
@@ -272,7 +359,7 @@ bool Conversion::buildJsonItems(QList<JsonItem *> &items, const std::vector<Json
             child->setKey(group.name);
         if (entryAt(group.first).size() == level + 1) {
             const QString *value = leafValue(group);
-            child->setValue(value ? *value : QString(), true);
+            setLeafValue(child, value ? *value : QString());
             if (!progressStep())
                 return false;
         } else if (!buildJsonItems(items, entries, order, level + 1, group.first, group.end,

@@ -3,9 +3,11 @@
 #include "core/worker.h"
 #include "core/xmldocument.h"
 #include "core/xmlnode.h"
+#include "io/exportoutput.h"
 #include "io/tablesnapshot.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -131,6 +133,7 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
     progressWorker = worker;
     clearProgress();
     lastError.clear();
+    lastNote.clear();
     if (!model)
         return false;
     const TableSnapshot snapshot(model);
@@ -148,8 +151,12 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
     bool looking = true;
     for (int i = 0; i < columns; ++i) {
         const QString &header = snapshot.headers.at(i);
-        if (header.isEmpty())
+        if (header.isEmpty()) {
+            // Its cells are elements of their own; the search for a record path goes on past it.
+            kinds[size_t(i)] = ColumnKind::Element;
+            elementPaths[size_t(i)] = QStringList { unnamedColumnName(i) };
             continue;
+        }
         QString sanitized = header;
         sanitizeXmlPath(sanitized);
         QStringList &path = elementPaths[size_t(i)];
@@ -173,6 +180,11 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
         if (!reportWorkerProgress(0.05f * float(i + 1) / columnDivisor, false))
             return false;
     }
+    std::vector<bool> elementColumns(static_cast<size_t>(columns), false);
+    for (int i = 0; i < columns; ++i)
+        elementColumns[size_t(i)] = kinds[size_t(i)] == ColumnKind::Element;
+    separateShadowedPaths(elementPaths, elementColumns, snapshot.headers);
+
     // Records side by side without a container would make several document elements.
     if (recordPathColumn >= 0 && containerParts.isEmpty())
         containerParts = QStringList { QStringLiteral("root") };
@@ -214,7 +226,8 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
         }
     }
     qint64 counter = 0;
-    for (int row = firstRecordRow; row < snapshot.rowCount; ++row) {
+    // Files the cells of one row as element paths and attributes; false on cancel.
+    const auto collectRow = [&](int row) {
         QString key;
         bool numeric = true;
         if (p >= 0) {
@@ -254,6 +267,15 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
             if (!examinedCell())
                 return false;
         }
+        return true;
+    };
+    if (p < 0)
+        return streamXmlRecords(snapshot.rowCount, collectRow, paths, values, attributes,
+                                xmlNameFromText(containerParts.constFirst()), target, lineEnding,
+                                worker);
+    for (int row = firstRecordRow; row < snapshot.rowCount; ++row) {
+        if (!collectRow(row))
+            return false;
     }
 
     XmlDocument document;
@@ -283,6 +305,69 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
         return false;
     if (!writeExport(target, bytes))
         return false;
+    reportWorkerProgress(1.0f, true);
+    return true;
+}
+
+bool Conversion::streamXmlRecords(int rowCount, const std::function<bool(int)> &collectRow,
+                                  std::vector<QStringList> &paths, std::vector<QString> &values,
+                                  XmlAttributeMap &attributes, const QString &rootName,
+                                  const QString &target, LineEndingType lineEnding, Worker *worker)
+{
+    ExportOutput output;
+    if (!output.open(target)) {
+        lastError = tr("Could not write '%1'.").arg(target);
+        return false;
+    }
+    const int lineEndingCode = int(lineEnding);
+    QByteArray text;
+    XmlNode(XmlNode::Declaration, nullptr).write(text, true, lineEndingCode);
+    output.append(text);
+    const QByteArray lineBreak = text.mid(text.lastIndexOf('>') + 1);
+    const auto stop = [&] {
+        output.cancel();
+        return false;
+    };
+    bool any = false;
+    for (int row = 1; row < rowCount; ++row) {
+        paths.clear();
+        values.clear();
+        attributes.clear();
+        if (!collectRow(row))
+            return stop();
+        // A row without an element value makes no record.
+        if (paths.empty())
+            continue;
+        XmlDocument rows;
+        // The cells' reports carry the progress; the builder's would start again from zero.
+        Worker *const reporting = std::exchange(progressWorker, nullptr);
+        const bool built = buildXmlElements(rows.nodes, paths, attributes, values, 0, 0,
+                                            qint64(paths.size()), nullptr, QString());
+        progressWorker = reporting;
+        if (!built || (worker && worker->isCanceled()))
+            return stop();
+        if (!any)
+            output.append('<' + rootName.toUtf8() + '>' + lineBreak);
+        any = true;
+        text.clear();
+        for (const XmlNode *root : std::as_const(rows.nodes)) {
+            if (root->parent)
+                continue;
+            for (const XmlNode *record : root->children)
+                record->write(text, true, lineEndingCode);
+        }
+        output.append(text);
+    }
+    if (any)
+        output.append("</" + rootName.toUtf8() + '>' + lineBreak);
+    else
+        output.append('<' + rootName.toUtf8() + "/>" + lineBreak);
+    if (!reportWorkerProgress(0.97f, true) || (worker && worker->isCanceled()))
+        return stop();
+    if (!output.commit()) {
+        lastError = tr("Could not write '%1'.").arg(target);
+        return false;
+    }
     reportWorkerProgress(1.0f, true);
     return true;
 }

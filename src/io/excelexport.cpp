@@ -1,6 +1,8 @@
 #include "io/excelexport.h"
 
+#include "core/scratchfolder.h"
 #include "core/ziputils.h"
+#include "platform/platformregularfile.h"
 #include "table/model/tablemodel.h"
 
 #include <QCoreApplication>
@@ -8,12 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 namespace ExcelExport {
@@ -99,37 +99,28 @@ void appendRowStart(QString &out, int row, int height)
     out += u'>';
 }
 
-// The ZIP step writes beside the output under a name of its own, so an earlier file at the
-// output path survives a failed or stopped step. The name is taken from a file made and
-// removed again, which lets the archive get the folder's ordinary permissions.
-QString reserveSiblingName(const QString &outputPath)
+// The package is made in the staging folder and then copied into the output through an atomic
+// save: an earlier file at the output path survives a failed or stopped step, and a process
+// killed part way leaves nothing beside the output, only a staging folder the next start removes.
+bool copyIntoOutput(const QString &package, const QString &outputPath, QString *error)
 {
-    const QFileInfo info(outputPath);
-    QTemporaryFile probe(info.absolutePath() + QLatin1String("/.") + info.fileName()
-                         + QLatin1String(".XXXXXX.part"));
-    if (!probe.open())
-        return QString();
-    return probe.fileName();
-}
-
-bool replaceFile(const QString &source, const QString &target)
-{
-    std::error_code code;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(source).toStdString()),
-                            std::filesystem::path(QFile::encodeName(target).toStdString()), code);
-    return !code;
+    QSaveFile target;
+    if (!PlatformRegularFile::openForWriting(target, outputPath, nullptr)
+        || !PlatformRegularFile::copyContents(package, target, nullptr) || !target.flush()
+        || !target.commit()) {
+        target.cancelWriting();
+        setError(error, tr("Failed to write '%1'.").arg(outputPath));
+        return false;
+    }
+    return true;
 }
 
 bool packStagedParts(const QString &outputPath, const QStringList &stagingList,
                      const QString &stagingFolder, QString *error, const Progress &packProgress)
 {
-    const QString partial = reserveSiblingName(outputPath);
-    if (partial.isEmpty()) {
-        setError(error, tr("Failed to write '%1'.").arg(outputPath));
-        return false;
-    }
-    // The archive step ignores a stop answered to its last report; the partial file lets that
-    // answer still keep the earlier file.
+    const QString package = QDir(stagingFolder).filePath(QStringLiteral("package.xlsx"));
+    // The archive step ignores a stop answered to its last report; packing into the staging
+    // folder lets that answer still keep the earlier file.
     bool lastAnswer = true;
     const Progress tracked = packProgress ? Progress([&](float fraction) {
         lastAnswer = packProgress(fraction);
@@ -137,21 +128,15 @@ bool packStagedParts(const QString &outputPath, const QStringList &stagingList,
     })
                                           : Progress();
     QString zipError;
-    const bool packed = ZipUtils::createArchive(partial, stagingList, stagingFolder, &zipError,
+    const bool packed = ZipUtils::createArchive(package, stagingList, stagingFolder, &zipError,
                                                 tracked, PackCompressionLevel);
     if (!packed || !lastAnswer) {
-        QFile::remove(partial);
         if (packed)
             zipError = QCoreApplication::translate("ZipUtils", "ZIP creation was canceled.");
-        setError(error, zipError.replace(partial, outputPath));
+        setError(error, zipError.replace(package, outputPath));
         return false;
     }
-    if (!replaceFile(partial, outputPath)) {
-        QFile::remove(partial);
-        setError(error, tr("Failed to write '%1'.").arg(outputPath));
-        return false;
-    }
-    return true;
+    return copyIntoOutput(package, outputPath, error);
 }
 
 } // namespace
@@ -486,8 +471,10 @@ bool writeWorkbook(const QList<Sheet> &sheets, const QString &outputPath, const 
         setError(error, tr("Failed to create output folder '%1'.").arg(outputFolder));
         return false;
     }
-    QTemporaryDir staging;
-    if (!staging.isValid()) {
+    QString scratchError;
+    const QString scratch = ScratchFolder::path(&scratchError);
+    QTemporaryDir staging(QDir(scratch).filePath(QStringLiteral("xlsx-XXXXXX")));
+    if (scratch.isEmpty() || !staging.isValid()) {
         setError(error, tr("Failed to create a temporary folder for Excel export."));
         return false;
     }

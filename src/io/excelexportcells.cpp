@@ -3,6 +3,7 @@
 #include "core/utilities_dates.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -70,6 +71,25 @@ const QRegularExpression &commaDecimalPattern()
     static const QRegularExpression pattern(QStringLiteral(
         "^[-+]?(?:(?:[0-9]+)|(?:[0-9]{1,3}(?:\\.[0-9]{3})+))(?:,[0-9]+)?(?:[eE][-+]?[0-9]+)?$"));
     return pattern;
+}
+
+// Spreadsheets keep 15 significant digits of a number: a longer run of digits (an id, a card or
+// an account number) would come back changed, so it stays text.
+bool exceedsNumberDigits(QStringView text)
+{
+    // Digits of the mantissa from the first non-zero one to the last non-zero one.
+    qsizetype counted = 0;
+    qsizetype significant = 0;
+    for (const QChar c : text) {
+        if (c == u'e' || c == u'E')
+            break;
+        if (c < u'0' || c > u'9' || (counted == 0 && c == u'0'))
+            continue;
+        ++counted;
+        if (c != u'0')
+            significant = counted;
+    }
+    return significant > 15;
 }
 
 bool needsPreservedSpace(QStringView text)
@@ -170,7 +190,11 @@ QString escapeXml(QStringView text, bool escapeQuotes)
 
 QString numberText(double value)
 {
-    return QString::number(value, 'g', 15);
+    // The shortest digits that read back as the same number, plain from 1e-4 up to 1e15 and
+    // with an exponent outside that, as spreadsheets write them.
+    const double magnitude = std::fabs(value);
+    const bool plain = magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e15);
+    return QString::number(value, plain ? 'f' : 'g', QLocale::FloatingPointShortest);
 }
 
 CellDateTime parseDateTimeCell(const QString &text, DateOrderingType dateOrdering)
@@ -260,7 +284,10 @@ void appendCellXml(QString &out, QStringView reference, const QString &text, boo
         const CellDateTime found = parseDateTimeCell(text, dateOrdering);
         const bool hasDate = found.date.isValid();
         const bool hasTime = found.msecsOfDay >= 0;
-        if (hasDate || hasTime) {
+        // Serial numbers start at 1900-01-01: an earlier day has no serial a reader gives back
+        // as a date.
+        static const QDate firstSerialDay(1900, 1, 1);
+        if ((hasDate || hasTime) && (!hasDate || found.date >= firstSerialDay)) {
             const char style = hasDate ? (hasTime ? '2' : '1') : '3';
             out += QLatin1String("<c r=\"");
             out += reference;
@@ -282,7 +309,7 @@ void appendCellXml(QString &out, QStringView reference, const QString &text, boo
         return;
     }
     double number = 0;
-    if (parseNumberCell(text, numberFormat, &number)) {
+    if (!exceedsNumberDigits(text) && parseNumberCell(text, numberFormat, &number)) {
         out += QLatin1String("<c r=\"");
         out += reference;
         out += QLatin1String("\"><v>");

@@ -1,25 +1,32 @@
 #include "io/printdialog.h"
 
+#include "core/scratchfolder.h"
 #include "core/utilities_desktop.h"
 #include "io/printoptions/printoptionswidget.h"
 #include "io/printpreviewwidget.h"
 #include "io/tableprintaccess.h"
 #include "io/tableprinter.h"
 #include "platform/platformdesktop.h"
+#include "platform/platformregularfile.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "ui/msgbox.h"
 #include "ui/textfit.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -35,6 +42,20 @@ QPushButton *dialogButton(const QString &text, QWidget *parent)
     button->setFlat(true);
     button->setFixedSize(65, 25);
     return button;
+}
+
+// The PDF writer does not report a failed write (a full disk): a document cut short lacks the
+// end-of-file mark that a complete one closes with.
+bool endsWithPdfTrailer(const QString &path)
+{
+    QFile file;
+    if (PlatformRegularFile::openForReading(file, path, {}, nullptr)
+        != PlatformRegularFile::Opened::Open)
+        return false;
+    constexpr qint64 tailBytes = 64;
+    if (!file.seek(std::max<qint64>(0, file.size() - tailBytes)))
+        return false;
+    return file.read(tailBytes).trimmed().endsWith("%%EOF");
 }
 
 } // namespace
@@ -84,10 +105,7 @@ PrintDialog::PrintDialog(TableView *table, bool exportMode, const PrintOptions &
     rightColumn->addLayout(buttonRow);
 
     connect(preview->previewWidget(), &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter *target) {
-                QPainter painter(target);
-                printer->printTable(painter);
-            });
+            [this](QPrinter *target) { paintPreview(target); });
     connect(cancelButton, &QPushButton::clicked, this, &PrintDialog::close);
     connect(printButton, &QPushButton::clicked, this, &PrintDialog::onPrintClicked);
     connect(options, &PrintOptionsWidget::settingsChangedSignal, this, [this] {
@@ -102,9 +120,8 @@ PrintDialog::PrintDialog(TableView *table, bool exportMode, const PrintOptions &
     layout->addWidget(preview, 5);
     layout->addLayout(rightColumn, 3);
 
+    // The options announce themselves once applied, which builds the preview.
     options->applyOptions(saved);
-    repaintPreview();
-    relabelPrintButton();
     if (table)
         connect(table, &TableView::selectionChangedSignal, this, &PrintDialog::onSelectionChanged);
 }
@@ -143,6 +160,26 @@ void PrintDialog::repaintPreview()
     preview->previewWidget()->updatePreview();
 }
 
+void PrintDialog::paintPreview(QPrinter *target)
+{
+    QPainter painter(target);
+    // Every page of a long table would take minutes and gigabytes to build: the preview builds
+    // the first ones and says so.
+    printer->pageLimit = previewPageLimit;
+    const qint64 painted = printer->printTable(painter);
+    printer->pageLimit = -1;
+    const qint64 kept = printer->keptPagesOfLayout();
+    if (painted == 0 && printer->pageTotal() > 0)
+        painter.drawText(QRectF(QPointF(0, 0), printer->pageRect(QPrinter::DevicePixel).size()),
+                         Qt::AlignCenter | Qt::TextWordWrap, printer->noPageKeptText());
+    preview->setNote(kept > painted && painted > 0
+                         ? tr("The preview shows the first %1 of the %2 pages; all of them are "
+                              "printed.")
+                               .arg(painted)
+                               .arg(kept)
+                         : QString());
+}
+
 void PrintDialog::onSelectionChanged()
 {
     options->onExternalSelectionChanged();
@@ -157,8 +194,6 @@ void PrintDialog::onPrintClicked()
     const bool toFile = options->isPrintToFile();
     printer->reversePageOrder = !toFile && options->reverse();
     const QString path = toFile ? options->outputFilePath() : QString();
-    if (toFile)
-        printer->setOutputFileName(path);
 
     const auto fail = [this](const QString &title, const QString &text, const QString &hint) {
         MsgBox box(this);
@@ -170,27 +205,49 @@ void PrintDialog::onPrintClicked()
         box.styleButtons();
         box.exec();
     };
-    // A file left from an earlier export would otherwise pass the existence check below
-    // although this write failed.
-    const QFileInfo existing(path);
-    bool startable = true;
-    if (toFile && !path.isEmpty() && (existing.exists() || existing.isSymLink()))
-        startable = existing.isFile() && QFile::remove(path);
-    QPainter painter;
-    if (!startable || !painter.begin(printer.get())) {
+    const auto failToStart = [&] {
         if (toFile)
             fail(tr("Export Failed"), tr("Failed to create a PDF file."),
                  tr("Please check the directory exists and you have write permissions there."));
         else
             fail(tr("Printing Failed"), tr("Failed to start printing."),
                  tr("Please check your printer connection and settings."));
+    };
+
+    // The PDF is made in the process's own folder and copied into an atomic save of the path,
+    // so an earlier file stays whole until the new one is complete, and a link or device at
+    // the path is refused rather than written through.
+    QSaveFile output;
+    std::optional<QTemporaryDir> staging;
+    if (toFile) {
+        const QString scratch = ScratchFolder::path();
+        if (!scratch.isEmpty())
+            staging.emplace(QDir(scratch).filePath(QStringLiteral("print-XXXXXX")));
+        if (path.isEmpty() || !staging || !staging->isValid()
+            || !PlatformRegularFile::openForWriting(output, path, nullptr)) {
+            failToStart();
+            return;
+        }
+        printer->setOutputFileName(staging->filePath(QStringLiteral("print.pdf")));
+    }
+    // A range past the last page is told before anything is written or printed.
+    if (printer->keptPageCount() == 0 && printer->pageTotal() > 0) {
+        fail(toFile ? tr("Export Failed") : tr("Printing Failed"), printer->noPageKeptText(),
+             QString());
+        return;
+    }
+    QPainter painter;
+    if (!painter.begin(printer.get())) {
+        failToStart();
         return;
     }
     printer->printTable(painter);
     const bool ended = painter.end() && printer->printerState() != QPrinter::Error
         && printer->printerState() != QPrinter::Aborted;
-    if (toFile && !path.isEmpty()) {
-        if (!ended || !QFileInfo(path).isFile()) {
+    if (toFile) {
+        if (!ended || !endsWithPdfTrailer(printer->outputFileName())
+            || !PlatformRegularFile::copyContents(printer->outputFileName(), output, nullptr)
+            || !output.flush() || !output.commit()) {
             fail(tr("Export Failed"), tr("Failed to create a PDF file."),
                  tr("An unknown error occurred while creating the PDF."));
             return;

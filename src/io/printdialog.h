@@ -9,6 +9,7 @@
 
 class PrintOptionsWidget;
 class PrintPreviewWidget;
+class QPrinter;
 class QPushButton;
 class QScrollArea;
 class TablePrintAccess;
@@ -22,6 +23,9 @@ class PrintDialog : public QDialog
     Q_OBJECT
 
 public:
+    // The pages the preview builds at most.
+    static constexpr qint64 previewPageLimit = 10;
+
     PrintDialog(TableView *table, bool exportMode, const PrintOptions &options,
                 QWidget *parent = nullptr);
     ~PrintDialog() override;
@@ -53,6 +57,7 @@ protected:
 private:
     void relabelPrintButton();
     void repaintPreview();
+    void paintPreview(QPrinter *target);
     void showPdfCreated(const QString &path);
 
     QPointer<TableView> tableView;

@@ -51,6 +51,11 @@ PrintPreviewWidget::PrintPreviewWidget(QPrinter *printer, QWidget *parent)
     bar->addWidget(lastButton);
     bar->addStretch();
     layout->addLayout(bar);
+    noteLabel = new QLabel(this);
+    noteLabel->setAlignment(Qt::AlignCenter);
+    noteLabel->setWordWrap(true);
+    noteLabel->hide();
+    layout->addWidget(noteLabel);
 
     connect(firstButton, &QPushButton::clicked, this, &PrintPreviewWidget::onFirstPage);
     connect(previousButton, &QPushButton::clicked, this, &PrintPreviewWidget::onPreviousPage);
@@ -70,6 +75,17 @@ PrintPreviewWidget::PrintPreviewWidget(QPrinter *printer, QWidget *parent)
         },
         Qt::DirectConnection);
     preview->setCurrentPage(1);
+}
+
+void PrintPreviewWidget::setNote(const QString &text)
+{
+    noteLabel->setText(text);
+    noteLabel->setVisible(!text.isEmpty());
+}
+
+QString PrintPreviewWidget::note() const
+{
+    return noteLabel->text();
 }
 
 void PrintPreviewWidget::showPageInBox(int page)

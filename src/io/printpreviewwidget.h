@@ -26,6 +26,9 @@ public:
 
     // The page box's value and range, for whoever reads the navigation state.
     QSpinBox *pageBox() const { return pageSpin; }
+    // A line under the pages, hidden while empty: what the owner wants said of them.
+    void setNote(const QString &text);
+    QString note() const;
 
 public Q_SLOTS:
     void onFirstPage();
@@ -50,6 +53,7 @@ private:
     QPushButton *lastButton = nullptr;
     QSpinBox *pageSpin = nullptr;
     QLabel *pageCountLabel = nullptr;
+    QLabel *noteLabel = nullptr;
     QColor m_buttonColor;
     int lastPage = 1;
 };

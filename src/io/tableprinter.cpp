@@ -85,9 +85,8 @@ int TablePrinter::scaledSpan(const QHeaderView *header, int count) const
     return scaled(header->sectionPosition(last) + header->sectionSize(last));
 }
 
-void TablePrinter::layOut(QPainter &painter)
+void TablePrinter::layOut()
 {
-    painter.setBrush(bandBrush);
     rowBands.clear();
     columnBands.clear();
     rowBandCount = 0;
@@ -134,30 +133,64 @@ void TablePrinter::layOut(QPainter &painter)
     columnBandCount = int(columnBands.size());
 }
 
-void TablePrinter::printTable(QPainter &painter)
+bool TablePrinter::pageKept(qint64 page) const
 {
-    layOut(painter);
-    const qint64 total = qint64(rowBandCount) * columnBandCount;
-    const bool allPages = printRange() == QPrinter::AllPages;
+    if (printRange() == QPrinter::AllPages)
+        return true;
+    return page + 1 <= INT_MAX && pageRanges().contains(int(page + 1));
+}
+
+qint64 TablePrinter::keptPageCount()
+{
+    layOut();
+    return keptPagesOfLayout();
+}
+
+qint64 TablePrinter::keptPagesOfLayout() const
+{
+    const qint64 total = pageTotal();
+    if (printRange() == QPrinter::AllPages)
+        return total;
     const QPageRanges ranges = pageRanges();
-    const auto kept
-        = [&](qint64 p) { return allPages || (p + 1 <= INT_MAX && ranges.contains(int(p + 1))); };
+    qint64 kept = 0;
+    for (const QPageRanges::Range &range : ranges.toRangeList()) {
+        const qint64 first = std::max<qint64>(range.from, 1);
+        const qint64 last = std::min<qint64>(range.to, total);
+        if (last >= first)
+            kept += last - first + 1;
+    }
+    return kept;
+}
+
+QString TablePrinter::noPageKeptText() const
+{
+    return tr("The page range selects no page of the %1 pages.").arg(pageTotal());
+}
+
+qint64 TablePrinter::printTable(QPainter &painter)
+{
+    painter.setBrush(bandBrush);
+    layOut();
+    const qint64 total = pageTotal();
 
     // Walks the kept pages in print order without listing them: a long table has many.
     const qint64 step = reversePageOrder ? -1 : 1;
-    bool painted = false;
+    qint64 painted = 0;
     for (qint64 p = reversePageOrder ? total - 1 : 0; p >= 0 && p < total; p += step) {
-        if (!kept(p))
+        if (pageLimit >= 0 && painted >= pageLimit)
+            break;
+        if (!pageKept(p))
             continue;
-        if (painted)
+        if (painted > 0)
             newPage();
         const int rowBand = int(rowWise ? p / columnBandCount : p % rowBandCount);
         const int columnBand = int(rowWise ? p % columnBandCount : p / rowBandCount);
         if (pagePaintedHook)
             pagePaintedHook(rowBand, columnBand, p + 1);
         paintPage(painter, rowBands[size_t(rowBand)], columnBands[size_t(columnBand)], p + 1);
-        painted = true;
+        ++painted;
     }
+    return painted;
 }
 
 QString TablePrinter::cellText(int row, int column) const

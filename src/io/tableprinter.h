@@ -36,7 +36,17 @@ public:
     // Lays the table out against the current page layout and paints every page the print
     // range keeps, starting a new page between two of them. The painter is active on this
     // printer, or is the preview's painter for it.
-    void printTable(QPainter &painter);
+    // Answers how many pages were painted.
+    qint64 printTable(QPainter &painter);
+    // Lays the table out as printTable() would and counts the pages the print range keeps, so
+    // that a range past the last page is told before anything is written or printed.
+    qint64 keptPageCount();
+    // The pages of the last layout the print range keeps.
+    qint64 keptPagesOfLayout() const;
+    // All pages of the last layout, kept by the range or not.
+    qint64 pageTotal() const { return qint64(rowBandCount) * columnBandCount; }
+    // What takes the place of the pages when the print range keeps none of them.
+    QString noPageKeptText() const;
 
     // Written directly by the print options form and the print dialog.
     bool showTitle = false;
@@ -53,6 +63,9 @@ public:
     bool centerHorizontally = false;
     bool centerVertically = false;
     bool reversePageOrder = false;
+    // Above -1, printTable() stops after that many pages: the preview of a long table builds
+    // its first pages only.
+    qint64 pageLimit = -1;
 
     // Sees every page as it is painted: the zero-based row and column band and the page
     // number. Lets the page order be checked without reading the output back.
@@ -66,7 +79,8 @@ public:
     QString titleText() const { return title; }
 
 private:
-    void layOut(QPainter &painter);
+    void layOut();
+    bool pageKept(qint64 page) const;
     std::vector<int> scaledSizes(const QHeaderView *header, int count) const;
     // Position + size of the last of the first `count` sections, scaled; 0 without sections.
     int scaledSpan(const QHeaderView *header, int count) const;

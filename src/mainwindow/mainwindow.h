@@ -1250,6 +1250,8 @@ private:
         QString path;
         bool written = false;
         QString error;
+        // Columns the file holds under another name than their header.
+        QString note;
     };
     void presentExportLauncher(const QString &question, std::vector<OptionData> options,
                                bool (MainWindow::*received)(const QString &));

@@ -107,6 +107,29 @@ Opened openForReading(QFile &file, const QString &path, QIODevice::OpenMode extr
 #endif
 }
 
+bool copyContents(const QString &source, QIODevice &target, QString *error)
+{
+    QFile file;
+    if (openForReading(file, source, {}, error) != Opened::Open)
+        return false;
+    constexpr qint64 chunkBytes = qint64(1) << 20;
+    QByteArray chunk;
+    while (true) {
+        chunk = file.read(chunkBytes);
+        if (chunk.isEmpty())
+            break;
+        if (target.write(chunk) != chunk.size()) {
+            setError(error, target.errorString());
+            return false;
+        }
+    }
+    if (file.error() != QFileDevice::NoError) {
+        setError(error, file.errorString());
+        return false;
+    }
+    return true;
+}
+
 QString writeTarget(const QString &path, QString *error)
 {
     if (path.isEmpty()) {

@@ -28,6 +28,12 @@ QString writeTarget(const QString &path, QString *error);
 // target is refused (file then has no name) or cannot be created (file names the target).
 bool openForWriting(QSaveFile &file, const QString &path, QString *error);
 
+// Writes the bytes of the regular file at source to target, a chunk at a time, so that a
+// large file never sits in memory; false and why when either side fails. The last chunk may
+// still be buffered: a QSaveFile target is flushed and checked before its commit, which does
+// not look at that flush itself.
+bool copyContents(const QString &source, QIODevice &target, QString *error);
+
 // The refusal of a path that is not a regular file.
 QString notRegularFileText(const QString &path);
 

@@ -152,13 +152,30 @@ void TestMergeEngine::merge_data()
         << ab << QStringList { "ID,X\n1,p\n1,dup\n2,r\n1,again\n", "ID,Y\n1,q\n1,dup\n" }
         << QStringList() << id << unite << asListed << all << 1 << "ID|a.X|b.Y\n1|p|q\n2|r|"
         << qint64(3);
-    QTest::newRow("blank keys become their own rows")
+    QTest::newRow("blank keys become their own rows with empty key cells")
         << ab << QStringList { "ID,X\n,p\n1,r\n", "ID,Y\n  ,q\n" } << QStringList() << id << unite
-        << asListed << all << 1 << "ID|a.X|b.Y\nrow-0-0|p|\n1|r|\nrow-1-0||q" << qint64(0);
-    QTest::newRow("a placeholder shows in the first key column only")
+        << asListed << all << 1 << "ID|a.X|b.Y\n|p|\n1|r|\n||q" << qint64(0);
+    QTest::newRow("a blank key of two columns leaves both cells empty")
         << ab << QStringList { "ID,Sub,X\n,,p\n", "ID,Sub,Y\n1,2,q\n" } << QStringList()
         << QStringList { "ID", "Sub" } << unite << asListed << all << 1
-        << "ID|Sub|a.X|b.Y\nrow-0-0||p|\n1|2||q" << qint64(0);
+        << "ID|Sub|a.X|b.Y\n||p|\n1|2||q" << qint64(0);
+    QTest::newRow("a real key never meets a blank key's row")
+        << ab << QStringList { "ID,X\n,p\n", "ID,Y\nrow-0-0,q\n" } << QStringList() << id << unite
+        << asListed << all << 1 << "ID|a.X|b.Y\n|p|\nrow-0-0||q" << qint64(0);
+    QTest::newRow("blank keys of two files stay apart under intersection")
+        << ab << QStringList { "ID,X\n,p\n1,r\n", "ID,Y\n,q\n1,s\n" } << QStringList() << id
+        << intersect << asListed << all << 1 << "ID|a.X|b.Y\n1|r|s" << qint64(0);
+    QTest::newRow("the key separator inside a value keeps keys apart")
+        << ab
+        << QStringList { "ID,Sub,X\na\x1f"
+                         "b,c,p\n",
+                         "ID,Sub,Y\na,b\x1f"
+                         "c,q\n" }
+        << QStringList() << QStringList { "ID", "Sub" } << unite << asListed << all << 1
+        << "ID|Sub|a.X|b.Y\na\x1f"
+           "b|c|p|\na|b\x1f"
+           "c||q"
+        << qint64(0);
     QTest::newRow("partly blank keys match the same blanks only")
         << ab << QStringList { "ID,Sub,X\n1,,p\n", "ID,Sub,Y\n1,,q\n1,s,t\n" } << QStringList()
         << QStringList { "ID", "Sub" } << unite << asListed << all << 1
@@ -169,15 +186,15 @@ void TestMergeEngine::merge_data()
         << qint64(0);
     QTest::newRow("a source lacking every key column gives placeholder rows")
         << ab << QStringList { "ID,X\n1,p\n", "Y\nq\n" } << QStringList() << id << unite << asListed
-        << all << 1 << "ID|a.X|b.Y\n1|p|\nrow-1-0||q" << qint64(0);
+        << all << 1 << "ID|a.X|b.Y\n1|p|\n||q" << qint64(0);
     QTest::newRow("no key columns append rows and share same-named columns")
         << ab << QStringList { "Name,X\nAnn,1\nAnn,1\n", "name,Y\nBob,2\n" } << QStringList()
         << QStringList() << intersect << int(MergeRowOrder::Descending) << all << 1
         << "Name|X|Y\nAnn|1|\nAnn|1|\nBob||2" << qint64(0);
     QTest::newRow("an empty entry still counts in the positions")
         << QStringList { "a.csv", "", "c.csv" } << QStringList { "ID,X\n,p\n", "", "ID,Y\n,q\n" }
-        << QStringList() << id << unite << asListed << all << 1
-        << "ID|a.X|c.Y\nrow-0-0|p|\nrow-2-0||q" << qint64(0);
+        << QStringList() << id << unite << asListed << all << 1 << "ID|a.X|c.Y\n|p|\n||q"
+        << qint64(0);
     QTest::newRow("ascending compares text, not numbers")
         << ab << QStringList { "ID,X\nitem9,a\nitem10,b\n", "ID,Y\nitem9,c\nb,d\n" }
         << QStringList() << id << unite << int(MergeRowOrder::Ascending) << all << 1
@@ -186,18 +203,17 @@ void TestMergeEngine::merge_data()
         << ab << QStringList { "ID,X\nitem9,a\nitem10,b\n", "ID,Y\nitem9,c\nb,d\n" }
         << QStringList() << id << unite << int(MergeRowOrder::Descending) << all << 1
         << "ID|a.X|b.Y\nitem9|a|c\nitem10|b|\nb||d" << qint64(0);
-    QTest::newRow("a placeholder sorts before a longer key that begins with it")
+    QTest::newRow("a blank key sorts first")
         << ab << QStringList { "ID,Sub\nrow-1-0,a\n", "ID,Sub\n,\n" } << QStringList()
         << QStringList { "ID", "Sub" } << unite << int(MergeRowOrder::Ascending) << all << 1
-        << "ID|Sub\nrow-1-0|\nrow-1-0|a" << qint64(0);
+        << "ID|Sub\n|\nrow-1-0|a" << qint64(0);
     QTest::newRow("the key column is named as the entry, not the header")
         << ab << QStringList { "ID,X\n1,p\n", "Id,Y\n1,q\n" } << QStringList()
         << QStringList { "id" } << unite << asListed << all << 1 << "id|a.X|b.Y\n1|p|q"
         << qint64(0);
     QTest::newRow("an empty key entry is named Key")
         << ab << QStringList { "ID,X\n1,p\n", "ID,Y\n1,q\n" } << QStringList() << QStringList { "" }
-        << unite << asListed << all << 1 << "Key|a.ID|a.X|b.ID|b.Y\nrow-0-0|1|p||\nrow-1-0|||1|q"
-        << qint64(0);
+        << unite << asListed << all << 1 << "Key|a.ID|a.X|b.ID|b.Y\n|1|p||\n|||1|q" << qint64(0);
     QTest::newRow("equal key entries get unique names")
         << ab << QStringList { "X,A\n1,p\n", "X,B\n1,q\n" } << QStringList()
         << QStringList { "X", " X " } << unite << asListed << all << 1 << "X|X (2)|a.A|b.B\n1|1|p|q"
@@ -230,7 +246,7 @@ void TestMergeEngine::merge_data()
         << unite << asListed << all << 1 << "ID|a.X|b.Y\n1|p|q" << qint64(0);
     QTest::newRow("(AUTO) is a delimiter text like any other")
         << ab << QStringList { "ID,X\n1,p\n", "ID,Y\n1,q\n" } << QStringList { "(AUTO)", "," } << id
-        << unite << asListed << all << 1 << "ID|a.ID,X|b.Y\nrow-0-0|1,p|\n1||q" << qint64(0);
+        << unite << asListed << all << 1 << "ID|a.ID,X|b.Y\n|1,p|\n1||q" << qint64(0);
 }
 
 void TestMergeEngine::merge()

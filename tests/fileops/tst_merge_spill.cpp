@@ -1,3 +1,4 @@
+#include "core/scratchfolder.h"
 #include "core/threadpool.h"
 #include "fileops/mergefilesexecutor.h"
 #include "fileops/mergefixture.h"
@@ -5,6 +6,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -91,7 +93,17 @@ void TestMergeSpill::cleanup()
 
 QStringList TestMergeSpill::tempListing() const
 {
-    return QDir(temp->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    // Spills go to the process's own folder inside it; the lock that marks that folder as in
+    // use is no spill.
+    QStringList names;
+    QDirIterator it(temp->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString name = QDir(temp->path()).relativeFilePath(it.next());
+        if (!name.endsWith(QLatin1String("/.owner.lock")))
+            names.append(name);
+    }
+    names.sort();
+    return names;
 }
 
 void TestMergeSpill::threshold_data()
@@ -194,7 +206,9 @@ void TestMergeSpill::spilledFileHoldsTheTable()
     QVERIFY(endReported);
     const QFileInfo info(result.outputFilePath);
     QVERIFY(info.isAbsolute() && info.isFile());
-    QCOMPARE(info.absolutePath(), QDir(temp->path()).absolutePath());
+    // In the process's own folder, which the next start removes if this run is killed.
+    QCOMPARE(QFileInfo(info.absolutePath()).absolutePath(), QDir(temp->path()).absolutePath());
+    QVERIFY(ScratchFolder::isScratchFolderName(QFileInfo(info.absolutePath()).fileName()));
     QVERIFY(info.fileName().startsWith(QLatin1String("Zelbrix_Merge_")));
     QVERIFY(info.fileName().endsWith(QLatin1String(".csv")));
 

@@ -4,6 +4,7 @@
 #include "io/printpreviewwidget.h"
 #include "platform/platformdesktop.h"
 #include "printfixture.h"
+#include "support/filesizelimit.h"
 #include "ui/msgbox.h"
 
 #include <QCheckBox>
@@ -79,6 +80,9 @@ private Q_SLOTS:
     void selectionChangeRepaintsWithTheNewRows();
     void reverseLeavesPdfInOrder();
     void pageRangeLimitsThePdf();
+    void rangePastTheLastPageWritesNothing();
+    void previewOfALongTableBuildsItsFirstPages();
+    void failedExportKeepsTheEarlierFile();
     void closingSignalsOnce();
     void currentPageIsThePreviewsPage();
 
@@ -274,6 +278,84 @@ void TestPrintDialog::pageRangeLimitsThePdf()
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("(^|\\s)2\\s*/\\s*\\d+(\\s|$)"))),
              qPrintable(text));
     QTRY_VERIFY(dialog.isNull());
+}
+
+void TestPrintDialog::rangePastTheLastPageWritesNothing()
+{
+    PrintFixture table(3, 3);
+    const QString pdf = table.dir.filePath(QStringLiteral("range.pdf"));
+    const QByteArray earlier("earlier file");
+    writeFileIn(table.dir, QStringLiteral("range.pdf"), earlier);
+    QPointer<PrintDialog> dialog = exportDialog(table, pdf);
+    QPrintPreviewWidget *preview = dialog->previewWidget()->previewWidget();
+    QTRY_COMPARE(preview->pageCount(), 1);
+    child<QRadioButton>(*dialog, QStringLiteral("Page Range:"))->setChecked(true);
+    for (QLineEdit *edit : dialog->findChildren<QLineEdit *>())
+        if (edit->placeholderText().startsWith(QStringLiteral("Example")))
+            edit->setText(QStringLiteral("5-6"));
+    QSignalSpy closing(dialog.data(), &PrintDialog::printDialogClosingSignal);
+    MsgBox::enableTestSeam({ QMessageBox::Ok });
+    dialog->onPrintClicked();
+    const QList<MsgBox::Request> requests = MsgBox::takeTestRequests();
+    QCOMPARE(titles(requests), QStringList { "Export Failed" });
+    QCOMPARE(requests.first().text,
+             QStringLiteral("The page range selects no page of the 1 pages."));
+    QCOMPARE(readAll(pdf), earlier);
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(closing.count(), 0);
+    delete dialog;
+}
+
+// The PDF holds every page; the preview builds the first ones and says how many there are.
+void TestPrintDialog::previewOfALongTableBuildsItsFirstPages()
+{
+    PrintFixture table(1500, 3);
+    const QString pdf = table.dir.filePath(QStringLiteral("long.pdf"));
+    QPointer<PrintDialog> dialog = exportDialog(table, pdf);
+    QPrintPreviewWidget *preview = dialog->previewWidget()->previewWidget();
+    QTRY_COMPARE(preview->pageCount(), int(PrintDialog::previewPageLimit));
+    const qint64 total = dialog->tablePrinter()->keptPageCount();
+    QVERIFY(total > PrintDialog::previewPageLimit);
+    QCOMPARE(dialog->previewWidget()->note(),
+             QStringLiteral("The preview shows the first %1 of the %2 pages; all of them are "
+                            "printed.")
+                 .arg(PrintDialog::previewPageLimit)
+                 .arg(total));
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Cancel") } });
+    dialog->onPrintClicked();
+    QCOMPARE(pdfPages(pdf), int(total));
+    QTRY_VERIFY(dialog.isNull());
+
+    // A short table's preview holds all of its pages and says nothing more.
+    PrintFixture shortTable(3, 3);
+    QPointer<PrintDialog> shortDialog
+        = exportDialog(shortTable, shortTable.dir.filePath(QStringLiteral("short.pdf")));
+    QTRY_COMPARE(shortDialog->previewWidget()->previewWidget()->pageCount(), 1);
+    QVERIFY(shortDialog->previewWidget()->note().isEmpty());
+    delete shortDialog;
+}
+
+// A PDF that cannot be completed leaves the file from an earlier export as it was.
+void TestPrintDialog::failedExportKeepsTheEarlierFile()
+{
+    PrintFixture table(3, 3);
+    const QString pdf = table.dir.filePath(QStringLiteral("kept.pdf"));
+    const QByteArray earlier("earlier file");
+    writeFileIn(table.dir, QStringLiteral("kept.pdf"), earlier);
+    QPointer<PrintDialog> dialog = exportDialog(table, pdf);
+    MsgBox::enableTestSeam({ QMessageBox::Ok });
+    {
+        // Every file this process writes stops at a few bytes, as a disk that fills up.
+        const FileSizeLimit limit(64);
+        QVERIFY(limit.isActive());
+        dialog->onPrintClicked();
+    }
+    QCOMPARE(titles(MsgBox::takeTestRequests()), QStringList { "Export Failed" });
+    QCOMPARE(readAll(pdf), earlier);
+    QCOMPARE(QDir(table.dir.path())
+                 .entryList({ QStringLiteral("*kept.pdf*") }, QDir::Files | QDir::Hidden),
+             QStringList { QStringLiteral("kept.pdf") });
+    delete dialog;
 }
 
 void TestPrintDialog::closingSignalsOnce()

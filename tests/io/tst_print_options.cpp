@@ -316,7 +316,10 @@ void TestPrintOptions::optionsRoundTrip()
     options.selectedRowsOnly = true;
     options.showColumnGridlines = false;
     options.centerVertically = true;
+    // One announcement after every control is set: each would rebuild a long table's preview.
+    QSignalSpy changed(&form, &PrintOptionsWidget::settingsChangedSignal);
     form.applyOptions(options);
+    QCOMPARE(changed.count(), 1);
     QCOMPARE(form.currentOptions(), options);
 
     QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void layout();
     void document_data();
     void document();
+    void renamedColumnsNoted();
     void hiddenColumnsStayOut();
     void cellsDecodedWithTableEncoding();
     void writeFailure_data();
@@ -122,7 +123,16 @@ void TestTableToJson::document_data()
         << QByteArray("/,a\nx,1\n") << QByteArray(R"([{"a":1}])");
     QTest::newRow("doubled and trailing slash")
         << QByteArray("a//b,c/,d\n1,2,3\n") << QByteArray(R"([{"a":[],"c":[],"d":3}])");
-    QTest::newRow("empty header") << QByteArray(",a\nx,1\n") << QByteArray(R"([{"a":1}])");
+    QTest::newRow("empty header takes the column letter")
+        << QByteArray(",a\nx,1\n") << QByteArray(R"([{"A":"x","a":1}])");
+    QTest::newRow("a column beside its own path below")
+        << QByteArray("a,a/b\n1,2\n") << QByteArray(R"([{"a":{"_value":1,"b":2}}])");
+    QTest::newRow("the shadowed column's new name is taken")
+        << QByteArray("a,a/b,a/_value\n1,2,3\n")
+        << QByteArray(R"([{"a":{"__value":1,"b":2,"_value":3}}])");
+    QTest::newRow("a record's column beside its own path below")
+        << QByteArray("data/,a,a/b\nk,1,2\n")
+        << QByteArray(R"({"data":{"k":{"a":{"_value":1,"b":2}}}})");
     QTest::newRow("numeric record keys set the counter")
         << QByteArray("data/,a\n5,x\n,y\n,z\n")
         << QByteArray(R"({"data":{"5":{"a":"x"},"6":{"a":"y"},"7":{"a":"z"}}})");
@@ -137,7 +147,7 @@ void TestTableToJson::document_data()
     QTest::newRow("value kinds")
         << QByteArray("v\n30\n1.50\n-2\n1e5\nTRUE\ntrue\nfalse\nnull\n+5\n.5\n5.\n007\nnan\n")
         << QByteArray(R"([{"v":30},{"v":1.50},{"v":-2},{"v":1e5},{"v":"TRUE"},{"v":true},)"
-                      R"({"v":false},{"v":null},{"v":"+5"},{"v":".5"},{"v":"5."},{"v":"007"},)"
+                      R"({"v":false},{"v":"null"},{"v":"+5"},{"v":".5"},{"v":"5."},{"v":"007"},)"
                       R"({"v":"nan"}])");
     QTest::newRow("escapes") << QByteArray("v\n\"a\"\"b\\c\ttab\x01\"\nfuß é\n")
                              << QByteArray(R"([{"v":"a\"b\\c\ttab\u0001"},{"v":"fuß é"}])");
@@ -163,6 +173,32 @@ void TestTableToJson::document()
     QVERIFY(conversion.tableToJson(model.get(), target(), WINDOWS, nullptr));
     QCOMPARE(readFile(target()), withCrLf(indented(json)));
     QVERIFY(conversion.errorString().isEmpty());
+}
+
+void TestTableToJson::renamedColumnsNoted()
+{
+    auto model = tableFromCsv(*tempDir, "a,,a/b\n1,2,3\n");
+    Conversion conversion;
+    QVERIFY(conversion.tableToJson(model.get(), target(), UNIX, nullptr));
+    QCOMPARE(readFile(target()), indented(R"([{"a":{"_value":1,"b":3},"B":2}])"));
+    const QString note = conversion.exportNote();
+    QVERIFY2(note.contains(u"'a/_value'"), qPrintable(note));
+    QVERIFY2(note.contains(u"'B'"), qPrintable(note));
+    QCOMPARE(note.count(u'\n'), 1);
+    QVERIFY(conversion.tableToXml(model.get(), target(), UNIX, nullptr));
+    QCOMPARE(conversion.exportNote(), note);
+
+    // A "null" cell is read back as its text, not as an empty cell.
+    auto words = tableFromCsv(*tempDir, "v\nnull\n");
+    QVERIFY(conversion.tableToJson(words.get(), target(), UNIX, nullptr));
+    QVERIFY(conversion.exportNote().isEmpty());
+    NonTableFile source;
+    source.type = 4;
+    source.contents = QString::fromUtf8(readFile(target()));
+    const QString table = tempDir->filePath(QStringLiteral("back.csv"));
+    QString error;
+    QVERIFY(Conversion().convertJsonToTable(source, table, csvParameters(), false, {}, &error));
+    QCOMPARE(readFile(table), csv({ QStringLiteral("v"), QStringLiteral("null") }));
 }
 
 void TestTableToJson::hiddenColumnsStayOut()
@@ -206,11 +242,20 @@ void TestTableToJson::writeFailure()
 void TestTableToJson::shortWriteFails()
 {
     auto model = tableFromCsv(*tempDir, "a\n" + QByteArray("12345678\n").repeated(200));
+    const QByteArray earlier("[]");
+    writeFileIn(*tempDir, QStringLiteral("out.json"), earlier);
     Conversion conversion;
-    const FileSizeLimit limit(100);
-    QVERIFY(limit.isActive());
-    QVERIFY(!conversion.tableToJson(model.get(), target(), UNIX, nullptr));
+    {
+        const FileSizeLimit limit(100);
+        QVERIFY(limit.isActive());
+        QVERIFY(!conversion.tableToJson(model.get(), target(), UNIX, nullptr));
+    }
     QCOMPARE(conversion.errorString(), QStringLiteral("Could not write '%1'.").arg(target()));
+    // The earlier file stays whole, and nothing of the failed write is left beside it.
+    QCOMPARE(readFile(target()), earlier);
+    QCOMPARE(QDir(tempDir->path())
+                 .entryList({ QStringLiteral("*out.json*") }, QDir::Files | QDir::Hidden),
+             QStringList { QStringLiteral("out.json") });
 }
 
 void TestTableToJson::cancelWritesNothing()

@@ -179,6 +179,31 @@ void TestTableToXml::document_data()
     </record>
 </root>
 )");
+    QTest::newRow("a column beside its own path below")
+        << QByteArray("a,a/b\n1,2\n") << xmlDocument(R"(<root>
+    <record>
+        <a>
+            <_value>1</_value>
+            <b>2</b>
+        </a>
+    </record>
+</root>
+)");
+    QTest::newRow("column without a header") << QByteArray(",a\nx,1\n") << xmlDocument(R"(<root>
+    <record>
+        <A>x</A>
+        <a>1</a>
+    </record>
+</root>
+)");
+    QTest::newRow("column without a header before a record path")
+        << QByteArray(",items/,v\n,,\nx,k,1\n") << xmlDocument(R"(<items>
+    <k>
+        <A>x</A>
+        <v>1</v>
+    </k>
+</items>
+)");
     QTest::newRow("unnamed and repeated attributes")
         << QByteArray("_,id_,id_,v\nx,1,2,3\n") << xmlDocument(R"(<root>
     <record id="1">
@@ -225,6 +250,11 @@ void TestTableToXml::writeFailure()
     if (!path.startsWith(QLatin1Char('/')))
         path = tempDir->filePath(path);
     auto model = tableFromCsv(*tempDir, csv);
+    // A file from an earlier export stays whole when the new one cannot be completed.
+    const QByteArray earlier("<root/>");
+    const bool regularTarget = !QFileInfo::exists(path);
+    if (regularTarget && QFileInfo(path).absoluteDir().exists())
+        writeFileIn(*tempDir, QFileInfo(path).fileName(), earlier);
     Conversion conversion;
     std::optional<FileSizeLimit> limit;
     if (sizeLimit > 0) {
@@ -234,6 +264,10 @@ void TestTableToXml::writeFailure()
     QVERIFY(!conversion.tableToXml(model.get(), path, UNIX, nullptr));
     limit.reset();
     QCOMPARE(conversion.errorString(), QStringLiteral("Could not write '%1'.").arg(path));
+    if (QFileInfo(path).isFile())
+        QCOMPARE(readFile(path), earlier);
+    const QStringList left = QDir(tempDir->path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left.filter(QStringLiteral("out.xml")).size(), QFileInfo(path).isFile() ? 1 : 0);
 }
 
 void TestTableToXml::cancelWritesNothing()

@@ -74,8 +74,8 @@ void TestXlsxCellXml::cell_data()
         addCell("ISO date as text", u"2024-03-15"_qs, DatesOff, format,
                 inlineCell(u"2024-03-15"_qs));
         addCell("ISO date-time", u"2024-03-15T13:45:30"_qs, DatesOn, format,
-                dateCell(2, u"45366.5732638889"_qs));
-        addCell("time of day", u"13:45"_qs, DatesOn, format, dateCell(3, u"0.572916666666667"_qs));
+                dateCell(2, u"45366.57326388889"_qs));
+        addCell("time of day", u"13:45"_qs, DatesOn, format, dateCell(3, u"0.5729166666666666"_qs));
         addCell("serial-like integer", u"45366"_qs, DatesEither, format, numberCell(u"45366"_qs));
         addCell("TRUE", u"TRUE"_qs, DatesEither, format, boolCell(true));
         addCell("true", u"true"_qs, DatesEither, format, boolCell(true));
@@ -104,6 +104,19 @@ void TestXlsxCellXml::cell_data()
         addCell("control character", u"a\u0001b"_qs, DatesEither, format,
                 inlineCell(u"a_x0001_b"_qs));
         addCell("plain text", u"hello"_qs, DatesEither, format, inlineCell(u"hello"_qs));
+        addCell("date before 1900 stays text", u"1850-06-01"_qs, DatesOn, format,
+                inlineCell(u"1850-06-01"_qs));
+        addCell("last day before 1900 stays text", u"1899-12-31"_qs, DatesOn, format,
+                inlineCell(u"1899-12-31"_qs));
+        addCell("first day of 1900", u"1900-01-01"_qs, DatesOn, format, dateCell(1, u"1"_qs));
+        addCell("16 digits stay text", u"1234567890123456"_qs, DatesEither, format,
+                inlineCell(u"1234567890123456"_qs));
+        addCell("card number stays text", u"-4111111111111111"_qs, DatesEither, format,
+                inlineCell(u"-4111111111111111"_qs));
+        addCell("15 digits are a number", u"123456789012345"_qs, DatesEither, format,
+                numberCell(u"123456789012345"_qs));
+        addCell("trailing zeros are not significant", u"1230000000000000000"_qs, DatesEither,
+                format, numberCell(u"1.23e+18"_qs));
     }
 
     addCell("thousands and decimals", u"1,234.50"_qs, DatesEither, DOT_DECIMAL,
@@ -114,6 +127,12 @@ void TestXlsxCellXml::cell_data()
     addCell("leading zero with decimals", u"00.5"_qs, DatesEither, DOT_DECIMAL,
             inlineCell(u"00.5"_qs));
     addCell("zero point five", u"0.5"_qs, DatesEither, DOT_DECIMAL, numberCell(u"0.5"_qs));
+    addCell("16 digits with decimals stay text", u"0.1234567890123456"_qs, DatesEither, DOT_DECIMAL,
+            inlineCell(u"0.1234567890123456"_qs));
+    addCell("16 digits with thousands stay text", u"1,234,567,890,123,456"_qs, DatesEither,
+            DOT_DECIMAL, inlineCell(u"1,234,567,890,123,456"_qs));
+    addCell("leading zeros after the point are not significant", u"0.000123456789012345"_qs,
+            DatesEither, DOT_DECIMAL, numberCell(u"0.000123456789012345"_qs));
     addCell("thousands form skips the leading-zero rule", u"0,123"_qs, DatesEither, DOT_DECIMAL,
             numberCell(u"123"_qs));
     addCell("misplaced thousands separator", u"1,23"_qs, DatesEither, DOT_DECIMAL,
@@ -151,12 +170,11 @@ void TestXlsxCellXml::serial_data()
     QTest::newRow("1900-03-01 skips 60") << QDate(1900, 3, 1) << -1 << u"61"_qs;
     QTest::newRow("2024-03-15") << QDate(2024, 3, 15) << -1 << u"45366"_qs;
     QTest::newRow("2024-03-15 13:45:30")
-        << QDate(2024, 3, 15) << (13 * 3600 + 45 * 60 + 30) * 1000 << u"45366.5732638889"_qs;
+        << QDate(2024, 3, 15) << (13 * 3600 + 45 * 60 + 30) * 1000 << u"45366.57326388889"_qs;
     QTest::newRow("13:45 alone") << QDate() << (13 * 3600 + 45 * 60) * 1000
-                                 << u"0.572916666666667"_qs;
+                                 << u"0.5729166666666666"_qs;
     QTest::newRow("midnight alone") << QDate() << 0 << u"0"_qs;
     QTest::newRow("1899-12-31") << QDate(1899, 12, 31) << -1 << u"0"_qs;
-    QTest::newRow("before the epoch") << QDate(1899, 12, 1) << -1 << u"-30"_qs;
 }
 
 void TestXlsxCellXml::serial()
@@ -207,8 +225,10 @@ void TestXlsxCellXml::numberForms_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("large uses an exponent") << 1e20 << u"1e+20"_qs;
     QTest::newRow("small uses an exponent") << 1.5e-7 << u"1.5e-07"_qs;
-    QTest::newRow("15 significant digits") << 45366.573263888889 << u"45366.5732638889"_qs;
-    QTest::newRow("binary noise rounded away") << 0.1 + 0.2 << u"0.3"_qs;
+    QTest::newRow("shortest form that reads back") << 45366.573263888889 << u"45366.57326388889"_qs;
+    QTest::newRow("binary noise kept, as it reads back") << 0.1 + 0.2 << u"0.30000000000000004"_qs;
+    QTest::newRow("16 digits kept") << 1234567890123456.0 << u"1234567890123456"_qs;
+    QTest::newRow("smallest plain form") << 0.000123456789012345 << u"0.000123456789012345"_qs;
     QTest::newRow("largest plain form") << 123456789012345.0 << u"123456789012345"_qs;
     QTest::newRow("exponent from 1e15") << 1e15 << u"1e+15"_qs;
     QTest::newRow("plain down to 1e-4") << 0.0001 << u"0.0001"_qs;

@@ -1,3 +1,4 @@
+#include "core/scratchfolder.h"
 #include "core/ziputils.h"
 #include "io/excelexport.h"
 #include "io/excelimport.h"
@@ -178,10 +179,15 @@ void TestXlsxWriter::package()
     QVERIFY(sheet2.contains(u"<dimension ref=\"A1:B2\"/>"_qs));
     QVERIFY(sheet2.contains(u"<c r=\"A2\"><v>1</v></c>"_qs));
 
-    // The staging folder went with the call.
-    QCOMPARE(
-        QDir(files.tempFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-        QStringList());
+    // The staging folder went with the call; the process's own folder that held it stays
+    // until the process ends, with nothing in it but its lock.
+    const QStringList left = QDir(files.tempFolder())
+                                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QCOMPARE(left.size(), 1);
+    QVERIFY(ScratchFolder::isScratchFolderName(left.first()));
+    QCOMPARE(QDir(files.tempFolder() + u'/' + left.first())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList { u".owner.lock"_qs });
 }
 
 // The whole text of one worksheet: a hidden row, a row height, a row beyond the height list,
@@ -418,7 +424,8 @@ void TestXlsxWriter::roundTrip()
     const QByteArray csv = "12.5,-3,TRUE,false\n"
                            "2024-03-15,\"two\nlines\",\"a\x01"
                            "b\",_x0041_\n"
-                           " padded ,R&D <x>,1e5,007\n";
+                           " padded ,R&D <x>,1e5,007\n"
+                           "1234567890123456,1850-06-01,0.1234567890123,4111111111111111\n";
     const auto model = loadModel(files, u"r.csv"_qs, csv);
     const QString output = files.filePath(u"r.xlsx"_qs);
     QString error;
@@ -432,6 +439,8 @@ void TestXlsxWriter::roundTrip()
         { u"12.5"_qs, u"-3"_qs, u"TRUE"_qs, u"FALSE"_qs },
         { u"2024-03-15"_qs, u"two\nlines"_qs, u"a\u0001b"_qs, u"_x0041_"_qs },
         { u" padded "_qs, u"R&D <x>"_qs, u"100000"_qs, u"007"_qs },
+        // Ids of 16 digits and a day before 1900 come back as written, not rounded or negative.
+        { u"1234567890123456"_qs, u"1850-06-01"_qs, u"0.1234567890123"_qs, u"4111111111111111"_qs },
     };
     QCOMPARE(workbook.sheets.first().rows, expected);
 }

@@ -453,7 +453,7 @@ void PrintOptionsWidget::onPageSizeChanged(const QString &)
         printer->setPageSize(QPageSize(QPageSize::Legal));
     else if (value == QLatin1String("A4"))
         printer->setPageSize(QPageSize(QPageSize::A4));
-    Q_EMIT settingsChangedSignal();
+    announceSettingsChanged();
 }
 
 void PrintOptionsWidget::onOrientationChanged()
@@ -462,7 +462,7 @@ void PrintOptionsWidget::onOrientationChanged()
         return;
     printer->setPageOrientation(portraitButton->isChecked() ? QPageLayout::Portrait
                                                             : QPageLayout::Landscape);
-    Q_EMIT settingsChangedSignal();
+    announceSettingsChanged();
 }
 
 double PrintOptionsWidget::unitFactor(bool *known) const
@@ -490,7 +490,7 @@ void PrintOptionsWidget::onMarginsChanged()
     printer->setPageMargins(
         QMarginsF(mm(marginLeft), mm(marginTop), mm(marginRight), mm(marginBottom)),
         QPageLayout::Millimeter);
-    Q_EMIT settingsChangedSignal();
+    announceSettingsChanged();
 }
 
 void PrintOptionsWidget::updateMarginRanges(const QMarginsF &minimum, const QMarginsF &maximum)
@@ -565,7 +565,7 @@ void PrintOptionsWidget::onPrinterChanged(const QString &)
         printer->setOutputFormat(QPrinter::NativeFormat);
     }
     updateMarginRanges(layoutMargins(printer, true), layoutMargins(printer, false));
-    Q_EMIT settingsChangedSignal();
+    announceSettingsChanged();
 }
 
 void PrintOptionsWidget::onOutputFileChanged()
@@ -604,7 +604,7 @@ void PrintOptionsWidget::onPrintAllToggled(bool checked)
         return;
     printer->setPrintRange(QPrinter::AllPages);
     printer->setPageRanges(QPageRanges());
-    Q_EMIT settingsChangedSignal();
+    announceSettingsChanged();
 }
 
 void PrintOptionsWidget::onPageRangeToggled(bool checked)
@@ -637,7 +637,7 @@ void PrintOptionsWidget::onCurrentPageToggled(bool checked)
     ranges.addPage(page);
     printer->setPrintRange(QPrinter::PageRange);
     printer->setPageRanges(ranges);
-    Q_EMIT settingsChangedSignal();
+    announceSettingsChanged();
 }
 
 void PrintOptionsWidget::onPageRangeChanged()
@@ -675,7 +675,7 @@ void PrintOptionsWidget::applyPageRange(const QString &text)
         return;
     printer->setPrintRange(QPrinter::PageRange);
     printer->setPageRanges(ranges);
-    Q_EMIT settingsChangedSignal();
+    announceSettingsChanged();
 }
 
 bool PrintOptionsWidget::eventFilter(QObject *watched, QEvent *event)
@@ -702,7 +702,7 @@ void PrintOptionsWidget::setFlagOnPrinter(PrintTableAccess::Flag flag, bool on)
 void PrintOptionsWidget::onFlagToggled(PrintTableAccess::Flag flag, bool checked)
 {
     setFlagOnPrinter(flag, checked);
-    Q_EMIT settingsChangedSignal();
+    announceSettingsChanged();
 }
 
 void PrintOptionsWidget::onExternalSelectionChanged()
@@ -711,13 +711,29 @@ void PrintOptionsWidget::onExternalSelectionChanged()
         return;
     table->setFlag(PrintTableAccess::SelectedRowsOnly, selectedRowsCheck->isChecked());
     table->setFlag(PrintTableAccess::SelectedColumnsOnly, selectedColumnsCheck->isChecked());
-    Q_EMIT settingsChangedSignal();
+    announceSettingsChanged();
+}
+
+void PrintOptionsWidget::announceSettingsChanged()
+{
+    // Applying saved options sets one control after another: the preview of a long table is
+    // rebuilt once, after the last of them, not once for each.
+    if (!applyingOptions)
+        Q_EMIT settingsChangedSignal();
 }
 
 void PrintOptionsWidget::applyOptions(const PrintOptions &options)
 {
     if (!pageSizeCombo)
         return;
+    applyingOptions = true;
+    setOptionControls(options);
+    applyingOptions = false;
+    Q_EMIT settingsChangedSignal();
+}
+
+void PrintOptionsWidget::setOptionControls(const PrintOptions &options)
+{
     const QSignalBlocker blockSize(pageSizeCombo);
     selectComboValue(pageSizeCombo, options.pageSize);
     (options.isPortrait ? portraitButton : landscapeButton)->setChecked(true);
@@ -734,7 +750,7 @@ void PrintOptionsWidget::applyOptions(const PrintOptions &options)
     if (printer)
         printer->setPageOrientation(portraitButton->isChecked() ? QPageLayout::Portrait
                                                                 : QPageLayout::Landscape);
-    Q_EMIT settingsChangedSignal();
+    announceSettingsChanged();
     onMarginsChanged();
 
     if (exportMode)

@@ -76,6 +76,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // settingsChangedSignal, except while applyOptions() sets the controls.
+    void announceSettingsChanged();
+    void setOptionControls(const PrintOptions &options);
     QWidget *createPageSetupGroup();
     QWidget *createPrinterGroup();
     QWidget *createPrintRangeGroup();
@@ -95,6 +98,7 @@ private:
     QPrinter *printer = nullptr;
     PrintTableAccess *table = nullptr;
     bool exportMode = false;
+    bool applyingOptions = false;
     std::function<int()> currentPageSource;
 
     QComboBox *pageSizeCombo = nullptr;

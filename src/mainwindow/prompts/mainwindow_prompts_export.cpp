@@ -256,7 +256,8 @@ bool MainWindow::exportToFiles(const std::vector<TableView *> &requested, int fo
         // A cancelled dialog leaves this table out; the others still go where they were meant.
         if (path.isEmpty())
             continue;
-        planned.push_back({ view, view->tableModel()->getFileName(), QString(), path, false, {} });
+        planned.push_back(
+            { view, view->tableModel()->getFileName(), QString(), path, false, {}, {} });
     }
     for (TableView *view : tables) {
         if (!view->hasFilePath())
@@ -267,7 +268,7 @@ bool MainWindow::exportToFiles(const std::vector<TableView *> &requested, int fo
         const QString name = source.completeBaseName() + suffix;
         const QString target = toOriginatingFolder ? QDir(source.absolutePath()).filePath(name)
                                                    : QDir(folder).filePath(name);
-        planned.push_back({ view, source.fileName(), source.fileName(), target, false, {} });
+        planned.push_back({ view, source.fileName(), source.fileName(), target, false, {}, {} });
     }
     // Back in the list's order, so that the conversions and the report follow it.
     std::vector<ExportDestination> ordered;
@@ -319,6 +320,7 @@ bool MainWindow::exportToFiles(const std::vector<TableView *> &requested, int fo
             continue;
         }
         each.written = conversion.exportTable(format, each.table, each.path);
+        each.note = conversion.exportNote();
         if (each.written)
             continue;
         allWritten = false;
@@ -376,6 +378,8 @@ void MainWindow::exportCompleteMessageBox()
         const QString target = QFileInfo(each.path).fileName();
         if (each.written) {
             written += tr("%1 -> %2\n").arg(each.sourceFileName, target);
+            if (!each.note.isEmpty())
+                written += each.note + QLatin1Char('\n');
             writtenPaths << each.path;
         } else {
             failed += tr("%1 -> %2 failed: %3\n").arg(each.tableName, target, each.error);

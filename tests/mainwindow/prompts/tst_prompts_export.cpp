@@ -110,6 +110,7 @@ private Q_SLOTS:
     void sharedDestinationStopsBeforeWriting();
     void cancelledSaveDialogSkipsOnlyItsTable();
     void failedExportIsReportedAndTheRestWritten();
+    void renamedColumnsAreNamedInTheReport();
 };
 
 void TestPromptsExport::oneTableStartsWithFormat()
@@ -407,6 +408,28 @@ void TestPromptsExport::failedExportIsReportedAndTheRestWritten()
     QVERIFY(shown.first().informativeText.contains(
         QStringLiteral("untitled -&gt; untitled.json failed")));
     QVERIFY(shown.first().informativeText.contains(QStringLiteral("b.csv -&gt; b.json")));
+}
+
+// Columns the document holds under another name than their header are named where the user
+// reads the result.
+void TestPromptsExport::renamedColumnsAreNamedInTheReport()
+{
+    WindowHarness harness;
+    QVERIFY(harness.ready());
+    QTemporaryDir dir;
+    QVERIFY(openTableBytes(harness.window(), dir, QStringLiteral("n.csv"), "a,,a/b\n1,2,3\n"));
+    DesktopRecorder desktop;
+    QVERIFY(runExport(harness, QStringLiteral("All Open Files"), QStringLiteral("JSON"),
+                      QStringLiteral("Originating Folder")));
+    QTRY_COMPARE(desktop.calls.size(), 1);
+    const QList<MsgBox::Request> shown = MsgBox::takeTestRequests();
+    QCOMPARE(requestTitles(shown), QStringList { QStringLiteral("Export Completed") });
+    const QString text = shown.first().informativeText;
+    QVERIFY2(text.contains(QStringLiteral("n.csv -&gt; n.json")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("written under &#x27;B&#x27;"))
+                 || text.contains(QStringLiteral("written under 'B'")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("a/_value")), qPrintable(text));
 }
 
 QTEST_MAIN(TestPromptsExport)

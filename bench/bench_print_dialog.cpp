@@ -1,0 +1,82 @@
+// The print dialog of a long table (1,000,000 rows x 10 columns by default, the tools/
+// generator with a fixed seed, loaded in Edit mode into a shown view): the time from the
+// request to the dialog on screen with its preview built, and the longest the GUI thread went
+// without handling events meanwhile. The options are applied with one preview build after
+// them, and the preview builds its first pages only, so neither depends on the table's length.
+// Printing runs on the GUI thread alone, so the thread count changes nothing; it is printed so
+// that the figures sit beside the other benchmarks'.
+// Usage: QT_QPA_PLATFORM=offscreen zbrx_bench_print_dialog [--rows N] [--threads N]
+
+#include "benchsupport.h"
+#include "io/printdialog.h"
+#include "io/printpreviewwidget.h"
+#include "viewbenchtable.h"
+
+#include <QApplication>
+#include <QPrintPreviewWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    qint64 rows = 1'000'000;
+    if (!BenchSupport::startWithRowsAndThreads(QApplication::arguments().mid(1), 10'000'000,
+                                               "zbrx_bench_print_dialog", rows))
+        return 2;
+    QTemporaryDir dir;
+    qputenv("ZBRX_RUN_ROOT", dir.path().toUtf8());
+    const QString table = dir.filePath(QStringLiteral("table.csv"));
+    if (!ViewBenchTable::writeTable(table, rows, 10, 195))
+        return 1;
+    const auto view = ViewBenchTable::openView(table, rows);
+    if (!view)
+        return 1;
+
+    // A timer due every millisecond measures the gaps between the event loop's turns.
+    QElapsedTimer gap;
+    double longestStop = 0;
+    QTimer heartbeat;
+    heartbeat.setInterval(1);
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        longestStop = std::max(longestStop, BenchSupport::milliseconds(gap));
+        gap.restart();
+    });
+
+    PrintOptions options;
+    options.outputFile = dir.filePath(QStringLiteral("table.pdf"));
+    QElapsedTimer timer;
+    PrintDialog *dialog = nullptr;
+    double shown = -1;
+    int previewPages = 0;
+    QString note;
+    QTimer::singleShot(0, [&] {
+        gap.start();
+        heartbeat.start();
+        timer.start();
+        dialog = new PrintDialog(view.get(), true, options);
+        dialog->show();
+    });
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!dialog || shown >= 0 || dialog->previewWidget()->previewWidget()->pageCount() < 1)
+            return;
+        shown = BenchSupport::milliseconds(timer);
+        previewPages = dialog->previewWidget()->previewWidget()->pageCount();
+        note = dialog->previewWidget()->note();
+        // Some turns of the loop after it, so a stop right after the dialog is seen too; the
+        // dialog deletes itself as it closes.
+        QTimer::singleShot(200, dialog, &PrintDialog::close);
+        QTimer::singleShot(300, &app, &QApplication::quit);
+    });
+    poll.start();
+    app.exec();
+    std::printf("print dialog of %lld rows: shown with its preview in %.0f ms, longest GUI "
+                "stop %.0f ms, %d preview pages, note: %s\n",
+                static_cast<long long>(rows), shown, longestStop, previewPages, qPrintable(note));
+    return shown >= 0 ? 0 : 1;
+}
