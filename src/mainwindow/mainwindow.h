@@ -56,6 +56,7 @@ class FileAnalysisWindow;
 class FilePropertiesWidget;
 class FilterManagerWidget;
 class SqlFilterEditorWidget;
+struct SqlFilterResult;
 class Launcher;
 class PrevOptionWidget;
 class PythonTerminalWidget;
@@ -1545,6 +1546,10 @@ private:
     void resetSavedFilterEditing();
     // Applies or saves the condition of the SQL filter editor's current tab.
     void applySqlFilterBinding(SqlFilterEditorWidget *editor, SqlFilterTabBinding binding);
+    // evaluateSqlFilter on a worker behind a progress dialog; false with an empty error when
+    // the user cancelled.
+    bool evaluateSqlFilterJob(TableModel *model, const QString &condition,
+                              SqlFilterResult &result, QString &error);
     QHash<qint64, SqlFilterTabBinding> sqlFilterTabBindings;
     FindReplaceWidget *findBar() const;
     FindResultsWidget *findResults() const;

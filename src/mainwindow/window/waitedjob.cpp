@@ -20,7 +20,8 @@ bool WaitedJob::run(QWidget *parent, const QString &label, const std::vector<Job
     ProgressDialog dialog(label, QCoreApplication::translate("WaitedJob", "Cancel"), 0, 0, false,
                           parent);
     bool cancelled = false;
-    QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&cancelled, &dialog, cancel] {
+    const QMetaObject::Connection canceled = QObject::connect(
+        &dialog, &QProgressDialog::canceled, &dialog, [&cancelled, &dialog, cancel] {
         if (cancelled)
             return;
         cancelled = true;
@@ -35,6 +36,8 @@ bool WaitedJob::run(QWidget *parent, const QString &label, const std::vector<Job
     thread->start();
     loop.exec();
     thread->wait();
+    // A closing progress dialog says canceled too.
+    QObject::disconnect(canceled);
     dialog.close();
     return !cancelled;
 }
