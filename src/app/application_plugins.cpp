@@ -112,7 +112,7 @@ void Application::installPackages(const QStringList &paths)
         }
         MsgBox::showMessage(currentMainWindow, applicationText("Plugin Installation Failed"),
                             applicationText("Failed to install plugin:\n%1\n\n%2")
-                                .arg(QFileInfo(path).fileName(), error),
+                                .arg(QFileInfo(path).fileName().toHtmlEscaped(), error.toHtmlEscaped()),
                             QMessageBox::Ok);
     }
     if (!anyInstalled)
@@ -192,7 +192,8 @@ void Application::onPluginUninstallRequested(const QString &id)
     QString error;
     if (!pluginManager->uninstallPlugin(id, error)) {
         MsgBox::showMessage(currentMainWindow, applicationText("Plugin Uninstall Failed"),
-                            applicationText("Failed to uninstall plugin \"%1\":\n\n%2").arg(id, error),
+                            applicationText("Failed to uninstall plugin \"%1\":\n\n%2")
+                                .arg(id.toHtmlEscaped(), error.toHtmlEscaped()),
                             QMessageBox::Ok);
         return;
     }

@@ -1,7 +1,10 @@
 #include "app/editorsessionfile.h"
 
+#include "core/pathcompare.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 
 #include <algorithm>
 
@@ -9,32 +12,57 @@ namespace EditorSessionFile {
 
 namespace {
 
-// The panes' file lists past the cap are cut; the number cut comes back.
+// The entries of a file listed before in the same pane go: each would open another tab of it.
+// True when any went.
+bool dropRepeatedFiles(QJsonArray &files)
+{
+    QSet<QString> seen;
+    QJsonArray kept;
+    for (const QJsonValue &file : std::as_const(files)) {
+        const QString path = file.toObject().value(QStringLiteral("path")).toString();
+        const QString identity = pathIdentityKey(path);
+        if (!path.isEmpty() && seen.contains(identity))
+            continue;
+        seen.insert(identity);
+        kept.append(file);
+    }
+    if (kept.size() == files.size())
+        return false;
+    files = kept;
+    return true;
+}
+
+// The panes' file lists lose their repeated files, and past the cap are cut; the number cut
+// comes back.
 int capTabs(QJsonObject &window)
 {
     int skipped = 0;
+    bool windowChanged = false;
     QJsonArray columns = window.value(QStringLiteral("columns")).toArray();
     for (qsizetype c = 0; c < columns.size(); ++c) {
         QJsonObject column = columns.at(c).toObject();
         QJsonArray panes = column.value(QStringLiteral("panes")).toArray();
-        const int before = skipped;
+        bool changed = false;
         for (qsizetype p = 0; p < panes.size(); ++p) {
             QJsonObject pane = panes.at(p).toObject();
             QJsonArray files = pane.value(QStringLiteral("files")).toArray();
-            if (files.size() <= maxTabsPerPane)
+            const bool repeated = dropRepeatedFiles(files);
+            if (!repeated && files.size() <= maxTabsPerPane)
                 continue;
-            skipped += int(files.size() - maxTabsPerPane);
+            skipped += int(std::max<qsizetype>(files.size() - maxTabsPerPane, 0));
             while (files.size() > maxTabsPerPane)
                 files.removeLast();
             pane.insert(QStringLiteral("files"), files);
             panes.replace(p, pane);
+            changed = true;
         }
-        if (skipped == before)
+        if (!changed)
             continue;
         column.insert(QStringLiteral("panes"), panes);
         columns.replace(c, column);
+        windowChanged = true;
     }
-    if (skipped > 0)
+    if (windowChanged)
         window.insert(QStringLiteral("columns"), columns);
     return skipped;
 }

@@ -75,6 +75,10 @@ constexpr char acknowledgement = '\n';
 constexpr qint64 maxMessageLength = 1024 * 1024;
 // Connections read at once; later ones wait, their bytes left with the system until then.
 constexpr int maxConnections = 16;
+// A connection whose bytes stop arriving this long inside its hello or a frame is closed, so
+// that stalled peers cannot hold every place while a real start, which gives up after its own
+// timeout, waits behind them. Our own sender writes each frame at once.
+constexpr int stallTimeoutMs = 3000;
 
 QByteArray frameHeader(qint64 frameLength);
 qint64 readFrameLength(const QByteArray &header);

@@ -12,7 +12,10 @@ SingleInstanceReceiver::SingleInstanceReceiver(const QString &instanceKey, int o
     : QObject(parent)
     , instanceKey(instanceKey)
     , options(options)
-{ }
+{
+    stallCheck.setInterval(stallTimeoutMs / 3);
+    connect(&stallCheck, &QTimer::timeout, this, &SingleInstanceReceiver::closeStalledConnections);
+}
 
 void SingleInstanceReceiver::addConnection(QLocalSocket *socket)
 {
@@ -30,6 +33,8 @@ void SingleInstanceReceiver::addConnection(QLocalSocket *socket)
         waiting.removeOne(socket);
         connectionStates.remove(socket);
         startWaitingConnections();
+        if (connectionStates.isEmpty())
+            stallCheck.stop();
     });
     if (connectionStates.size() >= maxConnections) {
         // The smallest buffer Qt allows: the rest stays in the system's socket buffer.
@@ -44,12 +49,19 @@ void SingleInstanceReceiver::startConnection(QLocalSocket *socket)
 {
     // One whole frame and the next header at most; a sender waits for each acknowledgement.
     socket->setReadBufferSize(frameHeaderSize + maxMessageLength + frameHeaderSize);
-    connectionStates.insert(socket, ConnectionState());
+    connectionStates.insert(socket, ConnectionState())->sinceProgress.start();
+    if (!stallCheck.isActive())
+        stallCheck.start();
     connect(socket, &QLocalSocket::aboutToClose, this, [this, socket] {
         if (socket->bytesAvailable() > 0)
             processAvailable(socket);
     });
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { processAvailable(socket); });
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        const auto found = connectionStates.find(socket);
+        if (found != connectionStates.end())
+            found->sinceProgress.start();
+        processAvailable(socket);
+    });
     // Bytes that came with the connection do not announce themselves again.
     if (socket->bytesAvailable() > 0)
         processAvailable(socket);
@@ -156,4 +168,23 @@ void SingleInstanceReceiver::reject(QLocalSocket *socket)
     connectionStates.remove(socket);
     socket->abort();
     socket->deleteLater();
+}
+
+void SingleInstanceReceiver::closeStalledConnections()
+{
+    QList<QLocalSocket *> stalled;
+    for (auto it = connectionStates.cbegin(); it != connectionStates.cend(); ++it) {
+        if (!it->sinceProgress.hasExpired(stallTimeoutMs))
+            continue;
+        // A sender between frames may keep its connection for a later message; it only gives
+        // up its place when another waits for one.
+        const bool betweenFrames
+            = it->stage == AwaitMessageHeader && it.key()->bytesAvailable() == 0;
+        if (!betweenFrames || !waiting.isEmpty())
+            stalled.append(it.key());
+    }
+    for (QLocalSocket *socket : std::as_const(stalled)) {
+        qCWarning(lcSingleInstance) << "SingleApplication: closed a connection that stalled.";
+        reject(socket);
+    }
 }

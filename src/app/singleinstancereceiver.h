@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QLocalSocket;
 
@@ -20,7 +22,8 @@ public:
 
     // Takes over a connected socket (it is deleted once the peer disconnects). A peer of another
     // user is closed before a byte is read. Past maxConnections the socket waits, reading
-    // nothing, until an earlier one ends.
+    // nothing, until an earlier one ends. A connection that stalls for stallTimeoutMs inside
+    // its hello or a frame is closed; so is one idle between frames while others wait.
     void addConnection(QLocalSocket *socket);
     int activeConnectionCount() const { return int(connectionStates.size()); }
     int waitingConnectionCount() const { return int(waiting.size()); }
@@ -42,6 +45,7 @@ private:
         quint64 frameLength = 0;
         quint32 instanceId = 0;
         quint8 stage = AwaitHelloHeader;
+        QElapsedTimer sinceProgress;
     };
 
     // Handles every frame the socket holds completely; a sender that did not wait for an
@@ -55,9 +59,11 @@ private:
     bool hasCompleteFrame(QLocalSocket *socket, const ConnectionState &state) const;
     void acknowledge(QLocalSocket *socket);
     void reject(QLocalSocket *socket);
+    void closeStalledConnections();
 
     QString instanceKey;
     int options;
     QHash<QLocalSocket *, ConnectionState> connectionStates;
     QList<QLocalSocket *> waiting;
+    QTimer stallCheck;
 };

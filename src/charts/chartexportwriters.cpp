@@ -127,8 +127,9 @@ void ChartExportWindow::reportWriteFailure(const QString &path, const QString &r
 {
     MsgBox::showMessage(this, tr("Export Error"),
                         reason.isEmpty()
-                            ? tr("The chart could not be written to \"%1\".").arg(path)
-                            : tr("The chart could not be written to \"%1\": %2").arg(path, reason),
+                            ? tr("The chart could not be written to \"%1\".").arg(path.toHtmlEscaped())
+                            : tr("The chart could not be written to \"%1\": %2")
+                                  .arg(path.toHtmlEscaped(), reason.toHtmlEscaped()),
                         QMessageBox::Ok);
 }
 

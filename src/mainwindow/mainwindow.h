@@ -57,6 +57,7 @@ class FileAnalysisWindow;
 class FilePropertiesWidget;
 class FilterManagerWidget;
 class SqlFilterEditorWidget;
+struct SqlFilterResult;
 class Launcher;
 class PrevOptionWidget;
 class PythonTerminalWidget;
@@ -1073,11 +1074,11 @@ private:
     void keepPartPrompt(const QString &guide, bool (MainWindow::*received)(QString));
     bool keepPart(const QString &response, qsizetype wanted, void (MainWindow::*askAgain)());
     void countPrompt(const QString &question, bool (MainWindow::*received)(QString));
-    // The count, or nothing after the message.
-    std::optional<int> countAnswer(const QString &response);
-    // False after the refusal when count copies of the selected rows (columns) would not fit in
-    // the free memory.
-    bool duplicatesFitInMemory(TableView *view, int count, Qt::Orientation lines);
+    // The count, from 1 to most, or nothing after the message naming that range.
+    std::optional<int> countAnswer(const QString &response, int most);
+    // False after the refusal when count new lines beside each selected row (column) would not
+    // fit in the free memory or would grow the table past the largest table size.
+    bool addedLinesFit(TableView *view, int count, Qt::Orientation lines);
 
     // Panes, tabs and windows: a path only makes its table the active one first, except for
     // sending, which moves that table.
@@ -1600,6 +1601,10 @@ private:
     void resetSavedFilterEditing();
     // Applies or saves the condition of the SQL filter editor's current tab.
     void applySqlFilterBinding(SqlFilterEditorWidget *editor, SqlFilterTabBinding binding);
+    // evaluateSqlFilter on a worker behind a progress dialog; false with an empty error when
+    // the user cancelled.
+    bool evaluateSqlFilterJob(TableModel *model, const QString &condition,
+                              SqlFilterResult &result, QString &error);
     QHash<qint64, SqlFilterTabBinding> sqlFilterTabBindings;
     FindReplaceWidget *findBar() const;
     FindResultsWidget *findResults() const;
@@ -2288,11 +2293,18 @@ private:
     ExternalChangeClock externalChangeClock;
     // The answer of a one-cell prompt read on the active table and, when it names a cell, acted
     // on there; the table then keeps its size and shows the main cell.
-    bool answerCellPrompt(const QString &response,
-                          const std::function<void(TableView *, int, int)> &act);
+    // A target whose table would grow past the largest table size is refused and asked again.
+    bool answerCellPrompt(const QString &response, void (MainWindow::*ask)(),
+                          const std::function<void(TableView *, int, int)> &act,
+                          bool carriesSelection = false);
     // The active table when a one-cell answer names a cell there, its highlights cleared and the
-    // breadcrumbs of the chain dropped; null otherwise.
-    TableView *cellAnswerTable(const QString &response, int &row, int &col);
+    // breadcrumbs of the chain dropped; null otherwise. With carriesSelection the selection
+    // goes along to the cell, so the table must have room for all of it there.
+    TableView *cellAnswerTable(const QString &response, int &row, int &col,
+                               void (MainWindow::*ask)(), bool carriesSelection);
+    // False after the refusal and the question asked again when reaching row and col (visible
+    // indexes, -1 for none) would grow the table past the largest table size.
+    bool targetWithinTableLimit(TableView *view, qint64 row, qint64 col, void (MainWindow::*ask)());
     // Shows a prompt whose typed answer is highlighted as it changes, from the empty answer on.
     template<class Answered, class Highlight>
     void presentTypedPrompt(Launcher *launcher, Answered answered, Highlight highlight);
@@ -2445,18 +2457,11 @@ public Q_SLOTS:
 
 private:
     // The shared steps of the preference prompts.
+    // The accepted range of a whole-number answer; a refusal names it.
     struct WholeNumberRule
     {
-        WholeNumberRule(int least, QString refusal, int most = INT_MAX, QString aboveMost = {})
-            : minimum(least), message(std::move(refusal)), maximum(most),
-              aboveMessage(std::move(aboveMost))
-        {
-        }
         int minimum;
-        QString message;
-        // Above maximum the second message is shown instead.
         int maximum;
-        QString aboveMessage;
     };
     bool presentNumberPrompt(const QString &question, const QString &description,
                              bool (MainWindow::*receiver)(QString));
@@ -2465,7 +2470,7 @@ private:
                             const std::function<void(int)> &apply);
     bool receiveSize(const QString &answer, const QString &message,
                      const std::function<void(TableView *view, int size)> &apply);
-    bool receiveSettingNumber(const QString &answer, SettingType id, int minimum,
+    bool receiveSettingNumber(const QString &answer, SettingType id, const WholeNumberRule &rule,
                               bool (MainWindow::*ask)());
     bool receiveAutoFitLimit(const QString &answer, const QString &message,
                              void (TableView::*operation)(int, const QString &),

@@ -101,12 +101,13 @@ QList<RecoveryRecord> RecoveryManager::records()
                     = record.header.value(QLatin1String("empty_baseline")).toBool(false)
                     || (!record.baseline.isEmpty() && QFileInfo::exists(record.baseline))
                     || (!record.source.isEmpty() && QFileInfo::exists(record.source));
-                if (!available) {
-                    const bool reachable
-                        = (record.source.isEmpty() || folderReachable(record.source))
-                        && (record.baseline.isEmpty() || folderReachable(record.baseline));
-                    if (!reachable)
-                        kept.append(entry);
+                // A file moved or deleted since the snapshot leaves the snapshot as the only copy
+                // of the edits: it is listed, and the window says that the file is missing. One
+                // on a folder that cannot be looked into waits for the folder to come back.
+                const bool reachable = (record.source.isEmpty() || folderReachable(record.source))
+                    && (record.baseline.isEmpty() || folderReachable(record.baseline));
+                if (!available && !reachable) {
+                    kept.append(entry);
                     continue;
                 }
             }

@@ -1,5 +1,6 @@
 #include "settings/migrationrun.h"
 
+#include "core/uniquefilepath.h"
 #include "core/utilities_folders.h"
 #include "settings/configurationmigration.h"
 #include "settings/migrationfiles.h"
@@ -187,8 +188,37 @@ void setAsideJournal(const Journal &journal, const QString &config, const QStrin
         migrationText("An unfinished configuration migration no longer matched the "
                       "configuration files. It was set aside in %1, and the files were "
                       "left as they are.\n\n%2")
-            .arg(QDir::toNativeSeparators(folder), reason),
+            .arg(QDir::toNativeSeparators(folder).toHtmlEscaped(), reason.toHtmlEscaped()),
         QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+// A preference file that is a FIFO, a device or a folder would fail every start: its read
+// waits for ever or is refused. It is moved out of the way, link or node itself, never read, so
+// that the start goes on with that file's defaults; the message names it and where it went.
+void setAsideIrregularPreferenceFiles(const QString &config)
+{
+    QStringList names = MigrationNames::preferenceFileNames();
+    names << MigrationNames::olderPreferenceFileNames();
+    for (const QString &name : std::as_const(names)) {
+        const QString path = config + QLatin1Char('/') + name;
+        const QFileInfo info(path);
+        if (!info.exists() || info.isFile())
+            continue;
+        const QString folder = config + QLatin1Char('/')
+            + QLatin1String(MigrationNames::backupFolderName) + QStringLiteral("/not-regular");
+        requireMigrationStep(QDir().mkpath(folder), folder);
+        const QString moved
+            = uniqueFilePath(folder, info.completeBaseName(), QLatin1Char('.') + info.suffix());
+        requireMigrationStep(QDir().rename(path, moved), path);
+        const QString reason = migrationText("%1 is not a regular file.").arg(path);
+        appendToLog(config, QStringLiteral("Set aside %1 in %2: %3").arg(path, moved, reason));
+        MsgBox::showMessage(nullptr, migrationText("Configuration Migration"),
+                            migrationText("%1 It was set aside as %2, and the program starts "
+                                          "with the defaults of that file.")
+                                .arg(reason.toHtmlEscaped(),
+                                     QDir::toNativeSeparators(moved).toHtmlEscaped()),
+                            QMessageBox::Ok, QMessageBox::NoButton);
+    }
 }
 
 } // namespace
@@ -210,6 +240,7 @@ void runConfigurationMigration(const QString &configFolder, const Settings &sett
                                const MigrationCommandSource &commands)
 {
     requireMigrationStep(QDir().mkpath(configFolder), configFolder);
+    setAsideIrregularPreferenceFiles(cleanMigrationFolder(configFolder));
     applyPendingMigration(configFolder);
     ConfigurationMigration run(configFolder);
     if (isV2Configuration(run.configFolder))
@@ -232,7 +263,7 @@ QString migrateConfigurationIfNeeded(bool primaryInstance, const Settings &setti
                 nullptr, migrationText("Configuration Migration"),
                 migrationText("Configuration migration could not finish. Your original "
                               "files have been preserved.\n\n%1")
-                    .arg(QString::fromUtf8(error.what())),
+                    .arg(QString::fromUtf8(error.what()).toHtmlEscaped()),
                 QMessageBox::Ok, QMessageBox::NoButton);
             throw;
         }

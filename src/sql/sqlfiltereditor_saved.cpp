@@ -111,7 +111,7 @@ bool SqlFilterEditorWidget::confirmOverwrite(const QString &name)
 {
     return MsgBox::showMessage(this, tr("Overwrite Saved Filter"),
                                tr("A filter named \"%1\" already exists. Overwrite it?")
-                                   .arg(SavedItemStore::sanitizeName(name)),
+                                   .arg(SavedItemStore::sanitizeName(name).toHtmlEscaped()),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }

@@ -91,7 +91,7 @@ bool SqlQueryEditorWidget::confirmOverwrite(const QString &name)
 {
     return MsgBox::showMessage(this, tr("Overwrite Saved Query"),
                                tr("A query named \"%1\" already exists. Overwrite it?")
-                                   .arg(SavedItemStore::sanitizeName(name)),
+                                   .arg(SavedItemStore::sanitizeName(name).toHtmlEscaped()),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tablesizelimit.h"
 #include "sql/sqlqueryresult.h"
 #include "texteditor/sqlquerytable.h"
 
@@ -11,8 +12,11 @@
 #include <vector>
 
 class QSqlDatabase;
+class QSqlQuery;
+class SqlQueryCancel;
 class TableModel;
 class TableView;
+struct sqlite3;
 
 // Runs one read-only statement over copies of the open tables in a private in-memory SQLite
 // database, and writes a result into a new table. The open tables are never changed.
@@ -33,8 +37,24 @@ public:
     static QStringList columnNames(const TableModel *model);
     static QString quoteIdentifier(const QString &name);
 
+    // The largest result: what a table takes (rows under the header row, columns), the cells
+    // a document may make on import, and the memory its texts hold before the new table takes
+    // a second copy of them. Past one the query stops with a message instead of filling the
+    // memory. Tests set smaller ones.
+    struct ResultLimits
+    {
+        qint64 maxRows = TableSizeLimit::maxRows - 1;
+        qint64 maxColumns = TableSizeLimit::maxColumns;
+        qint64 maxCells = 100'000'000;
+        qint64 maxBytes = qint64(512) << 20;
+    };
+    static void setResultLimits(const ResultLimits &limits);
+    static ResultLimits resultLimits();
+
+    // Runs on any thread: the tables are read, not changed, so they must not change until it
+    // returns. cancel, when given, stops the copy or the statement (result.cancelled).
     static bool execute(const std::vector<SqlQueryTable> &tables, const QString &query,
-                        SqlQueryResult &result);
+                        SqlQueryResult &result, SqlQueryCancel *cancel = nullptr);
     static void createResultTable(TableView *view, const SqlQueryResult &result);
 
     static QString splitSingleStatement(const QString &query, QString &error);
@@ -45,9 +65,12 @@ public:
     static QString driverName();
 
 private:
+    // The connection's own SQLite handle, or null when the driver is not SQLite's.
+    static sqlite3 *sqliteHandle(const QSqlDatabase &db);
     static bool loadTable(QSqlDatabase &db, const SqlQueryTable &table, QString &error);
     static bool createAliasViews(QSqlDatabase &db, const std::vector<SqlQueryTable> &tables,
                                  QString &error);
     static bool runStatement(QSqlDatabase &db, const std::vector<SqlQueryTable> &tables,
                              const QString &statement, SqlQueryResult &result);
+    static bool readResultRows(QSqlQuery &query, int columnCount, SqlQueryResult &result);
 };

@@ -171,3 +171,8 @@ bool SqlQueryExecutor::loadTable(QSqlDatabase &db, const SqlQueryTable &table, Q
     }
     return true;
 }
+
+sqlite3 *SqlQueryExecutor::sqliteHandle(const QSqlDatabase &db)
+{
+    return nativeHandle(db);
+}

@@ -1,5 +1,6 @@
 #include "sql/sqlqueryexecutor.h"
 
+#include "sql/sqlquerycancel.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
@@ -28,6 +29,12 @@ QString &driverNameStorage()
     return name;
 }
 
+SqlQueryExecutor::ResultLimits &resultLimitsStorage()
+{
+    static SqlQueryExecutor::ResultLimits limits;
+    return limits;
+}
+
 bool onlyBlanksAndSemicolons(QStringView text)
 {
     for (const QChar c : text) {
@@ -47,7 +54,28 @@ QString resultText(const QSqlQuery &query, int column)
     return value.toString();
 }
 
+QString tooLargeText()
+{
+    const SqlQueryExecutor::ResultLimits &limits = resultLimitsStorage();
+    return SqlQueryExecutor::tr("The query result is too large: a result can have at most %1 "
+                                "rows, %2 columns, %3 cells and %4 MB of text.")
+        .arg(limits.maxRows)
+        .arg(limits.maxColumns)
+        .arg(limits.maxCells)
+        .arg(limits.maxBytes >> 20);
+}
+
 } // namespace
+
+void SqlQueryExecutor::setResultLimits(const ResultLimits &limits)
+{
+    resultLimitsStorage() = limits;
+}
+
+SqlQueryExecutor::ResultLimits SqlQueryExecutor::resultLimits()
+{
+    return resultLimitsStorage();
+}
 
 void SqlQueryExecutor::setDriverName(const QString &name)
 {
@@ -155,7 +183,7 @@ QString SqlQueryExecutor::leadingKeyword(const QString &statement)
 }
 
 bool SqlQueryExecutor::execute(const std::vector<SqlQueryTable> &tables, const QString &query,
-                               SqlQueryResult &result)
+                               SqlQueryResult &result, SqlQueryCancel *cancel)
 {
     result = SqlQueryResult();
     QString error;
@@ -184,11 +212,19 @@ bool SqlQueryExecutor::execute(const std::vector<SqlQueryTable> &tables, const Q
         if (!db.open()) {
             filled.errorMessage = db.lastError().text();
         } else {
+            if (cancel)
+                cancel->attach(sqliteHandle(db));
             ok = runStatement(db, tables, statement, filled);
+            if (cancel)
+                cancel->detach();
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(connection);
+    if (cancel && cancel->isCancelled()) {
+        result.cancelled = true;
+        return false;
+    }
     if (!ok) {
         result.errorMessage = filled.errorMessage;
         return false;
@@ -244,15 +280,44 @@ bool SqlQueryExecutor::runStatement(QSqlDatabase &db, const std::vector<SqlQuery
         result.errorMessage = tr("The query didn't return any columns.");
         return false;
     }
+    if (columnCount > resultLimitsStorage().maxColumns) {
+        result.errorMessage = tooLargeText();
+        return false;
+    }
     for (int col = 0; col < columnCount; ++col) {
         const QString name = record.fieldName(col).trimmed();
         result.columns.append(name.isEmpty() ? tr("Column %1").arg(col + 1) : name);
     }
+    return readResultRows(query, columnCount, result);
+}
+
+bool SqlQueryExecutor::readResultRows(QSqlQuery &query, int columnCount, SqlQueryResult &result)
+{
+    // A text costs its characters and its list entry, a row its list; the header row takes one
+    // table row.
+    const qint64 perCell = qint64(sizeof(QString));
+    const qint64 perRow = qint64(sizeof(QStringList)) + 32;
+    const ResultLimits limits = resultLimitsStorage();
+    const qint64 mostRows = std::min<qint64>(limits.maxRows, limits.maxCells / std::max(columnCount, 1));
+    qint64 bytes = 0;
     while (query.next()) {
+        if (qint64(result.rows.size()) >= mostRows) {
+            result = SqlQueryResult();
+            result.errorMessage = tooLargeText();
+            return false;
+        }
         QStringList row;
         row.reserve(columnCount);
-        for (int col = 0; col < columnCount; ++col)
+        bytes += perRow;
+        for (int col = 0; col < columnCount; ++col) {
             row.append(resultText(query, col));
+            bytes += perCell + row.constLast().size() * qint64(sizeof(QChar));
+        }
+        if (bytes > limits.maxBytes) {
+            result = SqlQueryResult();
+            result.errorMessage = tooLargeText();
+            return false;
+        }
         result.rows.push_back(std::move(row));
     }
     if (query.lastError().isValid()) {

@@ -9,6 +9,8 @@
 struct SqlQueryResult
 {
     QString errorMessage;
+    // Stopped by its cancel: no error to show and no result.
+    bool cancelled = false;
     QStringList columns;
     std::vector<QStringList> rows;
 };

@@ -1,5 +1,7 @@
 #include "ui/msgbox.h"
 
+#include <QRegularExpression>
+
 #include "core/utilities_fonts.h"
 #include "core/utilities_fuzzy.h"
 #include "ui/textfit.h"
@@ -175,7 +177,7 @@ MsgBox::showMessageWithCheckBox(QWidget *parent, const QString &title, const QSt
     box.setWindowTitle(title);
     // A fresh box has no highlight colour yet; the text still passes the one rewrite every
     // styled text passes.
-    box.setText(box.highlighted(text));
+    box.setText(box.highlighted(asRichTextWhenEscaped(text)));
     box.setStandardButtons(buttons);
     for (auto it = buttonTexts.cbegin(); it != buttonTexts.cend(); ++it) {
         if (QAbstractButton *button = box.button(it.key()))
@@ -240,7 +242,18 @@ QMessageBox::StandardButton MsgBox::escapeAnswer() const
 
 void MsgBox::setStyledText(const QString &text)
 {
-    setText(highlighted(text));
+    setText(highlighted(asRichTextWhenEscaped(text)));
+}
+
+QString MsgBox::asRichTextWhenEscaped(const QString &text)
+{
+    // Qt's guess takes a text for markup by its tags or by "&lt;" on the first line; one whose
+    // only escaped value holds "&" (or whose "<" is on a later line) would show its "&amp;".
+    static const QRegularExpression entity(QStringLiteral("&(amp|lt|gt|quot|#39);"));
+    if (Qt::mightBeRichText(text) || !text.contains(entity))
+        return text;
+    QString rich = text;
+    return rich.replace(QLatin1Char('\n'), QStringLiteral("<br>")).prepend(QStringLiteral("<p>"));
 }
 
 void MsgBox::setStyledInformativeText(const QString &text)

@@ -33,6 +33,9 @@ public:
     // Every "<b>" (exactly so; "<B>" and "</b>" are left) opens the highlight colour once one is
     // set.
     void setStyledText(const QString &text);
+    // A text with an escaped value is markup even where Qt would guess plain text: its line
+    // breaks become "<br>". Any other text is returned as it is.
+    static QString asRichTextWhenEscaped(const QString &text);
     // One 14 pixel paragraph; "<tab>" becomes four non-breaking spaces.
     void setStyledInformativeText(const QString &text);
     QPushButton *addStyledButton(const QString &text, QMessageBox::ButtonRole role);

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void peerOfAnotherUserIsClosedBeforeReading();
     void messageBeforeCloseIsDelivered();
     void connectionsPastTheLimitWait();
+    void stalledConnectionsGiveUpTheirPlaces();
     void receivedMessageOpens_data();
     void receivedMessageOpens();
 
@@ -384,6 +385,40 @@ void TestAppHandoff::connectionsPastTheLimitWait()
     clients.front()->disconnectFromServer();
     QTRY_COMPARE(int(messages.size()), maxConnections + 1);
     QTRY_COMPARE(last.bytesAvailable(), qint64(4));
+    QCOMPARE(receiver.waitingConnectionCount(), 0);
+}
+
+// Every place held by a peer that sent its hello and part of a frame, then nothing: a later
+// start still hands its command line over, before its own timeout would give up.
+void TestAppHandoff::stalledConnectionsGiveUpTheirPlaces()
+{
+    const QString name = dir.filePath(QStringLiteral("stalled"));
+    QLocalServer server;
+    QLocalServer::removeServer(name);
+    QVERIFY(server.listen(name));
+    SingleInstanceReceiver receiver { testKey, UserScope };
+    QSignalSpy messages(&receiver, &SingleInstanceReceiver::receivedMessageSignal);
+    std::vector<std::unique_ptr<QLocalSocket>> clients;
+    const QByteArray halfFrame
+        = validHandshake() + frameHeader(maxMessageLength) + QByteArray(64 * 1024, 'h');
+    for (int i = 0; i <= maxConnections; ++i) {
+        clients.push_back(std::make_unique<QLocalSocket>());
+        clients.back()->connectToServer(name);
+        QVERIFY(clients.back()->waitForConnected(5000));
+        QVERIFY(server.waitForNewConnection(5000));
+        receiver.addConnection(server.nextPendingConnection());
+        if (i < maxConnections) {
+            clients.back()->write(halfFrame);
+            clients.back()->flush();
+        }
+    }
+    QTRY_COMPARE(receiver.waitingConnectionCount(), 1);
+    QLocalSocket &late = *clients.back();
+    late.write(validHandshake() + frameHeader(4) + "sent");
+    late.flush();
+    QTRY_COMPARE_WITH_TIMEOUT(int(messages.size()), 1, 3 * stallTimeoutMs);
+    QCOMPARE(messages.at(0).at(1).toByteArray(), QByteArray("sent"));
+    QTRY_COMPARE(receiver.activeConnectionCount(), 1);
     QCOMPARE(receiver.waitingConnectionCount(), 0);
 }
 

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
@@ -53,11 +54,18 @@ ScriptedPluginManager *scriptedManager(Application &app)
     return manager;
 }
 
-// Every box is answered at once with what Escape gives; its title and text are reported.
+// Every box is answered at once with what Escape gives; its title and its text as the user
+// reads it are reported.
 void recordBoxes()
 {
     MsgBox::enableTestSeam({}, [](MsgBox &box) {
-        say(QStringLiteral("BOX %1|%2").arg(box.windowTitle(), box.text().replace(u'\n', u'/')));
+        QString text = box.text();
+        if (Qt::mightBeRichText(text)) {
+            QTextDocument document;
+            document.setHtml(text);
+            text = document.toPlainText();
+        }
+        say(QStringLiteral("BOX %1|%2").arg(box.windowTitle(), text.replace(u'\n', u'/')));
     });
 }
 

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void settingOffDeletesTheFile();
     void failedWriteKeepsTheOldFile();
     void oversizedSessionIsCapped();
+    void fileListedAgainInAPaneOpensOnce();
     void fileIsReadWithinItsBounds_data();
     void fileIsReadWithinItsBounds();
     void terminationDuringARestoreEndsIt();
@@ -513,6 +514,34 @@ void TestAppSession::oversizedSessionIsCapped()
     QVERIFY2(box.startsWith(QStringLiteral("Editor Session|")), qPrintable(box));
     QVERIFY2(box.contains(QStringLiteral("Windows left out: 0|Tabs left out: 1")), qPrintable(box));
     QCOMPARE(next.output.filter(QStringLiteral("BOX ")).size(), 1);
+}
+
+void TestAppSession::fileListedAgainInAPaneOpensOnce()
+{
+    Fixture fixture;
+    QCOMPARE(fixture.run(QStringLiteral("keep")).exitCode, 0);
+    // The same file under two spellings, two thousand times, around another one.
+    const QString a = fixture.dir.filePath(QStringLiteral("a.csv"));
+    const QString spelledAgain = fixture.dir.filePath(QStringLiteral("./a.csv"));
+    QJsonArray files;
+    for (int i = 0; i < 2000; ++i)
+        files.append(fileObject(i % 2 ? spelledAgain : a, 0));
+    files.insert(1, fileObject(fixture.dir.filePath(QStringLiteral("b.csv")), 0));
+    const QJsonObject session { { QStringLiteral("version"), 1 },
+                                { QStringLiteral("active_window"), 0 },
+                                { QStringLiteral("windows"),
+                                  QJsonArray {
+                                      windowObject({ QJsonArray { paneObject(files, 0) } }) } } };
+    QVERIFY(fixture.writeSession(QJsonDocument(session).toJson(QJsonDocument::Compact)));
+
+    const ApplicationChild::Result next = fixture.run(QStringLiteral("capped"));
+    QCOMPARE(next.exitCode, 0);
+    QCOMPARE(next.value(QStringLiteral("TABLES")), QStringLiteral("a.csv,b.csv"));
+    QVERIFY2(next.output.filter(QStringLiteral("BOX ")).isEmpty(),
+             qPrintable(next.output.join(u'\n')));
+    QFile file(fixture.sessionPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count("a.csv"), 1);
 }
 
 void TestAppSession::settingOffDeletesTheFile()

@@ -571,7 +571,7 @@ void TestRecoveryFiles::listing_data()
     QTest::newRow("source folder missing, baseline gone from its folder")
         << drive << true << unmounted << false << drive << false << valid << false << true;
     QTest::newRow("source and baseline gone from existing folders")
-        << drive << true << drive << false << drive << false << valid << false << false;
+        << drive << true << drive << false << drive << false << valid << true << true;
     QTest::newRow("source there") << drive << true << drive << true << drive << false << valid
                                   << true << true;
     QTest::newRow("only the baseline there")

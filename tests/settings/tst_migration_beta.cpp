@@ -15,6 +15,8 @@
 
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 class TestMigrationBeta : public QObject
 {
     Q_OBJECT
@@ -107,6 +109,55 @@ private Q_SLOTS:
             QCryptographicHash::hash(table, QCryptographicHash::Sha256).toHex());
         QCOMPARE(readFile(root.file(QStringLiteral(".migration-backups/") + hash + '/' + name)),
                  table);
+
+        const QStringList settled = root.listing();
+        runConfigurationMigration(root.config(), Settings(), CommandTableMigrationSource(commands));
+        QCOMPARE(root.listing(), settled);
+    }
+
+    void irregularPreferenceFileIsSetAside_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("settings file is a FIFO") << QStringLiteral("Settings.csv") << "fifo";
+        QTest::newRow("shortcuts file links to a device")
+            << QStringLiteral("Shortcuts.csv") << "device link";
+        QTest::newRow("older settings file is a folder")
+            << QStringLiteral("Settings (User).csv") << "folder";
+    }
+
+    // Such a file would stop every start: it is moved aside unread and named, the start goes
+    // on, and the next one finds nothing left to do.
+    void irregularPreferenceFileIsSetAside()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        const MigrationRoot root;
+        QVERIFY(QDir().mkpath(root.config()));
+        const QString path = root.file(name);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == QLatin1String("device link"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else
+            QVERIFY(QDir().mkpath(path));
+        const CommandTable commands = migrationCommandTable();
+        QString thrown;
+        try {
+            runConfigurationMigration(root.config(), Settings(),
+                                      CommandTableMigrationSource(commands));
+        } catch (const std::exception &error) {
+            thrown = QString::fromUtf8(error.what());
+        }
+        QCOMPARE(thrown, QString());
+        QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
+        const QString aside = root.file(QStringLiteral(".migration-backups/not-regular/") + name);
+        QVERIFY(QFileInfo::exists(aside) || QFileInfo(aside).isSymLink());
+        const QList<MsgBox::Request> shown = MsgBox::takeTestRequests();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.front().text.contains(name + QStringLiteral(" is not a regular file.")),
+                 qPrintable(shown.front().text));
+        QCOMPARE(root.logLines().filter(QStringLiteral("Set aside <config>/") + name).size(), 1);
 
         const QStringList settled = root.listing();
         runConfigurationMigration(root.config(), Settings(), CommandTableMigrationSource(commands));

@@ -1,14 +1,21 @@
 #include "sql/querytables.h"
+#include "sql/sqlquerycancel.h"
 #include "sql/sqlqueryexecutor.h"
 
 #include <QSqlDatabase>
 #include <QtTest>
+
+#include <thread>
 
 Q_DECLARE_METATYPE(std::vector<QStringList>)
 
 namespace {
 
 const QByteArray dataCsv = "id,city,amount\n1,Oslo,10\n2,,20\n3,Bergen,2.5\n";
+
+// Counts without end: nothing but a limit or a cancel stops it.
+const QString endless
+    = QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x FROM c");
 
 } // namespace
 
@@ -35,6 +42,10 @@ private Q_SLOTS:
     void missingDriverIsReported();
     void tableWithoutColumnsFailsEveryQuery();
     void statementErrorIsTheDriversText();
+    void resultPastItsLimitsStops_data();
+    void resultPastItsLimitsStops();
+    void cancelStopsAQueryWithoutEnd_data();
+    void cancelStopsAQueryWithoutEnd();
 
 private:
     std::unique_ptr<QueryTables> open;
@@ -57,6 +68,7 @@ void TestSqlQueryExecutor::cleanup()
     // Every call removes its connection, whatever the outcome.
     QVERIFY(QSqlDatabase::connectionNames().isEmpty());
     SqlQueryExecutor::setDriverName(QStringLiteral("QSQLITE"));
+    SqlQueryExecutor::setResultLimits({});
     tables.clear();
     open.reset();
 }
@@ -322,6 +334,71 @@ void TestSqlQueryExecutor::statementErrorIsTheDriversText()
     QVERIFY(!SqlQueryExecutor::execute(
         tables, QStringLiteral("SELECT load_extension('/nonexistent/lib')"), result));
     QVERIFY(!result.errorMessage.isEmpty());
+}
+
+void TestSqlQueryExecutor::resultPastItsLimitsStops_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("limited");
+    // 0 rows, 1 columns, 2 cells, 3 bytes
+    QTest::newRow("endless rows") << endless << 0;
+    QTest::newRow("cross join past the cells")
+        << "SELECT a.x, b.x FROM (" + endless + " LIMIT 100) a, (" + endless + " LIMIT 100) b" << 2;
+    QTest::newRow("too many columns") << "SELECT 1, 2, 3, 4" << 1;
+    QTest::newRow("long texts past the bytes")
+        << "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+           "SELECT printf('%.*c', 100000, 'x') FROM c"
+        << 3;
+}
+
+// The result stops with the message naming the limits; what was read is dropped.
+void TestSqlQueryExecutor::resultPastItsLimitsStops()
+{
+    QFETCH(QString, query);
+    QFETCH(int, limited);
+    SqlQueryExecutor::ResultLimits limits;
+    limits.maxRows = limited == 0 ? 1000 : limits.maxRows;
+    limits.maxColumns = limited == 1 ? 3 : limits.maxColumns;
+    limits.maxCells = limited == 2 ? 5000 : limits.maxCells;
+    limits.maxBytes = limited == 3 ? qint64(1) << 20 : limits.maxBytes;
+    SqlQueryExecutor::setResultLimits(limits);
+    SqlQueryResult result;
+    QVERIFY(!SqlQueryExecutor::execute(tables, query, result));
+    QVERIFY2(result.errorMessage.startsWith(QLatin1String("The query result is too large")),
+             qPrintable(result.errorMessage));
+    QVERIFY(!result.cancelled);
+    QVERIFY(result.rows.empty());
+}
+
+void TestSqlQueryExecutor::cancelStopsAQueryWithoutEnd_data()
+{
+    QTest::addColumn<bool>("beforeTheStart");
+    QTest::newRow("cancelled while it runs") << false;
+    QTest::newRow("cancelled before it starts") << true;
+}
+
+// From another thread, as the window's Cancel does: no error, no rows.
+void TestSqlQueryExecutor::cancelStopsAQueryWithoutEnd()
+{
+    QFETCH(bool, beforeTheStart);
+    SqlQueryCancel cancel;
+    if (beforeTheStart)
+        cancel.cancel();
+    SqlQueryResult result;
+    bool ok = true;
+    std::atomic<bool> finished { false };
+    std::thread worker([&] {
+        ok = SqlQueryExecutor::execute(tables, endless, result, &cancel);
+        finished = true;
+    });
+    if (!beforeTheStart)
+        cancel.cancel();
+    QTRY_VERIFY_WITH_TIMEOUT(finished.load(), 20000);
+    worker.join();
+    QVERIFY(!ok);
+    QVERIFY(result.cancelled);
+    QCOMPARE(result.errorMessage, QString());
+    QVERIFY(result.rows.empty());
 }
 
 QTEST_MAIN(TestSqlQueryExecutor)

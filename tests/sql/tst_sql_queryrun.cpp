@@ -8,9 +8,12 @@
 #include "table/view/tableview.h"
 #include "texteditor/codeeditor.h"
 #include "ui/closebutton.h"
+#include "ui/progressdialog.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QSqlDatabase>
+#include <QTimer>
 #include <QtTest>
 
 using WindowHarness = WindowHarnessOf<MainWindow>;
@@ -24,6 +27,7 @@ private Q_SLOTS:
     void resultOpensAsNewTable();
     void errorReachesTheEditor();
     void placeholderTableOfAnotherPane();
+    void queryWithoutEndIsCancelledFromItsDialog();
 };
 
 namespace {
@@ -127,6 +131,37 @@ void TestSqlQueryRun::placeholderTableOfAnotherPane()
                  QStringLiteral("The table 'untitled' has no columns."));
         QCOMPARE(int(window.getAllTableViews().size()), tablesBefore);
     }
+}
+
+// The query runs behind the progress dialog while the window goes on answering; its Cancel
+// ends the wait at once, with no table and no error.
+void TestSqlQueryRun::queryWithoutEndIsCancelledFromItsDialog()
+{
+    TwoTables f;
+    QVERIFY(f.open());
+    MainWindow &window = f.harness.window();
+    window.setActiveTable(f.data);
+    const int tablesBefore = int(window.getAllTableViews().size());
+    f.editor->codeEditor()->setPlainText(
+        QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+                       "SELECT x FROM c"));
+    bool dialogSeen = false;
+    bool tableShut = false;
+    // Fires inside the wait: the event loop runs while the query does.
+    QTimer::singleShot(50, &window, [&] {
+        auto *dialog = window.findChild<ProgressDialog *>();
+        dialogSeen = dialog && dialog->cancelButton() && dialog->cancelButton()->isEnabled();
+        tableShut = f.data->tableModel()->tableData.jobGate().isActive();
+        if (dialog)
+            dialog->cancelButton()->click();
+    });
+    Q_EMIT f.editor->exportRequested();
+    QVERIFY(dialogSeen);
+    QVERIFY(tableShut);
+    QVERIFY(!f.data->tableModel()->tableData.jobGate().isActive());
+    QCOMPARE(f.editor->statusMessageBar()->text(), QString());
+    QCOMPARE(int(window.getAllTableViews().size()), tablesBefore);
+    QCOMPARE(window.activeTable(), f.data);
 }
 
 QTEST_MAIN(TestSqlQueryRun)

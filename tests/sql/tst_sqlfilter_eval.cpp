@@ -53,6 +53,7 @@ private Q_SLOTS:
     void oneAndSeveralThreadsAgree();
     void onlyReferencedColumnsChangeNothing();
     void longChainEvaluates();
+    void cancelEndsTheRowsWithoutMessage();
 };
 
 void TestSqlFilterEval::keptRows_data()
@@ -313,6 +314,17 @@ void TestSqlFilterEval::longChainEvaluates()
     QString error;
     QVERIFY2(evaluateSqlFilter(&grid, condition, &result, &error), qPrintable(error));
     QCOMPARE(result.hiddenRows, std::vector<int>({ 1, 2, 3, 4, 7, 8 }));
+}
+
+void TestSqlFilterEval::cancelEndsTheRowsWithoutMessage()
+{
+    const SqlFilterGrid grid = evalGrid();
+    const std::atomic<bool> cancelled { true };
+    SqlFilterResult result;
+    QString error = QStringLiteral("stale");
+    QVERIFY(!evaluateSqlFilter(&grid, QStringLiteral("Code = 'abc'"), &result, &error, &cancelled));
+    QCOMPARE(error, QString());
+    QVERIFY(result.hiddenRows.empty());
 }
 
 QTEST_MAIN(TestSqlFilterEval)

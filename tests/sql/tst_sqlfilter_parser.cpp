@@ -98,6 +98,7 @@ private Q_SLOTS:
     void deepNestingFails_data();
     void deepNestingFails();
     void longChainParsesAndDrops();
+    void conditionPastTheNodeBoundIsRefused();
     void errorKeptWhenNoneWanted();
     void valueTextForms_data();
     void valueTextForms();
@@ -351,6 +352,24 @@ void TestSqlFilterParser::longChainParsesAndDrops()
     QVERIFY2(root, qPrintable(error));
     QCOMPARE(root->operatorText, QStringLiteral("OR"));
     root.reset();
+}
+
+// Three hundred thousand comparisons would be walked for every row: refused with the bound.
+void TestSqlFilterParser::conditionPastTheNodeBoundIsRefused()
+{
+    const QString chain = QStringLiteral("x = 0") + repeated(QStringLiteral(" OR x = 1"), 300000);
+    QString error;
+    QVERIFY(!parse(chain, &error));
+    QCOMPARE(error,
+             QStringLiteral("The condition is too long: it can have at most 400000 terms and "
+                            "operators."));
+    // Each comparison counts its two operands and each OR itself: the first chain ends at the
+    // bound, one more comparison passes it.
+    const int more = (SqlFilterParser::maxNodes - 2) / 3;
+    QVERIFY2(parse(QStringLiteral("x = 0") + repeated(QStringLiteral(" OR x = 1"), more), &error),
+             qPrintable(error));
+    QVERIFY(!parse(QStringLiteral("x = 0") + repeated(QStringLiteral(" OR x = 1"), more + 1),
+                   &error));
 }
 
 void TestSqlFilterParser::errorKeptWhenNoneWanted()

@@ -242,6 +242,10 @@ private Q_SLOTS:
             << "<B>one</B> " + red + "two</b>";
         QTest::newRow("never set: unchanged") << false << QColor() << "<b>one</b>"
                                               << "<b>one</b>";
+        QTest::newRow("escaped ampersand alone still makes markup, line breaks kept")
+            << false << QColor() << "Save a&amp;b.csv?\nNow" << "<p>Save a&amp;b.csv?<br>Now";
+        QTest::newRow("plain text without escapes stays plain")
+            << false << QColor() << "Save a.csv?\nNow" << "Save a.csv?\nNow";
         QTest::newRow("invalid colour set: black, not plain")
             << true << QColor() << "<b>one</b>"
             << "<b style=\"color:#000000;\">one</b>";

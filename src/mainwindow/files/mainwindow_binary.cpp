@@ -196,7 +196,7 @@ void MainWindow::offerImportForFiles(QStringList &paths)
         box.setStyledText(tr("The following files are importable.\nWould you like to import them?"));
         QString list;
         for (const auto &[path, kind] : std::as_const(importable))
-            list += tr("%1 (%2)\n").arg(path, importFileKindName(kind));
+            list += tr("%1 (%2)\n").arg(path.toHtmlEscaped(), importFileKindName(kind));
         list.chop(1);
         box.setStyledInformativeText(list);
     }

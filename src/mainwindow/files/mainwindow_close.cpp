@@ -91,7 +91,8 @@ bool MainWindow::askTableClose(TableView *view)
     MsgBox box(this);
     box.setIcon(QMessageBox::Warning);
     box.setStyledText(tr("Do you want to save changes to %1?")
-                          .arg(model ? model->getFileName() : QStringLiteral("untitled")));
+                          .arg(model ? model->getFileName().toHtmlEscaped()
+                                     : QStringLiteral("untitled")));
     QPushButton *save = box.addStyledButton(tr("&Save"), QMessageBox::AcceptRole);
     QPushButton *discard = box.addStyledButton(tr("Do&n't Save"), QMessageBox::DestructiveRole);
     box.addStyledButton(tr("&Cancel"), QMessageBox::RejectRole);

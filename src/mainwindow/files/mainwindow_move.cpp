@@ -31,7 +31,7 @@ bool MainWindow::moveFile(const QString &sourcePath)
     while (!folder.isEmpty()) {
         if (!QFileInfo(sourcePath).isFile()) {
             MsgBox::showMessage(this, title,
-                                tr("Could not find the source file at %1.").arg(sourcePath),
+                                tr("Could not find the source file at %1.").arg(sourcePath.toHtmlEscaped()),
                                 QMessageBox::Ok);
             return false;
         }
@@ -74,7 +74,7 @@ bool MainWindow::moveFileToFolder(const QString &sourcePath, const QString &fold
         if (view)
             watchFile(sourcePath);
         MsgBox::showMessage(this, tr("Move File"),
-                            tr("The file could not be moved:\n%1").arg(sourcePath),
+                            tr("The file could not be moved:\n%1").arg(sourcePath.toHtmlEscaped()),
                             QMessageBox::Ok);
         return false;
     }

@@ -80,7 +80,7 @@ void MainWindow::reportMissingRecentFile(const QString &path)
     const QString entry = normalizeRecentFilePath(path);
     if (entry.isEmpty())
         return;
-    MsgBox::showMessage(this, windowTitle(), tr("This file no longer exists:\n%1").arg(entry),
+    MsgBox::showMessage(this, windowTitle(), tr("This file no longer exists:\n%1").arg(entry.toHtmlEscaped()),
                         QMessageBox::Ok, QMessageBox::Ok);
     removeRecentFile(entry);
 }

@@ -132,7 +132,7 @@ bool MainWindow::releaseOtherTableOnPath(const TableView *view, const QString &p
         return true;
     MsgBox box(this);
     box.setIcon(QMessageBox::Warning);
-    box.setStyledText(tr("%1 is open in another tab.").arg(QFileInfo(path).fileName()));
+    box.setStyledText(tr("%1 is open in another tab.").arg(QFileInfo(path).fileName().toHtmlEscaped()));
     box.setStyledInformativeText(tr("Saving over it closes that tab."));
     QPushButton *replace = box.addStyledButton(tr("&Replace"), QMessageBox::AcceptRole);
     box.addStyledButton(tr("&Cancel"), QMessageBox::RejectRole);
@@ -199,7 +199,7 @@ bool MainWindow::saveFileAs(TableView *view, bool visibleOnly)
     if (target != path && QFileInfo::exists(target)
         && MsgBox::showMessage(this, tr("Save File"),
                                tr("%1 already exists.\nDo you want to replace it?")
-                                   .arg(QFileInfo(target).fileName()),
+                                   .arg(QFileInfo(target).fileName().toHtmlEscaped()),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes)
         return false;

@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "core/pathcompare.h"
 #include "mainwindow/window/panelgeometry.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
@@ -8,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QSet>
 
 #include <utility>
 
@@ -174,12 +176,19 @@ int MainWindow::restoreEditorSession(const QJsonObject &object)
         TableView *chosen = nullptr;
         const QJsonArray files = paneObject.value(QStringLiteral("files")).toArray();
         skipped += int(std::max<qsizetype>(files.size() - maxSessionTabsPerPane, 0));
+        // A file listed again in the same pane would open another tab of it each time, and the
+        // session written at quit would keep every copy for the next start.
+        QSet<QString> paneFiles;
         for (qsizetype k = 0; k < files.size() && k < maxSessionTabsPerPane; ++k) {
             const QJsonObject file = files.at(k).toObject();
             const QString path = file.value(QStringLiteral("path")).toString();
             const QFileInfo info(path);
             if (path.isEmpty() || !info.isFile() || !info.isReadable())
                 continue;
+            const QString identity = pathIdentityKey(path);
+            if (paneFiles.contains(identity))
+                continue;
+            paneFiles.insert(identity);
             const FileHandlingModeType mode
                 = restoredMode(file.value(QStringLiteral("mode")).toInt(0));
             TableView *view = createFileTableView(path, mode, false);

@@ -442,12 +442,7 @@ bool MainWindow::onZeroFillWholeNumbersReceived(QString response)
     clearActivePaneBreadcrumbs();
     bool ok = false;
     const int digits = response.toInt(&ok, 10);
-    if (!ok || digits < 0) {
-        rejectLauncherAnswer(tr("Must be a whole number 0 or greater."),
-                             [this] { onZeroFillWholeNumbers(); });
-        return true;
-    }
-    if (digits > maximumZeroFillDigits) {
+    if (!ok || digits < 0 || digits > maximumZeroFillDigits) {
         rejectLauncherAnswer(tr("Must be a whole number from 0 to %1.").arg(maximumZeroFillDigits),
                              [this] { onZeroFillWholeNumbers(); });
         return true;

@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "core/tablesizelimit.h"
 #include "core/utilities_desktop.h"
 #include "core/utilities_fills.h"
 #include "launcher/launcher.h"
@@ -218,7 +219,8 @@ bool MainWindow::onDuplicateCellContentsToPromptReceived(QString response)
 {
     int row = -1;
     int col = -1;
-    TableView *view = cellAnswerTable(response, row, col);
+    TableView *view
+        = cellAnswerTable(response, row, col, &MainWindow::onDuplicateCellContentsToPrompt, true);
     if (!view)
         return false;
     view->duplicateCellContentsTo(row, col);
@@ -256,27 +258,31 @@ void MainWindow::onInsertRowsMultipleTimesPrompt()
     countPrompt(tr("Number of Rows:"), &MainWindow::onInsertRowsMultipleTimesPromptReceived);
 }
 
-std::optional<int> MainWindow::countAnswer(const QString &response)
+std::optional<int> MainWindow::countAnswer(const QString &response, int most)
 {
     bool ok = false;
     const int count = response.toInt(&ok, 10);
-    if (ok && count > 0) {
+    if (ok && count > 0 && count <= most) {
         clearActivePaneBreadcrumbs();
         return count;
     }
     // The dialogue ends here: the breadcrumbs stay and the step is not asked again.
-    rejectLauncherAnswer(tr("Must be a whole number 1 or greater."), {});
+    rejectLauncherAnswer(tr("Must be a whole number from 1 to %1.").arg(most), {});
     return std::nullopt;
 }
 
-bool MainWindow::duplicatesFitInMemory(TableView *view, int count, Qt::Orientation lines)
+bool MainWindow::addedLinesFit(TableView *view, int count, Qt::Orientation lines)
 {
     const TableModel &model = *view->tableModel();
-    const qint64 across = lines == Qt::Vertical ? model.getDataColCount() : model.getDataRowCount();
-    const qint64 cells = selectedLineCount(JoinSelection::selectedRegion(&model), lines)
-        * std::max<qint64>(across, 1) * count;
-    const QString refusal = Utilities::largeOperationMemoryRefusal(
-        cells, CellOperationMemory::averageCellBytes(model));
+    const bool rows = lines == Qt::Vertical;
+    const qint64 across = rows ? model.getDataColCount() : model.getDataRowCount();
+    const qint64 added = selectedLineCount(JoinSelection::selectedRegion(&model), lines) * count;
+    QString refusal = TableSizeLimit::growthRefusal(
+        model.rowCount() + (rows ? added : 0), model.columnCount() + (rows ? 0 : added),
+        model.rowCount(), model.columnCount());
+    if (refusal.isEmpty())
+        refusal = Utilities::largeOperationMemoryRefusal(
+            added * std::max<qint64>(across, 1), CellOperationMemory::averageCellBytes(model));
     if (refusal.isEmpty())
         return true;
     rejectLauncherAnswer(refusal.toHtmlEscaped(), {});
@@ -285,9 +291,9 @@ bool MainWindow::duplicatesFitInMemory(TableView *view, int count, Qt::Orientati
 
 bool MainWindow::onDuplicateColsMultipleTimesPromptReceived(QString response)
 {
-    const std::optional<int> count = countAnswer(response);
+    const std::optional<int> count = countAnswer(response, TableSizeLimit::maxColumns);
     TableView *view = activeTable();
-    if (!count || !view || !duplicatesFitInMemory(view, *count, Qt::Horizontal))
+    if (!count || !view || !addedLinesFit(view, *count, Qt::Horizontal))
         return false;
     view->duplicateCols(false, *count);
     return true;
@@ -295,9 +301,9 @@ bool MainWindow::onDuplicateColsMultipleTimesPromptReceived(QString response)
 
 bool MainWindow::onDuplicateRowsMultipleTimesPromptReceived(QString response)
 {
-    const std::optional<int> count = countAnswer(response);
+    const std::optional<int> count = countAnswer(response, TableSizeLimit::maxRows);
     TableView *view = activeTable();
-    if (!count || !view || !duplicatesFitInMemory(view, *count, Qt::Vertical))
+    if (!count || !view || !addedLinesFit(view, *count, Qt::Vertical))
         return false;
     view->duplicateRows(false, *count);
     return true;
@@ -305,9 +311,9 @@ bool MainWindow::onDuplicateRowsMultipleTimesPromptReceived(QString response)
 
 bool MainWindow::onInsertColsMultipleTimesPromptReceived(QString response)
 {
-    const std::optional<int> count = countAnswer(response);
+    const std::optional<int> count = countAnswer(response, TableSizeLimit::maxColumns);
     TableView *view = activeTable();
-    if (!count || !view)
+    if (!count || !view || !addedLinesFit(view, *count, Qt::Horizontal))
         return false;
     view->insertCols(*count, true);
     return true;
@@ -315,9 +321,9 @@ bool MainWindow::onInsertColsMultipleTimesPromptReceived(QString response)
 
 bool MainWindow::onInsertRowsMultipleTimesPromptReceived(QString response)
 {
-    const std::optional<int> count = countAnswer(response);
+    const std::optional<int> count = countAnswer(response, TableSizeLimit::maxRows);
     TableView *view = activeTable();
-    if (!count || !view)
+    if (!count || !view || !addedLinesFit(view, *count, Qt::Vertical))
         return false;
     view->insertRows(*count, true);
     return true;

@@ -1,11 +1,14 @@
 #include "mainwindow/mainwindow.h"
 
+#include "core/tablesizelimit.h"
 #include "core/utilities_references.h"
 #include "launcher/launcher.h"
 #include "launcher/launcherinput.h"
 #include "panes/paneview.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
+
+#include <QPointer>
 
 #include <climits>
 
@@ -39,6 +42,26 @@ std::vector<OptionData> goToColumnOptions(const TableModel *model)
     return options;
 }
 
+// How far below and right of the main cell the selection reaches: where a move or a
+// duplicate to a cell writes its last line. Whole rows and columns keep their extent.
+std::pair<qint64, qint64> selectionReach(const TableModel &model)
+{
+    const Range &main = model.mainCell;
+    qint64 down = 0;
+    qint64 right = 0;
+    for (const Range &range : model.selection) {
+        if (range.type == RangeType::None)
+            continue;
+        const bool spansRows = range.type == RangeType::Column || range.type == RangeType::Block;
+        const bool spansCols = range.type == RangeType::Row || range.type == RangeType::Block;
+        const qint64 bottom = spansRows && range.endRow != INT_MAX ? range.endRow : range.startRow;
+        const qint64 last = spansCols && range.endCol != INT_MAX ? range.endCol : range.startCol;
+        down = std::max(down, bottom - main.startRow);
+        right = std::max(right, last - main.startCol);
+    }
+    return { down, right };
+}
+
 } // namespace
 
 template<class Answered, class Highlight>
@@ -55,7 +78,24 @@ void MainWindow::presentTypedPrompt(Launcher *launcher, Answered answered, Highl
 template void MainWindow::presentTypedPrompt(Launcher *, bool (MainWindow::*)(QString),
                                              bool (MainWindow::*)(QString));
 
-TableView *MainWindow::cellAnswerTable(const QString &response, int &row, int &col)
+bool MainWindow::targetWithinTableLimit(TableView *view, qint64 row, qint64 col,
+                                        void (MainWindow::*ask)())
+{
+    const TableModel *model = view->tableModel();
+    const QString refusal = TableSizeLimit::growthRefusal(row + 1, col + 1, model->rowCount(),
+                                                          model->columnCount());
+    if (refusal.isEmpty())
+        return true;
+    QPointer<MainWindow> self(this);
+    rejectLauncherAnswer(refusal.toHtmlEscaped(), [self, ask] {
+        if (self)
+            (self.data()->*ask)();
+    });
+    return false;
+}
+
+TableView *MainWindow::cellAnswerTable(const QString &response, int &row, int &col,
+                                       void (MainWindow::*ask)(), bool carriesSelection)
 {
     clearActivePaneBreadcrumbs();
     TableView *view = activeTable();
@@ -66,15 +106,22 @@ TableView *MainWindow::cellAnswerTable(const QString &response, int &row, int &c
     if (!view)
         return nullptr;
     view->clearHighlights();
-    return ok ? view : nullptr;
+    if (!ok)
+        return nullptr;
+    const std::pair<qint64, qint64> reach
+        = carriesSelection ? selectionReach(*view->tableModel()) : std::pair<qint64, qint64>();
+    const bool fits = targetWithinTableLimit(view, row < 0 ? -1 : row + reach.first,
+                                             col < 0 ? -1 : col + reach.second, ask);
+    return fits ? view : nullptr;
 }
 
-bool MainWindow::answerCellPrompt(const QString &response,
-                                  const std::function<void(TableView *, int, int)> &act)
+bool MainWindow::answerCellPrompt(const QString &response, void (MainWindow::*ask)(),
+                                  const std::function<void(TableView *, int, int)> &act,
+                                  bool carriesSelection)
 {
     int row = -1;
     int col = -1;
-    TableView *view = cellAnswerTable(response, row, col);
+    TableView *view = cellAnswerTable(response, row, col, ask, carriesSelection);
     if (!view)
         return false;
     act(view, row, col);
@@ -159,23 +206,22 @@ bool MainWindow::onSelectRangePrompt(QString text)
 
 bool MainWindow::onGoToCellPromptResponseReceived(const QString &response)
 {
-    return answerCellPrompt(response, [](TableView *view, int row, int col) {
-        view->moveSelection(row, col);
-    });
+    return answerCellPrompt(response, &MainWindow::onGoToCellPrompt,
+                            [](TableView *view, int row, int col) { view->moveSelection(row, col); });
 }
 
 bool MainWindow::onMoveCellContentsToPromptReceived(QString response)
 {
-    return answerCellPrompt(response, [](TableView *view, int row, int col) {
-        view->moveCellContentsTo(row, col);
-    });
+    return answerCellPrompt(
+        response, &MainWindow::onMoveCellContentsToPrompt,
+        [](TableView *view, int row, int col) { view->moveCellContentsTo(row, col); }, true);
 }
 
 bool MainWindow::onSelectFromMainCellToPromptReceived(QString response)
 {
-    return answerCellPrompt(response, [](TableView *view, int row, int col) {
-        view->selectFromMainCellTo(row, col);
-    });
+    return answerCellPrompt(
+        response, &MainWindow::onSelectFromMainCellToPrompt,
+        [](TableView *view, int row, int col) { view->selectFromMainCellTo(row, col); });
 }
 
 bool MainWindow::onMoveColContentsToPromptReceived(QString response)
@@ -192,7 +238,7 @@ bool MainWindow::onMoveColContentsToPromptReceived(QString response)
     if (!view)
         return false;
     view->clearHighlightedColumns();
-    if (!ok)
+    if (!ok || !targetWithinTableLimit(view, -1, colVisible, &MainWindow::onMoveColContentsToPrompt))
         return false;
     view->moveColsAbsolute(colVisible);
     return true;
@@ -216,7 +262,7 @@ bool MainWindow::onMoveRowContentsToPromptReceived(QString response)
     const qint64 data = qint64(user) - model->rowNumberOffset;
     const int visible
         = data >= 0 && data <= INT_MAX ? model->tableData.getVisibleRowIndex(int(data), false) : -1;
-    if (visible < 0)
+    if (visible < 0 || !targetWithinTableLimit(view, visible, -1, &MainWindow::onMoveRowContentsToPrompt))
         return false;
     view->moveRowsAbsolute(visible);
     return true;

@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "core/tablesizelimit.h"
 #include "launcher/launcher.h"
 #include "panes/paneview.h"
 #include "table/view/tableview.h"
@@ -7,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -53,7 +55,9 @@ bool MainWindow::receiveWholeNumber(const QString &answer, const WholeNumberRule
     bool ok = false;
     const int value = answer.toInt(&ok, 10);
     if (!ok || value < rule.minimum || value > rule.maximum) {
-        const QString &message = ok && value > rule.maximum ? rule.aboveMessage : rule.message;
+        const QString message = rule.minimum == INT_MIN && rule.maximum == INT_MAX
+            ? tr("Must be a whole number.")
+            : tr("Must be a whole number from %1 to %2.").arg(rule.minimum).arg(rule.maximum);
         QPointer<MainWindow> self(this);
         rejectLauncherAnswer(message, [self, ask] {
             if (self)
@@ -114,8 +118,8 @@ bool MainWindow::receiveDefaultSize(const QString &answer, bool rows)
     };
     return receiveSize(
         answer,
-        rows ? tr("Invalid row height. Enter a value greater than 0.")
-             : tr("Invalid column width. Enter a value greater than 0."),
+        rows ? tr("Invalid row height. Enter a value from 1 to %1.").arg(largestSectionSize)
+             : tr("Invalid column width. Enter a value from 1 to %1.").arg(largestSectionSize),
         [rows, setter](TableView *view, int size) {
             // Without a table only the preference changes, and there is nothing to undo.
             if (!view)
@@ -127,12 +131,9 @@ bool MainWindow::receiveDefaultSize(const QString &answer, bool rows)
         });
 }
 
-bool MainWindow::receiveSettingNumber(const QString &answer, SettingType id, int minimum,
-                                      bool (MainWindow::*ask)())
+bool MainWindow::receiveSettingNumber(const QString &answer, SettingType id,
+                                      const WholeNumberRule &rule, bool (MainWindow::*ask)())
 {
-    const WholeNumberRule rule(minimum,
-                               minimum > 0 ? tr("Must be a whole number 1 or greater.")
-                                           : tr("Must be a whole number 0 or greater."));
     return receiveWholeNumber(answer, rule, ask, true, [this, id](int value) {
         settings.setIntValue(id, value);
         propagateSettings(false, false);
@@ -147,7 +148,8 @@ bool MainWindow::onSetMinNumTableColsPrompt()
 
 bool MainWindow::onSetMinNumTableColsPromptReceived(QString answer)
 {
-    return receiveSettingNumber(answer, MINIMUM_NUMBER_OF_TABLE_COLUMNS_SETTING, 1,
+    return receiveSettingNumber(answer, MINIMUM_NUMBER_OF_TABLE_COLUMNS_SETTING,
+                                { 1, TableSizeLimit::maxColumns },
                                 &MainWindow::onSetMinNumTableColsPrompt);
 }
 
@@ -159,7 +161,8 @@ bool MainWindow::onSetMinNumTableRowsPrompt()
 
 bool MainWindow::onSetMinNumTableRowsPromptReceived(QString answer)
 {
-    return receiveSettingNumber(answer, MINIMUM_NUMBER_OF_TABLE_ROWS_SETTING, 1,
+    return receiveSettingNumber(answer, MINIMUM_NUMBER_OF_TABLE_ROWS_SETTING,
+                                { 1, TableSizeLimit::maxRows },
                                 &MainWindow::onSetMinNumTableRowsPrompt);
 }
 
@@ -171,7 +174,8 @@ bool MainWindow::onSetNumBufferColsPrompt()
 
 bool MainWindow::onSetNumBufferColsPromptReceived(QString answer)
 {
-    return receiveSettingNumber(answer, NUMBER_OF_BUFFER_COLUMNS_SETTING, 0,
+    return receiveSettingNumber(answer, NUMBER_OF_BUFFER_COLUMNS_SETTING,
+                                { 0, TableSizeLimit::maxBufferColumns },
                                 &MainWindow::onSetNumBufferColsPrompt);
 }
 
@@ -183,7 +187,8 @@ bool MainWindow::onSetNumBufferRowsPrompt()
 
 bool MainWindow::onSetNumBufferRowsPromptReceived(QString answer)
 {
-    return receiveSettingNumber(answer, NUMBER_OF_BUFFER_ROWS_SETTING, 0,
+    return receiveSettingNumber(answer, NUMBER_OF_BUFFER_ROWS_SETTING,
+                                { 0, TableSizeLimit::maxBufferRows },
                                 &MainWindow::onSetNumBufferRowsPrompt);
 }
 
@@ -196,7 +201,7 @@ bool MainWindow::onSetTableFontSizePrompt()
 bool MainWindow::onSetTableFontSizePromptReceived(QString answer)
 {
     // A refused size is asked again under the breadcrumbs that led to it.
-    return receiveWholeNumber(answer, { 1, tr("Must be a whole number 1 or greater.") },
+    return receiveWholeNumber(answer, { 1, INT_MAX },
                               &MainWindow::onSetTableFontSizePrompt, false, [this](int value) {
                                   settings.setIntValue(TABLE_FONT_SIZE_SETTING, value);
                                   propagateSettings(false, false);
@@ -211,7 +216,7 @@ bool MainWindow::onSetTextEditorFontSizePrompt()
 
 bool MainWindow::onSetTextEditorFontSizePromptReceived(QString answer)
 {
-    return receiveWholeNumber(answer, { 1, tr("Must be a whole number 1 or greater.") },
+    return receiveWholeNumber(answer, { 1, INT_MAX },
                               &MainWindow::onSetTextEditorFontSizePrompt, false, [this](int value) {
                                   settings.setIntValue(TEXT_EDITOR_FONT_SIZE_SETTING, value);
                                   announceSettingChange(TEXT_EDITOR_FONT_SIZE_SETTING);
@@ -226,9 +231,7 @@ bool MainWindow::onSetNumDecimals()
 
 bool MainWindow::onSetNumDecimalsReceived(QString answer)
 {
-    const WholeNumberRule rule { 0, tr("Must be a whole number 0 or greater."), largestDecimalCount,
-                                 tr("Must be a whole number from 0 to 100.") };
-    return receiveWholeNumber(answer, rule, &MainWindow::onSetNumDecimals, true, [this](int value) {
+    return receiveWholeNumber(answer, { 0, largestDecimalCount }, &MainWindow::onSetNumDecimals, true, [this](int value) {
         if (TableView *view = activeTable())
             view->setNumDecimals(value);
     });
@@ -242,7 +245,7 @@ bool MainWindow::onSetNumberOfHeaderColsPrompt()
 
 bool MainWindow::onSetNumberOfHeaderColsPromptReceived(QString answer)
 {
-    return receiveWholeNumber(answer, { 0, tr("Must be a whole number 0 or greater.") },
+    return receiveWholeNumber(answer, { 0, TableSizeLimit::maxColumns },
                               &MainWindow::onSetNumberOfHeaderColsPrompt, true, [this](int value) {
                                   if (TableView *view = activeTable())
                                       view->setNumberOfHeaderColumns(value, true);
@@ -257,7 +260,7 @@ bool MainWindow::onSetNumberOfHeaderRowsPrompt()
 
 bool MainWindow::onSetNumberOfHeaderRowsPromptReceived(QString answer)
 {
-    return receiveWholeNumber(answer, { 0, tr("Must be a whole number 0 or greater.") },
+    return receiveWholeNumber(answer, { 0, TableSizeLimit::maxRows },
                               &MainWindow::onSetNumberOfHeaderRowsPrompt, true, [this](int value) {
                                   if (TableView *view = activeTable())
                                       view->setNumberOfHeaderRows(value, true);
@@ -272,7 +275,7 @@ bool MainWindow::onSetFirstColIndexPrompt()
 
 bool MainWindow::onSetFirstColIndexPromptReceived(QString answer)
 {
-    return receiveWholeNumber(answer, { INT_MIN, tr("Must be a whole number.") },
+    return receiveWholeNumber(answer, { INT_MIN, INT_MAX },
                               &MainWindow::onSetFirstColIndexPrompt, true, [this](int value) {
                                   if (TableView *view = activeTable())
                                       view->setFirstColIndex(value, true, false);
@@ -287,7 +290,7 @@ bool MainWindow::onSetFirstRowIndexPrompt()
 
 bool MainWindow::onSetFirstRowIndexPromptReceived(QString answer)
 {
-    return receiveWholeNumber(answer, { INT_MIN, tr("Must be a whole number.") },
+    return receiveWholeNumber(answer, { INT_MIN, INT_MAX },
                               &MainWindow::onSetFirstRowIndexPrompt, true, [this](int value) {
                                   if (TableView *view = activeTable())
                                       view->setFirstRowIndex(value, true);
@@ -335,7 +338,8 @@ bool MainWindow::onSetMaxColWidthPrompt()
 bool MainWindow::onSetMaxColWidthPromptReceived(QString answer)
 {
     return receiveAutoFitLimit(answer,
-                               tr("Invalid maximum column width. Enter a value greater than 0."),
+                               tr("Invalid maximum column width. Enter a value from 1 to %1.")
+                                   .arg(largestSectionSize),
                                &TableView::setMaximumColumnWidthForAutoFitWithUndo,
                                tr("Set Maximum Column Width for Auto-Fit"));
 }
@@ -349,7 +353,8 @@ bool MainWindow::onSetMaxRowHeightPrompt()
 bool MainWindow::onSetMaxRowHeightPromptReceived(QString answer)
 {
     return receiveAutoFitLimit(answer,
-                               tr("Invalid maximum row height. Enter a value greater than 0."),
+                               tr("Invalid maximum row height. Enter a value from 1 to %1.")
+                                   .arg(largestSectionSize),
                                &TableView::setMaximumRowHeightForAutoFitWithUndo,
                                tr("Set Maximum Row Height for Auto-Fit"));
 }
@@ -363,7 +368,8 @@ bool MainWindow::onSetMinColWidthPrompt()
 bool MainWindow::onSetMinColWidthPromptReceived(QString answer)
 {
     return receiveAutoFitLimit(answer,
-                               tr("Invalid minimum column width. Enter a value greater than 0."),
+                               tr("Invalid minimum column width. Enter a value from 1 to %1.")
+                                   .arg(largestSectionSize),
                                &TableView::setMinimumColumnWidthForAutoFitWithUndo,
                                tr("Set Minimum Column Width for Auto-Fit"));
 }
@@ -377,7 +383,8 @@ bool MainWindow::onSetMinRowHeightPrompt()
 bool MainWindow::onSetMinRowHeightPromptReceived(QString answer)
 {
     return receiveAutoFitLimit(answer,
-                               tr("Invalid minimum row height. Enter a value greater than 0."),
+                               tr("Invalid minimum row height. Enter a value from 1 to %1.")
+                                   .arg(largestSectionSize),
                                &TableView::setMinimumRowHeightForAutoFitWithUndo,
                                tr("Set Minimum Row Height for Auto-Fit"));
 }

@@ -2,6 +2,7 @@
 
 #include "find/filtermanagerwidget.h"
 #include "launcher/launcher.h"
+#include "mainwindow/window/waitedjob.h"
 #include "panes/paneview.h"
 #include "sql/filters/sqlfilterevaluate.h"
 #include "sql/sqlfiltereditorwidget.h"
@@ -382,6 +383,19 @@ void MainWindow::onSqlFilterApplyRequested()
     applySqlFilterBinding(editor, binding);
 }
 
+bool MainWindow::evaluateSqlFilterJob(TableModel *model, const QString &condition,
+                                     SqlFilterResult &result, QString &error)
+{
+    // Every row of a large table walks the condition: on a worker, behind Cancel.
+    std::atomic<bool> cancelled { false };
+    bool evaluated = false;
+    WaitedJob::run(
+        this, tr("Applying the SQL filter..."), { &model->tableData.jobGate() },
+        [&] { evaluated = evaluateSqlFilter(model, condition, &result, &error, &cancelled); },
+        [&cancelled] { cancelled = true; });
+    return evaluated && !cancelled;
+}
+
 void MainWindow::applySqlFilterBinding(SqlFilterEditorWidget *editor, SqlFilterTabBinding binding)
 {
     if (!binding.view || !binding.model)
@@ -389,8 +403,9 @@ void MainWindow::applySqlFilterBinding(SqlFilterEditorWidget *editor, SqlFilterT
     const qint64 key = editor->currentSavedFilterIndex();
     SqlFilterResult result;
     QString error;
-    if (!evaluateSqlFilter(binding.model.data(), editor->whereText(), &result, &error)) {
-        editor->showErrorMessage(error);
+    if (!evaluateSqlFilterJob(binding.model.data(), editor->whereText(), result, error)) {
+        if (!error.isEmpty())
+            editor->showErrorMessage(error);
         return;
     }
     if (binding.mode == SqlFilterTabBinding::SavedFilter) {

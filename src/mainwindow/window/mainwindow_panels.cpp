@@ -4,6 +4,7 @@
 #include "find/filtermanagerwidget.h"
 #include "find/findreplacewidget.h"
 #include "find/findresultswidget.h"
+#include "mainwindow/window/waitedjob.h"
 #include "panes/analysispanel/fileanalysiswindow.h"
 #include "panes/panels/availableconsole.h"
 #include "panes/panels/consolepanelwidget.h"
@@ -16,6 +17,7 @@
 #include "panes/panels/utilitiespanelwidget.h"
 #include "sql/sqlfiltereditorwidget.h"
 #include "sql/sqlqueryeditorwidget.h"
+#include "sql/sqlquerycancel.h"
 #include "sql/sqlqueryexecutor.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
@@ -195,8 +197,24 @@ void MainWindow::onSqlQueryExportRequested()
         return;
     const std::vector<SqlQueryTable> tables = SqlQueryExecutor::collectTables(
         getAllTableViews(), activePane ? activePane->currentTableView() : nullptr);
+    std::vector<JobGate *> gates;
+    for (const SqlQueryTable &table : tables) {
+        if (!table.isAlias && table.view && table.view->tableModel())
+            gates.push_back(&table.view->tableModel()->tableData.jobGate());
+    }
+    // The copy of every open table and the statement can take long and grow without end: they
+    // run on a worker that Cancel interrupts.
+    const QString query = editor->currentQueryText();
     SqlQueryResult result;
-    if (!SqlQueryExecutor::execute(tables, editor->currentQueryText(), result)) {
+    SqlQueryCancel cancel;
+    bool ok = false;
+    WaitedJob::run(
+        this, tr("Running the SQL query..."), gates,
+        [&] { ok = SqlQueryExecutor::execute(tables, query, result, &cancel); },
+        [&cancel] { cancel.cancel(); });
+    if (result.cancelled)
+        return;
+    if (!ok) {
         editor->showErrorMessage(result.errorMessage);
         return;
     }

@@ -32,6 +32,8 @@ void MainWindow::buildTitleBar()
         menuLayout->addWidget(menuBarWidget);
 
     titleLabel = new TitleLabel;
+    // The title holds the file's name, which may look like markup.
+    titleLabel->setTextFormat(Qt::PlainText);
     if (menuBarWidget)
         titleLabel->setFont(menuBarWidget->font());
     titleLabel->adjustSize();

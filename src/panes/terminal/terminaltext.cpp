@@ -214,7 +214,7 @@ void saveOutput(QTextEdit *edit, const SaveOutputTexts &texts)
         saved = file.commit();
     }
     if (!saved)
-        MsgBox::showMessage(edit, texts.failureTitle, texts.failureText.arg(path), QMessageBox::Ok);
+        MsgBox::showMessage(edit, texts.failureTitle, texts.failureText.arg(path.toHtmlEscaped()), QMessageBox::Ok);
 }
 
 } // namespace TerminalText

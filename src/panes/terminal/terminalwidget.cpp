@@ -538,7 +538,8 @@ void TerminalWidget::openWorkingDirectory()
         return;
     }
     MsgBox::showMessage(this, tr("Directory Not Found"),
-                        tr("The working directory %1 does not exist.").arg(workingDirectory),
+                        tr("The working directory %1 does not exist.")
+                            .arg(workingDirectory.toHtmlEscaped()),
                         QMessageBox::Ok);
 }
 

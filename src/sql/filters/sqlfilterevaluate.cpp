@@ -32,7 +32,7 @@ struct BlockResult
 } // namespace
 
 bool evaluateSqlFilter(const TableModel *model, const QString &condition, SqlFilterResult *result,
-                       QString *error)
+                       QString *error, const std::atomic<bool> *cancel)
 {
     if (!model) {
         if (result)
@@ -40,11 +40,11 @@ bool evaluateSqlFilter(const TableModel *model, const QString &condition, SqlFil
         return fail(error, QObject::tr("No table is active."));
     }
     const SqlFilterModelSource source(*model);
-    return evaluateSqlFilter(&source, condition, result, error);
+    return evaluateSqlFilter(&source, condition, result, error, cancel);
 }
 
 bool evaluateSqlFilter(const SqlFilterTableSource *table, const QString &condition,
-                       SqlFilterResult *result, QString *error)
+                       SqlFilterResult *result, QString *error, const std::atomic<bool> *cancel)
 {
     if (result)
         *result = SqlFilterResult();
@@ -62,7 +62,12 @@ bool evaluateSqlFilter(const SqlFilterTableSource *table, const QString &conditi
     if (!root)
         return fail(error, message);
     SqlFilterResult evaluated;
-    evaluateSqlFilterRows(*table, *root, evaluated);
+    evaluateSqlFilterRows(*table, *root, evaluated, false, cancel);
+    if (cancel && cancel->load(std::memory_order_relaxed)) {
+        if (error)
+            error->clear();
+        return false;
+    }
     evaluated.whereText = trimmed;
     if (result)
         *result = std::move(evaluated);
@@ -70,7 +75,8 @@ bool evaluateSqlFilter(const SqlFilterTableSource *table, const QString &conditi
 }
 
 void evaluateSqlFilterRows(const SqlFilterTableSource &table, const SqlFilterNode &root,
-                           SqlFilterResult &result, bool readAllColumns)
+                           SqlFilterResult &result, bool readAllColumns,
+                           const std::atomic<bool> *cancel)
 {
     const int first = std::max(0, table.headerRowBound());
     const int end = table.rawRowCount();
@@ -88,7 +94,10 @@ void evaluateSqlFilterRows(const SqlFilterTableSource &table, const SqlFilterNod
     // one-thread run.
     const int blocks = ThreadPool::blockCount(size_t(rows), 4096);
     std::vector<BlockResult> parts(static_cast<size_t>(blocks));
+    const auto cancelled = [cancel] { return cancel && cancel->load(std::memory_order_relaxed); };
     ThreadPool::runBlocks(blocks, [&](int block) {
+        if (cancelled())
+            return;
         const int from = first + int(qint64(rows) * block / blocks);
         const int to = first + int(qint64(rows) * (block + 1) / blocks);
         SqlFilterRowEvaluator evaluator(root);
@@ -107,6 +116,8 @@ void evaluateSqlFilterRows(const SqlFilterTableSource &table, const SqlFilterNod
             value.type = SqlFilterValueType::Text;
         BlockResult &part = parts[size_t(block)];
         for (int row = from; row < to; ++row) {
+            if ((row & 63) == 0 && cancelled())
+                return;
             for (const int col : read)
                 table.readRawCell(row, col, values[size_t(col)].text);
             if (evaluator.matches(values))

@@ -133,6 +133,15 @@ SqlFilterNodePtr SqlFilterParser::fail(const QString &message)
     return nullptr;
 }
 
+bool SqlFilterParser::countNode()
+{
+    if (++nodes <= maxNodes)
+        return true;
+    fail(QObject::tr("The condition is too long: it can have at most %1 terms and operators.")
+             .arg(maxNodes));
+    return false;
+}
+
 SqlFilterNodePtr SqlFilterParser::failAt(const QString &message, const SqlFilterToken &token)
 {
     return fail(message.arg(position(token)));
@@ -179,6 +188,8 @@ SqlFilterNodePtr SqlFilterParser::parseOr()
         return failAt(QObject::tr("Condition nested too deeply at character %1."), peek());
     SqlFilterNodePtr left = parseAnd();
     while (left && atKeyword("OR")) {
+        if (!countNode())
+            return nullptr;
         advance();
         SqlFilterNodePtr right = parseAnd();
         if (!right)
@@ -193,6 +204,8 @@ SqlFilterNodePtr SqlFilterParser::parseAnd()
 {
     SqlFilterNodePtr left = parseNot();
     while (left && atKeyword("AND")) {
+        if (!countNode())
+            return nullptr;
         advance();
         SqlFilterNodePtr right = parseNot();
         if (!right)
@@ -348,6 +361,8 @@ SqlFilterNodePtr SqlFilterParser::parseFunctionCall(const SqlFilterToken &name)
 
 SqlFilterNodePtr SqlFilterParser::parsePrimary()
 {
+    if (!countNode())
+        return nullptr;
     const SqlFilterToken &token = peek();
     switch (token.type) {
     case SqlFilterTokenType::LeftParen: {

@@ -14,6 +14,11 @@ class SqlFilterColumnMap;
 class SqlFilterParser
 {
 public:
+    // Every row walks the whole tree and the tree lives with the filter: a condition past this
+    // many terms and operators (a generated chain of about 130,000 comparisons) is refused
+    // before it is built.
+    static constexpr int maxNodes = 400'000;
+
     // Both must outlive the parser; columns may be null, and then no name is a column.
     SqlFilterParser(const std::vector<SqlFilterToken> &tokens, const SqlFilterColumnMap *columns);
 
@@ -37,11 +42,14 @@ private:
     SqlFilterNodePtr fail(const QString &message);
     SqlFilterNodePtr failAt(const QString &message, const SqlFilterToken &token);
     SqlFilterNodePtr resolveColumn(const SqlFilterToken &name);
+    // False, with the error, once the tree would pass maxNodes.
+    bool countNode();
 
     const std::vector<SqlFilterToken> &tokens;
     const SqlFilterColumnMap *columns;
     size_t index = 0;
     int depth = 0;
+    int nodes = 0;
     QString error;
 };
 

@@ -1,5 +1,6 @@
 #include "table/model/tablemodel.h"
 
+#include "core/tablesizelimit.h"
 #include "core/threadhandoff.h"
 #include "core/utilities_fonts.h"
 #include "table/model/tablemodelworker.h"
@@ -593,12 +594,19 @@ void TableModel::enforceTableSize()
         rows = visibleRows;
         cols = visibleCols;
     } else {
-        const int wantedRows = capToInt(std::min<qint64>(extentRow + numBufferRows + 1, INT_MAX));
-        const int wantedCols = capToInt(std::min<qint64>(extentCol + 1 + numBufferCols, INT_MAX));
-        rows = std::max(wantedRows,
-                        std::max(capToInt(qint64(visibleRows) + numBufferRows), minNumRows));
-        cols = std::max(wantedCols,
-                        std::max(capToInt(qint64(visibleCols) + numBufferCols), minNumCols));
+        // The data keeps its size and its buffer lines; a selection or a setting grows the
+        // table only up to the limit, past which the view's headers could not measure it.
+        const qint64 bufferRows = std::clamp<qint64>(numBufferRows, 0, TableSizeLimit::maxBufferRows);
+        const qint64 bufferCols
+            = std::clamp<qint64>(numBufferCols, 0, TableSizeLimit::maxBufferColumns);
+        const qint64 dataRows = qint64(visibleRows) + bufferRows;
+        const qint64 dataCols = qint64(visibleCols) + bufferCols;
+        const qint64 rowCap = TableSizeLimit::rowCap(dataRows);
+        const qint64 colCap = TableSizeLimit::columnCap(dataCols);
+        rows = capToInt(std::max({ std::min(extentRow + bufferRows + 1, rowCap), dataRows,
+                                   std::min<qint64>(minNumRows, rowCap) }));
+        cols = capToInt(std::max({ std::min(extentCol + 1 + bufferCols, colCap), dataCols,
+                                   std::min<qint64>(minNumCols, colCap) }));
     }
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);

@@ -223,7 +223,8 @@ void TableView::setFileHandlingMode(FileHandlingModeType mode, bool announce)
     if (mode == READ_ONLY && !isUndoStackClean()) {
         MsgBox box(this);
         box.setStyledText(
-            TableView::tr("Do you want to save changes to %1?").arg(m ? m->getFileName() : path));
+            TableView::tr("Do you want to save changes to %1?")
+                .arg((m ? m->getFileName() : path).toHtmlEscaped()));
         // Read-Only reads the file again, so unsaved changes cannot stay in memory.
         box.setStyledInformativeText(
             TableView::tr("Don't Save discards the changes and reloads the file."));

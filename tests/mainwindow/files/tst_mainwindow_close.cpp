@@ -8,8 +8,10 @@
 #include "ui/msgbox.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 // Closing tables and the window: which table follows, empty panes, the save question and a
@@ -32,6 +34,8 @@ private Q_SLOTS:
     void inactiveCurrentTableIsFollowed();
     void saveQuestion_data();
     void saveQuestion();
+    void nameLikeMarkupIsShownAsWritten_data();
+    void nameLikeMarkupIsShownAsWritten();
     void readOnlyClosesWithoutQuestion();
     void windowCloseCancelledOnSecond();
     void windowCloseWaitsForLauncherPrompts();
@@ -184,6 +188,40 @@ void TestMainWindowClose::saveQuestion()
     QCOMPARE(guard.isNull(), closed);
     if (!closed)
         QVERIFY(!view->isUndoStackClean());
+}
+
+void TestMainWindowClose::nameLikeMarkupIsShownAsWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a tag in the name") << QStringLiteral("x<b>y.csv");
+    QTest::newRow("an ampersand in the name") << QStringLiteral("a&amp.csv");
+}
+
+// The question and the title show the name as written, not as markup.
+void TestMainWindowClose::nameLikeMarkupIsShownAsWritten()
+{
+    QFETCH(QString, name);
+    MainWindow window;
+    window.openFile(writeFile(name, "a\n"));
+    TableView *view = window.activeTable();
+    QVERIFY(view);
+    view->setUnsaved();
+    QString shown;
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Cancel") } },
+                                  [&](MsgBox &box) {
+                                      const QString text = box.text();
+                                      QTextDocument document;
+                                      document.setHtml(text);
+                                      shown = Qt::mightBeRichText(text) ? document.toPlainText()
+                                                                        : text;
+                                  });
+    QVERIFY(!window.closeFile(view));
+    QCOMPARE(shown, QStringLiteral("Do you want to save changes to %1?").arg(name));
+    const QList<QLabel *> titles = window.findChildren<QLabel *>();
+    for (const QLabel *label : titles) {
+        if (label->text().contains(name))
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
 }
 
 void TestMainWindowClose::readOnlyClosesWithoutQuestion()

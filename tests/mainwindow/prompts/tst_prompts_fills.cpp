@@ -469,9 +469,9 @@ void TestPromptsFills::zeroFillDigits_data()
     QTest::newRow("three digits") << "3"
                                   << "" << QStringList { "004", "022", "333", "4444" };
     QTest::newRow("negative") << "-1"
-                              << "Must be a whole number 0 or greater." << unchanged;
+                              << "Must be a whole number from 0 to 1000." << unchanged;
     QTest::newRow("not a whole number") << "2.5"
-                                        << "Must be a whole number 0 or greater." << unchanged;
+                                        << "Must be a whole number from 0 to 1000." << unchanged;
     QTest::newRow("above the bound") << "1001"
                                      << "Must be a whole number from 0 to 1000." << unchanged;
     QTest::newRow("two billion") << "2000000000"

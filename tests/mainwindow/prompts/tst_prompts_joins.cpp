@@ -129,8 +129,8 @@ private Q_SLOTS:
     void duplicateContentsToEscapeRestoresScroll();
     void counts_data();
     void counts();
-    void duplicateCountBeyondTheMemoryIsRefused_data();
-    void duplicateCountBeyondTheMemoryIsRefused();
+    void addedLinesPastTheBoundsAreRefused_data();
+    void addedLinesPastTheBoundsAreRefused();
 };
 
 void TestPromptsJoins::joinedCellsRegion_data()
@@ -480,6 +480,12 @@ void TestPromptsJoins::counts_data()
     QTest::newRow("duplicate columns") << "commandDuplicateColumnsMultipleTimes"
                                        << "Number of Columns:"
                                        << "2" << 3 << 5;
+    QTest::newRow("a count past the largest table is no count")
+        << "commandInsertMultipleRowsAbove"
+        << "Number of Rows:"
+        << "100000000" << 3 << 3;
+    QTest::newRow("past the int the range is named") << insertCols << "Number of Cols:"
+                                                     << "99999999999" << 3 << 3;
 }
 
 void TestPromptsJoins::counts()
@@ -502,7 +508,9 @@ void TestPromptsJoins::counts()
     const bool refused = rows == 3 && cols == 3;
     QCOMPARE(boxes.size(), refused ? 1 : 0);
     if (refused)
-        QCOMPARE(boxes.front().text, QStringLiteral("Must be a whole number 1 or greater."));
+        QCOMPARE(boxes.front().text,
+                 QStringLiteral("Must be a whole number from 1 to %1.")
+                     .arg(slot.contains(QLatin1String("Row")) ? 10000000 : 100000));
     // The step is not asked again.
     QTRY_VERIFY(!step);
     QVERIFY(!harness.presented());
@@ -510,30 +518,50 @@ void TestPromptsJoins::counts()
     QCOMPARE(view->tableModel()->getDataColCount(), cols);
 }
 
-void TestPromptsJoins::duplicateCountBeyondTheMemoryIsRefused_data()
+void TestPromptsJoins::addedLinesPastTheBoundsAreRefused_data()
 {
     QTest::addColumn<QString>("slot");
-    QTest::newRow("rows") << "commandDuplicateRowsMultipleTimes";
-    QTest::newRow("columns") << "commandDuplicateColumnsMultipleTimes";
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("duplicate rows") << "commandDuplicateRowsMultipleTimes"
+                                    << "1000000" << "3000000 cells";
+    QTest::newRow("duplicate columns") << "commandDuplicateColumnsMultipleTimes"
+                                       << "50000" << "150000 cells";
+    QTest::newRow("insert rows") << "commandInsertMultipleRowsAbove"
+                                 << "1000000" << "3000000 cells";
+    QTest::newRow("insert columns") << "commandInsertMultipleColumnsToTheLeft"
+                                    << "50000" << "150000 cells";
+    // Each selected row gets the count: three rows times a count under the limit pass it.
+    const QString largest = QStringLiteral("A table can have at most 10000000 rows and 100000 "
+                                           "columns.");
+    QTest::newRow("insert rows past the largest table")
+        << "commandInsertMultipleRowsAbove" << "9999999" << largest;
+    QTest::newRow("duplicate columns past the largest table")
+        << "commandDuplicateColumnsMultipleTimes" << "99999" << largest;
 }
 
-void TestPromptsJoins::duplicateCountBeyondTheMemoryIsRefused()
+void TestPromptsJoins::addedLinesPastTheBoundsAreRefused()
 {
     QFETCH(QString, slot);
+    QFETCH(QString, count);
+    QFETCH(QString, refusal);
     WindowTable fixture;
     QVERIFY(fixture.open(QStringLiteral("three.csv"), threeRows));
     auto &[harness, dir, view] = fixture;
-    selectBlock(view, 1, 1, 1, 1);
-    PlatformMemory::setTestOverrideMiB(1);
+    const bool severalLines = refusal.startsWith(QLatin1String("A table"));
+    if (severalLines)
+        selectBlock(view, 0, 0, 2, 2);
+    else
+        selectBlock(view, 1, 1, 1, 1);
+    PlatformMemory::setTestOverrideMiB(severalLines ? -1 : 0);
     QVERIFY(harness.invoke(slot.toLatin1().constData()));
     QPointer<Launcher> step = harness.presented();
     QVERIFY(step);
     MsgBox::takeTestRequests();
-    QVERIFY(harness.answer(QStringLiteral("2000000000")));
+    QVERIFY(harness.answer(count));
     const QList<MsgBox::Request> boxes = MsgBox::takeTestRequests();
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes.front().text.contains(QLatin1String("6000000000 cells")),
-             qPrintable(boxes.front().text));
+    QVERIFY2(boxes.front().text.contains(refusal), qPrintable(boxes.front().text));
     QTRY_VERIFY(!step);
     QVERIFY(!harness.presented());
     QCOMPARE(view->tableModel()->getDataRowCount(), 3);

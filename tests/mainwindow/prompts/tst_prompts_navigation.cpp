@@ -129,6 +129,8 @@ private Q_SLOTS:
     void goToColumnRefusesAnAnswerWithoutLabel();
     void hiddenRowsAreNotPlaces_data();
     void hiddenRowsAreNotPlaces();
+    void targetsPastTheLargestTableAreAskedAgain_data();
+    void targetsPastTheLargestTableAreAskedAgain();
 };
 
 void TestPromptsNavigation::cellPromptsFollowTheTypedCell_data()
@@ -559,6 +561,60 @@ void TestPromptsNavigation::hiddenRowsAreNotPlaces()
     MsgBox::takeTestRequests();
     QVERIFY(harness.answer(answer));
     QTEST(mainCellText(view), "mainCell");
+}
+
+void TestPromptsNavigation::targetsPastTheLargestTableAreAskedAgain_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("question");
+    // Rows and columns numbered from 1; the table holds 5 rows and 4 columns.
+    QTest::newRow("go to a row far past it")
+        << "commandGoToCell" << "r999999999c1" << "Go to Cell:";
+    QTest::newRow("go to the first row past it")
+        << "commandGoToCell" << "r10000001c1" << "Go to Cell:";
+    QTest::newRow("go to a column past it") << "commandGoToCell" << "r1c100001" << "Go to Cell:";
+    QTest::newRow("select to a row past it")
+        << "commandSelectFromMainCellTo" << "r100000000c2" << "Select to Cell:";
+    QTest::newRow("the moved block would end past it")
+        << "commandMoveCellContentsTo" << "r10000000c1" << "Move to Cell:";
+    QTest::newRow("the duplicated block would end past it")
+        << "commandDuplicateCellContentsTo" << "r10000000c1" << "Duplicate Cell Contents To:";
+    QTest::newRow("move columns left of a column past it")
+        << "commandMoveColumnsToTheLeftOfColumn" << "c200000" << "Move to the Left of Column:";
+    QTest::newRow("move rows above a row past it")
+        << "commandMoveRowsJustAboveRow" << "100000000" << "Move Above Row:";
+}
+
+// The answer is refused with the limit named and asked again; the table keeps its size.
+void TestPromptsNavigation::targetsPastTheLargestTableAreAskedAgain()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, answer);
+    QFETCH(QString, question);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFixture, false));
+    auto &[harness, dir, view] = fixture;
+    // A block of two rows and two columns at B2, for the prompts that carry the selection.
+    view->tableModel()->setMainRangeAndSelection(Range(1, 1, 1), { Range(1, 1, 2, 2, 1) }, false);
+    const int rows = view->tableModel()->rowCount();
+    const int cols = view->tableModel()->columnCount();
+    QVERIFY(harness.invoke(slot.toLatin1().constData()));
+    QPointer<Launcher> first = harness.presented();
+    QVERIFY(first);
+    MsgBox::takeTestRequests();
+    QVERIFY(harness.answer(answer));
+    const QList<MsgBox::Request> boxes = MsgBox::takeTestRequests();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).text,
+             QStringLiteral("A table can have at most 10000000 rows and 100000 columns."));
+    QTRY_VERIFY(!first);
+    QTRY_VERIFY(harness.presented());
+    QCOMPARE(harness.presented()->promptText(), question);
+    QCOMPARE(view->tableModel()->rowCount(), rows);
+    QCOMPARE(view->tableModel()->columnCount(), cols);
+    QCOMPARE(tableText(view, 5, 4).join(u'/'),
+             QStringLiteral("ID|Name|Code|Note/1|ann|a1|n1/2|bob|b2|n2/3|cid|c3|n3/4|dee|d4|n4"));
 }
 
 QTEST_MAIN(TestPromptsNavigation)

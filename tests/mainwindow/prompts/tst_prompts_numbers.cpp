@@ -55,35 +55,51 @@ void TestPromptsNumbers::settingNumbers_data()
     QTest::addColumn<int>("written");
     QTest::addColumn<QString>("message");
 
-    const QString zeroOrMore = QStringLiteral("Must be a whole number 0 or greater.");
-    const QString oneOrMore = QStringLiteral("Must be a whole number 1 or greater.");
+    const QString bufferRows = QStringLiteral("Must be a whole number from 0 to 100000.");
     QTest::newRow("buffer rows 0 is written")
         << QByteArray("onSetNumBufferRowsPrompt") << "Number of Buffer Rows:"
         << "0" << int(NUMBER_OF_BUFFER_ROWS_SETTING) << 0 << QString();
     QTest::newRow("buffer rows -1 is asked again")
         << QByteArray("onSetNumBufferRowsPrompt") << "Number of Buffer Rows:"
-        << "-1" << int(NUMBER_OF_BUFFER_ROWS_SETTING) << -1 << zeroOrMore;
+        << "-1" << int(NUMBER_OF_BUFFER_ROWS_SETTING) << -1 << bufferRows;
     QTest::newRow("buffer rows 2.5 is asked again")
         << QByteArray("onSetNumBufferRowsPrompt") << "Number of Buffer Rows:"
-        << "2.5" << int(NUMBER_OF_BUFFER_ROWS_SETTING) << -1 << zeroOrMore;
+        << "2.5" << int(NUMBER_OF_BUFFER_ROWS_SETTING) << -1 << bufferRows;
+    QTest::newRow("buffer rows 100000 is the largest")
+        << QByteArray("onSetNumBufferRowsPrompt") << "Number of Buffer Rows:"
+        << "100000" << int(NUMBER_OF_BUFFER_ROWS_SETTING) << 100000 << QString();
+    QTest::newRow("buffer rows a hundred million is asked again")
+        << QByteArray("onSetNumBufferRowsPrompt") << "Number of Buffer Rows:"
+        << "100000000" << int(NUMBER_OF_BUFFER_ROWS_SETTING) << -1 << bufferRows;
     QTest::newRow("buffer columns 7")
         << QByteArray("onSetNumBufferColsPrompt") << "Number of Buffer Columns:"
         << "7" << int(NUMBER_OF_BUFFER_COLUMNS_SETTING) << 7 << QString();
+    QTest::newRow("buffer columns past the bound")
+        << QByteArray("onSetNumBufferColsPrompt") << "Number of Buffer Columns:"
+        << "1001" << int(NUMBER_OF_BUFFER_COLUMNS_SETTING) << -1
+        << QStringLiteral("Must be a whole number from 0 to 1000.");
     QTest::newRow("minimum rows 0 is refused")
         << QByteArray("onSetMinNumTableRowsPrompt") << "Minimum Number of Table Rows:"
-        << "0" << int(MINIMUM_NUMBER_OF_TABLE_ROWS_SETTING) << -1 << oneOrMore;
+        << "0" << int(MINIMUM_NUMBER_OF_TABLE_ROWS_SETTING) << -1
+        << QStringLiteral("Must be a whole number from 1 to 10000000.");
+    QTest::newRow("minimum rows a hundred million is refused")
+        << QByteArray("onSetMinNumTableRowsPrompt") << "Minimum Number of Table Rows:"
+        << "100000000" << int(MINIMUM_NUMBER_OF_TABLE_ROWS_SETTING) << -1
+        << QStringLiteral("Must be a whole number from 1 to 10000000.");
     QTest::newRow("minimum columns 3")
         << QByteArray("onSetMinNumTableColsPrompt") << "Minimum Number of Table Columns:"
         << "3" << int(MINIMUM_NUMBER_OF_TABLE_COLUMNS_SETTING) << 3 << QString();
     QTest::newRow("an empty answer is no number")
         << QByteArray("onSetMinNumTableColsPrompt") << "Minimum Number of Table Columns:"
-        << "" << int(MINIMUM_NUMBER_OF_TABLE_COLUMNS_SETTING) << -1 << oneOrMore;
+        << "" << int(MINIMUM_NUMBER_OF_TABLE_COLUMNS_SETTING) << -1
+        << QStringLiteral("Must be a whole number from 1 to 100000.");
     QTest::newRow("table font size has no bound but the int")
         << QByteArray("onSetTableFontSizePrompt") << "Table Font Size (Whole Number):"
         << "2147483647" << int(TABLE_FONT_SIZE_SETTING) << 2147483647 << QString();
-    QTest::newRow("table font size past the int")
+    QTest::newRow("table font size past the int names the range")
         << QByteArray("onSetTableFontSizePrompt") << "Table Font Size (Whole Number):"
-        << "2147483648" << int(TABLE_FONT_SIZE_SETTING) << -1 << oneOrMore;
+        << "99999999999" << int(TABLE_FONT_SIZE_SETTING) << -1
+        << QStringLiteral("Must be a whole number from 1 to 2147483647.");
 }
 
 // written -1: the setting keeps its value and the same question is asked again.
@@ -141,7 +157,7 @@ void TestPromptsNumbers::tableNumbers_data()
                                    << "headerRows" << 2 << QString();
     QTest::newRow("header columns -1")
         << QByteArray("onSetNumberOfHeaderColsPrompt") << "-1"
-        << "headerColumns" << 0 << "Must be a whole number 0 or greater.";
+        << "headerColumns" << 0 << "Must be a whole number from 0 to 100000.";
     QTest::newRow("decimals 100 are written") << QByteArray("onSetNumDecimals") << "100"
                                               << "decimals" << 100 << QString();
     QTest::newRow("decimals 101 are refused")
@@ -149,7 +165,7 @@ void TestPromptsNumbers::tableNumbers_data()
         << "decimals" << -1 << "Must be a whole number from 0 to 100.";
     QTest::newRow("decimals -1 keep their message")
         << QByteArray("onSetNumDecimals") << "-1"
-        << "decimals" << -1 << "Must be a whole number 0 or greater.";
+        << "decimals" << -1 << "Must be a whole number from 0 to 100.";
 }
 
 void TestPromptsNumbers::tableNumbers()
@@ -266,16 +282,19 @@ void TestPromptsNumbers::defaultWidthRefusedIsNotAskedAgain_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("width 0.9") << QByteArray("onSetDefaultColumnWidthPromptReceived") << "0.9"
-                               << "Invalid column width. Enter a value greater than 0.";
+                               << "Invalid column width. Enter a value from 1 to 65535.";
     QTest::newRow("height past the resize records")
         << QByteArray("onSetDefaultRowHeightPromptReceived") << "65536"
-        << "Invalid row height. Enter a value greater than 0.";
+        << "Invalid row height. Enter a value from 1 to 65535.";
     QTest::newRow("maximum width 70000")
         << QByteArray("onSetMaxColWidthPromptReceived") << "70000"
-        << "Invalid maximum column width. Enter a value greater than 0.";
+        << "Invalid maximum column width. Enter a value from 1 to 65535.";
     QTest::newRow("minimum height not a number")
         << QByteArray("onSetMinRowHeightPromptReceived") << "tall"
-        << "Invalid minimum row height. Enter a value greater than 0.";
+        << "Invalid minimum row height. Enter a value from 1 to 65535.";
+    QTest::newRow("width 1e40 names the range")
+        << QByteArray("onSetDefaultColumnWidthPromptReceived") << "1e40"
+        << "Invalid column width. Enter a value from 1 to 65535.";
 }
 
 void TestPromptsNumbers::defaultWidthRefusedIsNotAskedAgain()

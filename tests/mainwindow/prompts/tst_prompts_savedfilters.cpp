@@ -8,9 +8,12 @@
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "ui/msgbox.h"
+#include "ui/progressdialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -82,6 +85,7 @@ private Q_SLOTS:
     void chains();
     void addSqlSavedFilterBindsEditor();
     void newTableFilterAppliedTwiceReplaces();
+    void longFilterIsCancelledFromItsDialog();
     void tableFilterTabReplacesIt();
     void savedFilterTabSavesOnceThenReplaces();
     void closedTableBindingDoesNothing();
@@ -314,6 +318,37 @@ void TestPromptsSavedFilters::addSqlSavedFilterBindsEditor()
     QCOMPARE(binding.mode, int(SqlFilterTabBinding::SavedFilter));
     QVERIFY(binding.savedFilterId.isEmpty());
     QVERIFY(!window.addingSavedFilter);
+}
+
+// A condition that takes minutes over the table runs behind the progress dialog; its Cancel
+// ends the wait with no filter and no message.
+void TestPromptsSavedFilters::longFilterIsCancelledFromItsDialog()
+{
+    QByteArray csv = "col1,col2\n";
+    for (int row = 0; row < 200000; ++row)
+        csv += QByteArray::number(row) + ",v\n";
+    WindowTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("long.csv"), csv));
+    auto &[harness, dir, view] = fixture;
+    MainWindow &window = harness.window();
+    SqlFilterEditorWidget *editor = sqlEditorOf(window);
+    QVERIFY(harness.invoke("commandNewSqlFilter"));
+    QString condition = QStringLiteral("col2 = 'w'");
+    for (int i = 0; i < 100000; ++i)
+        condition += QStringLiteral(" OR col2 = 'x'");
+    editor->setFilterText(condition);
+    bool dialogSeen = false;
+    QTimer::singleShot(50, &window, [&] {
+        auto *dialog = window.findChild<ProgressDialog *>();
+        dialogSeen = dialog != nullptr;
+        if (dialog)
+            dialog->cancelButton()->click();
+    });
+    Q_EMIT editor->applyRequested();
+    QVERIFY(dialogSeen);
+    QVERIFY(view->tableModel()->getFilters().empty());
+    QCOMPARE(editor->statusMessageBar()->text(), QString());
+    QVERIFY(!view->tableModel()->tableData.jobGate().isActive());
 }
 
 void TestPromptsSavedFilters::newTableFilterAppliedTwiceReplaces()
