@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sql/sqlcolumntype.h"
 #include "sql/sqlqueryresult.h"
 #include "texteditor/sqlquerytable.h"
 
@@ -32,6 +33,10 @@ public:
     // One name per raw column, hidden ones included, unique within the table.
     static QStringList columnNames(const TableModel *model);
     static QString quoteIdentifier(const QString &name);
+    // The type each raw column is declared with, read from every data row; empty when the
+    // table holds more than cellLimit cells, so a caller on the GUI thread can bound the read.
+    static std::vector<SqlColumnType::Type> columnTypes(const TableModel *model,
+                                                        qint64 cellLimit = -1);
 
     static bool execute(const std::vector<SqlQueryTable> &tables, const QString &query,
                         SqlQueryResult &result);
@@ -43,6 +48,11 @@ public:
     // The Qt SQL driver the queries ask for; tests name a missing one to see the refusal.
     static void setDriverName(const QString &name);
     static QString driverName();
+
+    // The message for a statement that failed on a table left out of the database because it
+    // has no columns; empty for every other failure.
+    static QString explainMissingTable(const std::vector<SqlQueryTable> &tables,
+                                       const QString &databaseError);
 
 private:
     static bool loadTable(QSqlDatabase &db, const SqlQueryTable &table, QString &error);
