@@ -32,6 +32,17 @@ bool MainWindow::isKnownThemeName(const QString &name, bool allowSystem) const
     });
 }
 
+void MainWindow::shareThemeSetting(SettingType settingId)
+{
+    // The application writes a shared setting to the settings file and hands it to its other
+    // windows, so the choice outlives this window and the session.
+    const auto found = settings.settingsById.find(settingId);
+    if (found == settings.settingsById.end() || !found->second)
+        return;
+    found->second->userValueSet = true;
+    Q_EMIT settingUpdatedSignal(*found->second);
+}
+
 bool MainWindow::onSetThemePrompt()
 {
     const Theme effective = settings.theme();
@@ -80,6 +91,7 @@ bool MainWindow::onSetThemePromptReceived(QString themeName)
     Theme chosen = settings.theme();
     chosen.setTheme(themeName);
     setThemeSetting(chosen, true);
+    shareThemeSetting(THEME_SETTING);
     return true;
 }
 
@@ -101,6 +113,7 @@ bool MainWindow::onSetDefaultThemePrompt(SettingType settingId)
         settings.setVariantValue(settingId, QVariant::fromValue(chosen));
         // A window that follows the system takes the new mode theme at once.
         propagateSettings(true, false);
+        shareThemeSetting(settingId);
     });
 }
 
