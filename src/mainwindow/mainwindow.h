@@ -1409,7 +1409,7 @@ private:
     // True when the window held the panel, which is then out of it; the window is hidden.
     static bool takePanelFromWindow(PanelHostWindow *window, QWidget *panel, QSize &rememberedSize);
 
-    void sharePanelPlacement(SettingType placementSetting);
+    void shareUserSetting(SettingType settingId);
 
     int sideBarWidth = 250;
     int textEditorPanelWidth = 0;
@@ -1899,7 +1899,6 @@ public:
     void setInactiveTextColor(const QColor &color);
     // A preview (store false) leaves the window's theme setting alone.
     void setThemeSetting(const Theme &newTheme, bool store);
-    void shareThemeSetting(SettingType settingId);
     // The sheet the window's chrome gets for the theme, before the table fall-back rules.
     static QString windowStyleSheet(const Theme &theme, bool active, const QString &chevronPath);
     const QString &overflowChevronPath() const { return chevronPath; }

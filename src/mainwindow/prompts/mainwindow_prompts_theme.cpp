@@ -32,17 +32,6 @@ bool MainWindow::isKnownThemeName(const QString &name, bool allowSystem) const
     });
 }
 
-void MainWindow::shareThemeSetting(SettingType settingId)
-{
-    // The application writes a shared setting to the settings file and hands it to its other
-    // windows, so the choice outlives this window and the session.
-    const auto found = settings.settingsById.find(settingId);
-    if (found == settings.settingsById.end() || !found->second)
-        return;
-    found->second->userValueSet = true;
-    Q_EMIT settingUpdatedSignal(*found->second);
-}
-
 bool MainWindow::onSetThemePrompt()
 {
     const Theme effective = settings.theme();
@@ -91,7 +80,8 @@ bool MainWindow::onSetThemePromptReceived(QString themeName)
     Theme chosen = settings.theme();
     chosen.setTheme(themeName);
     setThemeSetting(chosen, true);
-    shareThemeSetting(THEME_SETTING);
+    // Shared, the choice is written to the settings file and outlives the session.
+    shareUserSetting(THEME_SETTING);
     return true;
 }
 
@@ -113,7 +103,7 @@ bool MainWindow::onSetDefaultThemePrompt(SettingType settingId)
         settings.setVariantValue(settingId, QVariant::fromValue(chosen));
         // A window that follows the system takes the new mode theme at once.
         propagateSettings(true, false);
-        shareThemeSetting(settingId);
+        shareUserSetting(settingId);
     });
 }
 
