@@ -198,8 +198,13 @@ private Q_SLOTS:
         QTest::newRow("default dark theme") << DEFAULT_DARK_THEME_SETTING << "";
         QTest::newRow("default light theme") << DEFAULT_LIGHT_THEME_SETTING << "";
         QTest::newRow("search engine") << SEARCH_ENGINE_SETTING << "duckduckgo.com";
-        QTest::newRow("external editor, the same on every platform")
+#ifdef Q_OS_WIN
+        QTest::newRow("external editor")
             << EXTERNAL_TEXT_EDITOR_SETTING << "C:/Windows/System32/notepad.exe";
+#else
+        QTest::newRow("external editor, the desktop's handler")
+            << EXTERNAL_TEXT_EDITOR_SETTING << "xdg-open";
+#endif
     }
 
     void toTextOfAFreshRegistry()
