@@ -258,6 +258,7 @@ void UniqueValuesWidget::refreshColumns(std::vector<int> requested)
     columns = requested;
     columnTitles.clear();
     columnCount = int(requested.size());
+    updateValueFilterButtons();
     std::vector<int> raw;
     if (model) {
         raw = model->getRawCols(requested);
@@ -440,10 +441,25 @@ void UniqueValuesWidget::onSortFinished(bool completed, std::vector<int> order)
     Q_EMIT endComputeValuesLoopSignal();
 }
 
+void UniqueValuesWidget::updateValueFilterButtons()
+{
+    // A filter holds one column's values; one per column would also pass the combinations of
+    // selected values that no selected row shows.
+    const bool oneColumn = columnCount <= 1;
+    for (QPushButton *button : { filterInButton, filterOutButton }) {
+        if (!button)
+            continue;
+        button->setEnabled(oneColumn);
+        button->setToolTip(oneColumn ? QString()
+                                     : tr("Filtering by the selected values needs a result of "
+                                          "one column."));
+    }
+}
+
 void UniqueValuesWidget::sendValueFilters(bool keep)
 {
     const QList<int> rows = resultView->selectedRows();
-    if (rows.isEmpty() || columns.empty() || !model)
+    if (rows.isEmpty() || columns.empty() || !model || columnCount > 1)
         return;
     const std::vector<int> raw = model->getRawCols(columns);
     for (int i = 0; i < columnCount && std::size_t(i) < raw.size(); ++i) {

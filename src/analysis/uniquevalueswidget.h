@@ -115,6 +115,7 @@ private:
     void fitResultWidth();
     int resultContentHeight() const;
     void sortByColumn(int column);
+    void updateValueFilterButtons();
     void sendValueFilters(bool keep);
     QChar decimalChar() const;
     QChar groupChar() const;

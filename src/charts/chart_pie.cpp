@@ -115,8 +115,9 @@ QStringList pieLabelLines(const QString &category, double value, double fraction
                           const PieOptions &options, QChar decimal, QChar group)
 {
     QStringList lines;
-    // Truncated, so that three thirds read 33% each rather than adding up past 100%.
-    const int percent = int(fraction * 100);
+    // To the nearest whole percent: truncating shows every slice smaller than it is, and the
+    // labels of one pie fall short of 100% by up to one per slice.
+    const int percent = int(std::lround(fraction * 100));
     if (options.showLabels)
         lines.append(category);
     if (options.showValue) {

@@ -62,7 +62,9 @@ bool isIdentity(const std::vector<std::uint32_t> &order)
 double parseNumber(QStringView text, NumberFormatType format)
 {
     const bool dotDecimal = format == DOT_DECIMAL;
-    return Utilities::parseNumberChars(text, true, dotDecimal ? u'.' : u',',
+    // Blanks around a number, as a ", " separator leaves, are no part of it: the status bar
+    // and the column classifier read such a cell as its number too.
+    return Utilities::parseNumberChars(text.trimmed(), true, dotDecimal ? u'.' : u',',
                                        dotDecimal ? u',' : u'.');
 }
 

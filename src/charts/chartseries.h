@@ -36,7 +36,7 @@ struct DateTimeFormat
 };
 
 // A cell text as a number in the table's number format (0: "." decimal and "," groups, any
-// other the reverse), currency symbols allowed; NaN when it is none.
+// other the reverse), currency symbols and blanks around it allowed; NaN when it is none.
 double parseNumber(QStringView text, NumberFormatType format);
 
 // Whether the series at position is switched off (listed in hidden).

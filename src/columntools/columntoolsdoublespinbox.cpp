@@ -16,7 +16,7 @@ ColumnToolsDoubleSpinBox::ColumnToolsDoubleSpinBox(QWidget *parent)
 
 QString ColumnToolsDoubleSpinBox::textFromValue(double value) const
 {
-    return QString::number(roundToSignificantDigits(value), 'g', 4);
+    return shortestNumberText(value);
 }
 
 void ColumnToolsDoubleSpinBox::scheduleSelectAll()

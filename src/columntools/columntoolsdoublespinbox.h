@@ -2,8 +2,8 @@
 
 #include <QDoubleSpinBox>
 
-// A bound box of the histogram page: it holds six decimals but shows four significant digits,
-// and a click or focus selects its whole number for overtyping.
+// A bound box of the histogram page: it holds six decimals and shows the shortest text of its
+// value, and a click or focus selects its whole number for overtyping.
 class ColumnToolsDoubleSpinBox : public QDoubleSpinBox
 {
     Q_OBJECT

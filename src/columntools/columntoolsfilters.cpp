@@ -38,11 +38,6 @@ QString exactAlternatives(const QStringList &texts)
     return escaped.join(QLatin1Char('|'));
 }
 
-QString numberText(double value)
-{
-    return QString::number(roundToSignificantDigits(value), 'g', 4);
-}
-
 } // namespace
 
 bool belongsToColumn(const FilterData &filter, int dataColumn)
@@ -50,18 +45,19 @@ bool belongsToColumn(const FilterData &filter, int dataColumn)
     return filter.location.type == RangeType::Column && filter.location.startCol == dataColumn;
 }
 
-FilterData makeValuesFilter(int dataColumn, const QStringList &checked, const QStringList &all)
+FilterData makeValuesFilter(int dataColumn, const QStringList &checked, const QStringList &all,
+                            bool partial)
 {
-    if (checked.isEmpty())
+    if (!partial && checked.isEmpty())
         return columnFilter(dataColumn, QStringLiteral("#(?!)"));
-    if (checked.size() == 1 && checked.front().isEmpty())
+    if (!partial && checked.size() == 1 && checked.front().isEmpty())
         return columnFilter(dataColumn, QStringLiteral("#\\A\\z"));
     QStringList unchecked;
     for (const QString &value : all) {
         if (!checked.contains(value))
             unchecked << value;
     }
-    const bool exclusion = !unchecked.isEmpty() && unchecked.size() < checked.size();
+    const bool exclusion = !unchecked.isEmpty() && (partial || unchecked.size() < checked.size());
     const QStringList &written = exclusion ? unchecked : checked;
     if (std::any_of(written.begin(), written.end(), hasOuterBlank)) {
         const QString alternatives = exactAlternatives(written);
@@ -83,12 +79,14 @@ FilterData makeValuesFilter(int dataColumn, const QStringList &checked, const QS
 FilterData makeRangeFilter(int dataColumn, double low, double high, bool noLowBound,
                            bool noHighBound)
 {
+    // Rounding outwards keeps the numbers the bounds were taken from inside the range.
+    const QString lowText = shortestNumberText(roundDownToSignificantDigits(low));
+    const QString highText = shortestNumberText(roundUpToSignificantDigits(high));
     if (noLowBound && !noHighBound)
-        return columnFilter(dataColumn, QStringLiteral("<= %1").arg(numberText(high)));
+        return columnFilter(dataColumn, QStringLiteral("<= %1").arg(highText));
     if (!noLowBound && noHighBound)
-        return columnFilter(dataColumn, QStringLiteral(">= %1").arg(numberText(low)));
-    return columnFilter(dataColumn,
-                        QStringLiteral("%1 - %2").arg(numberText(low), numberText(high)));
+        return columnFilter(dataColumn, QStringLiteral(">= %1").arg(lowText));
+    return columnFilter(dataColumn, QStringLiteral("%1 - %2").arg(lowText, highText));
 }
 
 QStringList escapeFilterValues(const QStringList &texts)

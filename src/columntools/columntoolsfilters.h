@@ -22,9 +22,12 @@ struct NumericRange
 
 // Whether the filter is located on the whole data column dataColumn.
 bool belongsToColumn(const FilterData &filter, int dataColumn);
-// The column's filter for the checked values among all values.
-FilterData makeValuesFilter(int dataColumn, const QStringList &checked, const QStringList &all);
-// The column's filter for a range; the bounds are written with four significant digits.
+// The column's filter for the checked values among all values. When all is partial (rows were
+// left unread), the filter names only the unchecked values, so values never listed pass.
+FilterData makeValuesFilter(int dataColumn, const QStringList &checked, const QStringList &all,
+                            bool partial = false);
+// The column's filter for a range; the bounds are written with four significant digits, the
+// lower rounded down and the upper up.
 FilterData makeRangeFilter(int dataColumn, double low, double high, bool noLowBound,
                            bool noHighBound);
 // Every text escaped for a filter pattern, in order.

@@ -4,6 +4,7 @@
 #include "columntools/columntoolshistogramresult.h"
 #include "columntools/columntoolshistogramworker.h"
 #include "columntools/columntoolshost.h"
+#include "columntools/columntoolsspan.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -70,7 +71,7 @@ double ColumnToolsHistogramWidget::xForValue(double value, const QRectF &area) c
 {
     if (viewMax <= viewMin)
         return area.left();
-    return area.left() + area.width() * (value - viewMin) / (viewMax - viewMin);
+    return area.left() + area.width() * ColumnToolsSpan::fraction(value, viewMin, viewMax);
 }
 
 double ColumnToolsHistogramWidget::yForCount(double count, const QRectF &area) const
@@ -116,15 +117,14 @@ QFont ColumnToolsHistogramWidget::labelFont(const QFont &font)
 std::vector<double> ColumnToolsHistogramWidget::tickValues(const QRectF &area,
                                                            const QFontMetricsF &metrics) const
 {
-    const double span = viewMax - viewMin;
     std::vector<double> five;
     double previousRight = 0;
     for (int i = 0; i < 5; ++i) {
-        const double value = viewMin + span * i / 4;
+        const double value = ColumnToolsSpan::valueAt(i / 4.0, viewMin, viewMax);
         const double width = metrics.horizontalAdvance(tickLabel(value));
         const double left = labelLeft(xForValue(value, area), width, area);
         if (i > 0 && left < previousRight + labelGap)
-            return { viewMin, viewMin + span / 2, viewMax };
+            return { viewMin, ColumnToolsSpan::valueAt(0.5, viewMin, viewMax), viewMax };
         previousRight = left + width;
         five.push_back(value);
     }
@@ -340,9 +340,9 @@ void ColumnToolsHistogramWidget::dragBoundTo(double x, bool commit)
     const QRectF area = plotArea();
     double v = viewMin;
     if (viewMax > viewMin && area.width() > 0)
-        v = viewMin
-            + (viewMax - viewMin) * (std::clamp(x, area.left(), area.right()) - area.left())
-                / area.width();
+        v = ColumnToolsSpan::valueAt((std::clamp(x, area.left(), area.right()) - area.left())
+                                         / area.width(),
+                                     viewMin, viewMax);
     const double oldLow = rangeLow;
     const double oldHigh = rangeHigh;
     const bool oldNoLow = noLowBound;

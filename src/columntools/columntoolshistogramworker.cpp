@@ -1,6 +1,7 @@
 #include "columntools/columntoolshistogramworker.h"
 
 #include "columntools/columntoolsnumberreader.h"
+#include "columntools/columntoolsspan.h"
 #include "core/blockprogress.h"
 #include "core/threadpool.h"
 #include "table/document/tabledata.h"
@@ -26,7 +27,7 @@ struct NumberBlock
 
 bool binsExist(double viewMin, double viewMax, std::size_t count, double &width)
 {
-    width = (viewMax - viewMin) / ColumnToolsHistogramResult::histogramBinCount;
+    width = ColumnToolsSpan::part(viewMin, viewMax, ColumnToolsHistogramResult::histogramBinCount);
     return viewMax > viewMin && count > 0 && width > 0;
 }
 
@@ -34,8 +35,12 @@ void startBins(double viewMin, double width, ColumnToolsHistogramResult &result)
 {
     const int bins = ColumnToolsHistogramResult::histogramBinCount;
     result.binCenters.resize(std::size_t(bins));
-    for (int j = 0; j < bins; ++j)
-        result.binCenters[std::size_t(j)] = viewMin + width * (j + 0.5);
+    for (int j = 0; j < bins; ++j) {
+        double center = viewMin + width * (j + 0.5);
+        if (!std::isfinite(center))
+            center = viewMin / 2 + width / 2 * (j + 0.5) + viewMin / 2;
+        result.binCenters[std::size_t(j)] = center;
+    }
     result.binCounts.assign(std::size_t(bins), 0);
 }
 
@@ -54,12 +59,10 @@ void ColumnToolsHistogramWorker::registerMetaTypes()
 
 std::pair<double, double> ColumnToolsHistogramWorker::padRange(double low, double high)
 {
-    double span = high - low;
-    if (!(std::isfinite(span) && span > 0))
-        span = std::max({ std::abs(low), std::abs(high), 1.0 });
-    const double margin = span * 0.05;
-    const double from = low - margin;
-    const double to = high + margin;
+    const double margin = high > low ? ColumnToolsSpan::scaled(low, high, 0.05)
+                                     : std::max({ std::abs(low), std::abs(high), 1.0 }) * 0.05;
+    const double from = std::max(low - margin, std::numeric_limits<double>::lowest());
+    const double to = std::min(high + margin, std::numeric_limits<double>::max());
     if (!(to > from))
         return { low - 1, high + 1 };
     return { from, to };
@@ -82,7 +85,7 @@ void ColumnToolsHistogramWorker::widenViewForBounds(const ColumnToolsHistogramRe
     }
     if (!(viewHigh > viewLow))
         std::tie(viewLow, viewHigh) = padRange(request.rangeLow, request.rangeHigh);
-    double margin = (viewHigh - viewLow) * 0.03;
+    double margin = ColumnToolsSpan::scaled(viewLow, viewHigh, 0.03);
     if (!(std::isfinite(margin) && margin > 0))
         margin = 1.0;
     // A bound sitting on an end of the view could not be told from an open one.
@@ -98,13 +101,17 @@ void ColumnToolsHistogramWorker::widenViewForBounds(const ColumnToolsHistogramRe
         if (request.rangeHigh >= viewHigh)
             viewHigh += margin;
     }
+    viewLow = std::max(viewLow, std::numeric_limits<double>::lowest());
+    viewHigh = std::min(viewHigh, std::numeric_limits<double>::max());
 }
 
 int ColumnToolsHistogramWorker::binIndex(double v, double viewMin, double viewMax, double width)
 {
     if (!std::isfinite(v) || v < viewMin || v > viewMax)
         return -1;
-    const double at = (v - viewMin) / width;
+    double at = (v - viewMin) / width;
+    if (!std::isfinite(at))
+        at = (v / 2 - viewMin / 2) / (width / 2);
     return std::clamp(int(std::min(at, double(ColumnToolsHistogramResult::histogramBinCount))), 0,
                       ColumnToolsHistogramResult::histogramBinCount - 1);
 }

@@ -150,7 +150,9 @@ void ColumnToolsWidget::populateValueList()
 {
     if (!tableView || !model() || column < 0 || !valueList)
         return;
-    values = tableView->getColumnValues(column, true);
+    values = tableView->getColumnValues(column, true, &valuesPartial);
+    if (partialValuesNote)
+        partialValuesNote->setVisible(valuesPartial);
     std::sort(values.begin(), values.end(), [](const QString &a, const QString &b) {
         return Utilities::valueLessThan(a, b, false);
     });

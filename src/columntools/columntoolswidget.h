@@ -27,6 +27,7 @@ class QKeyEvent;
 class QMouseEvent;
 class QMutex;
 class QPushButton;
+class QLabel;
 class QStackedWidget;
 class QThread;
 class SearchEdit;
@@ -116,6 +117,9 @@ public:
     bool isApplyingFilter() const { return applyingFilter; }
     bool isSorting() const { return sorting; }
     const QStringList &columnValues() const { return values; }
+    // Whether the values list stopped at its row limit with rows left.
+    bool columnValuesPartial() const { return valuesPartial; }
+    QLabel *partialValuesLabel() const { return partialValuesNote; }
     ColumnToolsHistogramWidget *histogramView() const { return histogramWidget; }
     ColumnToolsRangeSlider *histogramSlider() const { return rangeSlider; }
     ColumnToolsDoubleSpinBox *lowBoundBox() const { return lowSpinBox; }
@@ -201,6 +205,8 @@ private:
     std::shared_ptr<bool> histogramCancel;
     std::shared_ptr<QMutex> histogramMutex;
     QStringList values;
+    bool valuesPartial = false;
+    QLabel *partialValuesNote = nullptr;
     std::vector<double> numericValues;
     bool isNumeric = false;
     double dataMin = 0;

@@ -2,6 +2,7 @@
 #include "columntools/columntoolsdoublespinbox.h"
 #include "columntools/columntoolshistogramwidget.h"
 #include "columntools/columntoolsrangeslider.h"
+#include "columntools/columntoolsspan.h"
 #include "columntools/columntoolswidget.h"
 #include "core/significantdigits.h"
 
@@ -42,7 +43,7 @@ QWidget *boundGroup(QWidget *first, QWidget *second)
 
 double boundBoxStep(double low, double high)
 {
-    return std::max(0.01, (high - low) / 100);
+    return std::max(0.01, ColumnToolsSpan::part(low, high, 100));
 }
 
 } // namespace
@@ -147,8 +148,8 @@ void ColumnToolsWidget::onHistogramRangeChanged(double low, double high, bool no
     if (suppressRangeSignals)
         return;
     const auto inView = [this](double v) { return std::clamp(v, viewMin, viewMax); };
-    rangeLow = roundToSignificantDigits(viewMax > viewMin ? inView(low) : viewMin);
-    rangeHigh = roundToSignificantDigits(viewMax > viewMin ? inView(high) : viewMin);
+    rangeLow = roundDownToSignificantDigits(viewMax > viewMin ? inView(low) : viewMin);
+    rangeHigh = roundUpToSignificantDigits(viewMax > viewMin ? inView(high) : viewMin);
     if (rangeHigh < rangeLow)
         std::swap(rangeLow, rangeHigh);
     noLowBound = noLow;
@@ -195,10 +196,10 @@ void ColumnToolsWidget::onRangeSpinBoxChanged()
     const QObject *from = sender();
     bool lowChanged = false;
     if (from && from == lowSpinBox && !noLowBound) {
-        rangeLow = roundToSignificantDigits(lowSpinBox->value());
+        rangeLow = roundDownToSignificantDigits(lowSpinBox->value());
         lowChanged = true;
     } else if (from && from == highSpinBox && !noHighBound) {
-        rangeHigh = roundToSignificantDigits(highSpinBox->value());
+        rangeHigh = roundUpToSignificantDigits(highSpinBox->value());
     }
     enforceRangeOrder(lowChanged);
     syncRangeControls();
@@ -221,8 +222,9 @@ void ColumnToolsWidget::syncRangeControls()
     const auto inView = [this](double v) {
         return viewMax > viewMin ? std::clamp(v, viewMin, viewMax) : viewMin;
     };
-    rangeLow = roundToSignificantDigits(inView(rangeLow));
-    rangeHigh = roundToSignificantDigits(inView(rangeHigh));
+    // Rounded outwards, so a bound taken from the smallest or largest number keeps its row.
+    rangeLow = roundDownToSignificantDigits(inView(rangeLow));
+    rangeHigh = roundUpToSignificantDigits(inView(rangeHigh));
 
     int low
         = std::clamp(valueToSliderPosition(rangeLow), rangeSlider->minimum, rangeSlider->maximum);
@@ -283,7 +285,8 @@ int ColumnToolsWidget::valueToSliderPosition(double value) const
 {
     if (viewMax <= viewMin)
         return 0;
-    const double fraction = (std::clamp(value, viewMin, viewMax) - viewMin) / (viewMax - viewMin);
+    const double fraction
+        = ColumnToolsSpan::fraction(std::clamp(value, viewMin, viewMax), viewMin, viewMax);
     return std::clamp(int(std::round(fraction * 1000)), 0, 1000);
 }
 
@@ -291,8 +294,8 @@ double ColumnToolsWidget::sliderPositionToValue(int position) const
 {
     if (viewMax <= viewMin)
         return viewMin;
-    return roundToSignificantDigits(viewMin
-                                    + (viewMax - viewMin) * std::clamp(position, 0, 1000) / 1000);
+    return roundToSignificantDigits(
+        ColumnToolsSpan::valueAt(std::clamp(position, 0, 1000) / 1000.0, viewMin, viewMax));
 }
 
 void ColumnToolsWidget::showFullColumnHistogram()

@@ -28,7 +28,7 @@ std::vector<FilterData> ColumnToolsWidget::filtersForCheckedValues(const QString
     // With every value checked the column's filter goes rather than one that passes all.
     if (checked.size() < values.size())
         return filtersWithColumnFilter(
-            true, ColumnToolsFilters::makeValuesFilter(dataColumn, checked, values));
+            true, ColumnToolsFilters::makeValuesFilter(dataColumn, checked, values, valuesPartial));
     return filtersWithColumnFilter(false, FilterData());
 }
 
@@ -57,8 +57,8 @@ void ColumnToolsWidget::applyRangeFilter()
         applyTimer->stop();
     std::vector<FilterData> filters;
     if (!noLowBound || !noHighBound) {
-        double low = roundToSignificantDigits(rangeLow);
-        double high = roundToSignificantDigits(rangeHigh);
+        double low = roundDownToSignificantDigits(rangeLow);
+        double high = roundUpToSignificantDigits(rangeHigh);
         if (!noLowBound && !noHighBound && low > high)
             std::swap(low, high);
         filters = filtersWithColumnFilter(

@@ -4,8 +4,11 @@
 #include "columntools/columntoolsvaluelist.h"
 #include "columntools/columntoolswidget.h"
 
+#include "table/view/tableview.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -135,6 +138,17 @@ QWidget *ColumnToolsWidget::makeValuesListPage()
         }
     };
     layout->addWidget(valueList);
+
+    // Unticked values are the only ones a partial list's filter hides, so the rows it never
+    // read stay shown; the note says why values further down are missing from the list.
+    partialValuesNote
+        = new QLabel(tr("Values of the first %L1 rows; values further down stay shown.")
+                         .arg(TableView::columnValuesRowLimit),
+                     page);
+    partialValuesNote->setObjectName(QStringLiteral("columnToolsPartialValuesNote"));
+    partialValuesNote->setWordWrap(true);
+    partialValuesNote->setVisible(valuesPartial);
+    layout->addWidget(partialValuesNote);
 
     auto *row = new QWidget(page);
     markTransparentContainer(row);

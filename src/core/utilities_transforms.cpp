@@ -32,6 +32,29 @@ bool isPunctuationKept(QChar c)
     return c == u'-' || c == u'/' || c == u',';
 }
 
+bool isApostrophe(QChar c)
+{
+    return c == u'\'' || c == u'\u2019';
+}
+
+// The first letter goes up, behind any opening quote or bracket. A letter after an apostrophe
+// goes up too when a single letter other than the pronoun "I" stands before it ("O'Brien",
+// "D'Arcy"); inside a longer word it stays lower ("Don't", "I'm", "Rock'n'roll").
+void capitalizeWord(QString &word)
+{
+    qsizetype first = 0;
+    while (first < word.size() && !word.at(first).isLetterOrNumber())
+        ++first;
+    if (first == word.size())
+        return;
+    word[first] = word.at(first).toUpper();
+    const qsizetype apostrophe = first + 1;
+    if (apostrophe + 1 < word.size() && isApostrophe(word.at(apostrophe))
+        && word.at(first).isLetter() && word.at(first) != u'I'
+        && word.at(apostrophe + 1).isLetter())
+        word[apostrophe + 1] = word.at(apostrophe + 1).toUpper();
+}
+
 QString bytesToUuidText(const unsigned char (&bytes)[16], bool withBraces, bool upperCase)
 {
     const char *digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
@@ -77,7 +100,7 @@ QStringList splitIntoWords(const QString &text)
         word = word.toLower();
         if (i > 0 && i < last && isMinorWord(word))
             continue;
-        word[0] = word.at(0).toUpper();
+        capitalizeWord(word);
     }
     return words;
 }

@@ -8,22 +8,22 @@
 #include "core/extensiondata.h"
 #include "core/fileopenoptions.h"
 #include "core/fileparams.h"
-#include "core/mainwindowconfig.h"
-#include "core/sortkeytypes.h"
-#include "settings/settings.h"
-#include "table/view/tableviewhostinterface.h"
 #include "core/filterdata.h"
 #include "core/findreplacequery.h"
+#include "core/mainwindowconfig.h"
 #include "core/range.h"
 #include "core/settingenums.h"
+#include "core/sortkeytypes.h"
 #include "find/filtermanagerwidget.h"
 #include "launcher/launcheroption.h"
 #include "mainwindow/prompts/sqlfiltertabbinding.h"
 #include "recovery/recoverywindowhostinterface.h"
 #include "scripting/pluginlauncherhostinterface.h"
+#include "settings/settings.h"
+#include "table/document/sortkey.h"
 #include "table/model/rangesize.h"
 #include "table/view/tableview.h"
-#include "table/document/sortkey.h"
+#include "table/view/tableviewhostinterface.h"
 #include "texteditor/abstracttexteditorwidget.h"
 #include "ui/framedwindowinterface.h"
 #include "ui/theme.h"
@@ -1277,8 +1277,8 @@ public Q_SLOTS:
 
     // Context word and active table; status bar and title; title bar; launcher host.
 public:
-    static constexpr Context tableContextMask = 0x1 | 0x8 | 0x20 | 0x40 | 0x80 | 0x4000 | 0x8000
-        | 0x10000 | 0x20000;
+    static constexpr Context tableContextMask
+        = 0x1 | 0x8 | 0x20 | 0x40 | 0x80 | 0x4000 | 0x8000 | 0x10000 | 0x20000;
     static constexpr Context windowContextMask = 0x2 | 0x4 | 0x10 | 0x100 | 0x200 | 0x400 | 0x800
         | 0x1000 | 0x2000 | 0x80000 | 0x100000 | 0x200000;
     // The table bits and the grid's keyboard bit, cleared together when no table is active.
@@ -1325,7 +1325,10 @@ public Q_SLOTS:
     QStringList formulaSelectionCells();
 
 private:
-    bool scriptCommandRunning() const { return !scriptLauncherAnswers.isEmpty() || openScriptLaunchers > 0; }
+    bool scriptCommandRunning() const
+    {
+        return !scriptLauncherAnswers.isEmpty() || openScriptLaunchers > 0;
+    }
     qulonglong statsGeneration = 0;
     int titleTextWidth = 0;
     int analysisTabIndex = 0;
@@ -1460,10 +1463,9 @@ private:
     void hostInPanelWindow(PanelHostWindow *window, QWidget *panel, bool resizeToRemembered,
                            QSize &rememberedSize, const QString &title, bool wanted);
     // True when the window held the panel, which is then out of it; the window is hidden.
-    static bool takePanelFromWindow(PanelHostWindow *window, QWidget *panel,
-                                    QSize &rememberedSize);
+    static bool takePanelFromWindow(PanelHostWindow *window, QWidget *panel, QSize &rememberedSize);
 
-    void sharePanelPlacement(SettingType placementSetting);
+    void shareUserSetting(SettingType settingId);
 
     int sideBarWidth = 250;
     int textEditorPanelWidth = 0;
@@ -1815,7 +1817,8 @@ private:
     void refreshTableTab(TableView *view, bool savedState);
     void refreshFilePropertiesFor(const TableModel *model);
     // Opens a save prompt in the active pane; dismissing it drops the pending save.
-    Launcher *openSaveLauncher(const QString &prompt, const QList<QPair<QString, QString>> &options);
+    Launcher *openSaveLauncher(const QString &prompt,
+                               const QList<QPair<QString, QString>> &options);
     // The watcher, the change bookkeeping, the model, the side bar and the tab follow a table
     // whose file now lives at another path.
     void moveTableToPath(TableView *view, const QString &from, const QString &to);
@@ -2089,7 +2092,6 @@ public:
     // The editor that presents the current launcher instead of a pane.
     void setLauncherHostEditor(AbstractTextEditorWidget *editor) { launcherHostEditor = editor; }
 
-
 public Q_SLOTS:
     // The launcher prompts that clicks on the status-bar labels open.
     virtual bool onFileModeOptionsPrompt();
@@ -2167,8 +2169,7 @@ public:
     // The sources the compare window's pickers offer.
     TableModel *compareActiveTable() const override;
     QList<TableModel *> compareOpenTables() const override;
-    TableView *getCompareColumnsTableView(const CompareColumnSource &source,
-                                          bool openIfMissing);
+    TableView *getCompareColumnsTableView(const CompareColumnSource &source, bool openIfMissing);
     // "Undo Last Change" while the log holds a step, "Undo All Changes" while a source table
     // stands elsewhere than when it was handed over.
     void updateCompareUndoButtons();
@@ -2179,8 +2180,7 @@ public:
 public Q_SLOTS:
     void onCompareColumnsOpenFile(bool isA, const QString &path, int requestId);
     void onCompareColumnsReloadFile(bool isA, const QString &path, const QString &delimiter,
-                                    EncodingType encoding, ParsingStandard standard,
-                                    int requestId);
+                                    EncodingType encoding, ParsingStandard standard, int requestId);
     void onCompareColumnsRemoveRows(bool fromA, const QStringList &values);
     void onCompareColumnsSelectCells(bool inA, const QStringList &values);
     void onCompareColumnsAddValues(bool toA, const QStringList &values, bool mergeColumns,
@@ -2230,8 +2230,8 @@ public:
     ExcelExportWindow *currentExcelExportWindow() const;
     void openFileInExternalTextEditor(const QString &filePath, const QString &editorSetting);
     // The external editor lives with the application; it hands the launcher down.
-    using ExternalEditorLauncher = std::function<bool(const QString &editorSetting,
-                                                      const QString &filePath)>;
+    using ExternalEditorLauncher
+        = std::function<bool(const QString &editorSetting, const QString &filePath)>;
     static void setExternalEditorLauncher(ExternalEditorLauncher launcher);
 
 public Q_SLOTS:
@@ -2286,7 +2286,10 @@ private:
 public:
     using ExternalChangeClock = std::function<QDateTime()>;
     // An empty clock is the system's UTC time.
-    void setExternalChangeClock(ExternalChangeClock clock) { externalChangeClock = std::move(clock); }
+    void setExternalChangeClock(ExternalChangeClock clock)
+    {
+        externalChangeClock = std::move(clock);
+    }
 
 private:
     QDateTime externalChangeNow() const;

@@ -40,6 +40,13 @@ constexpr DefaultValue textDefault(const char *text)
     return { DefaultValue::Text, 0, text };
 }
 
+// The desktop's own handler of the file where there is no Windows editor to name.
+#ifdef Q_OS_WIN
+constexpr const char *defaultExternalEditor = "C:/Windows/System32/notepad.exe";
+#else
+constexpr const char *defaultExternalEditor = "xdg-open";
+#endif
+
 constexpr DefaultValue themeDefault(const char *name)
 {
     return { DefaultValue::ThemeName, 0, name };
@@ -169,7 +176,7 @@ constexpr std::array<BuiltInRow, NO_SETTING> builtInRows = { {
       QT_TRANSLATE_NOOP("Settings", "Behavior When File Is Changed Externally"), SCOPE_GLOBAL,
       REFRESH_BEHAVIOR_TYPE, true, intDefault(0), NoTexts },
     { EXTERNAL_TEXT_EDITOR_SETTING, QT_TRANSLATE_NOOP("Settings", "External Text Editor"),
-      SCOPE_GLOBAL, FILE_PATH_TYPE, true, textDefault("C:/Windows/System32/notepad.exe"), NoTexts },
+      SCOPE_GLOBAL, FILE_PATH_TYPE, true, textDefault(defaultExternalEditor), NoTexts },
     { SAVE_AFTER_EACH_EDIT_SETTING, QT_TRANSLATE_NOOP("Settings", "Save After Each Edit"),
       SCOPE_GLOBAL, BOOL_TYPE, true, boolDefault(false), EnabledTexts },
     { REMOVE_EXTRA_ROWS_COLS_FILE_SAVE_SETTING,

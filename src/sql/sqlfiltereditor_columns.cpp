@@ -15,6 +15,7 @@
 #include <QStringListModel>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -65,9 +66,36 @@ void SqlFilterEditorWidget::fillColumnList()
 
 void SqlFilterEditorWidget::setActiveModel(TableModel *newModel)
 {
+    for (const QMetaObject::Connection &connection : modelConnections)
+        disconnect(connection);
+    modelConnections.clear();
     model = newModel;
+    if (newModel) {
+        const auto refill = [this] { scheduleColumnRefill(); };
+        modelConnections = {
+            connect(newModel, &TableModel::loadFinishedSignal, this, refill),
+            connect(newModel, &TableModel::refreshHeadersSignal, this, refill),
+            connect(newModel, &TableModel::tableSizeChangedSignal, this, refill),
+            connect(newModel, &QAbstractItemModel::dataChanged, this, refill),
+            connect(newModel, &QAbstractItemModel::headerDataChanged, this, refill),
+            connect(newModel, &QAbstractItemModel::modelReset, this, refill),
+            connect(newModel, &QAbstractItemModel::layoutChanged, this, refill),
+        };
+    }
     fillColumnList();
     setupAutocompletion();
+}
+
+void SqlFilterEditorWidget::scheduleColumnRefill()
+{
+    if (columnRefillPending)
+        return;
+    columnRefillPending = true;
+    QTimer::singleShot(0, this, [this] {
+        columnRefillPending = false;
+        fillColumnList();
+        setupAutocompletion();
+    });
 }
 
 void SqlFilterEditorWidget::setupAutocompletion()

@@ -149,6 +149,9 @@ private:
     QListWidget *createColumnList(QWidget *parent);
     void fillColumnList();
     void setupAutocompletion();
+    // Refills the column list and the completion once, after the table's loads and edits of
+    // this turn of the event loop, which can rename its columns.
+    void scheduleColumnRefill();
     void applyPrefixIndent();
     void onSavedFilterContextMenu(const QPoint &position);
     // Asks before a save or rename replaces another saved filter.
@@ -160,6 +163,8 @@ private:
     void loadIntoFields(const QString *name, const QString *condition);
 
     QPointer<TableModel> model;
+    std::vector<QMetaObject::Connection> modelConnections;
+    bool columnRefillPending = false;
     QLabel *columnsLabel = nullptr;
     QLabel *savedFiltersLabel = nullptr;
     QLabel *nameLabel = nullptr;

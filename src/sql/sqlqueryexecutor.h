@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tablesizelimit.h"
+#include "sql/sqlcolumntype.h"
 #include "sql/sqlqueryresult.h"
 #include "texteditor/sqlquerytable.h"
 
@@ -36,6 +37,10 @@ public:
     // One name per raw column, hidden ones included, unique within the table.
     static QStringList columnNames(const TableModel *model);
     static QString quoteIdentifier(const QString &name);
+    // The type each raw column is declared with, read from every data row; empty when the
+    // table holds more than cellLimit cells, so a caller on the GUI thread can bound the read.
+    static std::vector<SqlColumnType::Type> columnTypes(const TableModel *model,
+                                                        qint64 cellLimit = -1);
 
     // The largest result: what a table takes (rows under the header row, columns), the cells
     // a document may make on import, and the memory its texts hold before the new table takes
@@ -63,6 +68,11 @@ public:
     // The Qt SQL driver the queries ask for; tests name a missing one to see the refusal.
     static void setDriverName(const QString &name);
     static QString driverName();
+
+    // The message for a statement that failed on a table left out of the database because it
+    // has no columns; empty for every other failure.
+    static QString explainMissingTable(const std::vector<SqlQueryTable> &tables,
+                                       const QString &databaseError);
 
 private:
     // The connection's own SQLite handle, or null when the driver is not SQLite's.

@@ -5,6 +5,7 @@
 #include "table/storage/cellspanreader.h"
 #include "table/view/tableview.h"
 
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -13,6 +14,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -63,23 +65,42 @@ public:
             if (isOwnText(cell)) {
                 bytes.append(cell);
             } else if (!cell.empty()) {
-                data.decodeBytesInto(cell, text);
-                const QByteArray encoded = text.toUtf8();
+                data.decodeBytesInto(cell, decoded);
+                const QByteArray encoded = decoded.toUtf8();
                 bytes.append(encoded.constData(), std::size_t(encoded.size()));
             }
             to.size = bytes.size() - to.offset;
         }
     }
 
-    int bind(sqlite3_stmt *insert) const
+    std::string_view text(std::size_t col) const
+    {
+        return std::string_view(bytes.data() + cells[col].offset, cells[col].size);
+    }
+
+    int bind(sqlite3_stmt *insert, const std::vector<SqlColumnType::Type> &types,
+             NumberFormatType format) const
     {
         for (std::size_t col = 0; col < cells.size(); ++col) {
             const Cell &cell = cells[col];
             const int position = int(col) + 1;
-            const int status = cell.size == 0
-                ? sqlite3_bind_null(insert, position)
-                : sqlite3_bind_text(insert, position, bytes.data() + cell.offset, int(cell.size),
-                                    SQLITE_STATIC);
+            qint64 integer = 0;
+            double real = 0;
+            // A typed column's cells were all read as numbers when its type was chosen.
+            const SqlColumnType::Type read = cell.size == 0 || types[col] == SqlColumnType::Text
+                ? SqlColumnType::Text
+                : SqlColumnType::readPlainNumber(text(col), format, integer, real);
+            int status = SQLITE_OK;
+            if (cell.size == 0)
+                status = sqlite3_bind_null(insert, position);
+            else if (read == SqlColumnType::Text)
+                status = sqlite3_bind_text(insert, position, bytes.data() + cell.offset,
+                                           int(cell.size), SQLITE_STATIC);
+            else if (types[col] == SqlColumnType::Integer)
+                status = sqlite3_bind_int64(insert, position, integer);
+            else
+                status = sqlite3_bind_double(
+                    insert, position, read == SqlColumnType::Integer ? double(integer) : real);
             if (status != SQLITE_OK)
                 return status;
         }
@@ -107,10 +128,58 @@ private:
     const bool utf8;
     const bool asciiTransparent;
     std::string bytes;
-    QString text;
+    QString decoded;
 };
 
 } // namespace
+
+QString SqlQueryExecutor::explainMissingTable(const std::vector<SqlQueryTable> &tables,
+                                              const QString &databaseError)
+{
+    static const QRegularExpression missing(QStringLiteral("no such table: (?:\\w+\\.)?(.+)$"));
+    const QRegularExpressionMatch match = missing.match(databaseError);
+    if (!match.hasMatch())
+        return QString();
+    const QString name = match.captured(1).trimmed();
+    for (const SqlQueryTable &table : tables) {
+        const TableModel *model = table.view ? table.view->tableModel() : nullptr;
+        if (model && name.compare(table.sqlName, Qt::CaseInsensitive) == 0
+            && columnNames(model).isEmpty())
+            return tr("The table '%1' has no columns.").arg(table.displayName);
+    }
+    return QString();
+}
+
+std::vector<SqlColumnType::Type> SqlQueryExecutor::columnTypes(const TableModel *model,
+                                                               qint64 cellLimit)
+{
+    if (!model || !model->tableData.container)
+        return {};
+    const int columns = model->getDataColCount();
+    const int firstRow = model->headerRowBound();
+    const int rowCount = model->getDataRowCount();
+    if (cellLimit >= 0 && qint64(std::max(rowCount - firstRow, 0)) * columns > cellLimit)
+        return {};
+    std::vector<SqlColumnType> seen(std::size_t(columns), SqlColumnType(model->numberFormat));
+    const TableData &data = model->tableData;
+    CellSpanReader reader(data.container);
+    RowTexts texts(data, columns);
+    for (int row = firstRow; row < rowCount; ++row) {
+        texts.read(row, reader);
+        bool anyOpen = false;
+        for (std::size_t col = 0; col < seen.size(); ++col) {
+            seen[col].add(texts.text(col));
+            anyOpen = anyOpen || !seen[col].settledAsText();
+        }
+        if (!anyOpen)
+            break;
+    }
+    std::vector<SqlColumnType::Type> types;
+    types.reserve(seen.size());
+    for (const SqlColumnType &column : seen)
+        types.push_back(column.type());
+    return types;
+}
 
 bool SqlQueryExecutor::loadTable(QSqlDatabase &db, const SqlQueryTable &table, QString &error)
 {
@@ -118,16 +187,19 @@ bool SqlQueryExecutor::loadTable(QSqlDatabase &db, const SqlQueryTable &table, Q
     if (!model)
         return true;
     const QStringList names = columnNames(model);
-    if (names.isEmpty()) {
-        error = tr("The table '%1' has no columns.").arg(table.displayName);
-        return false;
-    }
+    // SQLite has no table without columns; such a table is left out, and a statement that
+    // names it is told why (see explainMissingTable).
+    if (names.isEmpty())
+        return true;
+    std::vector<SqlColumnType::Type> types = columnTypes(model);
+    types.resize(std::size_t(names.size()), SqlColumnType::Text);
     QStringList quotedNames;
     QStringList definitions;
     QStringList placeholders;
-    for (const QString &name : names) {
-        quotedNames.append(quoteIdentifier(name));
-        definitions.append(quotedNames.last() + QStringLiteral(" TEXT"));
+    for (qsizetype col = 0; col < names.size(); ++col) {
+        quotedNames.append(quoteIdentifier(names.at(col)));
+        definitions.append(quotedNames.last() + QLatin1Char(' ')
+                           + SqlColumnType::declaredName(types[std::size_t(col)]));
         placeholders.append(QStringLiteral("?"));
     }
     const QString tableName = quoteIdentifier(table.sqlName);
@@ -163,7 +235,8 @@ bool SqlQueryExecutor::loadTable(QSqlDatabase &db, const SqlQueryTable &table, Q
     RowTexts texts(data, int(names.size()));
     for (int row = firstRow; row < rowCount; ++row) {
         texts.read(row, reader);
-        if (texts.bind(insert.get()) != SQLITE_OK || sqlite3_step(insert.get()) != SQLITE_DONE) {
+        if (texts.bind(insert.get(), types, model->numberFormat) != SQLITE_OK
+            || sqlite3_step(insert.get()) != SQLITE_DONE) {
             error = QString::fromUtf8(sqlite3_errmsg(connection));
             return false;
         }

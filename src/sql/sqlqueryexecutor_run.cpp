@@ -267,7 +267,9 @@ bool SqlQueryExecutor::runStatement(QSqlDatabase &db, const std::vector<SqlQuery
     // The rows are read once in order, so the driver need not keep the ones already read.
     query.setForwardOnly(true);
     if (!query.exec(statement)) {
-        result.errorMessage = query.lastError().text();
+        result.errorMessage = explainMissingTable(tables, query.lastError().databaseText());
+        if (result.errorMessage.isEmpty())
+            result.errorMessage = query.lastError().text();
         return false;
     }
     if (!query.isSelect()) {

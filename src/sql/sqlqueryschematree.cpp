@@ -3,6 +3,7 @@
 #include "settings/settings.h"
 #include "sql/sqlqueryexecutor.h"
 #include "sql/sqlquerytreeitem.h"
+#include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "ui/treewidgetwithguides.h"
 
@@ -14,25 +15,158 @@
 
 namespace {
 
+// The most cells the side bar reads to show a table's column types.
+constexpr qint64 sideBarTypeCellLimit = 1000000;
+
 // Every word SQLite's parser reserves; a bare column of such a name is read as that word.
 const char *const sqliteKeywords[] = {
-    "ABORT", "ACTION", "ADD", "AFTER", "ALL", "ALTER", "ALWAYS", "ANALYZE", "AND", "AS", "ASC",
-    "ATTACH", "AUTOINCREMENT", "BEFORE", "BEGIN", "BETWEEN", "BY", "CASCADE", "CASE", "CAST",
-    "CHECK", "COLLATE", "COLUMN", "COMMIT", "CONFLICT", "CONSTRAINT", "CREATE", "CROSS",
-    "CURRENT", "CURRENT_DATE", "CURRENT_TIME", "CURRENT_TIMESTAMP", "DATABASE", "DEFAULT",
-    "DEFERRABLE", "DEFERRED", "DELETE", "DESC", "DETACH", "DISTINCT", "DO", "DROP", "EACH",
-    "ELSE", "END", "ESCAPE", "EXCEPT", "EXCLUDE", "EXCLUSIVE", "EXISTS", "EXPLAIN", "FAIL",
-    "FILTER", "FIRST", "FOLLOWING", "FOR", "FOREIGN", "FROM", "FULL", "GENERATED", "GLOB",
-    "GROUP", "GROUPS", "HAVING", "IF", "IGNORE", "IMMEDIATE", "IN", "INDEX", "INDEXED",
-    "INITIALLY", "INNER", "INSERT", "INSTEAD", "INTERSECT", "INTO", "IS", "ISNULL", "JOIN", "KEY",
-    "LAST", "LEFT", "LIKE", "LIMIT", "MATCH", "MATERIALIZED", "NATURAL", "NO", "NOT", "NOTHING",
-    "NOTNULL", "NULL", "NULLS", "OF", "OFFSET", "ON", "OR", "ORDER", "OTHERS", "OUTER", "OVER",
-    "PARTITION", "PLAN", "PRAGMA", "PRECEDING", "PRIMARY", "QUERY", "RAISE", "RANGE",
-    "RECURSIVE", "REFERENCES", "REGEXP", "REINDEX", "RELEASE", "RENAME", "REPLACE", "RESTRICT",
-    "RETURNING", "RIGHT", "ROLLBACK", "ROW", "ROWS", "SAVEPOINT", "SELECT", "SET", "TABLE",
-    "TEMP", "TEMPORARY", "THEN", "TIES", "TO", "TRANSACTION", "TRIGGER", "UNBOUNDED", "UNION",
-    "UNIQUE", "UPDATE", "USING", "VACUUM", "VALUES", "VIEW", "VIRTUAL", "WHEN", "WHERE",
-    "WINDOW", "WITH", "WITHOUT",
+    "ABORT",
+    "ACTION",
+    "ADD",
+    "AFTER",
+    "ALL",
+    "ALTER",
+    "ALWAYS",
+    "ANALYZE",
+    "AND",
+    "AS",
+    "ASC",
+    "ATTACH",
+    "AUTOINCREMENT",
+    "BEFORE",
+    "BEGIN",
+    "BETWEEN",
+    "BY",
+    "CASCADE",
+    "CASE",
+    "CAST",
+    "CHECK",
+    "COLLATE",
+    "COLUMN",
+    "COMMIT",
+    "CONFLICT",
+    "CONSTRAINT",
+    "CREATE",
+    "CROSS",
+    "CURRENT",
+    "CURRENT_DATE",
+    "CURRENT_TIME",
+    "CURRENT_TIMESTAMP",
+    "DATABASE",
+    "DEFAULT",
+    "DEFERRABLE",
+    "DEFERRED",
+    "DELETE",
+    "DESC",
+    "DETACH",
+    "DISTINCT",
+    "DO",
+    "DROP",
+    "EACH",
+    "ELSE",
+    "END",
+    "ESCAPE",
+    "EXCEPT",
+    "EXCLUDE",
+    "EXCLUSIVE",
+    "EXISTS",
+    "EXPLAIN",
+    "FAIL",
+    "FILTER",
+    "FIRST",
+    "FOLLOWING",
+    "FOR",
+    "FOREIGN",
+    "FROM",
+    "FULL",
+    "GENERATED",
+    "GLOB",
+    "GROUP",
+    "GROUPS",
+    "HAVING",
+    "IF",
+    "IGNORE",
+    "IMMEDIATE",
+    "IN",
+    "INDEX",
+    "INDEXED",
+    "INITIALLY",
+    "INNER",
+    "INSERT",
+    "INSTEAD",
+    "INTERSECT",
+    "INTO",
+    "IS",
+    "ISNULL",
+    "JOIN",
+    "KEY",
+    "LAST",
+    "LEFT",
+    "LIKE",
+    "LIMIT",
+    "MATCH",
+    "MATERIALIZED",
+    "NATURAL",
+    "NO",
+    "NOT",
+    "NOTHING",
+    "NOTNULL",
+    "NULL",
+    "NULLS",
+    "OF",
+    "OFFSET",
+    "ON",
+    "OR",
+    "ORDER",
+    "OTHERS",
+    "OUTER",
+    "OVER",
+    "PARTITION",
+    "PLAN",
+    "PRAGMA",
+    "PRECEDING",
+    "PRIMARY",
+    "QUERY",
+    "RAISE",
+    "RANGE",
+    "RECURSIVE",
+    "REFERENCES",
+    "REGEXP",
+    "REINDEX",
+    "RELEASE",
+    "RENAME",
+    "REPLACE",
+    "RESTRICT",
+    "RETURNING",
+    "RIGHT",
+    "ROLLBACK",
+    "ROW",
+    "ROWS",
+    "SAVEPOINT",
+    "SELECT",
+    "SET",
+    "TABLE",
+    "TEMP",
+    "TEMPORARY",
+    "THEN",
+    "TIES",
+    "TO",
+    "TRANSACTION",
+    "TRIGGER",
+    "UNBOUNDED",
+    "UNION",
+    "UNIQUE",
+    "UPDATE",
+    "USING",
+    "VACUUM",
+    "VALUES",
+    "VIEW",
+    "VIRTUAL",
+    "WHEN",
+    "WHERE",
+    "WINDOW",
+    "WITH",
+    "WITHOUT",
 };
 
 bool isPlainWord(const QString &name)
@@ -171,10 +305,15 @@ void SqlQuerySchemaTree::populateSchemaTree(QTreeWidget *tree,
 
     std::vector<QStringList> columns;
     columns.reserve(tables.size());
+    std::vector<std::vector<SqlColumnType::Type>> types;
+    types.reserve(tables.size());
     QHash<QString, int> counts;
     for (const SqlQueryTable &table : tables) {
-        columns.push_back(table.view ? SqlQueryExecutor::columnNames(table.view->tableModel())
-                                     : QStringList());
+        const TableModel *model = table.view ? table.view->tableModel() : nullptr;
+        columns.push_back(SqlQueryExecutor::columnNames(model));
+        // Types take a read of every cell; past the bound a query still declares them, the
+        // list only leaves them out.
+        types.push_back(SqlQueryExecutor::columnTypes(model, sideBarTypeCellLimit));
         // The alias repeats the active table, so its columns are not counted twice.
         if (table.isAlias)
             continue;
@@ -186,20 +325,25 @@ void SqlQuerySchemaTree::populateSchemaTree(QTreeWidget *tree,
         auto *item = new SqlQueryTreeItem();
         item->view = table.view;
         item->insertText = quoteIdentifierIfNeeded(table.sqlName);
-        item->setText(0, table.displayName.isEmpty()
-                             ? table.sqlName
-                             : QStringLiteral("%1 (%2)").arg(table.sqlName, table.displayName));
+        item->setText(0,
+                      table.displayName.isEmpty()
+                          ? table.sqlName
+                          : QStringLiteral("%1 (%2)").arg(table.sqlName, table.displayName));
         item->setIcon(0, tableIcon);
         item->setToolTip(0, tooltipOf(table));
         item->setData(0, Qt::UserRole, table.sqlName);
         tree->addTopLevelItem(item);
-        for (const QString &name : columns[t]) {
+        for (qsizetype c = 0; c < columns[t].size(); ++c) {
+            const QString &name = columns[t].at(c);
             auto *column = new SqlQueryTreeItem();
             column->view = table.view;
             column->insertText = counts.value(name.toLower()) > 1
                 ? qualifiedColumnName(table.sqlName, name)
                 : quoteIdentifierIfNeeded(name);
-            column->setText(0, name);
+            column->setText(0,
+                            std::size_t(c) < types[t].size() ? QStringLiteral("%1 (%2)").arg(
+                                name, SqlColumnType::declaredName(types[t][std::size_t(c)]))
+                                                             : name);
             column->setIcon(0, columnIcon);
             column->setToolTip(0, tooltipOf(table));
             item->addChild(column);

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -87,7 +88,7 @@ private Q_SLOTS:
     void valueColumnSort();
     void valueFilters_data();
     void valueFilters();
-    void twoColumnsSendOneFilterEach();
+    void twoColumnsSendNoFilter();
     void aSortedRowFiltersTheValueItShows();
     void removeFilter();
 };
@@ -267,16 +268,15 @@ void TestUniqueValuesFilters::valueFilters()
         QVERIFY2(!FilterEvaluation::filterAcceptsText(filter, cell), qPrintable(cell));
 }
 
-void TestUniqueValuesFilters::twoColumnsSendOneFilterEach()
+void TestUniqueValuesFilters::twoColumnsSendNoFilter()
 {
+    // One filter per column would let (x, 2) pass with (x, 1) and (y, 2) selected.
     FilterViewFixture f("p,q\nx,1\ny,2\nx,2\nz,3\n");
     f.model->setSelection({ Range(0, 0, 1), Range(0, 1, 1) }, true, false);
     f.view.uniqueValuesSelectedColumn();
     UniqueValuesWidget *panel = f.panel();
     QCOMPARE(panel->lastColumns(), std::vector<int>({ 0, 1 }));
     QSignalSpy sent(panel, &UniqueValuesWidget::includeFilterInListSignal);
-    f.selectValues({ "x", "y" });
-    // (x, 1), (x, 2) and (y, 2) are the rows; keep (x, 1) and (y, 2) only.
     AnalysisTableModel *cells = panel->resultTableModel();
     AnalysisTableView *result = panel->resultTableView();
     result->clearSelection();
@@ -286,17 +286,27 @@ void TestUniqueValuesFilters::twoColumnsSendOneFilterEach()
         if (tuple == QStringLiteral("x1") || tuple == QStringLiteral("y2"))
             result->selectionModel()->select(cells->index(row, 0), QItemSelectionModel::Select);
     }
+    for (const QString &name :
+         { QStringLiteral("Selected Values In"), QStringLiteral("Selected Values Out") }) {
+        QPushButton *button = nullptr;
+        for (QPushButton *candidate : panel->findChildren<QPushButton *>()) {
+            if (candidate->text() == name)
+                button = candidate;
+        }
+        QVERIFY(button);
+        QVERIFY(!button->isEnabled());
+        QVERIFY(!button->toolTip().isEmpty());
+    }
     panel->onFilterInSelValsButtonClicked();
-    QCOMPARE(sent.count(), 2);
-    const std::vector<FilterData> filters = f.model->getFilters();
-    QCOMPARE(filters.size(), std::size_t(2));
-    QStringList patterns;
-    for (const FilterData &filter : filters)
-        patterns.append(QStringLiteral("%1:%2").arg(filter.location.startCol).arg(filter.pattern));
-    patterns.sort();
-    // The selection's order decides the alternatives' order; the result's default order is
-    // descending, so y's row comes first.
-    QCOMPARE(patterns, QStringList({ "0:/c y|x", "1:/c 2|1" }));
+    panel->onFilterOutSelValsButtonClicked();
+    QCOMPARE(sent.count(), 0);
+    QVERIFY(f.model->getFilters().empty());
+    // A result of one column filters again.
+    panel->refreshColumns({ 0 });
+    QTRY_COMPARE(cells->rowCount(), 3);
+    result->selectionModel()->select(cells->index(0, 0), QItemSelectionModel::Select);
+    panel->onFilterInSelValsButtonClicked();
+    QCOMPARE(sent.count(), 1);
 }
 
 // A selection keeps its rows' positions through a sort, as before it; what it filters and

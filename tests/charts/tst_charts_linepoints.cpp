@@ -222,9 +222,9 @@ void TestChartLinePoints::countByXColumn_data()
         << QStringList { "1,000.5", "$2", "1.000,5" } << 0 << 0.0 << 2000.0 << qint64(2);
     QTest::newRow("comma decimal")
         << QStringList { "1.000,5", "2,5", "1,000.5" } << 1 << 0.0 << 2000.0 << qint64(2);
-    // The chart drops these rows as well: the text is read as it stands, not trimmed.
-    QTest::newRow("text padded with spaces is no number")
-        << QStringList { " 5", "6 ", "7", "8" } << 0 << 0.0 << 10.0 << qint64(2);
+    // The chart reads these rows as well: blanks around a number are no part of it.
+    QTest::newRow("number padded with spaces")
+        << QStringList { " 5", "6 ", "7", "8" } << 0 << 0.0 << 10.0 << qint64(4);
 }
 
 void TestChartLinePoints::countByXColumn()

@@ -152,6 +152,10 @@ void TestChartPie::labelLines_data()
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("a third is 33%")
         << false << false << true << 1.0 << double(1.0f / 3.0f) << QStringList { "33%" };
+    QTest::newRow("rounded up to the nearest percent")
+        << false << false << true << 1.0 << 0.2565 << QStringList { "26%" };
+    QTest::newRow("rounded down to the nearest percent")
+        << false << false << true << 1.0 << 0.2449 << QStringList { "24%" };
     QTest::newRow("value and percentage")
         << false << true << true << 2.5 << 0.25 << QStringList { "2.5 (25%)" };
     QTest::newRow("label over value")

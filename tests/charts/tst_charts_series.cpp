@@ -260,6 +260,8 @@ void TestChartSeries::numberFormats_data()
     QTest::newRow("dot decimal under comma format") << 1 << "1,234.5" << nan;
     QTest::newRow("euro after the number") << 1 << "3,5 €" << 3.5;
     QTest::newRow("negative with exponent") << 0 << "-2.5e3" << -2500.0;
+    QTest::newRow("blanks around") << 0 << " 7.5" << 7.5;
+    QTest::newRow("tab and blank around comma decimal") << 1 << "\t3,5 " << 3.5;
     QTest::newRow("text") << 0 << "n/a" << nan;
     QTest::newRow("empty") << 0 << "" << nan;
 }
@@ -515,11 +517,10 @@ void TestChartSeries::fittedRanges_data()
     QTest::newRow("scatter over numbers")
         << int(ScatterChart) << QStringList { "11", "1", "text" } << QStringList { "5", "5", "9" }
         << QList<double> { -1, 13, 4, 6 };
-    // The scan reads the trimmed texts, the points only the texts that are numbers as they
-    // stand: X follows the scan, Y only the one point.
+    // The scan and the points both read the trimmed texts: both points count.
     QTest::newRow("line over numbers with a padded cell")
         << int(LineChart) << QStringList { "0", " 20 " } << QStringList { "1", "3" }
-        << QList<double> { -4, 24, 0, 2 };
+        << QList<double> { -4, 24, 0.6, 3.4 };
     QTest::newRow("pie widens by a twentieth")
         << int(PieChart) << QStringList { "A", "B" } << QStringList { "2", "6" }
         << QList<double> { 0, 2, 1.8, 6.2 };

@@ -9,6 +9,7 @@
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
+#include <QLabel>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -167,13 +168,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("noLow");
         QTest::addColumn<bool>("noHigh");
         QTest::addColumn<QString>("pattern");
-        QTest::newRow("lower bound rounded") << 1234.5 << 0.0 << false << true << ">= 1235";
-        QTest::newRow("large lower bound") << 12345.6 << 0.0 << false << true << ">= 1.235e+04";
-        QTest::newRow("small lower bound") << 0.000123456 << 0.0 << false << true << ">= 0.0001235";
+        QTest::newRow("lower bound rounded down") << 1234.5 << 0.0 << false << true << ">= 1234";
+        QTest::newRow("large lower bound") << 12345.6 << 0.0 << false << true << ">= 12340";
+        QTest::newRow("small lower bound") << 0.000123456 << 0.0 << false << true << ">= 0.0001234";
+        QTest::newRow("negative lower bound") << -297.04 << 0.0 << false << true << ">= -297.1";
         QTest::newRow("upper bound only") << 0.0 << 5.0 << true << false << "<= 5";
+        QTest::newRow("upper bound rounded up") << 0.0 << 1234.1 << true << false << "<= 1235";
+        QTest::newRow("largest double upper bound")
+            << 0.0 << std::numeric_limits<double>::max() << true << false
+            << "<= 1.7976931348623157e+308";
+        QTest::newRow("lowest double lower bound")
+            << std::numeric_limits<double>::lowest() << 0.0 << false << true
+            << ">= -1.7976931348623157e+308";
         QTest::newRow("both bounds") << 2.0 << 8.0 << false << false << "2 - 8";
-        QTest::newRow("negative bounds")
-            << -98765.0 << -1.5 << false << false << "-9.877e+04 - -1.5";
+        QTest::newRow("negative bounds") << -98765.0 << -1.5 << false << false << "-98770 - -1.5";
     }
     void rangePattern()
     {
@@ -184,15 +192,19 @@ private Q_SLOTS:
         QFETCH(QString, pattern);
         const FilterData filter = makeRangeFilter(2, low, high, noLow, noHigh);
         QCOMPARE(filter.pattern, pattern);
-        // The filter reads back as the range it was written from, rounded.
+        // The filter reads back as the range it was written from, rounded outwards.
         NumericRange range;
         QVERIFY(ColumnToolsFilters::rangeFromFilter(filter, range));
         QCOMPARE(range.noLowBound, noLow);
         QCOMPARE(range.noHighBound, noHigh);
-        if (!noLow)
-            QCOMPARE(range.low, roundToSignificantDigits(low));
-        if (!noHigh)
-            QCOMPARE(range.high, roundToSignificantDigits(high));
+        if (!noLow) {
+            QCOMPARE(range.low, roundDownToSignificantDigits(low));
+            QVERIFY(range.low <= low);
+        }
+        if (!noHigh) {
+            QCOMPARE(range.high, roundUpToSignificantDigits(high));
+            QVERIFY(range.high >= high);
+        }
     }
 
     void rangeFromFilter_data()
@@ -252,6 +264,28 @@ private Q_SLOTS:
         QFETCH(double, rounded);
         QCOMPARE(roundToSignificantDigits(value), rounded);
         QVERIFY(std::isnan(roundToSignificantDigits(std::numeric_limits<double>::quiet_NaN())));
+    }
+
+    void directedSignificantDigits_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("down");
+        QTest::addColumn<double>("up");
+        QTest::newRow("already four digits") << 0.3 << 0.3 << 0.3;
+        QTest::newRow("positive") << 1.23456 << 1.234 << 1.235;
+        QTest::newRow("negative") << -297.04 << -297.1 << -297.0;
+        QTest::newRow("large") << 12345.6 << 12340.0 << 12350.0;
+        QTest::newRow("small") << 0.000123456 << 0.0001234 << 0.0001235;
+        QTest::newRow("largest double") << std::numeric_limits<double>::max() << 1.797e308
+                                        << std::numeric_limits<double>::max();
+        QTest::newRow("lowest double") << std::numeric_limits<double>::lowest()
+                                       << std::numeric_limits<double>::lowest() << -1.797e308;
+    }
+    void directedSignificantDigits()
+    {
+        QFETCH(double, value);
+        QTEST(roundDownToSignificantDigits(value), "down");
+        QTEST(roundUpToSignificantDigits(value), "up");
     }
 
     void commaDecimalScan()
@@ -319,23 +353,46 @@ private Q_SLOTS:
             QVERIFY(popup.viewMaximum() > popup.selectedHigh());
     }
 
+    void valuesBelowTheListedRows_data()
+    {
+        QTest::addColumn<QStringList>("unchecked");
+        QTest::newRow("most unchecked") << QStringList { "a", "b", "c" };
+        QTest::newRow("one unchecked") << QStringList { "d" };
+        QTest::newRow("all unchecked") << QStringList { "a", "b", "c", "d" };
+    }
     void valuesBelowTheListedRows()
     {
-        // Rows 1 .. 10,000 hold a to d; the value z only comes after them.
+        // Rows 1 .. 10,000 hold a to d; the value z only comes after them, so the list is
+        // partial and whatever is unticked, the rows of z stay.
+        QFETCH(QStringList, unchecked);
         QStringList cells;
-        for (int i = 0; i < 10000; ++i)
+        for (int i = 0; i < TableView::columnValuesRowLimit; ++i)
             cells << QString(QChar(u'a' + i % 4));
         cells << "z";
         LoadedTable table(column(cells));
         ColumnToolsWidget popup(nullptr, table.view.get(), 1, false, nullptr);
-        const QStringList listed = popup.columnValues();
-        QCOMPARE(listed, QStringList({ "a", "b", "c", "d" }));
-        const FilterData inclusion = makeValuesFilter(1, { "a", "b" }, listed);
-        QCOMPARE(inclusion.pattern, QStringLiteral("/c a|b"));
-        QVERIFY(!accepts(inclusion, "z"));
-        const FilterData exclusion = makeValuesFilter(1, { "a", "b", "c" }, listed);
-        QCOMPARE(exclusion.pattern, QStringLiteral("/c !d"));
-        QVERIFY(accepts(exclusion, "z"));
+        QCOMPARE(popup.columnValues(), QStringList({ "a", "b", "c", "d" }));
+        QVERIFY(popup.columnValuesPartial());
+        QVERIFY(popup.partialValuesLabel()->isVisibleTo(&popup));
+        uncheck(popup, unchecked);
+        QCOMPARE(table.model->filters.size(), std::size_t(1));
+        const int zRow = TableView::columnValuesRowLimit + 1;
+        QVERIFY(!filteredOut(table.model, zRow));
+        for (int row = 1; row <= 8; ++row) {
+            const QString value(QChar(u'a' + (row - 1) % 4));
+            QCOMPARE(filteredOut(table.model, row), unchecked.contains(value));
+        }
+    }
+
+    void wholeColumnListIsNotPartial()
+    {
+        LoadedTable table(column({ "a", "b", "c" }));
+        ColumnToolsWidget popup(nullptr, table.view.get(), 1, false, nullptr);
+        QVERIFY(!popup.columnValuesPartial());
+        QVERIFY(!popup.partialValuesLabel()->isVisibleTo(&popup));
+        // A whole list keeps the shorter inclusion form.
+        QCOMPARE(makeValuesFilter(1, { "a" }, popup.columnValues()).pattern,
+                 QStringLiteral("/c a"));
     }
 
     void currentFilterShowsAsCheckStates()

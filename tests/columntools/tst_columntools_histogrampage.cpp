@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -101,21 +102,46 @@ private Q_SLOTS:
         QVERIFY(p->highBoundOpenBox()->isChecked());
     }
 
-    void uncheckingLowBoundAppliesSmallestNumberRounded()
+    void uncheckingABoundKeepsTheEndNumber_data()
     {
-        ShownPopup p(column({ "1.23456", "2", "5", "9" }));
-        p->lowBoundOpenBox()->setChecked(false);
-        QCOMPARE(p->selectedLow(), 1.235);
-        QVERIFY(!p->lowBoundOpen());
-        QVERIFY(p->lowBoundBox()->isEnabled());
-        QCOMPARE(p->lowBoundBox()->text(), QStringLiteral("1.235"));
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<bool>("lowBound");
+        QTest::addColumn<double>("bound");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("smallest rounded down")
+            << QStringList { "1.23456", "2", "5", "9" } << true << 1.234 << "1.234";
+        QTest::newRow("negative smallest rounded down")
+            << QStringList { "-297.04", "2", "5", "9" } << true << -297.1 << "-297.1";
+        QTest::newRow("largest rounded up")
+            << QStringList { "1", "2", "5", "12345.6" } << false << 12350.0 << "12350";
+        QTest::newRow("largest double stays finite")
+            << QStringList { "1.7976931348623157e308", "0", "5" } << false
+            << std::numeric_limits<double>::max() << "1.7976931348623157e+308";
+    }
+    void uncheckingABoundKeepsTheEndNumber()
+    {
+        // Setting a bound without moving it chooses no bound: no row may be hidden.
+        QFETCH(QStringList, cells);
+        QFETCH(bool, lowBound);
+        QFETCH(double, bound);
+        QFETCH(QString, text);
+        ShownPopup p(column(cells));
+        QTRY_VERIFY(!p->isHistogramPending());
+        (lowBound ? p->lowBoundOpenBox() : p->highBoundOpenBox())->setChecked(false);
+        QCOMPARE(lowBound ? p->selectedLow() : p->selectedHigh(), bound);
+        QVERIFY(!(lowBound ? p->lowBoundOpen() : p->highBoundOpen()));
+        ColumnToolsDoubleSpinBox *box = lowBound ? p->lowBoundBox() : p->highBoundBox();
+        QVERIFY(box->isEnabled());
+        QCOMPARE(box->text(), text);
         // Applied at once, not after the boxes' delay.
         QVERIFY(!p->rangeApplyTimer()->isActive());
+        QCOMPARE(p.table.model->filters.size(), std::size_t(1));
+        QCOMPARE(p.table.model->filters.front().pattern,
+                 (lowBound ? QStringLiteral(">= ") : QStringLiteral("<= ")) + text);
         const ColumnToolsFilters::NumericRange range = columnRange(p.table.model);
-        QVERIFY(!range.noLowBound);
-        QVERIFY(range.noHighBound);
-        QCOMPARE(range.low, 1.235);
-        QCOMPARE(p.table.model->filteredOutRows.size(), std::size_t(1));
+        QCOMPARE(lowBound ? range.low : range.high, bound);
+        QTRY_VERIFY(!p->isApplyingFilter());
+        QVERIFY(p.table.model->filteredOutRows.empty());
     }
 
     void checkingHighBoundMovesItToViewEnd()
@@ -151,8 +177,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("shown");
+        // A low bound rounds down, so the number typed stays inside the range.
         QTest::newRow("five digits") << "2.71828" << 2.718 << "2.718";
-        QTest::newRow("half rounds away from zero") << "3.14159" << 3.142 << "3.142";
+        QTest::newRow("rounded down, not to nearest") << "3.14159" << 3.141 << "3.141";
         QTest::newRow("four digits kept") << "4.5" << 4.5 << "4.5";
     }
 

@@ -13,10 +13,15 @@
 #include <QtTest>
 
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <numeric>
 
 namespace {
+
+// Counts by bin.
+using BinCounts = QMap<int, int>;
 
 // A table "id,value" with one value cell a row.
 QByteArray column(const QStringList &cells)
@@ -153,6 +158,35 @@ private Q_SLOTS:
         QCOMPARE(result.binCounts.back(), 1);
         // Numbers outside the view are not counted.
         QCOMPARE(total(result), 2);
+    }
+
+    void numbersNearTheLargestDouble_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        // The counts of the bins that hold any number, by bin.
+        QTest::addColumn<BinCounts>("counts");
+        QTest::newRow("largest with small numbers")
+            << QStringList { "1.7976931348623157e308", "0", "5" }
+            << BinCounts { { 1, 2 }, { 27, 1 } };
+        QTest::newRow("both ends of the doubles")
+            << QStringList { "-1.7976931348623157e308", "1.7976931348623157e308", "0" }
+            << BinCounts { { 0, 1 }, { 14, 1 }, { 27, 1 } };
+    }
+    void numbersNearTheLargestDouble()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(BinCounts, counts);
+        LoadedTable table(column(cells));
+        const ColumnToolsHistogramResult result = compute(table.model).result;
+        QVERIFY(result.isNumeric);
+        QVERIFY(std::isfinite(result.viewMin));
+        QVERIFY(result.viewMin <= result.dataMin);
+        QCOMPARE(result.viewMax, std::numeric_limits<double>::max());
+        QCOMPARE(result.binCounts.size(), std::size_t(28));
+        for (int bin = 0; bin < 28; ++bin)
+            QCOMPARE(result.binCounts[std::size_t(bin)], counts.value(bin));
+        for (const double center : result.binCenters)
+            QVERIFY(std::isfinite(center));
     }
 
     void lowBoundOutsideDataWidensView()

@@ -50,9 +50,9 @@ struct LivePopup
     QPointer<ColumnToolsWidget> popup;
 
     explicit LivePopup(int rows)
-        : table(fruits(rows)), steps(table.stack()->count())
-    {
-    }
+        : table(fruits(rows))
+        , steps(table.stack()->count())
+    { }
     void open(int col)
     {
         popup = new ColumnToolsWidget(nullptr, table.view.get(), col, false, nullptr);
@@ -237,7 +237,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(
             !popup->isApplyingFilter() && table.model->filteredOutRows.size() == 125000, 20000);
         QCOMPARE(table.model->filters.size(), std::size_t(1));
-        QCOMPARE(table.model->filters.front().pattern, QStringLiteral("/c fig|plum"));
+        // The list holds the first rows' values only, so the filter names the unticked ones.
+        QCOMPARE(table.model->filters.front().pattern, QStringLiteral("/c !apple&!pear"));
         QVERIFY(!sortOffered);
         QVERIFY(!popup->isSorting());
         QCOMPARE(table.cell(1, 1), QStringLiteral("plum"));

@@ -75,6 +75,16 @@ void TestTransforms::toTitleCase_data()
                                  << "A  B";
     QTest::newRow("minor word inside") << "war and peace"
                                        << "War and Peace";
+    QTest::newRow("apostrophe after one letter") << "o'brien"
+                                                 << "O'Brien";
+    QTest::newRow("apostrophe inside a word") << "don't stop"
+                                              << "Don't Stop";
+    QTest::newRow("pronoun contraction") << "i'll go"
+                                         << "I'll Go";
+    QTest::newRow("quoted word") << "\"smitty\" smith"
+                                 << "\"Smitty\" Smith";
+    QTest::newRow("bracketed word") << "(draft) copy"
+                                    << "(Draft) Copy";
     QTest::newRow("empty text") << ""
                                 << "";
 }

@@ -82,9 +82,9 @@ private Q_SLOTS:
             << DELIMITER_RELOAD_SETTING << "" << QVariant(QString());
         QTest::newRow("delimiter: taken as it is")
             << DELIMITER_FILE_SAVE_SETTING << " ; " << QVariant(QStringLiteral(" ; "));
+        // Off Windows the default is the desktop's handler of the file.
         QTest::newRow("external editor: empty restores the default")
-            << EXTERNAL_TEXT_EDITOR_SETTING << ""
-            << QVariant(QStringLiteral("C:/Windows/System32/notepad.exe"));
+            << EXTERNAL_TEXT_EDITOR_SETTING << "" << QVariant(QStringLiteral("xdg-open"));
         QTest::newRow("external editor: a path") << EXTERNAL_TEXT_EDITOR_SETTING << "/usr/bin/vi"
                                                  << QVariant(QStringLiteral("/usr/bin/vi"));
         QTest::newRow("search engine: empty restores the default")
@@ -198,8 +198,13 @@ private Q_SLOTS:
         QTest::newRow("default dark theme") << DEFAULT_DARK_THEME_SETTING << "";
         QTest::newRow("default light theme") << DEFAULT_LIGHT_THEME_SETTING << "";
         QTest::newRow("search engine") << SEARCH_ENGINE_SETTING << "duckduckgo.com";
-        QTest::newRow("external editor, the same on every platform")
+#ifdef Q_OS_WIN
+        QTest::newRow("external editor")
             << EXTERNAL_TEXT_EDITOR_SETTING << "C:/Windows/System32/notepad.exe";
+#else
+        QTest::newRow("external editor, the desktop's handler")
+            << EXTERNAL_TEXT_EDITOR_SETTING << "xdg-open";
+#endif
     }
 
     void toTextOfAFreshRegistry()

@@ -5,6 +5,7 @@
 #include "sql/filters/sqlfilterwords.h"
 #include "sql/sqlfiltereditorwidget.h"
 #include "table/model/tablemodel.h"
+#include "table/view/tableview.h"
 #include "texteditor/codeeditor.h"
 
 #include <QAbstractItemView>
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void completionNeedsTwoCharacters();
     void prefixIndentFollowsTheGutter();
     void activeModelReplacesNamesAndWords();
+    void columnsFollowTheTable_data();
+    void columnsFollowTheTable();
 
 private:
     std::unique_ptr<TableModel> loadModel(const QByteArray &csv, int headerRows);
@@ -89,6 +92,47 @@ QStringList TestSqlFilterColumnsList::completionWordsOfEditor() const
     for (int row = 0; row < model->rowCount(); ++row)
         words << model->index(row, 0).data().toString();
     return words;
+}
+
+void TestSqlFilterColumnsList::columnsFollowTheTable_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("load finishes") << "load" << QStringList({ "id", "amount" });
+    QTest::newRow("header cell renamed") << "rename" << QStringList({ "id", "total" });
+    QTest::newRow("header row count changed")
+        << "no header" << QStringList({ "Column 1", "Column 2" });
+}
+
+void TestSqlFilterColumnsList::columnsFollowTheTable()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, names);
+    const QString path = files->write(QStringLiteral("follow.csv"), "id,amount\n1,2\n");
+    TableView view;
+    auto *model = new TableModel(true);
+    model->colNumberOffset = 1;
+    view.setModel(model);
+    const auto load = [&] {
+        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                        INT_MAX);
+        view.setNumberOfHeaderRows(1, true);
+    };
+    if (change == QLatin1String("load")) {
+        editor->setActiveModel(model);
+        QVERIFY(listed().isEmpty());
+        load();
+    } else {
+        load();
+        editor->setActiveModel(model);
+        QCOMPARE(listed(), QStringList({ "id", "amount" }));
+        if (change == QLatin1String("rename"))
+            QVERIFY(model->setData(model->index(0, 1), QStringLiteral("total"), Qt::EditRole));
+        else
+            view.setNumberOfHeaderRows(0, true);
+    }
+    QTRY_COMPARE(listed(), names);
+    QTRY_VERIFY(completionWordsOfEditor().contains(quoteSqlFilterIdentifier(names.last())));
 }
 
 void TestSqlFilterColumnsList::columnNames_data()

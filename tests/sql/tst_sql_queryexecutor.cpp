@@ -2,7 +2,13 @@
 #include "sql/sqlquerycancel.h"
 #include "sql/sqlqueryexecutor.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QSqlDatabase>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <thread>
@@ -40,7 +46,12 @@ private Q_SLOTS:
     void transposedTableIsCopiedAsShown();
     void oddBytesReadAsTheTableReadsThem();
     void missingDriverIsReported();
-    void tableWithoutColumnsFailsEveryQuery();
+    void tableWithoutColumnsIsLeftOut_data();
+    void tableWithoutColumnsIsLeftOut();
+    void plainNumbers_data();
+    void plainNumbers();
+    void numbersCompareAsNumbers();
+    void typedColumnsAnswerAsSqliteDoes();
     void statementErrorIsTheDriversText();
     void resultPastItsLimitsStops_data();
     void resultPastItsLimitsStops();
@@ -313,15 +324,236 @@ void TestSqlQueryExecutor::missingDriverIsReported()
     QCOMPARE(result.errorMessage, QStringLiteral("The Qt SQLite driver isn't available."));
 }
 
-void TestSqlQueryExecutor::tableWithoutColumnsFailsEveryQuery()
+void TestSqlQueryExecutor::tableWithoutColumnsIsLeftOut_data()
 {
+    QTest::addColumn<bool>("emptyIsActive");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("error");
+    const QString noColumns = QStringLiteral("The table 'empty.csv' has no columns.");
+    QTest::newRow("statement without tables") << false << "SELECT 1" << QString();
+    QTest::newRow("statement over another table") << false << "SELECT id FROM other" << QString();
+    QTest::newRow("statement naming it") << false << "SELECT * FROM empty" << noColumns;
+    QTest::newRow("statement naming it in another case")
+        << false << "SELECT * FROM main.EMPTY" << noColumns;
+    QTest::newRow("active table through the alias") << true << "SELECT * FROM csv" << noColumns;
+    QTest::newRow("active table, other statement") << true << "SELECT id FROM data" << QString();
+}
+
+void TestSqlQueryExecutor::tableWithoutColumnsIsLeftOut()
+{
+    QFETCH(bool, emptyIsActive);
+    QFETCH(QString, query);
+    QFETCH(QString, error);
     TableView *empty = open->add(QStringLiteral("/x/empty.csv"));
     QCOMPARE(empty->tableModel()->getDataColCount(), 0);
-    tables = SqlQueryExecutor::collectTables(open->views(), data);
+    tables = SqlQueryExecutor::collectTables(open->views(), emptyIsActive ? empty : data);
     SqlQueryResult result;
-    QVERIFY(!SqlQueryExecutor::execute(tables, QStringLiteral("SELECT 1"), result));
-    QCOMPARE(result.errorMessage, QStringLiteral("The table 'empty.csv' has no columns."));
-    QVERIFY(result.columns.isEmpty());
+    QCOMPARE(SqlQueryExecutor::execute(tables, query, result), error.isEmpty());
+    QCOMPARE(result.errorMessage, error);
+    QCOMPARE(result.columns.isEmpty(), !error.isEmpty());
+}
+
+void TestSqlQueryExecutor::plainNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("value");
+    const int dot = DOT_DECIMAL;
+    const int comma = COMMA_DECIMAL;
+    const int text = SqlColumnType::Text;
+    const int integer = SqlColumnType::Integer;
+    const int real = SqlColumnType::Real;
+    QTest::newRow("integer") << "42" << dot << integer << 42.0;
+    QTest::newRow("negative integer") << "-7" << dot << integer << -7.0;
+    QTest::newRow("zero") << "0" << dot << integer << 0.0;
+    QTest::newRow("decimal") << "2.50" << dot << real << 2.5;
+    QTest::newRow("zero point") << "0.25" << dot << real << 0.25;
+    QTest::newRow("leading zero") << "007" << dot << text << 0.0;
+    QTest::newRow("leading zero of a decimal") << "01.5" << dot << text << 0.0;
+    QTest::newRow("thousands named by the format") << "1,234,567" << dot << integer << 1234567.0;
+    QTest::newRow("thousands of comma decimal") << "1.234,5" << comma << real << 1234.5;
+    QTest::newRow("comma decimal") << "3,25" << comma << real << 3.25;
+    QTest::newRow("point in comma decimal") << "3.25" << comma << text << 0.0;
+    QTest::newRow("group of two") << "1,23" << dot << text << 0.0;
+    QTest::newRow("group of four") << "1,2345" << dot << text << 0.0;
+    QTest::newRow("first group of four") << "1234,567" << dot << text << 0.0;
+    QTest::newRow("exponent") << "1e3" << dot << text << 0.0;
+    QTest::newRow("plus sign") << "+5" << dot << text << 0.0;
+    QTest::newRow("blank around") << " 5" << dot << text << 0.0;
+    QTest::newRow("point without digits") << "5." << dot << text << 0.0;
+    QTest::newRow("no integer part") << ".5" << dot << text << 0.0;
+    QTest::newRow("beyond 64 bits") << "99999999999999999999" << dot << text << 0.0;
+    QTest::newRow("more digits than a double keeps") << "0.1234567890123456" << dot << text << 0.0;
+    QTest::newRow("currency") << "$5" << dot << text << 0.0;
+}
+
+void TestSqlQueryExecutor::plainNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(int, format);
+    QFETCH(int, type);
+    QFETCH(double, value);
+    qint64 integer = 0;
+    double real = 0;
+    const QByteArray bytes = text.toUtf8();
+    const SqlColumnType::Type read = SqlColumnType::readPlainNumber(
+        std::string_view(bytes.constData(), std::size_t(bytes.size())), NumberFormatType(format),
+        integer, real);
+    QCOMPARE(int(read), type);
+    if (read == SqlColumnType::Integer)
+        QCOMPARE(double(integer), value);
+    else if (read == SqlColumnType::Real)
+        QCOMPARE(real, value);
+}
+
+void TestSqlQueryExecutor::numbersCompareAsNumbers()
+{
+    TableView *orders = open->load(QStringLiteral("orders.csv"),
+                                   "id,qty,code\n1,6,007\n2,41,12\n11,7,x\n16,15,007\n3,100,5\n");
+    QVERIFY(orders);
+    tables = SqlQueryExecutor::collectTables(open->views(), orders);
+    SqlQueryResult result;
+    QVERIFY(SqlQueryExecutor::execute(
+        tables, QStringLiteral("SELECT id FROM csv WHERE qty > 40 ORDER BY id"), result));
+    QCOMPARE(result.rows, (std::vector<QStringList> { { "2" }, { "3" } }));
+    QVERIFY(SqlQueryExecutor::execute(tables, QStringLiteral("SELECT id FROM csv ORDER BY id"),
+                                      result));
+    QCOMPARE(result.rows,
+             (std::vector<QStringList> { { "1" }, { "2" }, { "3" }, { "11" }, { "16" } }));
+    // Codes keep their text.
+    QVERIFY(SqlQueryExecutor::execute(
+        tables, QStringLiteral("SELECT COUNT(*) FROM csv WHERE code = '007'"), result));
+    QCOMPARE(result.rows, (std::vector<QStringList> { { "2" } }));
+    const std::vector<SqlColumnType::Type> types
+        = SqlQueryExecutor::columnTypes(orders->tableModel());
+    QCOMPARE(types,
+             (std::vector<SqlColumnType::Type> { SqlColumnType::Integer, SqlColumnType::Integer,
+                                                 SqlColumnType::Text }));
+    QVERIFY(SqlQueryExecutor::columnTypes(orders->tableModel(), 10).empty());
+}
+
+void TestSqlQueryExecutor::typedColumnsAnswerAsSqliteDoes()
+{
+    // The same statements over the same typed data through Python's own sqlite3.
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 is not installed");
+    const QByteArray csv = "id,qty,price,code,name,mixed,total,sci\n"
+                           "1,40,2.50,007,Oslo,1,\"1,234\",1e3\n"
+                           "2,6,10,12,Bergen,x,\"12,345,678\",2\n"
+                           "11,7,-3.25,,Trondheim,2,5,\n"
+                           "16,15,0.5,0099,Stavanger,,0,7\n"
+                           "3,41,100,5,,3,-7,x\n"
+                           "4,,0,12,Bodø,4,\"2,000\",3\n";
+    TableView *typed = open->load(QStringLiteral("typed.csv"), csv);
+    QVERIFY(typed);
+    tables = SqlQueryExecutor::collectTables(open->views(), typed);
+    using T = SqlColumnType;
+    const std::vector<T::Type> expectedTypes { T::Integer, T::Integer, T::Real,    T::Text,
+                                               T::Text,    T::Text,    T::Integer, T::Text };
+    QCOMPARE(SqlQueryExecutor::columnTypes(typed->tableModel()), expectedTypes);
+    const QStringList statements {
+        "SELECT id FROM csv WHERE qty > 40 ORDER BY id",
+        "SELECT id FROM csv ORDER BY id",
+        "SELECT name FROM csv ORDER BY price DESC",
+        "SELECT SUM(qty), AVG(price), MIN(price), MAX(total) FROM csv",
+        "SELECT code FROM csv ORDER BY code",
+        "SELECT COUNT(*) FROM csv WHERE code = '007'",
+        "SELECT COUNT(*) FROM csv WHERE code = 7",
+        "SELECT id, qty * price FROM csv ORDER BY id",
+        "SELECT typeof(id), typeof(price), typeof(code), typeof(total), typeof(qty) FROM csv "
+        "ORDER BY id",
+        "SELECT mixed FROM csv ORDER BY mixed",
+        "SELECT id FROM csv WHERE price BETWEEN 0 AND 10 ORDER BY id",
+        "SELECT total FROM csv ORDER BY total",
+        "SELECT qty FROM csv WHERE qty IS NULL OR qty < 10 ORDER BY qty",
+        "SELECT id FROM csv WHERE id IN (1, 2, 16) ORDER BY id",
+        "SELECT name FROM csv WHERE name LIKE 'B%' ORDER BY name",
+        "SELECT id % 5, COUNT(*) FROM csv GROUP BY id % 5 ORDER BY 1",
+        "SELECT sci FROM csv ORDER BY sci",
+        "SELECT id FROM csv WHERE price > '3' ORDER BY id",
+        "SELECT MAX(id), MIN(code), MAX(mixed) FROM csv",
+        "SELECT id, total / 1000 FROM csv ORDER BY total DESC",
+    };
+    QCOMPARE(statements.size(), 20);
+
+    // Python builds the table from the same cells with the declared types, then prints each
+    // statement's rows as the texts a result table holds.
+    const char *script = R"(
+import json, sqlite3, sys
+spec = json.load(open(sys.argv[1], encoding='utf-8'))
+db = sqlite3.connect(':memory:')
+names = spec['columns']
+types = spec['types']
+db.execute('CREATE TABLE csv (%s)' % ', '.join('"%s" %s' % (n, t) for n, t in zip(names, types)))
+def typed(text, kind):
+    if text == '':
+        return None
+    if kind == 'INTEGER':
+        return int(text.replace(',', ''))
+    if kind == 'REAL':
+        return float(text.replace(',', ''))
+    return text
+for row in spec['rows']:
+    db.execute('INSERT INTO csv VALUES (%s)' % ', '.join('?' * len(row)),
+               [typed(c, k) for c, k in zip(row, types)])
+def shown(value):
+    if value is None:
+        return ''
+    if isinstance(value, float):
+        text = repr(value)
+        return text[:-2] if text.endswith('.0') else text
+    return str(value)
+out = [[[shown(v) for v in row] for row in db.execute(s)] for s in spec['statements']]
+print(json.dumps(out))
+)";
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile scriptFile(dir.filePath(QStringLiteral("reference.py")));
+    QVERIFY(scriptFile.open(QIODevice::WriteOnly));
+    scriptFile.write(script);
+    scriptFile.close();
+    QJsonArray rows;
+    const TableModel *model = typed->tableModel();
+    for (int row = model->headerRowBound(); row < model->getDataRowCount(); ++row) {
+        QJsonArray cells;
+        for (int col = 0; col < model->getDataColCount(); ++col)
+            cells.append(model->tableData.getRawCellData(row, col).toString());
+        rows.append(cells);
+    }
+    QJsonArray typeNames;
+    for (const T::Type type : expectedTypes)
+        typeNames.append(SqlColumnType::declaredName(type));
+    QJsonObject spec;
+    spec.insert(QStringLiteral("columns"),
+                QJsonArray::fromStringList(SqlQueryExecutor::columnNames(model)));
+    spec.insert(QStringLiteral("types"), typeNames);
+    spec.insert(QStringLiteral("rows"), rows);
+    spec.insert(QStringLiteral("statements"), QJsonArray::fromStringList(statements));
+    QFile specFile(dir.filePath(QStringLiteral("spec.json")));
+    QVERIFY(specFile.open(QIODevice::WriteOnly));
+    specFile.write(QJsonDocument(spec).toJson());
+    specFile.close();
+    QProcess process;
+    process.start(python, { scriptFile.fileName(), specFile.fileName() });
+    QVERIFY(process.waitForFinished(30000));
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    const QJsonArray expected = QJsonDocument::fromJson(process.readAllStandardOutput()).array();
+    QCOMPARE(expected.size(), statements.size());
+    for (qsizetype i = 0; i < statements.size(); ++i) {
+        SqlQueryResult result;
+        QVERIFY2(SqlQueryExecutor::execute(tables, statements.at(i), result),
+                 qPrintable(result.errorMessage));
+        std::vector<QStringList> reference;
+        for (const QJsonValue &row : expected.at(i).toArray()) {
+            QStringList texts;
+            for (const QJsonValue &cell : row.toArray())
+                texts << cell.toString();
+            reference.push_back(texts);
+        }
+        QVERIFY2(result.rows == reference, qPrintable(statements.at(i)));
+    }
 }
 
 void TestSqlQueryExecutor::statementErrorIsTheDriversText()

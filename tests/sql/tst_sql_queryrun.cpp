@@ -120,17 +120,19 @@ void TestSqlQueryRun::placeholderTableOfAnotherPane()
     TableView *placeholder = window.activeTable();
     QVERIFY(window.isPlaceholderTable(placeholder));
     QCOMPARE(placeholder->tableModel()->getDataColCount(), 0);
-    // The untouched table of the other pane is copied too, and has nothing to copy, whichever
-    // table is active.
-    for (TableView *active : { placeholder, f.data }) {
-        window.setActiveTable(active);
-        const int tablesBefore = int(window.getAllTableViews().size());
-        f.editor->codeEditor()->setPlainText(QStringLiteral("SELECT * FROM csv"));
-        Q_EMIT f.editor->exportRequested();
-        QCOMPARE(f.editor->statusMessageBar()->text(),
-                 QStringLiteral("The table 'untitled' has no columns."));
-        QCOMPARE(int(window.getAllTableViews().size()), tablesBefore);
-    }
+    // The untouched table of the other pane has no columns: it is left out, and only a
+    // statement that names it fails.
+    window.setActiveTable(placeholder);
+    int tablesBefore = int(window.getAllTableViews().size());
+    f.editor->codeEditor()->setPlainText(QStringLiteral("SELECT * FROM csv"));
+    Q_EMIT f.editor->exportRequested();
+    QCOMPARE(f.editor->statusMessageBar()->text(),
+             QStringLiteral("The table 'untitled' has no columns."));
+    QCOMPARE(int(window.getAllTableViews().size()), tablesBefore);
+    window.setActiveTable(f.data);
+    tablesBefore = int(window.getAllTableViews().size());
+    Q_EMIT f.editor->exportRequested();
+    QTRY_COMPARE(int(window.getAllTableViews().size()), tablesBefore + 1);
 }
 
 // The query runs behind the progress dialog while the window goes on answering; its Cancel

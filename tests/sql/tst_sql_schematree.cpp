@@ -52,6 +52,7 @@ private Q_SLOTS:
     void doubleClickInsertsAtEveryCursor();
     void closedTableHasNoColumnsAndNoFileActions();
     void expansionIsKept();
+    void columnsShowTheirTypes();
 
 private:
     void refresh();
@@ -78,6 +79,19 @@ void TestSqlSchemaTree::init()
     refresh();
 }
 
+void TestSqlSchemaTree::columnsShowTheirTypes()
+{
+    TableView *typed
+        = open->load(QStringLiteral("typed.csv"), "n,price,code,note\n1,2.5,007,x\n20,3,12,\n");
+    QVERIFY(typed);
+    editor->setTables(SqlQueryExecutor::collectTables(open->views(), typed));
+    QTreeWidget *tree = editor->schemaTreeWidget();
+    QCOMPARE(childTexts(tree->topLevelItem(0)),
+             QStringList({ "n (INTEGER)", "price (REAL)", "code (TEXT)", "note (TEXT)" }));
+    // The inserted name is the column's, without its type.
+    QVERIFY(insertTextOf(tree->topLevelItem(0)->child(1)).endsWith(QStringLiteral("price")));
+}
+
 void TestSqlSchemaTree::cleanup()
 {
     editor.reset();
@@ -97,7 +111,8 @@ void TestSqlSchemaTree::aliasComesFirstWithTheSameColumns()
     QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("people (people.csv)"));
     QCOMPARE(tree->topLevelItem(2)->text(0), QStringLiteral("orders (orders.csv)"));
     QCOMPARE(childTexts(tree->topLevelItem(0)), childTexts(tree->topLevelItem(1)));
-    QCOMPARE(childTexts(tree->topLevelItem(0)).first(), QStringLiteral("id"));
+    // Each column shows the type a query declares it with.
+    QCOMPARE(childTexts(tree->topLevelItem(0)).first(), QStringLiteral("id (INTEGER)"));
     QCOMPARE(tree->topLevelItem(0)->toolTip(0), open->views().front()->tableModel()->filePath());
     QCOMPARE(tree->iconSize(), QSize(16, 16));
     QVERIFY(!tree->topLevelItem(0)->icon(0).isNull());
@@ -136,14 +151,22 @@ void TestSqlSchemaTree::quoteIdentifierIfNeeded_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("quoted");
-    QTest::newRow("plain") << "city" << "city";
-    QTest::newRow("underscore first") << "_x1" << "_x1";
-    QTest::newRow("letters of other scripts") << QStringLiteral("Straße") << QStringLiteral("Straße");
-    QTest::newRow("empty") << "" << "\"\"";
-    QTest::newRow("keyword in any case") << "Select" << "\"Select\"";
-    QTest::newRow("group") << "group" << "\"group\"";
-    QTest::newRow("current_time") << "CURRENT_TIME" << "\"CURRENT_TIME\"";
-    QTest::newRow("function names are no keywords") << "count" << "count";
+    QTest::newRow("plain") << "city"
+                           << "city";
+    QTest::newRow("underscore first") << "_x1"
+                                      << "_x1";
+    QTest::newRow("letters of other scripts")
+        << QStringLiteral("Straße") << QStringLiteral("Straße");
+    QTest::newRow("empty") << ""
+                           << "\"\"";
+    QTest::newRow("keyword in any case") << "Select"
+                                         << "\"Select\"";
+    QTest::newRow("group") << "group"
+                           << "\"group\"";
+    QTest::newRow("current_time") << "CURRENT_TIME"
+                                  << "\"CURRENT_TIME\"";
+    QTest::newRow("function names are no keywords") << "count"
+                                                    << "count";
 }
 
 void TestSqlSchemaTree::quoteIdentifierIfNeeded()
@@ -175,7 +198,8 @@ void TestSqlSchemaTree::doubleClickInsertsAtEveryCursor()
 
 void TestSqlSchemaTree::closedTableHasNoColumnsAndNoFileActions()
 {
-    const std::vector<SqlQueryTable> tables = SqlQueryExecutor::collectTables(open->views(), people);
+    const std::vector<SqlQueryTable> tables
+        = SqlQueryExecutor::collectTables(open->views(), people);
     open.reset();
     editor->setTables(tables);
     QTreeWidget *tree = editor->schemaTreeWidget();

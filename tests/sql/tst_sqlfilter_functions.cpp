@@ -3,6 +3,7 @@
 #include "sql/filters/sqlfiltercolumns.h"
 #include "sql/filters/sqlfilterevaluate.h"
 #include "sql/filters/sqlfilterparser.h"
+#include "support/sqlfiltergrid.h"
 
 #include <QtTest>
 
@@ -35,8 +36,9 @@ class TestSqlFilterFunctions : public QObject
 private Q_SLOTS:
     void calls_data();
     void calls();
-    void likeExpression_data();
-    void likeExpression();
+    void likeMatches_data();
+    void likeMatches();
+    void longLikePatternMatches();
     void numericReadingMatchesConversion_data();
     void numericReadingMatchesConversion();
 };
@@ -174,27 +176,66 @@ void TestSqlFilterFunctions::calls()
     QCOMPARE(describe(evaluateSqlFilterNode(root.get(), {})), value);
 }
 
-void TestSqlFilterFunctions::likeExpression_data()
+void TestSqlFilterFunctions::likeMatches_data()
 {
     QTest::addColumn<QString>("pattern");
-    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("matches");
     QTest::newRow("wildcards") << "a%b_c"
-                               << "\\A(?:a.*b.c)\\z";
+                               << "axxbyc" << true;
+    QTest::newRow("wildcard run may be empty") << "a%b_c"
+                                               << "abyc" << true;
+    QTest::newRow("one character is one") << "a_c"
+                                          << "abbc" << false;
+    QTest::newRow("run retried after a mismatch") << "%ab%abc"
+                                                  << "xabyababc" << true;
+    QTest::newRow("whole text only") << "abc"
+                                     << "abcd" << false;
     QTest::newRow("escaped wildcards") << "\\%\\_"
-                                       << "\\A(?:\\%_)\\z";
+                                       << "%_" << true;
+    QTest::newRow("escaped percent is no run") << "\\%"
+                                               << "x" << false;
     QTest::newRow("regular expression characters") << "a.b*(c)"
-                                                   << "\\A(?:a\\.b\\*\\(c\\))\\z";
+                                                   << "a.b*(c)" << true;
+    QTest::newRow("dot is no wildcard") << "a.c"
+                                        << "abc" << false;
     QTest::newRow("backslash at the end") << "a\\"
-                                          << "\\A(?:a\\\\)\\z";
-    QTest::newRow("empty") << ""
-                           << "\\A(?:)\\z";
+                                          << "a\\" << true;
+    QTest::newRow("case ignored") << "%STRASSE"
+                                  << "Hauptstrasse" << true;
+    QTest::newRow("case ignored beyond ASCII") << "ÄRGER"
+                                               << "ärger" << true;
+    QTest::newRow("one character beyond the BMP") << "a_b"
+                                                  << "a\U0001F600b" << true;
+    QTest::newRow("line break in a run") << "line 1%"
+                                         << "line 1\nline 2" << true;
+    QTest::newRow("empty pattern") << ""
+                                   << "" << true;
+    QTest::newRow("empty pattern and text") << ""
+                                            << "x" << false;
+    QTest::newRow("only runs") << "%%"
+                               << "" << true;
 }
 
-void TestSqlFilterFunctions::likeExpression()
+void TestSqlFilterFunctions::likeMatches()
 {
     QFETCH(QString, pattern);
-    QFETCH(QString, expression);
-    QCOMPARE(sqlLikeToRegex(pattern), expression);
+    QFETCH(QString, text);
+    QFETCH(bool, matches);
+    QCOMPARE(sqlLikeMatches(text, pattern), matches);
+}
+
+void TestSqlFilterFunctions::longLikePatternMatches()
+{
+    // A pattern past the length a regular expression takes still matches through a filter.
+    const QString cell = QString(40000, u'a') + QStringLiteral("b");
+    const SqlFilterGrid grid({ { "Text" }, { cell }, { "ab" } });
+    const QString condition = QStringLiteral("Text LIKE '%1%b'").arg(QString(39000, u'a'));
+    SqlFilterResult result;
+    QString error;
+    QVERIFY2(evaluateSqlFilter(&grid, condition, &result, &error), qPrintable(error));
+    QCOMPARE(result.matchedRowCount, 1);
+    QCOMPARE(result.hiddenRows, std::vector<int>({ 2 }));
 }
 
 void TestSqlFilterFunctions::numericReadingMatchesConversion_data()

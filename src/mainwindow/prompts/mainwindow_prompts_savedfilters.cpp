@@ -179,11 +179,10 @@ bool MainWindow::onEditSavedFilterLocationPrompt(int index, const FilterData &fi
         description += tr("<br>• <b>8</b> or <b>c8</b> or <b>col8</b> -> Column 8");
         description += tr("<br>• <b>r25</b> or <b>row25</b> -> Row 25");
     }
-    presentFilterLocationPrompt(savedFilterRunMode ? tr("Run Saved Filter At:")
-                                                   : tr("Saved Filter Location:"),
-                                description, initial,
-                                &MainWindow::onEditSavedFilterLocationPromptReceived,
-                                &MainWindow::onEditSavedFilterLocationPromptEdited);
+    presentFilterLocationPrompt(
+        savedFilterRunMode ? tr("Run Saved Filter At:") : tr("Saved Filter Location:"), description,
+        initial, &MainWindow::onEditSavedFilterLocationPromptReceived,
+        &MainWindow::onEditSavedFilterLocationPromptEdited);
     return true;
 }
 
@@ -372,13 +371,24 @@ void MainWindow::onSqlFilterApplyRequested()
     SqlFilterEditorWidget *editor = textEditorPanel ? textEditorPanel->sqlFilterEditor() : nullptr;
     if (!editor)
         return;
+    TableView *shown = activePane ? activePane->currentTableView() : nullptr;
     const auto found = sqlFilterTabBindings.constFind(editor->currentSavedFilterIndex());
     SqlFilterTabBinding binding;
-    if (found != sqlFilterTabBindings.constEnd()) {
+    if (found != sqlFilterTabBindings.constEnd()
+        && (found->openedForTable || (found->view && found->view == shown))) {
         binding = *found;
+        if (!binding.view || !binding.model) {
+            editor->showErrorMessage(tr("The table this filter was opened for is closed."));
+            return;
+        }
     } else {
-        binding.view = activePane ? activePane->currentTableView() : nullptr;
-        binding.model = binding.view ? binding.view->tableModel() : nullptr;
+        binding.openedForTable = false;
+        binding.view = shown;
+        binding.model = shown ? shown->tableModel() : nullptr;
+        if (!binding.model) {
+            editor->showErrorMessage(tr("Open a table to filter."));
+            return;
+        }
     }
     applySqlFilterBinding(editor, binding);
 }
@@ -470,5 +480,5 @@ void MainWindow::applySqlFilterBinding(SqlFilterEditorWidget *editor, SqlFilterT
     binding.filter = filter;
     sqlFilterTabBindings.insert(key, binding);
     editor->showErrorMessage(QString());
-    editor->setStatusMessage(tr("Filter applied."));
+    editor->setStatusMessage(tr("Filter applied to %1.").arg(binding.model->getFileName()));
 }

@@ -80,6 +80,8 @@ bool MainWindow::onSetThemePromptReceived(QString themeName)
     Theme chosen = settings.theme();
     chosen.setTheme(themeName);
     setThemeSetting(chosen, true);
+    // Shared, the choice is written to the settings file and outlives the session.
+    shareUserSetting(THEME_SETTING);
     return true;
 }
 
@@ -101,6 +103,7 @@ bool MainWindow::onSetDefaultThemePrompt(SettingType settingId)
         settings.setVariantValue(settingId, QVariant::fromValue(chosen));
         // A window that follows the system takes the new mode theme at once.
         propagateSettings(true, false);
+        shareUserSetting(settingId);
     });
 }
 

@@ -15,6 +15,9 @@ struct SqlFilterTabBinding
     enum Mode : int { NewTableFilter = 0, TableFilter = 1, SavedFilter = 2 };
 
     int mode = NewTableFilter;
+    // Set for a tab opened from a table's prompt, which stays with that table; a tab the user
+    // opened in the editor filters whichever table is shown when Apply is pressed.
+    bool openedForTable = true;
     QPointer<TableView> view;
     QPointer<TableModel> model;
     // Mode 1: the table's filter the tab edits.

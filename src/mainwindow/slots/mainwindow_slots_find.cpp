@@ -53,6 +53,9 @@ bool MainWindow::runRepeatableSearch(const QString &filepath, const char *stable
 {
     const FindReplaceQuery query = repeatableSearchQuery(stableId);
     return runTableCommand(filepath, SlotEdit::Leave, [&](TableView *view) {
+        // A new search answers for itself: an earlier "No matches" must not stay beside it.
+        if (FindReplaceWidget *bar = findBar())
+            bar->clearMessage();
         const bool fresh = replace ? replaceQueryChanged(query, lastReplaceQuery)
                                    : query.findText != lastFindText;
         (view->*operation)(query, fresh);
@@ -78,8 +81,10 @@ bool MainWindow::openFindBar(const QString &filepath, bool replace)
         bar->show();
         addContext(FIND_BAR_CONTEXT | (replace ? REPLACE_MODE_CONTEXT : FIND_MODE_CONTEXT), true);
         const TableView *current = activeTable();
-        bar->inSelectedCellsButton()->setChecked(current
-                                                 && hasMultiCellSelection(current->tableModel()));
+        // Only a block the user chose narrows the search: a column a sort left selected would
+        // hide every match outside it.
+        bar->inSelectedCellsButton()->setChecked(
+            current && hasMultiCellBlockSelection(current->tableModel()));
         onFindReplaceEdited(bar->buildQuery(true));
         if (replace)
             QTimer::singleShot(10, this, &MainWindow::setFocusOnFindReplaceWidget);

@@ -155,7 +155,7 @@ bool MainWindow::commandOpenTutorial()
 
 bool MainWindow::commandRestoreTutorialToDefault()
 {
-    writeTutorialFakeDataFile();
+    onTutorialFileRestored();
     return true;
 }
 

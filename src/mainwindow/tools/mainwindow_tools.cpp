@@ -34,9 +34,15 @@ void MainWindow::setExternalEditorLauncher(ExternalEditorLauncher launcher)
     editorLauncher() = std::move(launcher);
 }
 
-MergeFilesWindow *MainWindow::currentMergeFilesWindow() const { return mergeFilesWindow; }
+MergeFilesWindow *MainWindow::currentMergeFilesWindow() const
+{
+    return mergeFilesWindow;
+}
 
-ExcelExportWindow *MainWindow::currentExcelExportWindow() const { return excelExportWindow; }
+ExcelExportWindow *MainWindow::currentExcelExportWindow() const
+{
+    return excelExportWindow;
+}
 
 void MainWindow::placeToolWindow(QWidget *window, QSize size)
 {
@@ -77,8 +83,7 @@ void MainWindow::openMergeFilesWindow()
         return;
     }
     auto *window = new MergeFilesWindow(settings, defaultOpenDirectory(), fileExtensions,
-                                        openTablePaths(), recentFiles, sideBarFolderFiles(),
-                                        this);
+                                        openTablePaths(), recentFiles, sideBarFolderFiles(), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     mergeFilesWindow = window;
     placeToolWindow(window, QSize(1250, 860));
@@ -143,7 +148,10 @@ bool MainWindow::onMergeFilesRequested()
     return false;
 }
 
-void MainWindow::onMergeFilesWindowClosed() { mergeFilesWindow = nullptr; }
+void MainWindow::onMergeFilesWindowClosed()
+{
+    mergeFilesWindow = nullptr;
+}
 
 void MainWindow::openExcelExportWindow(const std::vector<TableView *> &tables)
 {
@@ -155,8 +163,8 @@ void MainWindow::openExcelExportWindow(const std::vector<TableView *> &tables)
     }
     QString folder;
     for (TableView *table : tables) {
-        const QString path = table && table->tableModel() ? table->tableModel()->filePath()
-                                                          : QString();
+        const QString path
+            = table && table->tableModel() ? table->tableModel()->filePath() : QString();
         if (!path.isEmpty()) {
             folder = QFileInfo(path).absolutePath();
             break;
@@ -170,7 +178,10 @@ void MainWindow::openExcelExportWindow(const std::vector<TableView *> &tables)
     connect(window, SIGNAL(destroyed()), this, SLOT(onExcelExportWindowClosed()));
 }
 
-void MainWindow::onExcelExportWindowClosed() { excelExportWindow = nullptr; }
+void MainWindow::onExcelExportWindowClosed()
+{
+    excelExportWindow = nullptr;
+}
 
 void MainWindow::onFilePropertiesChanged()
 {
@@ -178,13 +189,16 @@ void MainWindow::onFilePropertiesChanged()
         filePropertiesWidget->updateFromModel();
 }
 
-void MainWindow::openFileInExternalTextEditor(const QString &filePath,
-                                              const QString &editorSetting)
+void MainWindow::openFileInExternalTextEditor(const QString &filePath, const QString &editorSetting)
 {
     const ExternalEditorLauncher &launch = editorLauncher();
     if (launch && launch(editorSetting, filePath))
         return;
-    MsgBox::showMessage(this, QString(), mainWindowText("Invalid editor path."), QMessageBox::Ok);
+    MsgBox::showMessage(this, QString(),
+                        tr("The external text editor \"%1\" could not be started. Choose "
+                           "another one in the \"External Text Editor\" setting.")
+                            .arg(editorSetting),
+                        QMessageBox::Ok);
 }
 
 void MainWindow::onFilesImported(const QStringList &paths, const ExtensionData &parameters)
@@ -210,7 +224,10 @@ void MainWindow::onImportWindowClosing()
     Q_EMIT updateConfigFileSignal(getMainWindowConfig());
 }
 
-void MainWindow::onImportWindowClosed() { importWindow = nullptr; }
+void MainWindow::onImportWindowClosed()
+{
+    importWindow = nullptr;
+}
 
 void MainWindow::openFileAnalysisWindow()
 {

@@ -1,6 +1,6 @@
 #include "core/utilities_folders.h"
-#include "mainwindow/window/changelogwindow.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/window/changelogwindow.h"
 #include "mainwindow/window/tutorialdata.h"
 #include "mainwindow/window/tutorialwindow.h"
 #include "table/view/tableview.h"
@@ -81,7 +81,16 @@ void MainWindow::placeTutorialWindow()
 
 void MainWindow::onTutorialFileRestored()
 {
+    // Restoring discards whatever the steps did to the table, its sort too: the open table is
+    // let go of, unasked, before the file is written and opened afresh, so it shows the file as
+    // written and nothing waits to be saved over it.
+    const QString path = Utilities::tutorialDataFilePath();
+    TableView *open = findTableViewByFilePath(path);
+    if (open && !removeTable(open, true))
+        return;
     writeTutorialFakeDataFile();
+    if (open)
+        openFile(path);
 }
 
 void MainWindow::showChangelogWindow()

@@ -4,12 +4,12 @@
 #include "mainwindow/window/panelgeometry.h"
 #include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "panes/analysispanel/fileanalysiswindow.h"
+#include "panes/panecontainer.h"
 #include "panes/panels/consolepanelwidget.h"
 #include "panes/panels/consolewindow.h"
-#include "panes/panecontainer.h"
+#include "panes/panels/utilitiespanelwidget.h"
 #include "panes/paneview.h"
 #include "panes/sidebar/sidebar.h"
-#include "panes/panels/utilitiespanelwidget.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "texteditor/texteditorpanelwidget.h"
@@ -280,8 +280,7 @@ void MainWindow::deletePanelWindows()
     delete fileAnalysisWindowPointer.data();
 }
 
-bool MainWindow::takePanelFromWindow(PanelHostWindow *window, QWidget *panel,
-                                     QSize &rememberedSize)
+bool MainWindow::takePanelFromWindow(PanelHostWindow *window, QWidget *panel, QSize &rememberedSize)
 {
     if (!window)
         return false;
@@ -351,8 +350,8 @@ void MainWindow::setConsolePanelPlacement(PanelPlacementType requested, bool sto
         return;
     }
 
-    const bool fromWindow = takePanelFromWindow(consoleWindowPointer, consolePanel,
-                                                consoleWindowSize);
+    const bool fromWindow
+        = takePanelFromWindow(consoleWindowPointer, consolePanel, consoleWindowSize);
     if (splitter->indexOf(consolePanel) < 0) {
         splitter->addWidget(consolePanel);
         splitter->setCollapsible(0, false);
@@ -433,8 +432,8 @@ void MainWindow::setTextEditorPanelPlacement(PanelPlacementType requested, bool 
         return;
     }
 
-    const bool fromWindow = takePanelFromWindow(textEditorWindowPointer, textEditorPanel,
-                                                textEditorWindowSize);
+    const bool fromWindow
+        = takePanelFromWindow(textEditorWindowPointer, textEditorPanel, textEditorWindowSize);
     if (splitter->indexOf(textEditorPanel) < 0) {
         const int utilities = utilitiesPanel ? splitter->indexOf(utilitiesPanel) : -1;
         splitter->insertWidget(utilities >= 0 ? utilities : splitter->count(), textEditorPanel);
@@ -538,8 +537,8 @@ void MainWindow::placeDataAnalysisPanelInWindow(DataAnalysisPanelWidget *panel, 
 
 void MainWindow::dockDataAnalysisPanel(DataAnalysisPanelWidget *panel, bool wanted, bool animate)
 {
-    const bool fromWindow = takePanelFromWindow(fileAnalysisWindowPointer, panel,
-                                                fileAnalysisWindowSize);
+    const bool fromWindow
+        = takePanelFromWindow(fileAnalysisWindowPointer, panel, fileAnalysisWindowSize);
     if (dataAnalysisStack) {
         if (dataAnalysisStack->indexOf(panel) < 0)
             dataAnalysisStack->addWidget(panel);
@@ -591,11 +590,12 @@ void MainWindow::onConsolePanelCloseButtonClicked()
     setConsolePanelPlacement(settings.panelPlacement(CONSOLE_PANEL_PLACEMENT), false, true);
 }
 
-// A placement chosen with the panel's own button is the user's: the application stores it
-// in "Settings.csv" and passes it to its other windows, as a changed preference.
-void MainWindow::sharePanelPlacement(SettingType placementSetting)
+// A placement chosen with the panel's own button, or a theme chosen in its prompt, is the
+// user's: the application stores it in "Settings.csv" and passes it to its other windows, as
+// a changed preference.
+void MainWindow::shareUserSetting(SettingType settingId)
 {
-    const auto found = settings.settingsById.find(placementSetting);
+    const auto found = settings.settingsById.find(settingId);
     if (found == settings.settingsById.end() || !found->second)
         return;
     found->second->userValueSet = true;
@@ -606,21 +606,21 @@ void MainWindow::onConsolePanelPlacementRequested(PanelPlacementType placement)
 {
     settings.setBoolValue(SHOW_CONSOLE_PANEL_SETTING, true);
     setConsolePanelPlacement(placement, true, false);
-    sharePanelPlacement(CONSOLE_PANEL_PLACEMENT);
+    shareUserSetting(CONSOLE_PANEL_PLACEMENT);
 }
 
 void MainWindow::onTextEditorPanelPlacementRequested(PanelPlacementType placement)
 {
     settings.setBoolValue(SHOW_TEXT_EDITOR_PANEL_SETTING, true);
     setTextEditorPanelPlacement(placement, true, false);
-    sharePanelPlacement(TEXT_EDITOR_PANEL_PLACEMENT);
+    shareUserSetting(TEXT_EDITOR_PANEL_PLACEMENT);
 }
 
 void MainWindow::onDataAnalysisPanelPlacementRequested(PanelPlacementType placement)
 {
     settings.setBoolValue(SHOW_DATA_ANALYSIS_PANEL_SETTING, true);
     setDataAnalysisPanelPlacement(placement, true);
-    sharePanelPlacement(DATA_ANALYSIS_PANEL_PLACEMENT);
+    shareUserSetting(DATA_ANALYSIS_PANEL_PLACEMENT);
 }
 
 // Also while the window closes: the docked panel is part of it.
@@ -695,8 +695,7 @@ void MainWindow::preserveTextEditorPanelWidth()
 
 // --- side widths, resizing and the title bar ---
 
-void MainWindow::setSidePanelWidths(int sideBarWidthValue, int textEditorWidth,
-                                    int utilitiesWidth)
+void MainWindow::setSidePanelWidths(int sideBarWidthValue, int textEditorWidth, int utilitiesWidth)
 {
     if (!horizontalSplitter)
         return;
@@ -719,8 +718,8 @@ void MainWindow::setSidePanelWidths(int sideBarWidthValue, int textEditorWidth,
             entry.width = utilitiesWidth;
         entries.append(entry);
     }
-    horizontalSplitter->setSizes(PanelGeometry::shareSideWidths(
-        entries, available, horizontalSplitter->handleWidth()));
+    horizontalSplitter->setSizes(
+        PanelGeometry::shareSideWidths(entries, available, horizontalSplitter->handleWidth()));
 }
 
 void MainWindow::restoreSidePanelWidths()
@@ -730,8 +729,8 @@ void MainWindow::restoreSidePanelWidths()
     const int editor = settings.boolValue(SHOW_TEXT_EDITOR_PANEL_SETTING) && editorDocked
         ? textEditorPanelWidth
         : 0;
-    const int utilities = settings.boolValue(SHOW_UTILITIES_PANEL_SETTING) ? utilitiesPanelWidth
-                                                                          : 0;
+    const int utilities
+        = settings.boolValue(SHOW_UTILITIES_PANEL_SETTING) ? utilitiesPanelWidth : 0;
     if (utilities > 0)
         boundFilePropertiesWidget();
     setSidePanelWidths(side, editor, utilities);
@@ -756,8 +755,8 @@ void MainWindow::fitTitleBar(int windowWidth)
     const int width = windowWidth < 0 ? this->width() : windowWidth;
     // The width the title text needs, as the title's own update measures it.
     const int textWidth = titleLabel->sizeHint().width() + 5;
-    const PanelGeometry::TitleBarWidths fitted = PanelGeometry::fitTitleBar(
-        width, textWidth, menuAreaWidth, 0, menuBarContainer->x());
+    const PanelGeometry::TitleBarWidths fitted
+        = PanelGeometry::fitTitleBar(width, textWidth, menuAreaWidth, 0, menuBarContainer->x());
     titleLabel->setFixedWidth(fitted.label);
     menuBarContainer->setFixedWidth(fitted.menuArea);
 }

@@ -15,14 +15,6 @@ const SqlFilterValue &nullValue()
     return null;
 }
 
-QRegularExpression compileLike(const QString &pattern)
-{
-    // A cell holding a line break still matches "%": a dot must match it too.
-    return QRegularExpression(sqlLikeToRegex(pattern),
-                              QRegularExpression::CaseInsensitiveOption
-                                  | QRegularExpression::DotMatchesEverythingOption);
-}
-
 enum class Op { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, None };
 
 Op comparisonOp(const QString &text)
@@ -76,9 +68,6 @@ SqlFilterRowEvaluator::SqlFilterRowEvaluator(const SqlFilterNode &root)
         }
         if (node->kind == SqlFilterNodeKind::Column && node->columnIndex >= 0)
             columns.push_back(node->columnIndex);
-        if (node->kind == SqlFilterNodeKind::Like
-            && node->children[1]->kind == SqlFilterNodeKind::Literal)
-            likePatterns.emplace(node, compileLike(node->children[1]->value.text));
         for (const SqlFilterNodePtr &child : node->children)
             pending.push_back(child.get());
     }
@@ -290,11 +279,8 @@ bool SqlFilterRowEvaluator::like(const SqlFilterNode *node)
 {
     SqlFilterValue s0, s1;
     const SqlFilterValue &x = operand(node->children[0].get(), s0);
-    const auto found = likePatterns.find(node);
-    if (found != likePatterns.end())
-        return found->second.match(x.text).hasMatch();
     const SqlFilterValue &pattern = operand(node->children[1].get(), s1);
-    return compileLike(pattern.text).match(x.text).hasMatch();
+    return sqlLikeMatches(x.text, pattern.text);
 }
 
 SqlFilterValue SqlFilterRowEvaluator::function(const SqlFilterNode *node)

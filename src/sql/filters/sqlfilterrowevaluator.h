@@ -3,8 +3,6 @@
 #include "sql/filters/sqlfilternode.h"
 #include "sql/filters/sqlfiltervalue.h"
 
-#include <QRegularExpression>
-
 #include <unordered_map>
 #include <vector>
 
@@ -56,5 +54,4 @@ private:
     std::vector<char> isNumber;
     std::vector<double> numbers;
     std::unordered_map<const SqlFilterNode *, std::vector<const SqlFilterNode *>> chains;
-    std::unordered_map<const SqlFilterNode *, QRegularExpression> likePatterns;
 };

@@ -166,32 +166,63 @@ qint64 sqlFilterValueToInt(const SqlFilterValue &value)
     return qint64(std::clamp(number, -2147483648.0, 2147483647.0));
 }
 
-QString sqlLikeToRegex(const QString &pattern)
+namespace {
+
+struct CodePoint
 {
-    QString expression;
-    expression.reserve(pattern.size() * 2);
-    QString literal;
-    const auto flush = [&] {
-        if (!literal.isEmpty()) {
-            expression += QRegularExpression::escape(literal);
-            literal.clear();
+    char32_t value;
+    qsizetype width;
+};
+
+CodePoint codePointAt(QStringView text, qsizetype i)
+{
+    const QChar high = text.at(i);
+    if (high.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return { QChar::surrogateToUcs4(high, text.at(i + 1)), 2 };
+    return { high.unicode(), 1 };
+}
+
+} // namespace
+
+bool sqlLikeMatches(QStringView text, QStringView pattern)
+{
+    // Greedy matching that, on a mismatch, lets the last "%" take one more character: each
+    // "%" only ever extends the run of the one before it, so no deeper backtracking is needed.
+    const qsizetype n = text.size();
+    const qsizetype m = pattern.size();
+    qsizetype t = 0;
+    qsizetype p = 0;
+    qsizetype afterRun = -1;
+    qsizetype runEnd = 0;
+    while (t < n) {
+        if (p < m && pattern.at(p) == u'%') {
+            afterRun = ++p;
+            runEnd = t;
+            continue;
         }
-    };
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern.at(i);
-        if (c == u'\\') {
+        if (p < m) {
+            const CodePoint c = codePointAt(text, t);
+            if (pattern.at(p) == u'_') {
+                ++p;
+                t += c.width;
+                continue;
+            }
             // A backslash at the very end stands for itself.
-            literal += i + 1 < pattern.size() ? pattern.at(++i) : c;
-        } else if (c == u'%') {
-            flush();
-            expression += QLatin1String(".*");
-        } else if (c == u'_') {
-            flush();
-            expression += u'.';
-        } else {
-            literal += c;
+            const bool escaped = pattern.at(p) == u'\\' && p + 1 < m;
+            const CodePoint wanted = codePointAt(pattern, escaped ? p + 1 : p);
+            if (QChar::toCaseFolded(wanted.value) == QChar::toCaseFolded(c.value)) {
+                p += wanted.width + (escaped ? 1 : 0);
+                t += c.width;
+                continue;
+            }
         }
+        if (afterRun < 0)
+            return false;
+        p = afterRun;
+        runEnd += codePointAt(text, runEnd).width;
+        t = runEnd;
     }
-    flush();
-    return QRegularExpression::anchoredPattern(expression);
+    while (p < m && pattern.at(p) == u'%')
+        ++p;
+    return p == m;
 }

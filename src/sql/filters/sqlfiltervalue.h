@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 enum class SqlFilterValueType : int { Null = 0, Text = 1, Number = 2, Boolean = 3 };
 
@@ -45,6 +46,7 @@ bool sqlFilterValuesEqual(const SqlFilterValue &a, const SqlFilterValue &b);
 double sqlFilterValueToNumber(const SqlFilterValue &value, bool integerOnly = false);
 // The integer prefix clamped to the int32 range and truncated toward zero.
 qint64 sqlFilterValueToInt(const SqlFilterValue &value);
-// The anchored expression for a LIKE pattern: "%" any run, "_" one character, a backslash
-// makes the next character literal.
-QString sqlLikeToRegex(const QString &pattern);
+// Whether the whole text matches a LIKE pattern: "%" any run, "_" one character, a backslash
+// makes the next character literal, letters match ignoring case. Matched directly, so a
+// pattern of any length works.
+bool sqlLikeMatches(QStringView text, QStringView pattern);

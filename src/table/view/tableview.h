@@ -806,8 +806,10 @@ public:
     FilterData getFilterForLocation(const Range &location) const;
     // The distinct texts of a visible column in the first 10,000 data rows below the header
     // rows, decoded as the table shows them and sorted ignoring case; the empty text only when
-    // asked for. Empty when the column is outside the table or there is no storage.
-    QStringList getColumnValues(int col, bool includeEmpty) const;
+    // asked for. Empty when the column is outside the table or there is no storage. partial,
+    // when given, tells whether rows were left unread past the limit.
+    QStringList getColumnValues(int col, bool includeEmpty, bool *partial = nullptr) const;
+    static constexpr int columnValuesRowLimit = 10000;
     // Repaints the cells in the viewport, as after a change the model did not announce.
     void refreshVisibleCells();
     void clearFilters();

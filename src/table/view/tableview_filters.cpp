@@ -123,10 +123,9 @@ FilterData TableView::getFilterForLocation(const Range &location) const
     return none;
 }
 
-QStringList TableView::getColumnValues(int col, bool includeEmpty) const
+QStringList TableView::getColumnValues(int col, bool includeEmpty, bool *partial) const
 {
-    // The values list of the column tools shows this many rows' values at most.
-    constexpr int rowLimit = 10000;
+    constexpr int rowLimit = columnValuesRowLimit;
     const TableModel *m = tableModel();
     if (!m || col < 0 || col >= m->getVisibleColCount() || !m->tableData.container)
         return {};
@@ -134,6 +133,8 @@ QStringList TableView::getColumnValues(int col, bool includeEmpty) const
     const int rawCol = data.getRawColIndex(col);
     const int first = m->headerRowBound();
     const int end = std::min(m->getDataRowCount(), first + rowLimit);
+    if (partial)
+        *partial = end < m->getDataRowCount();
     CellSpanReader reader(data.container);
     QSet<QString> seen;
     QStringList values;

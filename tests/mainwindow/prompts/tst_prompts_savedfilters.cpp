@@ -21,8 +21,7 @@ namespace {
 // Six rows of five columns, "ann,red,10,x1,p|q" and so on; the first is the header row.
 TableView *openFilters(MainWindow &window, const QTemporaryDir &dir)
 {
-    return numberAsUser(
-        window, openFixtureTable(window, dir, "/prompts/filters.csv"), false);
+    return numberAsUser(window, openFixtureTable(window, dir, "/prompts/filters.csv"), false);
 }
 
 FilterData savedPattern(const Range &location, const QString &pattern)
@@ -88,7 +87,8 @@ private Q_SLOTS:
     void longFilterIsCancelledFromItsDialog();
     void tableFilterTabReplacesIt();
     void savedFilterTabSavesOnceThenReplaces();
-    void closedTableBindingDoesNothing();
+    void closedTableBindingIsReported();
+    void editorTabFiltersTheShownTable();
     void invalidConditionChangesNothing();
 };
 
@@ -363,7 +363,7 @@ void TestPromptsSavedFilters::newTableFilterAppliedTwiceReplaces()
     QCOMPARE(editor->whereText(), QStringLiteral("col2 = 'blue'"));
     Q_EMIT editor->applyRequested();
     QCOMPARE(sqlSlots(view), QList<int>({ -1 }));
-    QCOMPARE(editor->statusMessageBar()->text(), QStringLiteral("Filter applied."));
+    QCOMPARE(editor->statusMessageBar()->text(), QStringLiteral("Filter applied to filters.csv."));
     editor->setFilterText(QStringLiteral("col2 = 'red'"));
     Q_EMIT editor->applyRequested();
     const std::vector<FilterData> filters = view->tableModel()->getFilters();
@@ -442,7 +442,7 @@ void TestPromptsSavedFilters::savedFilterTabSavesOnceThenReplaces()
     QCOMPARE(manager->savedFilters().size(), std::size_t(2));
 }
 
-void TestPromptsSavedFilters::closedTableBindingDoesNothing()
+void TestPromptsSavedFilters::closedTableBindingIsReported()
 {
     WindowHarness harness;
     QVERIFY(harness.ready());
@@ -460,6 +460,41 @@ void TestPromptsSavedFilters::closedTableBindingDoesNothing()
     QTRY_VERIFY(!window.sqlFilterBindings().value(editor->currentSavedFilterIndex()).view);
     Q_EMIT editor->applyRequested();
     QVERIFY(other->tableModel()->getFilters().empty());
+    QCOMPARE(editor->statusMessageBar()->text(),
+             QStringLiteral("The table this filter was opened for is closed."));
+}
+
+void TestPromptsSavedFilters::editorTabFiltersTheShownTable()
+{
+    // A tab opened in the editor itself, not from a table's prompt, follows the shown table.
+    WindowHarness harness;
+    QVERIFY(harness.ready());
+    MainWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *first = openFilters(window, dir);
+    QVERIFY(first);
+    TableView *second
+        = openTableBytes(window, dir, QStringLiteral("other.csv"), "col1\nann\nbob\n");
+    QVERIFY(second);
+    window.setActiveTable(first, false);
+    SqlFilterEditorWidget *editor = sqlEditorOf(window);
+    QVERIFY(editor);
+    editor->commandNewFilter();
+    editor->setFilterText(QStringLiteral("col1 = 'ann'"));
+    Q_EMIT editor->applyRequested();
+    QCOMPARE(sqlSlots(first), QList<int>({ -1 }));
+    QCOMPARE(editor->statusMessageBar()->text(), QStringLiteral("Filter applied to filters.csv."));
+    // Applied again on the same table, the tab replaces its own filter.
+    editor->setFilterText(QStringLiteral("col1 = 'bob'"));
+    Q_EMIT editor->applyRequested();
+    QCOMPARE(sqlSlots(first), QList<int>({ -1 }));
+    window.setActiveTable(second, false);
+    editor->setFilterText(QStringLiteral("col1 = 'ann'"));
+    Q_EMIT editor->applyRequested();
+    QCOMPARE(sqlSlots(second), QList<int>({ -1 }));
+    QCOMPARE(first->tableModel()->getFilters().size(), std::size_t(1));
+    QCOMPARE(first->tableModel()->getFilters().front().pattern, QStringLiteral("col1 = 'bob'"));
+    QCOMPARE(editor->statusMessageBar()->text(), QStringLiteral("Filter applied to other.csv."));
 }
 
 void TestPromptsSavedFilters::invalidConditionChangesNothing()

@@ -109,6 +109,7 @@ void TestPromptsTheme::anAnswerIsStoredAndKeptAfterTheLauncherGoes()
     followSentThemes(window);
     chooseTheme(window, QStringLiteral("Light"));
 
+    QSignalSpy shared(&window, &MainWindow::settingUpdatedSignal);
     QVERIFY(harness.invoke("commandSetTheme"));
     const QPointer<Launcher> launcher(harness.presented());
     QVERIFY(launcher);
@@ -117,6 +118,15 @@ void TestPromptsTheme::anAnswerIsStoredAndKeptAfterTheLauncherGoes()
     QCoreApplication::processEvents();
     QCOMPARE(window.windowSettings().valueText(THEME_SETTING), QStringLiteral("Solarized Dark"));
     QCOMPARE(window.windowTheme().currentThemeName(), QStringLiteral("Solarized Dark"));
+    // The choice goes to the application, which writes it to the settings file and starts
+    // every new window with it.
+    QCOMPARE(shared.count(), 1);
+    const Setting sent = shared.first().at(0).value<Setting>();
+    QCOMPARE(int(sent.id), int(THEME_SETTING));
+    QVERIFY(sent.userValueSet);
+    Settings next;
+    MainWindow::storeSettingChange(next, sent);
+    QCOMPARE(next.valueText(THEME_SETTING), QStringLiteral("Solarized Dark"));
 }
 
 // Asked for a theme by a name it does not know, the prompt stores nothing, and the theme from

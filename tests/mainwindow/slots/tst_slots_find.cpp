@@ -1,5 +1,5 @@
-#include "texteditor/codeeditor.h"
 #include "slotwindow.h"
+#include "texteditor/codeeditor.h"
 
 #include "columntools/columntoolswidget.h"
 #include "find/findreplacetextedit.h"
@@ -80,6 +80,7 @@ private Q_SLOTS:
     void ctrlFShowsTheBarWithFocus();
     void findPromptMatchesInSelectionOfSeveralCells_data();
     void findPromptMatchesInSelectionOfSeveralCells();
+    void noMatchesMessageGoesWithANewSearch();
     void scriptSearchesHistoryShortcutSearchesTyped();
     void sameTextContinuesChangedTextRestarts();
     void selectAllMatches_data();
@@ -125,8 +126,13 @@ void TestSlotsFind::findPromptMatchesInSelectionOfSeveralCells_data()
         << "commandFindPrompt" << RangeVector { Range(1, 0, 1) } << false;
     QTest::newRow("find over a block")
         << "commandFindPrompt" << RangeVector { Range(0, 0, 2, 1, 1) } << true;
+    QTest::newRow("replace over a block")
+        << "commandReplacePrompt" << RangeVector { Range(0, 0, 1, 1, 1) } << true;
+    // Only one block the user chose narrows the search.
     QTest::newRow("replace over two ranges")
-        << "commandReplacePrompt" << RangeVector { Range(0, 0, 1), Range(3, 1, 1) } << true;
+        << "commandReplacePrompt" << RangeVector { Range(0, 0, 1), Range(3, 1, 1) } << false;
+    QTest::newRow("find over a whole column a sort left")
+        << "commandFindPrompt" << RangeVector { Range(0, RangeType::Column, 1) } << false;
 }
 
 void TestSlotsFind::findPromptMatchesInSelectionOfSeveralCells()
@@ -144,6 +150,29 @@ void TestSlotsFind::findPromptMatchesInSelectionOfSeveralCells()
     QVERIFY(harness.invoke(slot.toLatin1().constData()));
     QTEST(window.findBar()->inSelectedCellsButton()->isChecked(), "inSelection");
     QTRY_VERIFY(window.findBar()->isAncestorOf(QApplication::focusWidget()));
+}
+
+void TestSlotsFind::noMatchesMessageGoesWithANewSearch()
+{
+    FindHarness harness;
+    QVERIFY(harness.ready());
+    FindSlotWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *view = openTable(window, dir, QStringLiteral("words.csv"), words);
+    QVERIFY(view);
+    QVERIFY(harness.invoke("commandFindPrompt"));
+    FindReplaceWidget *bar = window.findBar();
+    selectRanges(view, { Range(0, 1, 1, 1, 1) });
+    bar->inSelectedCellsButton()->setChecked(true);
+    typeFind(bar, QStringLiteral("bar"));
+    QAction *action = window.windowCommands().findByStableId("FindNextMatchCommand")->action;
+    QVERIFY(action);
+    action->trigger();
+    QTRY_VERIFY(bar->message().contains(QLatin1String("No matches")));
+    bar->inSelectedCellsButton()->setChecked(false);
+    action->trigger();
+    QTRY_COMPARE(view->tableModel()->mainCell.startRow, 4);
+    QCOMPARE(bar->message(), QString());
 }
 
 void TestSlotsFind::scriptSearchesHistoryShortcutSearchesTyped()

@@ -247,8 +247,26 @@ void TestSlotsTools::tutorialOpensAndRestores()
     QFile::remove(path);
     QVERIFY(harness.invoke("commandOpenTutorial"));
     QCOMPARE(readAll(path), pristine);
-    QVERIFY(window.findTableViewByFilePath(path));
+    TableView *tutorial = window.findTableViewByFilePath(path);
+    QVERIFY(tutorial);
     QVERIFY(window.openTutorialWindow());
+
+    // The steps sort the table; restoring shows the file as written, unsorted and unmodified.
+    QTRY_VERIFY(!tutorial->isBusy());
+    const QString firstLastName = tutorial->tableModel()->tableData.getRawCellData(1, 1).toString();
+    tutorial->tableModel()->setMainRangeAndSelection(Range(1, 1, 1),
+                                                     { Range(1, RangeType::Column, 1) }, false);
+    tutorial->sortBySelection(0, 1);
+    QTRY_VERIFY(!tutorial->isBusy());
+    QVERIFY(!tutorial->isUndoStackClean());
+    QVERIFY(harness.invoke("commandRestoreTutorialToDefault"));
+    QCOMPARE(readAll(path), pristine);
+    TableView *restored = window.findTableViewByFilePath(path);
+    QVERIFY(restored);
+    QTRY_VERIFY(!restored->isBusy());
+    QVERIFY(restored->isUndoStackClean());
+    QCOMPARE(restored->tableModel()->data(restored->tableModel()->index(1, 1)).toString(),
+             firstLastName);
 }
 
 void TestSlotsTools::aboutAndUpdateCheckAreAnnounced()

@@ -364,15 +364,19 @@ void TestMainWindowTools::failedEditorStartSaysSo()
     MainWindow::setExternalEditorLauncher([](const QString &, const QString &) { return false; });
     window.openFileInExternalTextEditor(QStringLiteral("/x.csv"), QStringLiteral("nowhere"));
     QStringList editorPaths;
-    MainWindow::setExternalEditorLauncher([&editorPaths](const QString &setting, const QString &file) {
-        editorPaths << setting + QLatin1Char(' ') + file;
-        return true;
-    });
+    MainWindow::setExternalEditorLauncher(
+        [&editorPaths](const QString &setting, const QString &file) {
+            editorPaths << setting + QLatin1Char(' ') + file;
+            return true;
+        });
     window.openFileInExternalTextEditor(QStringLiteral("/y.csv"), QStringLiteral("editor"));
     MainWindow::setExternalEditorLauncher({});
     const QList<MsgBox::Request> boxes = MsgBox::takeTestRequests();
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes.front().text, QStringLiteral("Invalid editor path."));
+    // The message names the path tried and the setting that holds it.
+    QCOMPARE(boxes.front().text,
+             QStringLiteral("The external text editor \"nowhere\" could not be started. Choose "
+                            "another one in the \"External Text Editor\" setting."));
     QCOMPARE(boxes.front().title, QString());
     QCOMPARE(editorPaths, QStringList { QStringLiteral("editor /y.csv") });
 }
@@ -385,8 +389,8 @@ void TestMainWindowTools::importTogglesTravelThroughTheConfiguration_data()
     QTest::addColumn<bool>("preserve");
     // The remembered toggles start as on, on, on; the user turns one off.
     QTest::newRow("save local files off") << "saveInOriginatingFolder" << false << true << true;
-    QTest::newRow("open files after importing off") << "openFilesAfterImport" << true << false
-                                                    << true;
+    QTest::newRow("open files after importing off")
+        << "openFilesAfterImport" << true << false << true;
     QTest::newRow("preserve structure off") << "preserveStructure" << true << true << false;
 }
 
@@ -518,19 +522,19 @@ void TestMainWindowTools::analysisSlotsShowThePanelAndCompute_data()
     QTest::addColumn<bool>("allColumns");
     QTest::addColumn<int>("pivots");
     QTest::addColumn<int>("charts");
-    QTest::newRow("file analysis window") << "openFileAnalysisWindow"
-                                          << int(DataAnalysisPanelWidget::StatisticsTab) << 0
-                                          << false << 0 << 0;
+    QTest::newRow("file analysis window")
+        << "openFileAnalysisWindow" << int(DataAnalysisPanelWidget::StatisticsTab) << 0 << false
+        << 0 << 0;
     QTest::newRow("column analysis, all columns")
         << "columnAnalysisAllColumns" << int(DataAnalysisPanelWidget::ColumnAnalysisTab) << 1
         << true << 0 << 0;
     QTest::newRow("column analysis, selected columns")
-        << "columnAnalysisSelectedColumns" << int(DataAnalysisPanelWidget::ColumnAnalysisTab)
-        << 1 << false << 0 << 0;
-    QTest::newRow("pivot table") << "pivotTable" << int(DataAnalysisPanelWidget::PivotTableTab)
-                                 << 0 << false << 1 << 0;
-    QTest::newRow("chart") << "chart" << int(DataAnalysisPanelWidget::ChartTab) << 0 << false
-                           << 0 << 1;
+        << "columnAnalysisSelectedColumns" << int(DataAnalysisPanelWidget::ColumnAnalysisTab) << 1
+        << false << 0 << 0;
+    QTest::newRow("pivot table") << "pivotTable" << int(DataAnalysisPanelWidget::PivotTableTab) << 0
+                                 << false << 1 << 0;
+    QTest::newRow("chart") << "chart" << int(DataAnalysisPanelWidget::ChartTab) << 0 << false << 0
+                           << 1;
 }
 
 void TestMainWindowTools::analysisSlotsShowThePanelAndCompute()
