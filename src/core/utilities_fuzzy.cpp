@@ -161,6 +161,20 @@ void fuzzyMatch(QString pattern, const QString &text, int &score, QList<int> &po
     positions = bestPositions;
 }
 
+bool fuzzyMatches(const QString &pattern, const QString &text)
+{
+    // Every order fuzzyMatch tries holds the same characters, so one the text lacks rules them
+    // all out, and the scoring of each order can be skipped; searches over many rows mostly miss.
+    for (const QChar c : pattern) {
+        if (c != u' ' && !text.contains(c, Qt::CaseInsensitive))
+            return false;
+    }
+    int score = -1;
+    QList<int> positions;
+    fuzzyMatch(pattern, text, score, positions);
+    return score >= 0;
+}
+
 QString highlightStartTag(const QString &colorName)
 {
     return QStringLiteral("<b style=\"color:%1;\">").arg(colorName);
