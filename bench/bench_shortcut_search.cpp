@@ -1,7 +1,9 @@
 // The Keyboard Shortcuts page's search and conflict check over the built-in commands and 200
 // plug-in commands: one keystroke in the search field tests every command (typing
 // "ctrl shift f" and "find files" a character at a time), and every shortcut change finds the
-// conflicts of the whole list. Median and 95th percentile; all of it runs on the GUI thread.
+// conflicts of the whole list. Median and 95th percentile of the wall time and of the thread's own
+// CPU time, which a machine busy with other work leaves nearly as it is; all of it runs on the GUI
+// thread.
 //
 // Usage: zbrx_bench_shortcut_search [runs]
 
@@ -16,6 +18,8 @@
 #include <cstdio>
 #include <random>
 #include <vector>
+
+#include <time.h>
 
 namespace {
 
@@ -62,15 +66,45 @@ std::vector<Command> pluginCommands()
     return commands;
 }
 
-void report(const char *what, std::vector<qint64> nanos)
+qint64 threadCpuNanos()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Wall and CPU nanoseconds of each run.
+struct Timings
+{
+    std::vector<qint64> wall;
+    std::vector<qint64> cpu;
+
+    template<typename Work> void time(Work work)
+    {
+        QElapsedTimer timer;
+        const qint64 cpuStart = threadCpuNanos();
+        timer.start();
+        work();
+        wall.push_back(timer.nsecsElapsed());
+        cpu.push_back(threadCpuNanos() - cpuStart);
+    }
+};
+
+void report(const char *what, const char *clock, std::vector<qint64> nanos)
 {
     std::sort(nanos.begin(), nanos.end());
     const auto at = [&nanos](double share) {
         return double(nanos[std::min(nanos.size() - 1, std::size_t(share * double(nanos.size())))])
             / 1e6;
     };
-    std::printf("%-34s median %8.3f ms   p95 %8.3f ms   max %8.3f ms   (%zu runs)\n", what, at(0.5),
-                at(0.95), double(nanos.back()) / 1e6, nanos.size());
+    std::printf("%-30s %-4s median %8.3f ms   p95 %8.3f ms   max %8.3f ms   (%zu runs)\n", what,
+                clock, at(0.5), at(0.95), double(nanos.back()) / 1e6, nanos.size());
+}
+
+void report(const char *what, const Timings &timings)
+{
+    report(what, "wall", timings.wall);
+    report(what, "cpu", timings.cpu);
 }
 
 // Each prefix of the text, as typed.
@@ -99,32 +133,27 @@ int main(int argc, char **argv)
     std::printf("%d built-in and %d plug-in commands\n", builtIn, pluginCommandCount);
 
     for (const QString &text : { QStringLiteral("ctrl shift f"), QStringLiteral("find files") }) {
-        std::vector<qint64> nanos;
+        Timings timings;
         int shown = 0;
         for (int run = 0; run < runs; ++run) {
             for (const QString &search : keystrokes(text)) {
-                QElapsedTimer timer;
-                timer.start();
-                shown = 0;
-                for (const Command &command : commands)
-                    shown += commandMatchesSearch(command, search) ? 1 : 0;
-                nanos.push_back(timer.nsecsElapsed());
+                timings.time([&] {
+                    shown = 0;
+                    for (const Command &command : commands)
+                        shown += commandMatchesSearch(command, search) ? 1 : 0;
+                });
             }
         }
         const QByteArray label = QStringLiteral("keystroke, \"%1\"").arg(text).toUtf8();
-        report(label.constData(), nanos);
+        report(label.constData(), timings);
         std::printf("    \"%s\" shows %d commands\n", text.toUtf8().constData(), shown);
     }
 
-    std::vector<qint64> nanos;
+    Timings timings;
     std::size_t groups = 0;
-    for (int run = 0; run < runs * 10; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        groups = findShortcutConflicts(commands).groups.size();
-        nanos.push_back(timer.nsecsElapsed());
-    }
-    report("findShortcutConflicts", nanos);
+    for (int run = 0; run < runs * 10; ++run)
+        timings.time([&] { groups = findShortcutConflicts(commands).groups.size(); });
+    report("findShortcutConflicts", timings);
     std::printf("    %zu groups\n", groups);
     return 0;
 }
