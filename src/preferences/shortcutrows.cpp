@@ -1,0 +1,52 @@
+#include "preferences/shortcutrows.h"
+
+#include "commands/commandnametranslation.h"
+#include "preferences/preferencedisplay.h"
+#include "preferences/recordedshortcut.h"
+
+#include <algorithm>
+#include <numeric>
+
+bool commandRowLess(const std::vector<Command> &commands, int a, int b)
+{
+    const Command &first = commands[std::size_t(a)];
+    const Command &second = commands[std::size_t(b)];
+    const QString firstTitle = translateCommandName(first);
+    const QString secondTitle = translateCommandName(second);
+    if (firstTitle == secondTitle) {
+        if (first.name != second.name)
+            return first.name < second.name;
+        if (first.source == second.source)
+            return first.stableId < second.stableId;
+        return first.source < second.source;
+    }
+    int order = QString::localeAwareCompare(firstTitle, secondTitle);
+    if (order == 0)
+        order = firstTitle.compare(secondTitle, Qt::CaseSensitive);
+    return order < 0;
+}
+
+std::vector<int> commandRowOrder(const std::vector<Command> &commands)
+{
+    std::vector<int> order(commands.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&commands](int a, int b) { return commandRowLess(commands, a, b); });
+    return order;
+}
+
+std::vector<ShortcutRow> shortcutRowsFor(const std::vector<Command> &commands)
+{
+    std::vector<ShortcutRow> rows;
+    rows.reserve(commands.size());
+    for (const Command &command : commands) {
+        const PreferenceDisplayInfo info = describePreference(
+            translateCommandName(command), command.source, command.stableId, command.scope);
+        ShortcutRow row;
+        row.name = info.name;
+        row.ownerLabel = info.ownerLabel;
+        row.shortcut = cleanShortcutText(command.shortcut);
+        rows.push_back(row);
+    }
+    return rows;
+}
