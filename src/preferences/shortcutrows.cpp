@@ -50,3 +50,48 @@ std::vector<ShortcutRow> shortcutRowsFor(const std::vector<Command> &commands)
     }
     return rows;
 }
+
+std::vector<int> conflictRowsInGroupOrder(const ShortcutConflicts &conflicts, QSet<int> *separators)
+{
+    std::vector<int> order;
+    QSet<int> taken;
+    for (const ShortcutConflictGroup &group : conflicts.groups) {
+        bool first = true;
+        for (int command : group.commandIndexes) {
+            if (taken.contains(command))
+                continue;
+            if (first && !order.empty() && separators)
+                separators->insert(command);
+            first = false;
+            taken.insert(command);
+            order.push_back(command);
+        }
+    }
+    return order;
+}
+
+std::vector<int> rebuildConflictOrder(const std::vector<Command> &commands,
+                                      const ShortcutConflicts &conflicts, std::set<int> &pinned,
+                                      const std::vector<int> &previousOrder)
+{
+    pinned.insert(conflicts.conflictingCommands.cbegin(), conflicts.conflictingCommands.cend());
+    std::vector<int> fresh = conflictRowsInGroupOrder(conflicts);
+    auto listed = [&fresh](int command) {
+        return std::find(fresh.cbegin(), fresh.cend(), command) != fresh.cend();
+    };
+    for (std::size_t i = 0; i < previousOrder.size(); ++i) {
+        const int command = previousOrder[i];
+        if (command >= 0 && std::size_t(command) < commands.size() && pinned.count(command)
+            && !conflicts.conflictingCommands.contains(command) && !listed(command))
+            fresh.insert(fresh.begin() + std::ptrdiff_t(std::min(i, fresh.size())), command);
+    }
+    std::vector<int> rest;
+    for (int command : pinned) {
+        if (command >= 0 && std::size_t(command) < commands.size() && !listed(command))
+            rest.push_back(command);
+    }
+    std::sort(rest.begin(), rest.end(),
+              [&commands](int a, int b) { return commandRowLess(commands, a, b); });
+    fresh.insert(fresh.end(), rest.begin(), rest.end());
+    return fresh;
+}

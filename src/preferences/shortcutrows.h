@@ -1,8 +1,12 @@
 #pragma once
 
 #include "commands/command.h"
+#include "preferences/shortcutconflicts.h"
 #include "preferences/shortcutstablemodel.h"
 
+#include <QSet>
+
+#include <set>
 #include <vector>
 
 // The order of the full list of the Keyboard Shortcuts page: by translated title, the user's
@@ -17,3 +21,17 @@ std::vector<int> commandRowOrder(const std::vector<Command> &commands);
 // One row per command, in command-index order: its translated title, owner label and shortcut as
 // shown, the search's fields empty.
 std::vector<ShortcutRow> shortcutRowsFor(const std::vector<Command> &commands);
+
+// The commands of the conflict groups, group after group, each once under its first group. A
+// group that adds commands after an earlier one did puts its first new one into separators, where
+// the conflicts list draws a line.
+std::vector<int> conflictRowsInGroupOrder(const ShortcutConflicts &conflicts,
+                                          QSet<int> *separators = nullptr);
+
+// The conflicts list after a change: the commands in conflict now, in group order, are added to
+// pinned; a pinned command whose conflict was resolved keeps its place of previousOrder, so that
+// rows do not jump away while the user fixes them; other pinned commands (one the list was opened
+// for) follow in commandRowLess order. Indexes outside the command list are left out.
+std::vector<int> rebuildConflictOrder(const std::vector<Command> &commands,
+                                      const ShortcutConflicts &conflicts, std::set<int> &pinned,
+                                      const std::vector<int> &previousOrder);

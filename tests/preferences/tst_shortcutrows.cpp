@@ -14,6 +14,9 @@ private Q_SLOTS:
     void identicalTitlesTie_data();
     void identicalTitlesTie();
     void rowsDescribeTheirCommands();
+    void conflictRowsFollowTheGroups();
+    void conflictOrder_data();
+    void conflictOrder();
 };
 
 namespace {
@@ -26,6 +29,17 @@ Command command(const QString &name, const QString &source = QStringLiteral("cor
     command.source = source;
     command.stableId = stableId.isEmpty() ? name : stableId;
     return command;
+}
+
+ShortcutConflicts conflictsOf(const std::vector<std::vector<int>> &groups)
+{
+    ShortcutConflicts conflicts;
+    for (const std::vector<int> &members : groups) {
+        conflicts.groups.push_back({ QStringLiteral("f%1").arg(conflicts.groups.size()), members });
+        for (int member : members)
+            conflicts.conflictingCommands.insert(member);
+    }
+    return conflicts;
 }
 
 } // namespace
@@ -87,6 +101,58 @@ void TestShortcutRows::rowsDescribeTheirCommands()
     QCOMPARE(rows[1].ownerLabel, QStringLiteral("Text editor"));
     QCOMPARE(rows[1].shortcut, QString());
     QVERIFY(rows[1].matchedPositions.isEmpty() && !rows[1].inConflict);
+}
+
+void TestShortcutRows::conflictRowsFollowTheGroups()
+{
+    QSet<int> separators;
+    const std::vector<int> order = conflictRowsInGroupOrder(
+        conflictsOf({ { 4, 1 }, { 1, 3 }, { 1, 4 }, { 0, 2 } }), &separators);
+    // 1 is listed once, under its first group; the group of 1 and 4 adds nothing.
+    QCOMPARE(order, std::vector<int>({ 4, 1, 3, 0, 2 }));
+    QCOMPARE(separators, QSet<int>({ 3, 0 }));
+    QCOMPARE(conflictRowsInGroupOrder(ShortcutConflicts()), std::vector<int>());
+}
+
+void TestShortcutRows::conflictOrder_data()
+{
+    QTest::addColumn<std::vector<std::vector<int>>>("groups");
+    QTest::addColumn<std::vector<int>>("pinnedBefore");
+    QTest::addColumn<std::vector<int>>("previousOrder");
+    QTest::addColumn<std::vector<int>>("order");
+    QTest::addColumn<std::vector<int>>("pinnedAfter");
+
+    using Groups = std::vector<std::vector<int>>;
+    using Ints = std::vector<int>;
+    QTest::newRow("first build") << Groups { { 2, 0 } } << Ints {} << Ints {} << Ints { 2, 0 }
+                                 << Ints { 0, 2 };
+    QTest::newRow("resolved rows keep their place")
+        << Groups { { 3, 1 } } << Ints { 0, 1, 2, 3 } << Ints { 2, 0, 3, 1 } << Ints { 2, 0, 3, 1 }
+        << Ints { 0, 1, 2, 3 };
+    QTest::newRow("nothing left in conflict")
+        << Groups {} << Ints { 0, 2 } << Ints { 2, 0 } << Ints { 2, 0 } << Ints { 0, 2 };
+    QTest::newRow("pinned without conflict goes last, by title")
+        << Groups { { 4, 1 } } << Ints { 3, 0 } << Ints {} << Ints { 4, 1, 0, 3 }
+        << Ints { 0, 1, 3, 4 };
+    QTest::newRow("indexes outside the list are left out")
+        << Groups { { 4, 1 } } << Ints { 9 } << Ints { 9, 4, 1 } << Ints { 4, 1 }
+        << Ints { 1, 4, 9 };
+}
+
+void TestShortcutRows::conflictOrder()
+{
+    QFETCH(std::vector<std::vector<int>>, groups);
+    QFETCH(std::vector<int>, pinnedBefore);
+    QFETCH(std::vector<int>, previousOrder);
+    QFETCH(std::vector<int>, order);
+    QFETCH(std::vector<int>, pinnedAfter);
+    // Titles in index order: A, B, C, D, E.
+    std::vector<Command> commands;
+    for (const char *name : { "A", "B", "C", "D", "E" })
+        commands.push_back(command(QLatin1String(name)));
+    std::set<int> pinned(pinnedBefore.cbegin(), pinnedBefore.cend());
+    QCOMPARE(rebuildConflictOrder(commands, conflictsOf(groups), pinned, previousOrder), order);
+    QCOMPARE(std::vector<int>(pinned.cbegin(), pinned.cend()), pinnedAfter);
 }
 
 QTEST_MAIN(TestShortcutRows)
