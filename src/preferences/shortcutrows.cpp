@@ -1,5 +1,6 @@
 #include "preferences/shortcutrows.h"
 
+#include "commands/commanddisplayname.h"
 #include "commands/commandnametranslation.h"
 #include "preferences/preferencedisplay.h"
 #include "preferences/recordedshortcut.h"
@@ -94,4 +95,51 @@ std::vector<int> rebuildConflictOrder(const std::vector<Command> &commands,
               [&commands](int a, int b) { return commandRowLess(commands, a, b); });
     fresh.insert(fresh.end(), rest.begin(), rest.end());
     return fresh;
+}
+
+namespace {
+
+// The listed name with the title translated now, not when the table was last retranslated.
+QString listedName(const Command &command)
+{
+    Command titled = command;
+    titled.translatedName = translateCommandName(command);
+    return commandDisplayName(titled);
+}
+
+} // namespace
+
+int findCommand(const std::vector<Command> &commands, const QString &owner, const QString &stableId,
+                const QString &commandName)
+{
+    const QString key = commandIdentityKey(owner, stableId, commandName);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (commandIdentityKey(commands[i]) == key)
+            return int(i);
+    }
+    const QString name = commandName.trimmed();
+    if (!stableId.trimmed().isEmpty() || name.isEmpty())
+        return -1;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Command &command = commands[i];
+        if (command.name == name || translateCommandName(command) == name
+            || listedName(command) == name)
+            return int(i);
+    }
+    return -1;
+}
+
+QString conflictListText(const std::vector<Command> &commands, const ShortcutConflicts &conflicts)
+{
+    QString text;
+    for (const ShortcutConflictGroup &group : conflicts.groups) {
+        text += QStringLiteral("<b>%1</b>:").arg(group.shortcut.toHtmlEscaped());
+        for (int member : group.commandIndexes) {
+            if (member >= 0 && std::size_t(member) < commands.size())
+                text += QStringLiteral("<br>%1").arg(
+                    listedName(commands[std::size_t(member)]).toHtmlEscaped());
+        }
+        text += QStringLiteral("<br><br>");
+    }
+    return text;
 }

@@ -5,6 +5,7 @@
 #include "preferences/shortcutstablemodel.h"
 
 #include <QSet>
+#include <QString>
 
 #include <set>
 #include <vector>
@@ -35,3 +36,12 @@ std::vector<int> conflictRowsInGroupOrder(const ShortcutConflicts &conflicts,
 std::vector<int> rebuildConflictOrder(const std::vector<Command> &commands,
                                       const ShortcutConflicts &conflicts, std::set<int> &pinned,
                                       const std::vector<int> &previousOrder);
+
+// The command a plug-in or the application names: by identity key, else, without a stable id, by
+// English name, translated title or listed name ("Text editor: Undo"). -1 when none matches.
+int findCommand(const std::vector<Command> &commands, const QString &owner, const QString &stableId,
+                const QString &commandName);
+
+// The groups as the close check lists them, in rich text: each key in bold, then its commands
+// under their listed names. Titles and keys are escaped, since a title may hold "<".
+QString conflictListText(const std::vector<Command> &commands, const ShortcutConflicts &conflicts);

@@ -17,6 +17,9 @@ private Q_SLOTS:
     void conflictRowsFollowTheGroups();
     void conflictOrder_data();
     void conflictOrder();
+    void findCommandByItsNames_data();
+    void findCommandByItsNames();
+    void closeCheckListIsEscaped();
 };
 
 namespace {
@@ -153,6 +156,71 @@ void TestShortcutRows::conflictOrder()
     std::set<int> pinned(pinnedBefore.cbegin(), pinnedBefore.cend());
     QCOMPARE(rebuildConflictOrder(commands, conflictsOf(groups), pinned, previousOrder), order);
     QCOMPARE(std::vector<int>(pinned.cbegin(), pinned.cend()), pinnedAfter);
+}
+
+void TestShortcutRows::findCommandByItsNames_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("stableId");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("found");
+    QTest::newRow("identity key") << " Plugin.A "
+                                  << "RUN"
+                                  << "" << 1;
+    QTest::newRow("plug-in command without stable id") << "plugin.a"
+                                                       << ""
+                                                       << "Sort Rows" << 2;
+    QTest::newRow("translated title") << ""
+                                      << ""
+                                      << "Datei öffnen" << 0;
+    QTest::newRow("listed name") << ""
+                                 << ""
+                                 << "Text editor: Undo" << 3;
+    QTest::newRow("with a stable id only by identity") << "core"
+                                                       << "Missing"
+                                                       << "Datei öffnen" << -1;
+    QTest::newRow("letter case counts for names") << ""
+                                                  << ""
+                                                  << "datei öffnen" << -1;
+    QTest::newRow("blank name") << ""
+                                << ""
+                                << "  " << -1;
+}
+
+void TestShortcutRows::findCommandByItsNames()
+{
+    QFETCH(QString, owner);
+    QFETCH(QString, stableId);
+    QFETCH(QString, name);
+    QFETCH(int, found);
+    ContextTranslator translator("Commands");
+    translator.texts.insert(QStringLiteral("Open File"), QStringLiteral("Datei öffnen"));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    Command sortRows = command(QStringLiteral("Sort Rows"), QStringLiteral("plugin.a"));
+    sortRows.stableId.clear();
+    Command undo = command(QStringLiteral("Undo"));
+    undo.scope = QStringLiteral("abstract_text_editor_widget");
+    const std::vector<Command> commands {
+        command(QStringLiteral("Open File"), QStringLiteral("core"),
+                QStringLiteral("OpenFileCommand")),
+        command(QStringLiteral("Run"), QStringLiteral("plugin.a"), QStringLiteral("run")), sortRows,
+        undo
+    };
+    const int index = findCommand(commands, owner, stableId, name);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(index, found);
+}
+
+void TestShortcutRows::closeCheckListIsEscaped()
+{
+    Command marked = command(QStringLiteral("Bold <i>text</i>"));
+    Command plugin = command(QStringLiteral("Run"), QStringLiteral("plugin.csv_tools"));
+    const std::vector<Command> commands { marked, plugin };
+    ShortcutConflicts conflicts = conflictsOf({ { 0, 1, 5 } });
+    conflicts.groups[0].shortcut = QStringLiteral("ctrl+<");
+    QCOMPARE(conflictListText(commands, conflicts),
+             QStringLiteral("<b>ctrl+&lt;</b>:<br>Bold &lt;i&gt;text&lt;/i&gt;<br>Csv Tools: Run"
+                            "<br><br>"));
 }
 
 QTEST_MAIN(TestShortcutRows)
