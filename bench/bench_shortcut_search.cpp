@@ -1,14 +1,16 @@
 // The Keyboard Shortcuts page's search and conflict check over the built-in commands and 200
 // plug-in commands: one keystroke in the search field tests every command (typing
 // "ctrl shift f" and "find files" a character at a time), and every shortcut change finds the
-// conflicts of the whole list. Median and 95th percentile of the wall time and of the thread's own
-// CPU time, which a machine busy with other work leaves nearly as it is; all of it runs on the GUI
-// thread.
+// conflicts of the whole list; the page's rows are searched as its search field does, with the
+// bold title characters and owner matches of every row shown. Median and 95th percentile of the
+// wall time and of the thread's own CPU time, which a machine busy with other work leaves nearly as
+// it is; all of it runs on the GUI thread.
 //
 // Usage: zbrx_bench_shortcut_search [runs]
 
 #include "commands/commandtable.h"
 #include "preferences/shortcutconflicts.h"
+#include "preferences/shortcutrows.h"
 #include "preferences/shortcutsearch.h"
 
 #include <QElapsedTimer>
@@ -147,6 +149,25 @@ int main(int argc, char **argv)
         const QByteArray label = QStringLiteral("keystroke, \"%1\"").arg(text).toUtf8();
         report(label.constData(), timings);
         std::printf("    \"%s\" shows %d commands\n", text.toUtf8().constData(), shown);
+    }
+
+    const ShortcutConflicts conflicts = findShortcutConflicts(commands);
+    const std::vector<int> candidates = commandRowOrder(commands);
+    std::vector<ShortcutRow> rows = shortcutRowsFor(commands);
+    for (const QString &text : { QStringLiteral("ctrl shift f"), QStringLiteral("find files") }) {
+        Timings timings;
+        std::size_t shown = 0;
+        for (int run = 0; run < runs; ++run) {
+            for (const QString &search : keystrokes(text)) {
+                timings.time([&] {
+                    shown = searchShortcutRows(commands, rows, candidates, search, conflicts, {})
+                                .size();
+                });
+            }
+        }
+        const QByteArray label = QStringLiteral("rows, \"%1\"").arg(text).toUtf8();
+        report(label.constData(), timings);
+        std::printf("    \"%s\" shows %zu rows\n", text.toUtf8().constData(), shown);
     }
 
     Timings timings;

@@ -4,6 +4,7 @@
 #include "commands/commandnametranslation.h"
 #include "preferences/preferencedisplay.h"
 #include "preferences/recordedshortcut.h"
+#include "preferences/shortcutsearch.h"
 
 #include <algorithm>
 #include <numeric>
@@ -142,4 +143,37 @@ QString conflictListText(const std::vector<Command> &commands, const ShortcutCon
         text += QStringLiteral("<br><br>");
     }
     return text;
+}
+
+std::vector<int> searchShortcutRows(const std::vector<Command> &commands,
+                                    std::vector<ShortcutRow> &rows,
+                                    const std::vector<int> &candidates, const QString &text,
+                                    const ShortcutConflicts &conflicts, const QSet<int> &separators,
+                                    const std::set<int> *pinnedOnly)
+{
+    const bool searching = !text.trimmed().isEmpty();
+    std::vector<int> shown;
+    for (int c : candidates) {
+        if (c < 0 || std::size_t(c) >= commands.size() || std::size_t(c) >= rows.size())
+            continue;
+        ShortcutRow &row = rows[std::size_t(c)];
+        Command asShown = commands[std::size_t(c)];
+        asShown.shortcut = row.shortcut;
+        if (!commandMatchesSearch(asShown, text) || (pinnedOnly && !pinnedOnly->count(c)))
+            continue;
+        shown.push_back(c);
+        row.inConflict = conflicts.conflictingCommands.contains(c);
+        row.separatorAbove = separators.contains(c);
+        if (!searching) {
+            row.matchedPositions.clear();
+            row.ownerMatched = false;
+            continue;
+        }
+        row.matchedPositions = matchedNamePositions(row.name, text);
+        PreferenceDisplayInfo info = describePreference(
+            translateCommandName(asShown), asShown.source, asShown.stableId, asShown.scope);
+        shortcutSearchTerms(info.searchTerms, row.shortcut);
+        row.ownerMatched = preferenceOwnerMatchesSearch(text, info);
+    }
+    return shown;
 }

@@ -45,3 +45,14 @@ int findCommand(const std::vector<Command> &commands, const QString &owner, cons
 // The groups as the close check lists them, in rich text: each key in bold, then its commands
 // under their listed names. Titles and keys are escaped, since a title may hold "<".
 QString conflictListText(const std::vector<Command> &commands, const ShortcutConflicts &conflicts);
+
+// The rows a search shows among the candidates, in their order, with the search's fields of each
+// shown row rewritten: its conflict tint, its separator line, the title characters to draw bold
+// and whether the owner matched. A row is matched with the shortcut it shows. With pinnedOnly
+// (the conflicts list) only pinned commands show. Candidates without a command or row are
+// skipped.
+std::vector<int> searchShortcutRows(const std::vector<Command> &commands,
+                                    std::vector<ShortcutRow> &rows,
+                                    const std::vector<int> &candidates, const QString &text,
+                                    const ShortcutConflicts &conflicts, const QSet<int> &separators,
+                                    const std::set<int> *pinnedOnly = nullptr);

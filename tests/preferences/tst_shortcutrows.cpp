@@ -20,6 +20,8 @@ private Q_SLOTS:
     void findCommandByItsNames_data();
     void findCommandByItsNames();
     void closeCheckListIsEscaped();
+    void search_data();
+    void search();
 };
 
 namespace {
@@ -221,6 +223,57 @@ void TestShortcutRows::closeCheckListIsEscaped()
     QCOMPARE(conflictListText(commands, conflicts),
              QStringLiteral("<b>ctrl+&lt;</b>:<br>Bold &lt;i&gt;text&lt;/i&gt;<br>Csv Tools: Run"
                             "<br><br>"));
+}
+
+void TestShortcutRows::search_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("pinnedOnly");
+    QTest::addColumn<QString>("expected");
+    // Each shown row as name:positions:owner matched:in conflict:separator.
+    QTest::newRow("empty search shows all, unmarked")
+        << "  " << false << "Find in Files::0:1:0 Undo::0:1:1 Open::0:0:0";
+    QTest::newRow("by the shortcut the row shows")
+        << "ctrlshiftf" << false << "Find in Files::0:1:0";
+    QTest::newRow("by a title word") << "find" << false << "Find in Files:0,1,2,3:0:1:0";
+    QTest::newRow("by the owner") << "editor" << false << "Undo::1:1:1";
+    QTest::newRow("conflicts list shows the pinned only")
+        << "" << true << "Undo::0:1:1 Open::0:0:0";
+}
+
+void TestShortcutRows::search()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, pinnedOnly);
+    QFETCH(QString, expected);
+    Command find = command(QStringLiteral("Find in Files"));
+    find.shortcut = QStringLiteral("f1");
+    Command undo = command(QStringLiteral("Undo"));
+    undo.scope = QStringLiteral("abstract_text_editor_widget");
+    const std::vector<Command> commands { command(QStringLiteral("Open")), find, undo };
+    std::vector<ShortcutRow> rows = shortcutRowsFor(commands);
+    rows[1].shortcut = QStringLiteral("ctrl+shift+f");
+    for (ShortcutRow &row : rows) {
+        row.matchedPositions = { 9 };
+        row.ownerMatched = true;
+    }
+    const ShortcutConflicts conflicts = conflictsOf({ { 1, 2 } });
+    const std::set<int> pinned { 0, 2 };
+    const std::vector<int> shown = searchShortcutRows(
+        commands, rows, { 1, 7, 2, -1, 0 }, text, conflicts, { 2 }, pinnedOnly ? &pinned : nullptr);
+    QStringList found;
+    for (int c : shown) {
+        const ShortcutRow &row = rows[std::size_t(c)];
+        QStringList positions;
+        for (int p : row.matchedPositions)
+            positions.append(QString::number(p));
+        found.append(QStringLiteral("%1:%2:%3:%4:%5")
+                         .arg(row.name, positions.join(u','))
+                         .arg(int(row.ownerMatched))
+                         .arg(int(row.inConflict))
+                         .arg(int(row.separatorAbove)));
+    }
+    QCOMPARE(found.join(u' '), expected);
 }
 
 QTEST_MAIN(TestShortcutRows)
