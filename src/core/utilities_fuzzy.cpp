@@ -169,8 +169,17 @@ bool fuzzyMatches(const QString &pattern, const QString &text)
         if (c != u' ' && !text.contains(c, Qt::CaseInsensitive))
             return false;
     }
+    // fuzzyMatch keeps the best of the pattern's own order and its penalised rotations, so a
+    // match in the pattern's own order stands whatever the rotations score.
+    QString compactPattern = pattern;
+    compactPattern.remove(u' ');
+    QString compactText = text;
+    compactText.remove(u' ');
     int score = -1;
     QList<int> positions;
+    fuzzyScore(compactPattern, compactText, score, positions);
+    if (score >= 0)
+        return true;
     fuzzyMatch(pattern, text, score, positions);
     return score >= 0;
 }
