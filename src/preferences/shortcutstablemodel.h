@@ -50,6 +50,8 @@ public:
     // The row of a command; null when the index is out of range.
     ShortcutRow *row(int command);
     const ShortcutRow *row(int command) const;
+    // Every row, for the page's search to rewrite in place; their number is setRows' to change.
+    std::vector<ShortcutRow> &allRows() { return rows; }
     // Repaints the command's cells when it is shown.
     void commandRowChanged(int command);
 
