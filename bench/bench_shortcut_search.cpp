@@ -2,7 +2,8 @@
 // plug-in commands: one keystroke in the search field tests every command (typing
 // "ctrl shift f" and "find files" a character at a time), and every shortcut change finds the
 // conflicts of the whole list; the page's rows are searched as its search field does, with the
-// bold title characters and owner matches of every row shown. Median and 95th percentile of the
+// bold title characters and owner matches of every row shown, and then the page itself as the user
+// types into its search field, which adds the model's update and the table's resize. Median and 95th percentile of the
 // wall time and of the thread's own CPU time, which a machine busy with other work leaves nearly as
 // it is; all of it runs on the GUI thread.
 //
@@ -12,9 +13,13 @@
 #include "preferences/shortcutconflicts.h"
 #include "preferences/shortcutrows.h"
 #include "preferences/shortcutsearch.h"
+#include "preferences/shortcutsmanagerwidget.h"
+#include "preferences/shortcutstablemodel.h"
+#include "settings/settings.h"
+#include "ui/searchedit.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -124,7 +129,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 20;
 
     const CommandTable table;
@@ -168,6 +173,23 @@ int main(int argc, char **argv)
         const QByteArray label = QStringLiteral("rows, \"%1\"").arg(text).toUtf8();
         report(label.constData(), timings);
         std::printf("    \"%s\" shows %zu rows\n", text.toUtf8().constData(), shown);
+    }
+
+    CommandTable pageTable = table;
+    pageTable.commands = commands;
+    ShortcutsManagerWidget page{ Settings(), pageTable };
+    for (const QString &text : { QStringLiteral("ctrl shift f"), QStringLiteral("find files") }) {
+        Timings timings;
+        for (int run = 0; run < runs; ++run) {
+            for (const QString &search : keystrokes(text))
+                timings.time([&] { page.searchField()->setText(search); });
+            page.searchField()->clear();
+        }
+        const QByteArray label = QStringLiteral("page, \"%1\"").arg(text).toUtf8();
+        report(label.constData(), timings);
+        page.searchField()->setText(text);
+        std::printf("    \"%s\" shows %d rows\n", text.toUtf8().constData(),
+                    page.tableModel()->rowCount());
     }
 
     Timings timings;
