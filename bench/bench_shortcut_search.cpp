@@ -3,9 +3,9 @@
 // "ctrl shift f" and "find files" a character at a time), and every shortcut change finds the
 // conflicts of the whole list; the page's rows are searched as its search field does, with the
 // bold title characters and owner matches of every row shown, and then the page itself as the user
-// types into its search field, which adds the model's update and the table's resize. Median and 95th percentile of the
-// wall time and of the thread's own CPU time, which a machine busy with other work leaves nearly as
-// it is; all of it runs on the GUI thread.
+// types into its search field, which adds the model's update and the table's resize. Median and
+// 95th percentile of the wall time and of the thread's own CPU time, which a machine busy with
+// other work leaves nearly as it is; all of it runs on the GUI thread.
 //
 // Usage: zbrx_bench_shortcut_search [runs]
 
@@ -18,8 +18,8 @@
 #include "settings/settings.h"
 #include "ui/searchedit.h"
 
-#include <QElapsedTimer>
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -177,7 +177,7 @@ int main(int argc, char **argv)
 
     CommandTable pageTable = table;
     pageTable.commands = commands;
-    ShortcutsManagerWidget page{ Settings(), pageTable };
+    ShortcutsManagerWidget page { Settings(), pageTable };
     for (const QString &text : { QStringLiteral("ctrl shift f"), QStringLiteral("find files") }) {
         Timings timings;
         for (int run = 0; run < runs; ++run) {

@@ -75,11 +75,10 @@ GalleryShot shortcutsPage(const Theme &theme)
     shot.image = page.grab().toImage();
     shot.description = QStringLiteral("%1 commands, %2 shown for \"ctrl\"; %3 and %4 share %5; "
                                       "tinted: %7; button \"%6\"")
-                               .arg(commands.commands.size())
-                               .arg(page.tableModel()->rowCount())
-                               .arg(planted.value(0), planted.value(1), planted.value(2),
-                                    page.conflictsButton()->text(),
-                                    tinted.join(QStringLiteral("; ")));
+                           .arg(commands.commands.size())
+                           .arg(page.tableModel()->rowCount())
+                           .arg(planted.value(0), planted.value(1), planted.value(2),
+                                page.conflictsButton()->text(), tinted.join(QStringLiteral("; ")));
     return shot;
 }
 

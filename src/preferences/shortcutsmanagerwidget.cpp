@@ -43,7 +43,9 @@ QFont pageFont(int points, int weight)
 
 ShortcutsManagerWidget::ShortcutsManagerWidget(const Settings &settings,
                                                const CommandTable &commands, QWidget *parent)
-    : QWidget(parent), settings(settings), commands(commands)
+    : QWidget(parent)
+    , settings(settings)
+    , commands(commands)
 {
     commandOrder = commandRowOrder(this->commands.commands);
 
@@ -72,7 +74,7 @@ ShortcutsManagerWidget::ShortcutsManagerWidget(const Settings &settings,
     auto *title = new QLabel(tr("Shortcuts"));
     title->setFont(pageFont(13, 600));
     auto *hint = new QLabel(
-            tr("Edit by clicking on a shortcut. Add more with the \"+\" button. Delete with \"x\"."));
+        tr("Edit by clicking on a shortcut. Add more with the \"+\" button. Delete with \"x\"."));
     hint->setFont(pageFont(11, 400));
 
     restoreDefaultsButton = new QPushButton(tr("Restore Default Shortcuts"));
@@ -204,8 +206,8 @@ void ShortcutsManagerWidget::applySearch(const QString &text)
     if (conflictsOnly)
         conflictRowsInGroupOrder(conflicts, &separators);
     const std::vector<int> shown = searchShortcutRows(
-            commands.commands, model->allRows(), conflictsOnly ? conflictOrder : commandOrder,
-            text, conflicts, separators, conflictsOnly ? &pinnedCommands : nullptr);
+        commands.commands, model->allRows(), conflictsOnly ? conflictOrder : commandOrder, text,
+        conflicts, separators, conflictsOnly ? &pinnedCommands : nullptr);
     model->setShownCommands(shown);
     for (int row : view->openRows())
         styleRowEditors(row);
@@ -249,7 +251,7 @@ void ShortcutsManagerWidget::updateConflictsButton()
         conflictsFilterButton->setToolTip(tr("Show only commands with shortcut conflicts."));
     else if (conflictsOnly)
         conflictsFilterButton->setToolTip(
-                tr("No shortcut conflicts found. Click to return to the full shortcuts list."));
+            tr("No shortcut conflicts found. Click to return to the full shortcuts list."));
     else
         conflictsFilterButton->setToolTip(tr("No shortcut conflicts found."));
 }
@@ -279,8 +281,8 @@ void ShortcutsManagerWidget::rebuildConflictOrder()
         conflictOrder.clear();
         return;
     }
-    conflictOrder = ::rebuildConflictOrder(commands.commands, conflicts, pinnedCommands,
-                                           conflictOrder);
+    conflictOrder
+        = ::rebuildConflictOrder(commands.commands, conflicts, pinnedCommands, conflictOrder);
 }
 
 void ShortcutsManagerWidget::publish(const Command &command)
@@ -305,8 +307,8 @@ void ShortcutsManagerWidget::onRecordedShortcutChanged(int command, const QStrin
     }
     if (recorder)
         recorder->setToolTip(QString());
-    target.shortcut = norm.isEmpty() && !target.defaultShortcut.isEmpty() ? QStringLiteral("(none)")
-                                                                          : norm;
+    target.shortcut
+        = norm.isEmpty() && !target.defaultShortcut.isEmpty() ? QStringLiteral("(none)") : norm;
     target.userShortcutSet = true;
     setRowShortcut(command, norm);
     refreshConflicts();
@@ -339,14 +341,14 @@ ShortcutRecorderWidget *ShortcutsManagerWidget::recorderForCommand(int command) 
     if (row < 0)
         return nullptr;
     return qobject_cast<ShortcutRecorderWidget *>(
-            view->indexWidget(model->index(row, ShortcutsTableModel::ShortcutColumn)));
+        view->indexWidget(model->index(row, ShortcutsTableModel::ShortcutColumn)));
 }
 
 bool ShortcutsManagerWidget::restoreDefault(int command)
 {
     Command &target = commands.commands[std::size_t(command)];
     const bool changed = target.userShortcutSet
-            || cleanShortcutText(target.shortcut) != cleanShortcutText(target.defaultShortcut);
+        || cleanShortcutText(target.shortcut) != cleanShortcutText(target.defaultShortcut);
     target.shortcut = target.defaultShortcut;
     target.userShortcutSet = false;
     setRowShortcut(command, target.defaultShortcut);
@@ -424,9 +426,9 @@ bool ShortcutsManagerWidget::confirmCloseWithConflicts()
     if (current.groups.empty())
         return true;
     const QString message = tr("The following shortcuts appear on multiple commands.")
-            + QStringLiteral("<br><br>") + conflictListText(shown, current)
-            + tr("If left unresolved, these shortcuts won't work on any of the commands.")
-            + tr("<br>Would you like to close anyway or stay and fix them?");
+        + QStringLiteral("<br><br>") + conflictListText(shown, current)
+        + tr("If left unresolved, these shortcuts won't work on any of the commands.")
+        + tr("<br>Would you like to close anyway or stay and fix them?");
     MsgBox box(this);
     box.applyTheme(settings.theme());
     box.setStyledText(message);
@@ -442,12 +444,13 @@ void ShortcutsManagerWidget::updateData(const Settings &newSettings,
                                         const CommandTable &newCommands)
 {
     const std::vector<int> newOrder = commandRowOrder(newCommands.commands);
-    bool sameRows = model && newOrder.size() == commandOrder.size();
+    // Rows are kept by command index, so the same rows also need every command at its old index.
+    bool sameRows = model && newOrder == commandOrder;
     for (std::size_t i = 0; sameRows && i < newOrder.size(); ++i) {
         const Command &before = commands.commands[std::size_t(commandOrder[i])];
         const Command &after = newCommands.commands[std::size_t(newOrder[i])];
         sameRows = before.name == after.name && before.source == after.source
-                && before.stableId == after.stableId;
+            && before.stableId == after.stableId;
     }
     settings = newSettings;
     commands = newCommands;
@@ -485,10 +488,10 @@ void ShortcutsManagerWidget::styleRowEditors(int modelRow)
     if (!row)
         return;
     const QString sheet = row->inConflict || row->separatorAbove
-            ? QStringLiteral("* { background: transparent; border: none; }")
-            : QString();
+        ? QStringLiteral("* { background: transparent; border: none; }")
+        : QString();
     if (auto *recorder = qobject_cast<ShortcutRecorderWidget *>(
-                view->indexWidget(model->index(modelRow, ShortcutsTableModel::ShortcutColumn)))) {
+            view->indexWidget(model->index(modelRow, ShortcutsTableModel::ShortcutColumn)))) {
         recorder->setHighlightColor(effectiveHighlightColor());
         recorder->setHighlightTerms(delegate->searchHighlightTerms());
         recorder->setBackgroundColors(row->inConflict ? conflictColor() : QColor(), QColor(), 0);
@@ -512,16 +515,15 @@ void ShortcutsManagerWidget::fitColumnWidths()
         for (int command = 0; isCommandIndex(command); ++command) {
             const ShortcutRow &row = *model->row(command);
             const int nameWidth = metrics.horizontalAdvance(row.name)
-                    + (row.ownerLabel.isEmpty() ? 8
-                                                : metrics.horizontalAdvance(row.ownerLabel) + 26);
+                + (row.ownerLabel.isEmpty() ? 8 : metrics.horizontalAdvance(row.ownerLabel) + 26);
             widths[0] = std::max(widths[0], nameWidth);
             int shortcutWidth = 22;
             bool first = true;
             for (const QString &part : row.shortcut.split(QLatin1Char('|'))) {
                 if (part.trimmed().isEmpty())
                     continue;
-                shortcutWidth += shortcutKeysSize(part.trimmed(), keyMetrics).width()
-                        + (first ? 32 : 47);
+                shortcutWidth
+                    += shortcutKeysSize(part.trimmed(), keyMetrics).width() + (first ? 32 : 47);
                 first = false;
             }
             if (!first)

@@ -27,8 +27,7 @@ class ShortcutsManagerWidget : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
-    Q_PROPERTY(QColor highlightedTextColor READ highlightedTextColor WRITE
-                       setHighlightedTextColor)
+    Q_PROPERTY(QColor highlightedTextColor READ highlightedTextColor WRITE setHighlightedTextColor)
 
 public:
     ShortcutsManagerWidget(const Settings &settings, const CommandTable &commands,

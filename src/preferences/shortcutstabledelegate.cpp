@@ -26,9 +26,10 @@ QString defaultText()
 
 ShortcutsTableDelegate::ShortcutsTableDelegate(ShortcutsManagerWidget *page,
                                                ShortcutsTableModel *model, QObject *parent)
-    : QStyledItemDelegate(parent), page(page), model(model)
-{
-}
+    : QStyledItemDelegate(parent)
+    , page(page)
+    , model(model)
+{ }
 
 void ShortcutsTableDelegate::setThemeColors(const Settings &settings)
 {
@@ -109,8 +110,8 @@ void ShortcutsTableDelegate::paintCommand(QPainter &painter, const QStyleOptionV
         const int width = metrics.horizontalAdvance(row.ownerLabel) + 12;
         const QRect pill(right - width, r.top() + (r.height() - metrics.height()) / 2, width,
                          metrics.height());
-        QColor color = row.ownerMatched ? page->effectiveHighlightColor()
-                                        : page->effectiveTextColor();
+        QColor color
+            = row.ownerMatched ? page->effectiveHighlightColor() : page->effectiveTextColor();
         QColor fill = color;
         fill.setAlpha(row.ownerMatched ? 64 : 32);
         painter.setPen(Qt::NoPen);
@@ -259,8 +260,7 @@ void ShortcutsTableDelegate::setEditorData(QWidget *editor, const QModelIndex &i
 
 void ShortcutsTableDelegate::setModelData(QWidget *, QAbstractItemModel *,
                                           const QModelIndex &) const
-{
-}
+{ }
 
 void ShortcutsTableDelegate::updateEditorGeometry(QWidget *editor,
                                                   const QStyleOptionViewItem &option,

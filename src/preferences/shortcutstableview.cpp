@@ -13,7 +13,8 @@
 #include <vector>
 
 ShortcutsTableView::ShortcutsTableView(ShortcutsManagerWidget *page, QWidget *parent)
-    : QTableView(parent), page(page)
+    : QTableView(parent)
+    , page(page)
 {
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
@@ -48,8 +49,8 @@ bool ShortcutsTableView::rowInUse(int row) const
 {
     QWidget *modal = QApplication::activeModalWidget();
     QWidget *focus = QApplication::focusWidget();
-    for (int column : { int(ShortcutsTableModel::ShortcutColumn),
-                        int(ShortcutsTableModel::DefaultColumn) }) {
+    for (int column :
+         { int(ShortcutsTableModel::ShortcutColumn), int(ShortcutsTableModel::DefaultColumn) }) {
         QWidget *editor = indexWidget(model()->index(row, column));
         if (!editor)
             continue;

@@ -22,8 +22,8 @@ inline Command fixtureCommand(const QString &name, const QString &shortcut, int 
     command.stableId = name;
     command.source = source;
     command.scope = scope;
-    command.shortcutContext = scope == QLatin1String("main_window") ? QStringLiteral("global")
-                                                                    : scope;
+    command.shortcutContext
+        = scope == QLatin1String("main_window") ? QStringLiteral("global") : scope;
     command.requiredContext = context;
     command.shortcut = shortcut;
     command.defaultShortcut = shortcut;

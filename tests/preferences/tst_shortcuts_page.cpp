@@ -41,6 +41,7 @@ private Q_SLOTS:
     void partlyValidRecordingKeepsTheValidPart();
     void updateDataWithTheSameRowsKeepsTheState();
     void updateDataWithNewRowsRebuilds();
+    void updateDataWithMovedCommandsRebuilds();
 
 private:
     std::unique_ptr<ShortcutsManagerWidget> makePage(const CommandTable &table = commandTable());
@@ -85,9 +86,8 @@ void TestShortcutsPage::cleanup()
 std::unique_ptr<ShortcutsManagerWidget> TestShortcutsPage::makePage(const CommandTable &table)
 {
     auto page = std::make_unique<ShortcutsManagerWidget>(Settings(), table);
-    new QAbstractItemModelTester(page->tableModel(),
-                                 QAbstractItemModelTester::FailureReportingMode::QtTest,
-                                 page.get());
+    new QAbstractItemModelTester(
+        page->tableModel(), QAbstractItemModelTester::FailureReportingMode::QtTest, page.get());
     return page;
 }
 
@@ -119,15 +119,16 @@ void TestShortcutsPage::search_data()
     QTest::addColumn<QList<int>>("bold");
     QTest::addColumn<bool>("ownerMatched");
     const QString all = QStringLiteral("Find Text,Open File,Run Script,Sort Rows,Undo");
-    QTest::newRow("empty shows all, unmarked") << QString() << all << int(Undo) << QList<int>()
-                                               << false;
-    QTest::newRow("blank shows all, unmarked") << "  " << all << int(Undo) << QList<int>()
-                                               << false;
-    QTest::newRow("title word") << "sort" << "Find Text,Sort Rows" << int(SortRows)
+    QTest::newRow("empty shows all, unmarked")
+        << QString() << all << int(Undo) << QList<int>() << false;
+    QTest::newRow("blank shows all, unmarked") << "  " << all << int(Undo) << QList<int>() << false;
+    QTest::newRow("title word") << "sort"
+                                << "Find Text,Sort Rows" << int(SortRows)
                                 << QList<int> { 0, 1, 2, 3 } << false;
-    QTest::newRow("run-together keys") << "ctrlshiftf" << "Find Text" << int(FindText)
-                                       << QList<int>() << false;
-    QTest::newRow("owner word") << "editor" << "Undo" << int(Undo) << QList<int>() << true;
+    QTest::newRow("run-together keys") << "ctrlshiftf"
+                                       << "Find Text" << int(FindText) << QList<int>() << false;
+    QTest::newRow("owner word") << "editor"
+                                << "Undo" << int(Undo) << QList<int>() << true;
     QTest::newRow("a lone plus") << "+" << all << int(OpenFile) << QList<int>() << false;
 }
 
@@ -192,9 +193,9 @@ void TestShortcutsPage::fixingAConflictKeepsTheListedRows()
     QCOMPARE(page->conflictsButton()->text(), QStringLiteral("No conflicts"));
     QVERIFY(page->conflictsButton()->isEnabled());
     QVERIFY(!page->conflictsButton()->isChecked());
-    QCOMPARE(page->conflictsButton()->toolTip(),
-             QStringLiteral(
-                     "No shortcut conflicts found. Click to return to the full shortcuts list."));
+    QCOMPARE(
+        page->conflictsButton()->toolTip(),
+        QStringLiteral("No shortcut conflicts found. Click to return to the full shortcuts list."));
 
     page->conflictsButton()->click();
     QVERIFY(!page->isConflictsOnly());
@@ -279,7 +280,7 @@ void TestShortcutsPage::defaultButtonPublishes()
     const int row = page->tableModel()->rowOfCommand(OpenFile);
     page->tableView()->openRowEditors(row);
     auto *button = qobject_cast<QPushButton *>(page->tableView()->indexWidget(
-            page->tableModel()->index(row, ShortcutsTableModel::DefaultColumn)));
+        page->tableModel()->index(row, ShortcutsTableModel::DefaultColumn)));
     QVERIFY(button);
     button->click();
     QCOMPARE(published.size(), 1);
@@ -302,8 +303,8 @@ void TestShortcutsPage::restoreAllAsksFirst()
     QSignalSpy published(page.get(), &ShortcutsManagerWidget::shortcutUpdatedSignal);
     QSignalSpy updated(page.get(), &ShortcutsManagerWidget::updateSignal);
 
-    MsgBox::enableScriptedAnswers({ click(QStringLiteral("Cancel")),
-                                    click(QStringLiteral("Restore")) });
+    MsgBox::enableScriptedAnswers(
+        { click(QStringLiteral("Cancel")), click(QStringLiteral("Restore")) });
     page->restoreButton()->click();
     QCOMPARE(MsgBox::takeTestRequests().first().text,
              QStringLiteral("Restore the default shortcuts of all commands?"));
@@ -388,14 +389,27 @@ void TestShortcutsPage::updateDataWithNewRowsRebuilds()
 {
     auto page = makePage();
     CommandTable table = commandTable();
-    table.commands.push_back(fixtureCommand(QStringLiteral("Another Plugin Step"),
-                                            QStringLiteral("ctrl+o"), 1,
-                                            QStringLiteral("main_window"),
-                                            QStringLiteral("plugin.demo")));
+    table.commands.push_back(
+        fixtureCommand(QStringLiteral("Another Plugin Step"), QStringLiteral("ctrl+o"), 1,
+                       QStringLiteral("main_window"), QStringLiteral("plugin.demo")));
     page->updateData(Settings(), table);
     QCOMPARE(page->tableModel()->rowCount(), 6);
     QCOMPARE(shownTitles(*page).first(), QStringLiteral("Another Plugin Step"));
     QCOMPARE(page->conflictsButton()->text(), QStringLiteral("Show Conflicts (2)"));
+}
+
+void TestShortcutsPage::updateDataWithMovedCommandsRebuilds()
+{
+    CommandTable table = commandTable();
+    table.commands[FindText].shortcut = QStringLiteral("ctrl+o");
+    auto page = makePage(table);
+    page->conflictsButton()->click();
+    // The same commands at other indexes: what the rows and the pinned list knew by index moved.
+    std::swap(table.commands[Undo], table.commands[SortRows]);
+    page->updateData(Settings(), table);
+    QCOMPARE(rowOf(*page, Undo).name, QStringLiteral("Sort Rows"));
+    QCOMPARE(rowOf(*page, SortRows).shortcut, QStringLiteral("ctrl+z"));
+    QCOMPARE(shownTitles(*page), QStringList({ "Find Text", "Open File" }));
 }
 
 QTEST_MAIN(TestShortcutsPage)

@@ -76,9 +76,9 @@ bool TestShortcutsView::editorsOpen(int row) const
 {
     const QAbstractItemModel *model = view->model();
     const bool recorder = qobject_cast<ShortcutRecorderWidget *>(
-            view->indexWidget(model->index(row, ShortcutsTableModel::ShortcutColumn)));
+        view->indexWidget(model->index(row, ShortcutsTableModel::ShortcutColumn)));
     const bool button = qobject_cast<QPushButton *>(
-            view->indexWidget(model->index(row, ShortcutsTableModel::DefaultColumn)));
+        view->indexWidget(model->index(row, ShortcutsTableModel::DefaultColumn)));
     return recorder && button && view->openRows().count(row);
 }
 
@@ -107,7 +107,7 @@ void TestShortcutsView::captureKeepsTheEditors()
     makePage();
     view->setHoveredRow(3);
     auto *recorder = qobject_cast<ShortcutRecorderWidget *>(
-            view->indexWidget(view->model()->index(3, ShortcutsTableModel::ShortcutColumn)));
+        view->indexWidget(view->model()->index(3, ShortcutsTableModel::ShortcutColumn)));
     QVERIFY(recorder);
     bool keptWhileCapturing = false;
     ShortcutCaptureDialog::TestAnswer answer;
@@ -131,7 +131,7 @@ void TestShortcutsView::focusKeepsTheEditors()
     makePage();
     view->setHoveredRow(2);
     QWidget *button
-            = view->indexWidget(view->model()->index(2, ShortcutsTableModel::DefaultColumn));
+        = view->indexWidget(view->model()->index(2, ShortcutsTableModel::DefaultColumn));
     QVERIFY(button);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setFocus();
@@ -149,7 +149,7 @@ void TestShortcutsView::unchangedSearchKeepsEditors()
     makePage();
     view->setHoveredRow(1);
     QPointer<QWidget> recorder
-            = view->indexWidget(view->model()->index(1, ShortcutsTableModel::ShortcutColumn));
+        = view->indexWidget(view->model()->index(1, ShortcutsTableModel::ShortcutColumn));
     QVERIFY(recorder);
     page->searchField()->setText(QStringLiteral("   "));
     QCoreApplication::processEvents();
@@ -166,7 +166,7 @@ void TestShortcutsView::changedSearchReopensUnderTheCursor()
     view->refreshHoveredRow();
     QVERIFY(editorsOpen(0));
     QPointer<QWidget> before
-            = view->indexWidget(view->model()->index(0, ShortcutsTableModel::ShortcutColumn));
+        = view->indexWidget(view->model()->index(0, ShortcutsTableModel::ShortcutColumn));
     page->searchField()->setText(QStringLiteral("editor"));
     QVERIFY(!before || view->openRows().empty());
     QTRY_VERIFY(editorsOpen(0));
@@ -229,8 +229,7 @@ void TestShortcutsView::conflictRowsAreTinted()
     QCOMPARE(image.pixelColor(rowCentre(conflictRow) - QPoint(8, 0)).rgb(), tint.rgb());
     QVERIFY(image.pixelColor(rowCentre(plainRow) - QPoint(8, 0)).rgb() != tint.rgb());
     const int defaultLeft = view->columnViewportPosition(ShortcutsTableModel::DefaultColumn);
-    QCOMPARE(image.pixelColor(defaultLeft + 1, rowCentre(conflictRow).y() - 10).rgb(),
-             tint.rgb());
+    QCOMPARE(image.pixelColor(defaultLeft + 1, rowCentre(conflictRow).y() - 10).rgb(), tint.rgb());
 }
 
 QTEST_MAIN(TestShortcutsView)
