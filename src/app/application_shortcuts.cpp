@@ -8,7 +8,7 @@
 #include "texteditor/abstracttexteditorwidget.h"
 #include "ui/msgbox.h"
 
-#include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -87,28 +87,20 @@ QString Application::shortcutConflictText(const Command &candidate,
 {
     std::vector<Command> commands;
     int index = -1;
-    const QList<ShortcutConflictGroup> groups
-        = findShortcutConflicts(commandTable, candidate, previousStableId, commands, index);
+    const ShortcutConflicts conflicts = findShortcutConflictsWithCommand(
+        commandTable.commands, candidate, previousStableId, &commands, &index);
     QString text;
-    QSet<QString> seen;
-    for (const ShortcutConflictGroup &group : groups) {
-        if (!group.indices.contains(index))
+    for (const ShortcutConflictGroup &group : conflicts.groups) {
+        const auto &members = group.commandIndexes;
+        if (std::find(members.cbegin(), members.cend(), index) == members.cend())
             continue;
-        QString block = QStringLiteral("<b>%1</b>:").arg(group.keyText.toHtmlEscaped());
-        bool listed = false;
-        for (int member : group.indices) {
-            if (member == index || member < 0 || member >= int(commands.size()))
-                continue;
-            const QString name = commandDisplayName(commands[std::size_t(member)]);
-            const QString entry = group.keyText + QLatin1Char('|') + name;
-            if (seen.contains(entry))
-                continue;
-            seen.insert(entry);
-            block += QStringLiteral("<br>%1").arg(name.toHtmlEscaped());
-            listed = true;
+        QString block = QStringLiteral("<b>%1</b>:").arg(group.shortcut.toHtmlEscaped());
+        for (int member : members) {
+            if (member != index)
+                block += QStringLiteral("<br>%1").arg(
+                    commandDisplayName(commands[std::size_t(member)]).toHtmlEscaped());
         }
-        if (listed)
-            text += block + QStringLiteral("<br><br>");
+        text += block + QStringLiteral("<br><br>");
     }
     return text;
 }

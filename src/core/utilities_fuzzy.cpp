@@ -161,6 +161,29 @@ void fuzzyMatch(QString pattern, const QString &text, int &score, QList<int> &po
     positions = bestPositions;
 }
 
+bool fuzzyMatches(const QString &pattern, const QString &text)
+{
+    // Every order fuzzyMatch tries holds the same characters, so one the text lacks rules them
+    // all out, and the scoring of each order can be skipped; searches over many rows mostly miss.
+    for (const QChar c : pattern) {
+        if (c != u' ' && !text.contains(c, Qt::CaseInsensitive))
+            return false;
+    }
+    // fuzzyMatch keeps the best of the pattern's own order and its penalised rotations, so a
+    // match in the pattern's own order stands whatever the rotations score.
+    QString compactPattern = pattern;
+    compactPattern.remove(u' ');
+    QString compactText = text;
+    compactText.remove(u' ');
+    int score = -1;
+    QList<int> positions;
+    fuzzyScore(compactPattern, compactText, score, positions);
+    if (score >= 0)
+        return true;
+    fuzzyMatch(pattern, text, score, positions);
+    return score >= 0;
+}
+
 QString highlightStartTag(const QString &colorName)
 {
     return QStringLiteral("<b style=\"color:%1;\">").arg(colorName);

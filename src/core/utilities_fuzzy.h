@@ -9,6 +9,8 @@ namespace Utilities {
 // score is -1 for no match, else 0 or more (higher is better); positions are the matched
 // UTF-16 indexes into the full text, one per non-space pattern character, strictly increasing.
 void fuzzyMatch(QString pattern, const QString &text, int &score, QList<int> &positions);
+// Whether fuzzyMatch finds the pattern in the text at all.
+bool fuzzyMatches(const QString &pattern, const QString &text);
 
 // The scorer behind fuzzyMatch, for a pattern and text without spaces.
 void fuzzyScore(const QString &pattern, const QString &text, int &score, QList<int> &positions);

@@ -1,89 +1,228 @@
 #include "preferences/shortcutconflicts.h"
 
-#include "commands/commandtable.h"
-#include "commands/shortcutparsing.h"
+#include "commands/commandnametranslation.h"
+#include "core/context.h"
+#include "core/shortcutstrokes.h"
 #include "preferences/shortcuthost.h"
 
+#include <QKeyCombination>
 #include <QKeySequence>
 #include <QMap>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
-QString folded(const QString &text) { return text.trimmed().toLower(); }
-
-bool sameIdentity(const Command &command, const QString &source, const QString &stableId)
+QString folded(const QString &text)
 {
-    return folded(command.source) == source && folded(command.stableId) == stableId;
+    return text.trimmed().toLower();
 }
 
-// Whether both commands can be enabled in one context word.
-bool contextsCompatible(const Command &a, const Command &b)
+bool conflictPair(const Command &a, const QString &hostA, const Command &b, const QString &hostB)
 {
-    const qint32 requiredA = a.requiredContext == -1 ? 0 : a.requiredContext;
-    const qint32 requiredB = b.requiredContext == -1 ? 0 : b.requiredContext;
-    return (requiredA & b.excludedContext) == 0 && (requiredB & a.excludedContext) == 0;
+    return hostA == hostB
+        && contextsOverlap(static_cast<Context>(a.requiredContext),
+                           static_cast<Context>(b.requiredContext));
+}
+
+// The members of one key's bucket that clash with another member, in display order.
+std::vector<int> conflictingMembers(const std::vector<Command> &commands,
+                                    const std::vector<int> &bucket)
+{
+    std::vector<QString> hosts;
+    hosts.reserve(bucket.size());
+    for (int index : bucket)
+        hosts.push_back(normalizeShortcutHost(commands[std::size_t(index)].scope));
+    std::vector<bool> member(bucket.size(), false);
+    for (std::size_t p = 0; p < bucket.size(); ++p) {
+        for (std::size_t q = p + 1; q < bucket.size(); ++q) {
+            if (conflictPair(commands[std::size_t(bucket[p])], hosts[p],
+                             commands[std::size_t(bucket[q])], hosts[q])) {
+                member[p] = true;
+                member[q] = true;
+            }
+        }
+    }
+    std::vector<int> members;
+    for (std::size_t p = 0; p < bucket.size(); ++p) {
+        if (member[p])
+            members.push_back(bucket[p]);
+    }
+    std::sort(members.begin(), members.end(),
+              [&commands](int a, int b) { return commandDisplayLess(commands, a, b); });
+    return members;
 }
 
 } // namespace
 
-QList<ShortcutConflictGroup> findShortcutConflicts(const CommandTable &table,
+QString normalizeCommandSource(const QString &source)
+{
+    const QString normalized = folded(source);
+    return normalized.isEmpty() ? QStringLiteral("core") : normalized;
+}
+
+QString commandStableKey(const QString &source, const QString &stableId)
+{
+    const QString id = folded(stableId);
+    if (id.isEmpty())
+        return QString();
+    return normalizeCommandSource(source) + QLatin1Char('|') + id;
+}
+
+QString commandIdentityKey(const QString &source, const QString &stableId, const QString &name)
+{
+    const QString stable = commandStableKey(source, stableId);
+    if (!stable.isEmpty())
+        return stable;
+    return normalizeCommandSource(source) + QLatin1Char('|') + folded(name);
+}
+
+QString commandIdentityKey(const Command &command)
+{
+    return commandIdentityKey(command.source, command.stableId, command.name);
+}
+
+int findCommandByIdentity(const std::vector<Command> &commands, const Command &command)
+{
+    const QString key = commandIdentityKey(command);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (commandIdentityKey(commands[i]) == key)
+            return int(i);
+    }
+    return -1;
+}
+
+QStringList shortcutKeyTexts(const QString &shortcut)
+{
+    QStringList texts;
+    for (const QString &part : shortcut.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const QString text = folded(part);
+        if (!text.isEmpty() && text != QLatin1String("(none)") && !texts.contains(text))
+            texts.append(text);
+    }
+    return texts;
+}
+
+QString canonicalShortcutKeyText(const QString &keyText)
+{
+    const ShortcutStrokes::Alternative read = ShortcutStrokes::read(keyText);
+    if (read.refusal != ShortcutStrokes::Refusal::None)
+        return keyText;
+    std::array<QKeyCombination, ShortcutStrokes::maxStrokes> strokes;
+    strokes.fill(QKeyCombination::fromCombined(0));
+    for (int i = 0; i < read.sequence.count(); ++i) {
+        const QKeyCombination stroke = read.sequence[uint(i)];
+        strokes[std::size_t(i)] = stroke.key() == Qt::Key_Enter
+            ? QKeyCombination(stroke.keyboardModifiers(), Qt::Key_Return)
+            : stroke;
+    }
+    return QKeySequence(strokes[0], strokes[1], strokes[2], strokes[3])
+        .toString(QKeySequence::PortableText)
+        .toLower();
+}
+
+bool commandDisplayLess(const std::vector<Command> &commands, int a, int b)
+{
+    const Command &first = commands[std::size_t(a)];
+    const Command &second = commands[std::size_t(b)];
+    const int titles
+        = QString::localeAwareCompare(translateCommandName(first), translateCommandName(second));
+    if (titles != 0)
+        return titles < 0;
+    if (first.name != second.name)
+        return first.name < second.name;
+    if (first.source != second.source)
+        return first.source < second.source;
+    return first.stableId < second.stableId;
+}
+
+bool conflictGroupLess(const std::vector<Command> &commands, const ShortcutConflictGroup &g,
+                       const ShortcutConflictGroup &h)
+{
+    const int gFirst = g.commandIndexes.front();
+    const int hFirst = h.commandIndexes.front();
+    if (commandDisplayLess(commands, gFirst, hFirst))
+        return true;
+    if (commandDisplayLess(commands, hFirst, gFirst))
+        return false;
+    return g.shortcut < h.shortcut;
+}
+
+ShortcutConflicts findShortcutConflicts(const std::vector<Command> &commands)
+{
+    // Bucketing first keeps the pairwise host and context tests to commands sharing a key.
+    QMap<QString, std::vector<int>> buckets;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        for (const QString &text : shortcutKeyTexts(commands[i].shortcut)) {
+            std::vector<int> &bucket = buckets[canonicalShortcutKeyText(text)];
+            // Two alternatives of one command may name the same keys.
+            if (bucket.empty() || bucket.back() != int(i))
+                bucket.push_back(int(i));
+        }
+    }
+
+    ShortcutConflicts conflicts;
+    for (auto it = buckets.cbegin(); it != buckets.cend(); ++it) {
+        if (it.value().size() < 2)
+            continue;
+        std::vector<int> members = conflictingMembers(commands, it.value());
+        if (members.size() < 2)
+            continue;
+        for (int member : members)
+            conflicts.conflictingCommands.insert(member);
+        conflicts.groups.push_back({ it.key(), std::move(members) });
+    }
+    std::sort(conflicts.groups.begin(), conflicts.groups.end(),
+              [&commands](const ShortcutConflictGroup &g, const ShortcutConflictGroup &h) {
+                  return conflictGroupLess(commands, g, h);
+              });
+    return conflicts;
+}
+
+ShortcutConflicts findShortcutConflictsWithCommand(const std::vector<Command> &commands,
                                                    const Command &candidate,
                                                    const QString &previousStableId,
-                                                   std::vector<Command> &commands, int &index)
+                                                   std::vector<Command> *updated,
+                                                   int *candidateIndex)
 {
-    commands = table.commands;
-    const QString source = folded(candidate.source);
-    const QString stableId = folded(candidate.stableId);
-    const QString previous = folded(previousStableId);
-    if (!previous.isEmpty() && previous != stableId) {
-        std::erase_if(commands, [&](const Command &command) {
-            return sameIdentity(command, source, previous);
+    std::vector<Command> list = commands;
+    const QString newKey = commandStableKey(candidate.source, candidate.stableId);
+    const QString oldKey = commandStableKey(candidate.source, previousStableId);
+    if (!oldKey.isEmpty() && oldKey != newKey) {
+        std::erase_if(list, [&oldKey](const Command &command) {
+            return commandStableKey(command.source, command.stableId) == oldKey;
         });
     }
-    index = -1;
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (sameIdentity(commands[i], source, stableId)) {
-            commands[i] = candidate;
-            index = int(i);
-            break;
-        }
+    int index = findCommandByIdentity(list, candidate);
+    if (index >= 0) {
+        list[std::size_t(index)] = candidate;
+    } else {
+        list.push_back(candidate);
+        index = int(list.size()) - 1;
     }
-    if (index < 0) {
-        commands.push_back(candidate);
-        index = int(commands.size()) - 1;
-    }
+    ShortcutConflicts conflicts = findShortcutConflicts(list);
+    if (candidateIndex)
+        *candidateIndex = index;
+    if (updated)
+        *updated = std::move(list);
+    return conflicts;
+}
 
-    // Host and key to the commands that carry the key there, in list order.
-    QMap<QPair<QString, QString>, QList<int>> byKey;
-    QList<QPair<QString, QString>> order;
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const QList<QKeySequence> keys = parseShortcutString(commands[i].shortcut);
-        const QString host = normalizeShortcutHost(commands[i].scope);
-        for (const QKeySequence &key : keys) {
-            const QPair<QString, QString> slot(host,
-                                               key.toString(QKeySequence::PortableText).toLower());
-            if (!byKey.contains(slot))
-                order.append(slot);
-            byKey[slot].append(int(i));
-        }
-    }
-
-    QList<ShortcutConflictGroup> groups;
-    for (const auto &slot : std::as_const(order)) {
-        const QList<int> &members = byKey[slot];
-        ShortcutConflictGroup group { slot.second, {} };
-        for (int member : members) {
-            for (int other : members) {
-                if (other != member
-                    && contextsCompatible(commands[std::size_t(member)],
-                                          commands[std::size_t(other)])) {
-                    group.indices.append(member);
-                    break;
-                }
-            }
-        }
-        if (group.indices.size() > 1)
-            groups.append(group);
-    }
-    return groups;
+QSet<QString> standaloneShortcutKeys()
+{
+    static const QSet<QString> keys = [] {
+        QSet<QString> names { QStringLiteral("backspace"), QStringLiteral("delete"),
+                              QStringLiteral("esc"),       QStringLiteral("tab"),
+                              QStringLiteral("enter"),     QStringLiteral("return"),
+                              QStringLiteral("home"),      QStringLiteral("end"),
+                              QStringLiteral("pgup"),      QStringLiteral("pgdn"),
+                              QStringLiteral("left"),      QStringLiteral("right"),
+                              QStringLiteral("up"),        QStringLiteral("down"),
+                              QStringLiteral("space"),     QStringLiteral("insert") };
+        for (int n = 1; n <= 35; ++n)
+            names.insert(QStringLiteral("f%1").arg(n));
+        return names;
+    }();
+    return keys;
 }

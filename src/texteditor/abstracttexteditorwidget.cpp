@@ -1,9 +1,9 @@
 #include "texteditor/abstracttexteditorwidget.h"
 
+#include "commands/commandnametranslation.h"
 #include "commands/commandtable.h"
 #include "commands/shortcutparsing.h"
 #include "preferences/shortcuthost.h"
-#include "texteditor/commandnametranslation.h"
 #include "texteditor/texteditoreventfilter.h"
 #include "texteditor/texteditortools.h"
 

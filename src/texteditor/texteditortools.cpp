@@ -1,10 +1,10 @@
 #include "texteditor/texteditortools.h"
 
 #include "commands/command.h"
+#include "commands/commandnametranslation.h"
 #include "commands/commandtable.h"
 #include "texteditor/abstracttexteditorwidget.h"
 #include "texteditor/codeeditor.h"
-#include "texteditor/commandnametranslation.h"
 #include "texteditor/pluginfindreplacewidget.h"
 #include "texteditor/pluginfindresultswidget.h"
 

@@ -107,6 +107,7 @@ void TestFuzzy::fuzzyMatch()
     Utilities::fuzzyMatch(pattern, text, gotScore, gotPositions);
     QCOMPARE(gotScore, score);
     QCOMPARE(gotPositions, positions);
+    QCOMPARE(Utilities::fuzzyMatches(pattern, text), score >= 0);
 }
 
 void TestFuzzy::fuzzyScoreNeedsNoSpaces()

@@ -1,3 +1,4 @@
+#include "commands/commandnametranslation.h"
 #include "commands/commandtable.h"
 #include "sql/sqleditorregistration.h"
 #include "sql/sqlfiltereditorwidget.h"
@@ -5,7 +6,6 @@
 #include "support/contexttranslator.h"
 #include "texteditor/abstracttexteditorwidget.h"
 #include "texteditor/codeeditor.h"
-#include "texteditor/commandnametranslation.h"
 #include "texteditor/texteditorpanelwidget.h"
 #include "ui/statictabwidget.h"
 

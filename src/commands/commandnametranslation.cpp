@@ -1,4 +1,4 @@
-#include "texteditor/commandnametranslation.h"
+#include "commands/commandnametranslation.h"
 
 #include "commands/command.h"
 
