@@ -31,9 +31,9 @@ namespace {
 
 // "name|shortcut|scope|required context", the source "core" unless the name says
 // "source:name", the stable id the name.
-Command row(const QString &spec)
+Command row(const QString &line)
 {
-    const QStringList fields = spec.split(QLatin1Char('|'));
+    const QStringList fields = line.split(QLatin1Char('|'));
     Command command;
     QString name = fields.value(0);
     if (name.contains(QLatin1Char(':'))) {
@@ -48,12 +48,12 @@ Command row(const QString &spec)
     return command;
 }
 
-// A spec's shortcut may itself hold "|"; ";" stands for it there.
-std::vector<Command> rows(const QStringList &specs)
+// A row's shortcut may itself hold "|"; ";" stands for it there.
+std::vector<Command> rows(const QStringList &lines)
 {
     std::vector<Command> commands;
-    for (const QString &spec : specs) {
-        Command command = row(spec);
+    for (const QString &line : lines) {
+        Command command = row(line);
         command.shortcut.replace(QLatin1Char(';'), QLatin1Char('|'));
         commands.push_back(command);
     }
