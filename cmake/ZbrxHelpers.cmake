@@ -150,7 +150,8 @@ endfunction()
 function(zbrx_use_library_precompiled_headers target)
   get_target_property(type ${target} TYPE)
   if(NOT TARGET zbrx_library_pch OR target STREQUAL "zbrx_library_pch"
-     OR NOT type STREQUAL "${ZBRX_LIBRARY_TYPE}_LIBRARY")
+     OR NOT type STREQUAL "${ZBRX_LIBRARY_TYPE}_LIBRARY"
+     OR (ZBRX_FUZZ AND target IN_LIST ZBRX_FUZZ_LIBRARIES))
     return()
   endif()
   # Only the direct links are read: a folder may add links after this, and the closure that
