@@ -356,8 +356,12 @@ void Launcher::returnOptionResponseString(const QString &response)
     const bool closeAfter = closeOnResponse;
     QPointer<Launcher> self(this);
     appendMacroResponseHistory(this, response);
+    answering = true;
     Q_EMIT launcherResponseSignal(response);
-    if (self && closeAfter)
+    if (!self)
+        return;
+    answering = false;
+    if (closeAfter)
         closeLauncher();
 }
 
@@ -373,11 +377,15 @@ void Launcher::returnPromptText()
     const bool closeAfter = closeOnResponse;
     QPointer<Launcher> self(this);
     appendMacroResponseHistory(this, text);
+    answering = true;
     Q_EMIT launcherResponseSignal(text);
     if (!self)
         return;
     Q_EMIT launcherResponseWithStateSignal(text, selectionStart, selectionLength, cursor);
-    if (self && closeAfter)
+    if (!self)
+        return;
+    answering = false;
+    if (closeAfter)
         closeLauncher();
 }
 
@@ -402,8 +410,12 @@ void Launcher::onPromptTextChanged(const QString &text)
 
 void Launcher::cancel()
 {
-    if (!isVisible())
-        return;
+    if (isVisible())
+        dismiss();
+}
+
+void Launcher::dismiss()
+{
     QPointer<Launcher> self(this);
     Q_EMIT launcherClosedSignal();
     if (self)

@@ -45,6 +45,8 @@ public:
     const std::vector<OptionData> &optionData() const { return options; }
     int maximumLauncherHeight() const { return maxHeight; }
     QString pendingSelectionText() const { return pendingSelection; }
+    // True while the answer's receivers run: what they change is the prompt's own doing.
+    bool isAnswering() const { return answering; }
 
     void setPromptText(const QString &text);
     void setPromptDescription(const QString &html);
@@ -85,6 +87,8 @@ public Q_SLOTS:
     void onPromptTextChanged(const QString &text);
     // The user's way out (Esc): the prompt ends with its earlier steps.
     void cancel();
+    // The same end, whether shown or not: for a host whose table the prompt no longer fits.
+    void dismiss();
     // One-shot: a second call does nothing.
     void closeLauncher();
     void closeLauncherAggresively();
@@ -134,6 +138,7 @@ private:
     int maxHeight = -1;
     bool closeOnResponse = true;
     bool closing = false;
+    bool answering = false;
     QColor highlightColor;
 };
 

@@ -195,8 +195,10 @@ bool PaneView::removeTableView(TableView *view)
             made->erase(found);
         }
     }
-    if (view == current)
+    if (view == current) {
+        endLauncherBeforeTableChange();
         disconnectAll(relayConnections);
+    }
     tableStack->removeWidget(view);
     tabs->removeTableView(view);
     if (view == current)
@@ -252,6 +254,7 @@ bool PaneView::setCurrentTableView(TableView *view)
         return false;
     if (view == current)
         return true;
+    const bool endedPrompt = endLauncherBeforeTableChange();
     disconnectAll(relayConnections);
 
     tableStack->setCurrentWidget(view);
@@ -291,6 +294,11 @@ bool PaneView::setCurrentTableView(TableView *view)
         Q_EMIT tableSizeChangedSignal(model->getDataRowCount(), model->getDataColCount(),
                                       model->getVisibleRowCount(), model->getVisibleColCount());
         Q_EMIT selectionSizeChangedSignal(model->getSelectionSize());
+    }
+    // The ended prompt handed the focus back to the table it was about.
+    if (endedPrompt && !view->isBusy()) {
+        view->setFocusPermit(true);
+        view->setFocus(Qt::OtherFocusReason);
     }
     return true;
 }

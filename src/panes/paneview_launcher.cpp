@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QTimer>
 
@@ -134,6 +135,20 @@ void PaneView::releaseLaunchers()
     hostedLauncherObject = nullptr;
 }
 
+bool PaneView::endLauncherBeforeTableChange()
+{
+    if (!launcher || launcher->isAnswering() || reopeningStep)
+        return false;
+    Launcher *ending = launcher;
+    // Not hosted from here on: the window must neither focus it nor report it open, though it
+    // is deleted only later.
+    launcher = nullptr;
+    columnLookupActive = false;
+    ending->dismiss();
+    Q_EMIT removeContextSignal(LAUNCHER_OPEN_CONTEXT);
+    return true;
+}
+
 void PaneView::onLauncherDestroyed()
 {
     // The launcher a later step replaced goes unnoticed.
@@ -195,6 +210,7 @@ void PaneView::onPrevOptionGoHere()
                 prevOptionWidgets.at(i)->close();
         }
         prevOptionWidgets.resize(at);
+        const QScopedValueRollback<bool> reopening(reopeningStep, true);
         Q_EMIT sender->expandThisSignal();
         sender->close();
     }

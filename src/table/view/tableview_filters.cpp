@@ -168,7 +168,8 @@ void TableView::refreshVisibleCells()
 
 void TableView::clearFilters()
 {
-    if (tableModel())
+    const TableModel *m = tableModel();
+    if (m && !m->getFilters().empty())
         pushFilters({});
 }
 
