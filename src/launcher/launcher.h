@@ -113,6 +113,10 @@ protected:
 
 private:
     bool filterEditorKey(QKeyEvent *event);
+    QLabel *ensureFeedbackLabel();
+    // Enter while the typed text leaves no choice shown: an empty answer would end the prompt
+    // and send the next keys to the table, so it stays open and says so.
+    void showNoMatch();
     void startDelayedSelectionFeedback(const QString &response);
     void renderDescription(int width);
     int contentWidth() const;
@@ -139,6 +143,7 @@ private:
     bool closeOnResponse = true;
     bool closing = false;
     bool answering = false;
+    QString noMatchNote;
     QColor highlightColor;
 };
 

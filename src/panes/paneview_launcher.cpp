@@ -7,6 +7,7 @@
 #include "table/view/headerview.h"
 #include "table/view/tableview.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -112,6 +113,14 @@ void PaneView::setLauncher(Launcher *newLauncher)
 
 void PaneView::handBackFocus(bool forget)
 {
+    // The answer may have run a command that gave the keyboard to what it opened (an editor,
+    // a panel, another pane's table): the prompt's end must not take it back.
+    const QWidget *focused = QApplication::focusWidget();
+    if (focused && focused != this && !isAncestorOf(focused)) {
+        if (forget)
+            launcherFocusReturn = nullptr;
+        return;
+    }
     if (launcherFocusReturn) {
         QWidget *target = launcherFocusReturn;
         if (forget)

@@ -65,7 +65,7 @@ private Q_SLOTS:
     void escapeInTheLaunchersWindowCancels_data();
     void escapeInTheLaunchersWindowCancels();
     void escapeInAnotherWindowIsNotTaken();
-    void returnOnAnEmptyFilterAnswersEmpty();
+    void returnOnAnEmptyFilterStaysOpenAndSaysSo();
     void returnWithoutListGivesTextAndState();
     void leftAndRightCollapseASelection_data();
     void leftAndRightCollapseASelection();
@@ -126,7 +126,7 @@ void TestLauncherPopup::escapeInAnotherWindowIsNotTaken()
     QVERIFY(hosted.launcher && hosted.launcher->isVisible());
 }
 
-void TestLauncherPopup::returnOnAnEmptyFilterAnswersEmpty()
+void TestLauncherPopup::returnOnAnEmptyFilterStaysOpenAndSaysSo()
 {
     HostedLauncher hosted(fruitOptions());
     QVERIFY(hosted.shown());
@@ -134,8 +134,17 @@ void TestLauncherPopup::returnOnAnEmptyFilterAnswersEmpty()
     QTest::keyClicks(hosted.editor(), QStringLiteral("zzzz"));
     QCOMPARE(hosted.launcher->optionList()->visibleRowCount(), 0);
     QTest::keyClick(hosted.editor(), Qt::Key_Return);
+    QCOMPARE(responses.count(), 0);
+    QVERIFY(hosted.launcher && hosted.launcher->isVisible());
+    QVERIFY(hosted.launcher->feedbackLabel());
+    QCOMPARE(hosted.launcher->feedbackLabel()->text(),
+             QStringLiteral("No choice matches \"zzzz\"."));
+    // The next text shows choices again, and the note goes with the text it named.
+    hosted.editor()->clear();
+    QCOMPARE(hosted.launcher->feedbackLabel()->text(), QString());
+    QTest::keyClick(hosted.editor(), Qt::Key_Return);
     QCOMPARE(responses.count(), 1);
-    QCOMPARE(responses.at(0).at(0).toString(), QString());
+    QCOMPARE(responses.at(0).at(0).toString(), QStringLiteral("apple-key"));
     QTRY_VERIFY(!hosted.launcher);
 }
 

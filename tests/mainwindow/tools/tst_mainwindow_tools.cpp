@@ -224,8 +224,9 @@ void TestMainWindowTools::aMergeResultIsUnsavedAndTellsOfLeftOutRows()
     // In no file yet: closing it asks, as for a new file.
     QVERIFY(!table->isUndoStackClean());
     QStringList asked;
-    MsgBox::enableScriptedAnswers({ MsgBox::Answer { QMessageBox::NoButton, QStringLiteral("Cancel"), false } },
-                                  [&asked](MsgBox &box) { asked << box.text(); });
+    MsgBox::enableScriptedAnswers(
+        { MsgBox::Answer { QMessageBox::NoButton, QStringLiteral("Cancel"), false } },
+        [&asked](MsgBox &box) { asked << box.text(); });
     QVERIFY(!table->confirmUnsavedChanges());
     QCOMPARE(asked.size(), 1);
     QCOMPARE(window.activeTable(), table);
@@ -356,14 +357,14 @@ void TestMainWindowTools::windowRunOpensItsResult()
     checkMergeKey(*merge, QStringLiteral("ID"));
     merge->onMergeButtonClicked();
     QVERIFY(merge);
-    if (!spill)
-        QCOMPARE(merge->statusText(),
-                 QStringLiteral("Merge complete. 1 rows with a repeated key were left out."));
 
     TableView *table = window.activeTable();
     QVERIFY(table);
     QTRY_VERIFY(!table->isBusy());
     QTRY_VERIFY(merge.isNull());
+    // The merge window is gone: the note is where the user looks next.
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Merge complete. 1 rows with a repeated key were left out."));
     TableModel *model = table->tableModel();
     QVERIFY(model->filePath().isEmpty());
     QCOMPARE(model->getVisibleRowCount(), keys + 1);

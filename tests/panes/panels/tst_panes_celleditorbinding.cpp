@@ -177,8 +177,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("endKey");
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QPoint>("mainCell");
-        QTest::newRow("typed in the grid, Return") << false << int(Qt::Key_Return)
-                                                   << QStringLiteral("X") << QPoint(0, 2);
+        QTest::newRow("typed in the grid, Return")
+            << false << int(Qt::Key_Return) << QStringLiteral("X") << QPoint(0, 2);
         QTest::newRow("typed in the grid, Tab")
             << false << int(Qt::Key_Tab) << QStringLiteral("X") << QPoint(1, 1);
         QTest::newRow("clicked into the panel, Return")

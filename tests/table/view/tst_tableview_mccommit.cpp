@@ -148,8 +148,7 @@ private Q_SLOTS:
         QTest::newRow("whole column, header excluded")
             << Range(1, 1, INT_MAX, RangeType::Column, 1) << QRect(1, 1, 1, 9);
         QTest::newRow("whole row") << Range(2, RangeType::Row, 1) << QRect(0, 2, 5, 1);
-        QTest::newRow("two whole columns")
-            << Range(0, 3, INT_MAX, 4, 1) << QRect(3, 0, 2, 10);
+        QTest::newRow("two whole columns") << Range(0, 3, INT_MAX, 4, 1) << QRect(3, 0, 2, 10);
     }
 
     void aWholeRowOrColumnWritesOnlyTheTablesCells()
@@ -173,11 +172,13 @@ private Q_SLOTS:
         QCOMPARE(f.model->getDataColCount(), 5);
         for (int r = 0; r < 10; ++r) {
             for (int c = 0; c < 5; ++c)
-                QCOMPARE(at(f, r, c), ViewFixture::text(r, c) + (written.contains(c, r) ? "q" : ""));
+                QCOMPARE(at(f, r, c),
+                         ViewFixture::text(r, c) + (written.contains(c, r) ? "q" : ""));
         }
         QCOMPARE(undoCount(f), 1);
         f.view.undo();
-        QCOMPARE(at(f, written.top(), written.left()), ViewFixture::text(written.top(), written.left()));
+        QCOMPARE(at(f, written.top(), written.left()),
+                 ViewFixture::text(written.top(), written.left()));
         QCOMPARE(f.model->getDataRowCount(), 10);
     }
 

@@ -754,8 +754,8 @@ void TestTableViewTransform::anOperationThatChangesNothingLeavesNoStep_data()
 {
     QTest::addColumn<ViewCall>("call");
     QTest::addColumn<int>("rows");
-    QTest::newRow("lower case of lower-case cells") << ViewCall([](TableView &v) { v.lowerCase(); })
-                                                    << 3;
+    QTest::newRow("lower case of lower-case cells")
+        << ViewCall([](TableView &v) { v.lowerCase(); }) << 3;
     QTest::newRow("lower case of 1,200 lower-case cells")
         << ViewCall([](TableView &v) { v.lowerCase(); }) << 600;
     QTest::newRow("trim of trimmed cells")
