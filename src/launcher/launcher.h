@@ -47,6 +47,8 @@ public:
     QString pendingSelectionText() const { return pendingSelection; }
     // True while the answer's receivers run: what they change is the prompt's own doing.
     bool isAnswering() const { return answering; }
+    // Answered or dismissed already, waiting to be deleted.
+    bool isClosing() const { return closing; }
 
     void setPromptText(const QString &text);
     void setPromptDescription(const QString &html);

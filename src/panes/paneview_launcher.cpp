@@ -146,7 +146,7 @@ void PaneView::releaseLaunchers()
 
 bool PaneView::endLauncherBeforeTableChange()
 {
-    if (!launcher || launcher->isAnswering() || reopeningStep)
+    if (!launcher || launcher->isAnswering() || launcher->isClosing() || reopeningStep)
         return false;
     Launcher *ending = launcher;
     // Not hosted from here on: the window must neither focus it nor report it open, though it
