@@ -493,7 +493,7 @@ bool Launcher::filterEditorKey(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (list && list->optionCount() > 0 && list->visibleRowCount() == 0)
+        if (choiceRequired && list && list->optionCount() > 0 && list->visibleRowCount() == 0)
             showNoMatch();
         else if (list && list->optionCount() > 0)
             returnOptionResponseString(list->currentOptionResponseString());

@@ -58,6 +58,9 @@ public:
     void setUseImmediateSelectionFeedback();
     void setUseDelayedSelectionFeedback();
     void setCloseOnResponse(bool close) { closeOnResponse = close; }
+    // Only a choice answers (a command to run): Enter while no choice is shown keeps the
+    // launcher open and says so, instead of answering empty and handing the keys back.
+    void setChoiceRequired(bool required) { choiceRequired = required; }
     void setEditorText(const QString &text);
     void setCursorPosition(int position);
     void setEditorSelection(int start, int length);
@@ -116,8 +119,6 @@ protected:
 private:
     bool filterEditorKey(QKeyEvent *event);
     QLabel *ensureFeedbackLabel();
-    // Enter while the typed text leaves no choice shown: an empty answer would end the prompt
-    // and send the next keys to the table, so it stays open and says so.
     void showNoMatch();
     void startDelayedSelectionFeedback(const QString &response);
     void renderDescription(int width);
@@ -146,6 +147,7 @@ private:
     bool closing = false;
     bool answering = false;
     QString noMatchNote;
+    bool choiceRequired = false;
     QColor highlightColor;
 };
 

@@ -195,10 +195,8 @@ bool PaneView::removeTableView(TableView *view)
             made->erase(found);
         }
     }
-    if (view == current) {
-        endLauncherBeforeTableChange();
+    if (view == current)
         disconnectAll(relayConnections);
-    }
     tableStack->removeWidget(view);
     tabs->removeTableView(view);
     if (view == current)
@@ -254,7 +252,9 @@ bool PaneView::setCurrentTableView(TableView *view)
         return false;
     if (view == current)
         return true;
-    const bool endedPrompt = endLauncherBeforeTableChange();
+    // A table closed under a prompt leaves no current one: the prompt goes on (one about all
+    // open files must), and the closed table is not read.
+    const bool endedPrompt = current && endLauncherBeforeTableChange();
     disconnectAll(relayConnections);
 
     tableStack->setCurrentWidget(view);

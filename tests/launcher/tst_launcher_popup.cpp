@@ -65,7 +65,8 @@ private Q_SLOTS:
     void escapeInTheLaunchersWindowCancels_data();
     void escapeInTheLaunchersWindowCancels();
     void escapeInAnotherWindowIsNotTaken();
-    void returnOnAnEmptyFilterStaysOpenAndSaysSo();
+    void returnOnAnEmptyFilterAnswersEmpty();
+    void returnOnAnEmptyFilterOfChoicesOnlyStaysOpenAndSaysSo();
     void returnWithoutListGivesTextAndState();
     void leftAndRightCollapseASelection_data();
     void leftAndRightCollapseASelection();
@@ -126,10 +127,24 @@ void TestLauncherPopup::escapeInAnotherWindowIsNotTaken()
     QVERIFY(hosted.launcher && hosted.launcher->isVisible());
 }
 
-void TestLauncherPopup::returnOnAnEmptyFilterStaysOpenAndSaysSo()
+void TestLauncherPopup::returnOnAnEmptyFilterAnswersEmpty()
 {
     HostedLauncher hosted(fruitOptions());
     QVERIFY(hosted.shown());
+    QSignalSpy responses(hosted.launcher.data(), &Launcher::launcherResponseSignal);
+    QTest::keyClicks(hosted.editor(), QStringLiteral("zzzz"));
+    QCOMPARE(hosted.launcher->optionList()->visibleRowCount(), 0);
+    QTest::keyClick(hosted.editor(), Qt::Key_Return);
+    QCOMPARE(responses.count(), 1);
+    QCOMPARE(responses.at(0).at(0).toString(), QString());
+    QTRY_VERIFY(!hosted.launcher);
+}
+
+void TestLauncherPopup::returnOnAnEmptyFilterOfChoicesOnlyStaysOpenAndSaysSo()
+{
+    HostedLauncher hosted(fruitOptions());
+    QVERIFY(hosted.shown());
+    hosted.launcher->setChoiceRequired(true);
     QSignalSpy responses(hosted.launcher.data(), &Launcher::launcherResponseSignal);
     QTest::keyClicks(hosted.editor(), QStringLiteral("zzzz"));
     QCOMPARE(hosted.launcher->optionList()->visibleRowCount(), 0);

@@ -126,7 +126,6 @@ private Q_SLOTS:
     void tabBarHeight_data();
     void tabBarHeight();
     void aWordWithoutEditingTurnsTheMirroredCaretOff();
-    void aPromptEndsWhenItsTableStopsBeingCurrent_data();
     void aPromptEndsWhenItsTableStopsBeingCurrent();
     void aPromptWhoseAnswerSwitchesTablesStillAnswers();
     void whiteSpaceColourFollowsTextAndMainCell();
@@ -301,16 +300,8 @@ void TestPaneView::tabBarHeight()
     QCOMPARE(pane.tabBar()->maximumHeight(), fixed);
 }
 
-void TestPaneView::aPromptEndsWhenItsTableStopsBeingCurrent_data()
-{
-    QTest::addColumn<bool>("removed");
-    QTest::newRow("another tab made current") << false;
-    QTest::newRow("its table taken out") << true;
-}
-
 void TestPaneView::aPromptEndsWhenItsTableStopsBeingCurrent()
 {
-    QFETCH(bool, removed);
     Fixture f;
     QTRY_VERIFY(f.loaded());
     QPointer<Launcher> launcher(new Launcher(Settings()));
@@ -319,10 +310,7 @@ void TestPaneView::aPromptEndsWhenItsTableStopsBeingCurrent()
     f.pane.setLauncher(launcher);
     QCOMPARE(f.pane.hostedLauncher(), launcher.data());
     QSignalSpy context(&f.pane, &PaneView::removeContextSignal);
-    if (removed)
-        QVERIFY(f.pane.removeTableView(f.view(0)));
-    else
-        QVERIFY(f.pane.setCurrentTableView(f.view(1)));
+    QVERIFY(f.pane.setCurrentTableView(f.view(1)));
     QCOMPARE(f.pane.hostedLauncher(), nullptr);
     QCOMPARE(closed.count(), 1);
     QVERIFY(std::any_of(context.begin(), context.end(), [](const QList<QVariant> &args) {
@@ -330,8 +318,6 @@ void TestPaneView::aPromptEndsWhenItsTableStopsBeingCurrent()
     }));
     QTRY_VERIFY(!launcher);
     QCOMPARE(answers.count(), 0);
-    if (removed)
-        f.view(0)->setParent(nullptr);
 }
 
 void TestPaneView::aPromptWhoseAnswerSwitchesTablesStillAnswers()
