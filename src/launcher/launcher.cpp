@@ -150,17 +150,32 @@ void Launcher::setOptions(std::vector<OptionData> newOptions)
             &Launcher::putFocusInPromptEditor);
 }
 
-void Launcher::setUseEntryFeedback()
+QLabel *Launcher::ensureFeedbackLabel()
 {
     if (feedback)
-        return;
+        return feedback;
     feedback = new QLabel(this);
     feedback->setObjectName(QStringLiteral("launcher_feedback_label"));
     feedback->setFont(feedbackFont);
     // Feedback quotes what the user typed and names from the table.
     feedback->setTextFormat(Qt::PlainText);
     column->insertWidget(description ? 3 : 2, feedback);
+    return feedback;
+}
+
+void Launcher::setUseEntryFeedback()
+{
+    if (feedback)
+        return;
+    ensureFeedbackLabel();
     connect(editor, &QLineEdit::textEdited, this, &Launcher::promptEditedSignal);
+}
+
+void Launcher::showNoMatch()
+{
+    noMatchNote = tr("No choice matches \"%1\".").arg(editor->text());
+    ensureFeedbackLabel()->setText(noMatchNote);
+    reapplyHeight();
 }
 
 void Launcher::setFeedbackText(const QString &text)
@@ -356,8 +371,12 @@ void Launcher::returnOptionResponseString(const QString &response)
     const bool closeAfter = closeOnResponse;
     QPointer<Launcher> self(this);
     appendMacroResponseHistory(this, response);
+    answering = true;
     Q_EMIT launcherResponseSignal(response);
-    if (self && closeAfter)
+    if (!self)
+        return;
+    answering = false;
+    if (closeAfter)
         closeLauncher();
 }
 
@@ -373,21 +392,34 @@ void Launcher::returnPromptText()
     const bool closeAfter = closeOnResponse;
     QPointer<Launcher> self(this);
     appendMacroResponseHistory(this, text);
+    answering = true;
     Q_EMIT launcherResponseSignal(text);
     if (!self)
         return;
     Q_EMIT launcherResponseWithStateSignal(text, selectionStart, selectionLength, cursor);
-    if (self && closeAfter)
+    if (!self)
+        return;
+    answering = false;
+    if (closeAfter)
         closeLauncher();
 }
 
 void Launcher::putFocusInPromptEditor()
 {
+    // A call queued while the prompt was shown must not pull the keyboard into it once it ends.
+    if (closing)
+        return;
     editor->setFocus(Qt::OtherFocusReason);
 }
 
 void Launcher::onPromptTextChanged(const QString &text)
 {
+    // The note goes with the text it named, unless the prompt's own feedback replaced it.
+    if (!noMatchNote.isEmpty()) {
+        if (feedback->text() == noMatchNote)
+            feedback->clear();
+        noMatchNote.clear();
+    }
     if (list) {
         const bool blocked = list->blockSignals(true);
         list->updateOptionList(text);
@@ -402,8 +434,12 @@ void Launcher::onPromptTextChanged(const QString &text)
 
 void Launcher::cancel()
 {
-    if (!isVisible())
-        return;
+    if (isVisible())
+        dismiss();
+}
+
+void Launcher::dismiss()
+{
     QPointer<Launcher> self(this);
     Q_EMIT launcherClosedSignal();
     if (self)
@@ -457,7 +493,9 @@ bool Launcher::filterEditorKey(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (list && list->optionCount() > 0)
+        if (choiceRequired && list && list->optionCount() > 0 && list->visibleRowCount() == 0)
+            showNoMatch();
+        else if (list && list->optionCount() > 0)
             returnOptionResponseString(list->currentOptionResponseString());
         else
             returnPromptText();

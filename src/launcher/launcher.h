@@ -45,6 +45,10 @@ public:
     const std::vector<OptionData> &optionData() const { return options; }
     int maximumLauncherHeight() const { return maxHeight; }
     QString pendingSelectionText() const { return pendingSelection; }
+    // True while the answer's receivers run: what they change is the prompt's own doing.
+    bool isAnswering() const { return answering; }
+    // Answered or dismissed already, waiting to be deleted.
+    bool isClosing() const { return closing; }
 
     void setPromptText(const QString &text);
     void setPromptDescription(const QString &html);
@@ -54,6 +58,9 @@ public:
     void setUseImmediateSelectionFeedback();
     void setUseDelayedSelectionFeedback();
     void setCloseOnResponse(bool close) { closeOnResponse = close; }
+    // Only a choice answers (a command to run): Enter while no choice is shown keeps the
+    // launcher open and says so, instead of answering empty and handing the keys back.
+    void setChoiceRequired(bool required) { choiceRequired = required; }
     void setEditorText(const QString &text);
     void setCursorPosition(int position);
     void setEditorSelection(int start, int length);
@@ -85,6 +92,8 @@ public Q_SLOTS:
     void onPromptTextChanged(const QString &text);
     // The user's way out (Esc): the prompt ends with its earlier steps.
     void cancel();
+    // The same end, whether shown or not: for a host whose table the prompt no longer fits.
+    void dismiss();
     // One-shot: a second call does nothing.
     void closeLauncher();
     void closeLauncherAggresively();
@@ -109,6 +118,8 @@ protected:
 
 private:
     bool filterEditorKey(QKeyEvent *event);
+    QLabel *ensureFeedbackLabel();
+    void showNoMatch();
     void startDelayedSelectionFeedback(const QString &response);
     void renderDescription(int width);
     int contentWidth() const;
@@ -134,6 +145,9 @@ private:
     int maxHeight = -1;
     bool closeOnResponse = true;
     bool closing = false;
+    bool answering = false;
+    QString noMatchNote;
+    bool choiceRequired = false;
     QColor highlightColor;
 };
 

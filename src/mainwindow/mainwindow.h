@@ -1877,6 +1877,9 @@ public:
     // How many watched files keep the folder watched.
     int watchedFolderReferences(const QString &folder) const;
     void finishMergeLoad(TableView *view, const QString &temporaryPath);
+    // Closes the merge window and tells, on the status bar, how many rows were left out.
+    void reportMergeComplete(qint64 repeatedKeyRows);
+    static constexpr int mergeNoteTimeoutMs = 30000;
     void reapplyAutoFitLater(TableView *view);
 
     // True when the leading bytes (at most 65,536 are looked at) are not delimited text.
@@ -2050,6 +2053,8 @@ public:
     static constexpr int ownWriteQuietMs = 3000;
 
 private:
+    // Edits a reload or a close would lose: on the undo stack, or still in an open editor.
+    static bool hasUnsavedWork(const TableView *view);
     // The question when the file changed; true when the table is to be reloaded.
     bool askToReload(const QString &path);
     // A table whose file is gone; false when it stays open.

@@ -252,6 +252,9 @@ bool PaneView::setCurrentTableView(TableView *view)
         return false;
     if (view == current)
         return true;
+    // A table closed under a prompt leaves no current one: the prompt goes on (one about all
+    // open files must), and the closed table is not read.
+    const bool endedPrompt = current && endLauncherBeforeTableChange();
     disconnectAll(relayConnections);
 
     tableStack->setCurrentWidget(view);
@@ -291,6 +294,11 @@ bool PaneView::setCurrentTableView(TableView *view)
         Q_EMIT tableSizeChangedSignal(model->getDataRowCount(), model->getDataColCount(),
                                       model->getVisibleRowCount(), model->getVisibleColCount());
         Q_EMIT selectionSizeChangedSignal(model->getSelectionSize());
+    }
+    // The ended prompt handed the focus back to the table it was about.
+    if (endedPrompt && !view->isBusy()) {
+        view->setFocusPermit(true);
+        view->setFocus(Qt::OtherFocusReason);
     }
     return true;
 }

@@ -292,6 +292,12 @@ private:
     void handBackFocus(bool forget);
     // Launchers still closing die with the pane; they must not call into it then.
     void releaseLaunchers();
+    // A prompt reads the current table when it is answered, so it ends before the user makes
+    // another table current, unless its own answer or step is what changes the table. True
+    // when it ended.
+    bool endLauncherBeforeTableChange();
+    // While a breadcrumb's step is brought back, which may switch to the table it was about.
+    bool reopeningStep = false;
     // The hosted launcher as its destroyed() signal names it.
     QObject *hostedLauncherObject = nullptr;
     QList<QPointer<PrevOptionWidget>> prevOptionWidgets;

@@ -248,6 +248,8 @@ void PaneView::beginOffCellEdit(bool blank, bool moveCursorToEnd, QKeyEvent *eve
     {
         const QSignalBlocker blocker(panel);
         keepCursorAtEnd = moveCursorToEnd;
+        // A panel that has the focus already was clicked or tabbed into: the edit is its own.
+        panel->setGridEdit(panel->window()->focusWidget() != panel);
         panel->setFocus(Qt::OtherFocusReason);
         if (blank)
             panel->clear();

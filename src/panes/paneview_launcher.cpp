@@ -7,9 +7,11 @@
 #include "table/view/headerview.h"
 #include "table/view/tableview.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QTimer>
 
@@ -111,6 +113,14 @@ void PaneView::setLauncher(Launcher *newLauncher)
 
 void PaneView::handBackFocus(bool forget)
 {
+    // The answer may have run a command that gave the keyboard to what it opened (an editor,
+    // a panel, another pane's table): the prompt's end must not take it back.
+    const QWidget *focused = QApplication::focusWidget();
+    if (focused && focused != this && !isAncestorOf(focused)) {
+        if (forget)
+            launcherFocusReturn = nullptr;
+        return;
+    }
     if (launcherFocusReturn) {
         QWidget *target = launcherFocusReturn;
         if (forget)
@@ -132,6 +142,20 @@ void PaneView::releaseLaunchers()
     for (Launcher *each : hosted)
         disconnect(each, nullptr, this, nullptr);
     hostedLauncherObject = nullptr;
+}
+
+bool PaneView::endLauncherBeforeTableChange()
+{
+    if (!launcher || launcher->isAnswering() || launcher->isClosing() || reopeningStep)
+        return false;
+    Launcher *ending = launcher;
+    // Not hosted from here on: the window must neither focus it nor report it open, though it
+    // is deleted only later.
+    launcher = nullptr;
+    columnLookupActive = false;
+    ending->dismiss();
+    Q_EMIT removeContextSignal(LAUNCHER_OPEN_CONTEXT);
+    return true;
 }
 
 void PaneView::onLauncherDestroyed()
@@ -195,6 +219,7 @@ void PaneView::onPrevOptionGoHere()
                 prevOptionWidgets.at(i)->close();
         }
         prevOptionWidgets.resize(at);
+        const QScopedValueRollback<bool> reopening(reopeningStep, true);
         Q_EMIT sender->expandThisSignal();
         sender->close();
     }

@@ -216,6 +216,9 @@ void installSqlCompleter(CodeEditor *editor, const QStringList &words)
         return;
     if (QCompleter *old = editor->completer()) {
         editor->setCompleter(nullptr);
+        // Its popup hands the focus on to the editor; deleted so, it would take the editor's
+        // focus with it.
+        old->setWidget(nullptr);
         // A popup may still be handling the key that led here.
         old->deleteLater();
     }

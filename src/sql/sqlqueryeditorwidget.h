@@ -56,6 +56,9 @@ public:
     QToolButton *saveQueryButton() const { return saveButton; }
 
     bool closeTab(int index, bool force);
+    // The window's closing question for the queries in no file: each modified tab is asked
+    // about in turn; false when the user cancelled or a save did not take.
+    bool confirmUnsavedQueries();
     bool switchTab(int step);
     QString tabTitle(int index) const;
     // Writes the current tab into the saved-queries folder and binds the tab to the file; an
@@ -134,6 +137,8 @@ private:
     void onEditorContentsChanged();
     void onNameChanged();
     void detachTab(int index);
+    // Save, discard or cancel for one modified tab; true when it may go.
+    bool askToSaveTab(int index);
     bool confirmOverwrite(const QString &name);
     void onSavedQueryContextMenu(const QPoint &position);
     bool isValidTab(int index) const { return tabs.isValid(index); }

@@ -114,28 +114,42 @@ bool SqlQueryEditorWidget::newQuery()
     return true;
 }
 
+bool SqlQueryEditorWidget::askToSaveTab(int index)
+{
+    if (!tabs[size_t(index)].isModified())
+        return true;
+    if (index != tabs.current()) {
+        tabs.showOnBar(index);
+        loadTab(index);
+    }
+    const QMessageBox::StandardButton answer = MsgBox::showMessage(
+        this, tr("Unsaved Changes"), tr("Save changes before closing?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save) {
+        saveCurrentQuery();
+        storeCurrentTab();
+        return isValidTab(index) && !tabs[size_t(index)].isModified();
+    }
+    return answer == QMessageBox::Discard;
+}
+
+bool SqlQueryEditorWidget::confirmUnsavedQueries()
+{
+    storeCurrentTab();
+    for (int index = 0; isValidTab(index); ++index) {
+        if (!askToSaveTab(index))
+            return false;
+    }
+    return true;
+}
+
 bool SqlQueryEditorWidget::closeTab(int index, bool force)
 {
     if (!isValidTab(index))
         return false;
     storeCurrentTab();
-    if (!force && tabs[size_t(index)].isModified()) {
-        if (index != tabs.current()) {
-            tabs.showOnBar(index);
-            loadTab(index);
-        }
-        const QMessageBox::StandardButton answer = MsgBox::showMessage(
-            this, tr("Unsaved Changes"), tr("Save changes before closing?"),
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-        if (answer == QMessageBox::Save) {
-            saveCurrentQuery();
-            storeCurrentTab();
-            if (!isValidTab(index) || tabs[size_t(index)].isModified())
-                return false;
-        } else if (answer != QMessageBox::Discard) {
-            return false;
-        }
-    }
+    if (!force && !askToSaveTab(index))
+        return false;
 
     const int next = tabs.remove(index);
     refreshWatchedFiles();

@@ -19,6 +19,8 @@
 #include <QVariantAnimation>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -114,20 +116,55 @@ void AbstractTextEditorWidget::propagateSettings(Settings newSettings)
     applyStatusBarStyle();
 }
 
+namespace {
+
+// Gives the editor the focus once it shows: a panel that opens animated shows its editor only
+// after the command that asked for the focus has ended.
+class FocusWhenShown : public QObject
+{
+public:
+    FocusWhenShown(QWidget *target, std::function<void()> give)
+        : QObject(target)
+        , give(std::move(give))
+    {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            give();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> give;
+};
+
+} // namespace
+
 void AbstractTextEditorWidget::focusEditor()
 {
     if (!editor)
         return;
     const bool toEnd = moveCursorToEndOnFocus();
-    QTimer::singleShot(0, editor, [this, toEnd] {
-        if (!editor->isVisible())
-            return;
+    const auto give = [this, toEnd] {
         if (toEnd) {
             QTextCursor cursor = editor->textCursor();
             cursor.movePosition(QTextCursor::End);
             editor->setTextCursor(cursor);
         }
         editor->setFocus(Qt::OtherFocusReason);
+    };
+    QTimer::singleShot(0, editor, [this, give] {
+        if (editor->isVisible()) {
+            give();
+        } else if (!editor->findChild<FocusWhenShown *>(QString(), Qt::FindDirectChildrenOnly)) {
+            new FocusWhenShown(editor, give);
+        }
     });
 }
 

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void escapeInTheLaunchersWindowCancels();
     void escapeInAnotherWindowIsNotTaken();
     void returnOnAnEmptyFilterAnswersEmpty();
+    void returnOnAnEmptyFilterOfChoicesOnlyStaysOpenAndSaysSo();
     void returnWithoutListGivesTextAndState();
     void leftAndRightCollapseASelection_data();
     void leftAndRightCollapseASelection();
@@ -136,6 +137,29 @@ void TestLauncherPopup::returnOnAnEmptyFilterAnswersEmpty()
     QTest::keyClick(hosted.editor(), Qt::Key_Return);
     QCOMPARE(responses.count(), 1);
     QCOMPARE(responses.at(0).at(0).toString(), QString());
+    QTRY_VERIFY(!hosted.launcher);
+}
+
+void TestLauncherPopup::returnOnAnEmptyFilterOfChoicesOnlyStaysOpenAndSaysSo()
+{
+    HostedLauncher hosted(fruitOptions());
+    QVERIFY(hosted.shown());
+    hosted.launcher->setChoiceRequired(true);
+    QSignalSpy responses(hosted.launcher.data(), &Launcher::launcherResponseSignal);
+    QTest::keyClicks(hosted.editor(), QStringLiteral("zzzz"));
+    QCOMPARE(hosted.launcher->optionList()->visibleRowCount(), 0);
+    QTest::keyClick(hosted.editor(), Qt::Key_Return);
+    QCOMPARE(responses.count(), 0);
+    QVERIFY(hosted.launcher && hosted.launcher->isVisible());
+    QVERIFY(hosted.launcher->feedbackLabel());
+    QCOMPARE(hosted.launcher->feedbackLabel()->text(),
+             QStringLiteral("No choice matches \"zzzz\"."));
+    // The next text shows choices again, and the note goes with the text it named.
+    hosted.editor()->clear();
+    QCOMPARE(hosted.launcher->feedbackLabel()->text(), QString());
+    QTest::keyClick(hosted.editor(), Qt::Key_Return);
+    QCOMPARE(responses.count(), 1);
+    QCOMPARE(responses.at(0).at(0).toString(), QStringLiteral("apple-key"));
     QTRY_VERIFY(!hosted.launcher);
 }
 

@@ -1,4 +1,5 @@
 #include "core/utilities_whitespace.h"
+#include "launcher/launcher.h"
 #include "panes/panels/celleditorpanel.h"
 #include "panes/paneview.h"
 #include "panes/tabs/tabbar.h"
@@ -10,10 +11,13 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -122,6 +126,8 @@ private Q_SLOTS:
     void tabBarHeight_data();
     void tabBarHeight();
     void aWordWithoutEditingTurnsTheMirroredCaretOff();
+    void aPromptEndsWhenItsTableStopsBeingCurrent();
+    void aPromptWhoseAnswerSwitchesTablesStillAnswers();
     void whiteSpaceColourFollowsTextAndMainCell();
 };
 
@@ -292,6 +298,46 @@ void TestPaneView::tabBarHeight()
     QCOMPARE(pane.tabBarFixedHeight(), fixed);
     QCOMPARE(pane.tabBar()->minimumHeight(), fixed);
     QCOMPARE(pane.tabBar()->maximumHeight(), fixed);
+}
+
+void TestPaneView::aPromptEndsWhenItsTableStopsBeingCurrent()
+{
+    Fixture f;
+    QTRY_VERIFY(f.loaded());
+    QPointer<Launcher> launcher(new Launcher(Settings()));
+    QSignalSpy answers(launcher.data(), &Launcher::launcherResponseSignal);
+    QSignalSpy closed(launcher.data(), &Launcher::launcherClosedSignal);
+    f.pane.setLauncher(launcher);
+    QCOMPARE(f.pane.hostedLauncher(), launcher.data());
+    QSignalSpy context(&f.pane, &PaneView::removeContextSignal);
+    QVERIFY(f.pane.setCurrentTableView(f.view(1)));
+    QCOMPARE(f.pane.hostedLauncher(), nullptr);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(std::any_of(context.begin(), context.end(), [](const QList<QVariant> &args) {
+        return args.first().value<Context>() & LAUNCHER_OPEN_CONTEXT;
+    }));
+    QTRY_VERIFY(!launcher);
+    QCOMPARE(answers.count(), 0);
+}
+
+void TestPaneView::aPromptWhoseAnswerSwitchesTablesStillAnswers()
+{
+    Fixture f;
+    QTRY_VERIFY(f.loaded());
+    auto *first = new Launcher(Settings());
+    QPointer<Launcher> second;
+    // As a multi-step prompt does: its answer turns to another table, then asks there.
+    QObject::connect(first, &Launcher::launcherResponseSignal, &f.pane, [&] {
+        QVERIFY(f.pane.setCurrentTableView(f.view(2)));
+        second = new Launcher(Settings());
+        f.pane.setLauncher(second);
+    });
+    f.pane.setLauncher(first);
+    first->promptEditor()->setText(QStringLiteral("c.csv"));
+    first->returnPromptText();
+    QVERIFY(second);
+    QCOMPARE(f.pane.hostedLauncher(), second.data());
+    QCOMPARE(f.pane.currentTableView(), f.view(2));
 }
 
 void TestPaneView::aWordWithoutEditingTurnsTheMirroredCaretOff()

@@ -6,8 +6,10 @@
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
 #include "panes/sidebar/sidebar.h"
+#include "sql/sqlqueryeditorwidget.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
+#include "texteditor/texteditorpanelwidget.h"
 #include "ui/msgbox.h"
 
 #include <QFileInfo>
@@ -202,6 +204,13 @@ bool MainWindow::close()
             releaseEditorState();
             return false;
         }
+    }
+    // A typed query is in no file until it is saved; it is asked about like a table.
+    if (SqlQueryEditorWidget *queries
+        = textEditorPanel ? textEditorPanel->sqlQueryEditor() : nullptr;
+        queries && !queries->confirmUnsavedQueries()) {
+        releaseEditorState();
+        return false;
     }
     prepareDockablePanelsForWindowClose();
     return QMainWindow::close();

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -310,7 +311,8 @@ void MainWindow::finishMergeLoad(TableView *view, const QString &temporaryPath)
         unwatchFile(model ? model->filePath() : QString());
         if (model)
             model->setFilePath(QString());
-        view->onSyncedWithFile();
+        // The merged table is in no file yet: closing it asks, as for a new file.
+        view->setUnsaved();
         if (sideBar)
             sideBar->updateTableViewItem(view);
         if (activePane && activePane->tabBar())
@@ -324,12 +326,19 @@ void MainWindow::finishMergeLoad(TableView *view, const QString &temporaryPath)
     }
     removeRecentFile(temporaryPath);
     QFile::remove(temporaryPath);
-    if (mergeFilesWindow) {
-        mergeFilesWindow->setStatusText(
-            tr("Merge complete.")
-            + MergeFilesWindow::repeatedKeyNote(mergeFilesWindow->takenRepeatedKeyRows()));
+    if (mergeFilesWindow)
+        reportMergeComplete(mergeFilesWindow->takenRepeatedKeyRows());
+}
+
+void MainWindow::reportMergeComplete(qint64 repeatedKeyRows)
+{
+    // The merge window closes now, so the note that rows were left out goes where the user
+    // looks next.
+    statusBar()->showMessage(tr("Merge complete.")
+                                 + MergeFilesWindow::repeatedKeyNote(repeatedKeyRows),
+                             mergeNoteTimeoutMs);
+    if (mergeFilesWindow)
         mergeFilesWindow->close();
-    }
 }
 
 void MainWindow::reapplyAutoFitLater(TableView *view)

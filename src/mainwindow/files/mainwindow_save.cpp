@@ -222,7 +222,9 @@ bool MainWindow::saveFileAsPath(TableView *view, const QString &path, bool visib
                                                                         : profile.delimiter;
         view->setDelimiter(profile.delimiter, save, true);
     }
-    if (!model->lineEndingSetExplicitly)
+    // A table read from a file keeps its line breaks: a new name is no reason to rewrite
+    // every line of it.
+    if (!model->lineEndingSetExplicitly && oldPath.isEmpty())
         view->setLineEnding(profile.lineEnding, true);
     if (!model->encodingSetExplicitly && profile.encoding != AUTO)
         view->setEncoding(profile.encoding, true);

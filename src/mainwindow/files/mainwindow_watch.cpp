@@ -92,6 +92,13 @@ void MainWindow::onWatchedDirectoryChanged(const QString &path)
     }
 }
 
+// Text typed into an open cell editor is not on the undo stack yet; a reload or close would
+// drop it unseen.
+bool MainWindow::hasUnsavedWork(const TableView *view)
+{
+    return !view->isUndoStackClean() || view->isEditing();
+}
+
 void MainWindow::scheduleExternalChangeCheck(const QString &path)
 {
     if (path.isEmpty())
@@ -129,7 +136,7 @@ void MainWindow::handleExternalChange(const QString &path, int generation)
     }
     if (!hasFileChangedSinceRecorded(path))
         return;
-    const bool unsaved = !view->isUndoStackClean();
+    const bool unsaved = hasUnsavedWork(view);
     if (streamEdit) {
         if (unsaved && !confirmStreamEditReload(view, path))
             return;
@@ -166,7 +173,7 @@ void MainWindow::handleVanishedFile(TableView *view, const QString &path)
 {
     // Only a table without unsaved edits may go: a sync tool's temporary rename or a
     // delete-and-recreate save must not take the user's work with it.
-    if (view->isUndoStackClean()) {
+    if (!hasUnsavedWork(view)) {
         forgetExternalChangeState(path);
         closeFile(view, true);
         return;

@@ -112,6 +112,7 @@ bool MainWindow::onCommandLauncher()
     if (active)
         active->stopEditing(true);
     auto *launcher = newPromptLauncher(tr("Command:"), QString(), commandLauncherOptions());
+    launcher->setChoiceRequired(true);
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onCommandLauncherResponseReceived);
     presentLauncher(launcher);
@@ -174,6 +175,7 @@ bool MainWindow::presentOptionGroupLauncher(const QString &question, const QStri
         options.push_back(commandLauncherOption(*found, true, &tableSettings));
     }
     auto *launcher = newPromptLauncher(question, QString(), std::move(options));
+    launcher->setChoiceRequired(true);
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onCommandLauncherResponseReceived);
     presentLauncher(launcher);

@@ -121,11 +121,8 @@ bool MainWindow::onMergeFilesRequested()
         view->scrollToTopLeft();
         addTableViewToActivePane(view, EDIT);
         setActiveTable(view);
-        view->onSyncedWithFile();
-        mergeFilesWindow->setStatusText(
-            mainWindowText("Merge complete.")
-            + MergeFilesWindow::repeatedKeyNote(result.ignoredDuplicateRows));
-        mergeFilesWindow->close();
+        view->setUnsaved();
+        reportMergeComplete(result.ignoredDuplicateRows);
         return false;
     }
     delete result.model;

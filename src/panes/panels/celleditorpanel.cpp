@@ -30,6 +30,11 @@ void CellEditorPanel::setConsumeNavigationKeystrokes(bool consume)
     consumeNavigationKeystrokes = consume;
 }
 
+void CellEditorPanel::setGridEdit(bool fromGrid)
+{
+    gridEdit = fromGrid;
+}
+
 void CellEditorPanel::setWhiteSpaceVisible(bool visible, const QColor &color)
 {
     showWhiteSpace = visible;
@@ -52,7 +57,7 @@ bool CellEditorPanel::event(QEvent *event)
         key->accept();
         return true;
     }
-    if (type != QEvent::KeyPress || consumeNavigationKeystrokes)
+    if (type != QEvent::KeyPress || takesNavigationKeys())
         return QPlainTextEdit::event(event);
 
     // Tab and Backtab that navigate the table are accepted: an ignored key event travels on to
@@ -85,7 +90,7 @@ void CellEditorPanel::keyPressEvent(QKeyEvent *event)
     const bool enter = key == Qt::Key_Enter;
     const bool returnKey = key == Qt::Key_Return;
 
-    if (!consumeNavigationKeystrokes) {
+    if (!takesNavigationKeys()) {
         if ((enter && (modifiers == Qt::NoModifier || modifiers == Qt::KeypadModifier))
             || (returnKey && modifiers == Qt::NoModifier)) {
             event->accept();
@@ -119,6 +124,7 @@ void CellEditorPanel::focusInEvent(QFocusEvent *event)
         return;
     case Qt::MouseFocusReason:
         focusedByMouse = true;
+        gridEdit = false;
         Q_EMIT CellEditorPanelFocusInSignal();
         break;
     default:
@@ -144,6 +150,7 @@ void CellEditorPanel::mousePressEvent(QMouseEvent *event)
                                                   static_cast<int>(std::lround(point.y()))))
                              .position();
     QPlainTextEdit::mousePressEvent(event);
+    gridEdit = false;
     const bool reportPosition = focusedByMouse || !hadFocus;
     focusedByMouse = false;
     if (reportPosition && event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier)

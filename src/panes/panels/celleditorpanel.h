@@ -16,6 +16,11 @@ public:
     // While true, Enter, Return, Tab and Backtab edit the text instead of ending the edit.
     bool consumesNavigationKeystrokes() const { return consumeNavigationKeystrokes; }
     void setConsumeNavigationKeystrokes(bool consume);
+    // An edit the user began by typing in the grid: the panel only carries it, so Enter,
+    // Return and Tab end it there as they would in the cell. A click into the panel makes it
+    // the panel's own edit again.
+    bool isGridEdit() const { return gridEdit; }
+    void setGridEdit(bool fromGrid);
 
     bool isWhiteSpaceVisible() const { return showWhiteSpace; }
     QColor whiteSpaceColor() const { return whiteSpaceColour; }
@@ -49,7 +54,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    bool takesNavigationKeys() const { return consumeNavigationKeystrokes && !gridEdit; }
+
     bool consumeNavigationKeystrokes = true;
+    bool gridEdit = false;
     bool showWhiteSpace = false;
     bool focusedByMouse = false;
     bool synchronizedCursorEnabled = false;

@@ -297,6 +297,9 @@ public:
     void announceSeveralCellsContext();
 
     QRect getRangeRect(const Range &range) const;
+    // Cuts the range to the cells the table holds (the empty rows and columns drawn past the
+    // data are none of them); false when none is left.
+    bool clipToTableCells(Range &range) const;
     qint64 getCellCount(const RangeVector &ranges) const;
     QRegion getRangeRegion(const Range &range) const;
     qint64 getRegionCellCount(const RangeVector &ranges) const;

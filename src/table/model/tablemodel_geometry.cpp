@@ -138,6 +138,21 @@ QRect TableModel::getRangeRect(const Range &range) const
     return rectBetween(range.startCol, range.startRow, lastCol, lastRow);
 }
 
+bool TableModel::clipToTableCells(Range &range) const
+{
+    const bool raw = range.indexType == 0;
+    const QRect rect = getRangeRect(range).intersected(
+        QRect(0, 0, raw ? getDataColCount() : getVisibleColCount(),
+              raw ? getDataRowCount() : getVisibleRowCount()));
+    if (rect.isEmpty())
+        return false;
+    if (range.type != RangeType::Cell) {
+        range.endRow = rect.bottom();
+        range.endCol = rect.right();
+    }
+    return true;
+}
+
 qint64 TableModel::getCellCount(const RangeVector &ranges) const
 {
     qint64 total = 0;

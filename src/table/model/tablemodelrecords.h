@@ -115,6 +115,8 @@ struct PrepareCellTransformParams
     // value of millions of cells would hold gigabytes until the lists were packed.
     RangeTextPacker *packer = nullptr;
     bool completed = false;
+    // Set by the worker: at least one cell's new text differs from its old one.
+    bool changedAny = false;
 };
 
 struct AutoFitColumnWidthParams

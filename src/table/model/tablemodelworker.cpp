@@ -17,12 +17,17 @@
 
 namespace {
 
-// The result for a cell whose count in the whole operation is count.
-QString transformed(const PrepareCellTransformParams &params, const QString &text, qint64 count)
+// The result for a cell whose count in the whole operation is count; changed is set when it
+// differs from the text.
+QString transformed(const PrepareCellTransformParams &params, const QString &text, qint64 count,
+                    std::atomic<bool> &changed)
 {
-    if (params.countedTransform)
-        return params.countedTransform(text, count);
-    return params.transform ? params.transform(text) : text;
+    QString result = params.countedTransform ? params.countedTransform(text, count)
+        : params.transform                   ? params.transform(text)
+                                             : text;
+    if (!changed.load(std::memory_order_relaxed) && result != text)
+        changed.store(true, std::memory_order_relaxed);
+    return result;
 }
 
 bool cellsIndependent(const PrepareCellTransformParams &params)
@@ -35,7 +40,8 @@ bool cellsIndependent(const PrepareCellTransformParams &params)
 // slot, so the lists come out in cell order and equal to a walk on one thread. Each block
 // reads through its own reader. firstCount: the count of the range's first cell.
 bool transformRangeOnPool(Range &range, const QRect &rect, const PrepareCellTransformParams &params,
-                          qint64 firstCount, const TableData &data, BlockProgress &progress)
+                          qint64 firstCount, const TableData &data, BlockProgress &progress,
+                          std::atomic<bool> &changed)
 {
     const bool block = range.type == RangeType::Block;
     const RectCellReader cells(data, rect, range.indexType == 0);
@@ -66,7 +72,7 @@ bool transformRangeOnPool(Range &range, const QRect &rect, const PrepareCellTran
                 QVariant &old = block ? range.previousBlockValues[r][c] : (*flatOld)[r * width + c];
                 QVariant &next = block ? range.blockValues[r][c] : (*flatNext)[r * width + c];
                 old = QVariant(text);
-                next = transformed(params, text, firstCount + qint64(r * width + c));
+                next = transformed(params, text, firstCount + qint64(r * width + c), changed);
             }
             if (!batch.add(qint64(width)))
                 return;
@@ -82,7 +88,8 @@ bool transformRangeOnPool(Range &range, const QRect &rect, const PrepareCellTran
 // when cancelled. A text the packer refuses sets unpackable and leaves the packer as it was.
 bool transformRangeIntoPacker(std::size_t at, const Range &range, const QRect &rect,
                               const PrepareCellTransformParams &params, qint64 firstCount,
-                              const TableData &data, BlockProgress &progress, bool &unpackable)
+                              const TableData &data, BlockProgress &progress, bool &unpackable,
+                              std::atomic<bool> &changed)
 {
     RangeTextPacker &packer = *params.packer;
     const bool grid = range.type == RangeType::Block;
@@ -97,7 +104,7 @@ bool transformRangeIntoPacker(std::size_t at, const Range &range, const QRect &r
     const RectCellReader::Packed packed
         = cells.pack(packer, pieces, cellsIndependent(params), progress, old, &next,
                      [&](const QString &text, std::size_t cell) {
-                         return transformed(params, text, firstCount + qint64(cell));
+                         return transformed(params, text, firstCount + qint64(cell), changed);
                      });
     if (packed == RectCellReader::Packed::Cancelled)
         return false;
@@ -217,6 +224,7 @@ void TableModelWorker::prepareCellTransform(RangeVector *cells, PrepareCellTrans
 
     const qint64 total = std::max<qint64>(1, model->getCellCount(*cells));
     BlockProgress progress(this, total);
+    std::atomic<bool> changed { false };
     qint64 firstCount = 0;
     for (std::size_t at = 0; at < cells->size(); ++at) {
         Range &range = (*cells)[at];
@@ -236,7 +244,7 @@ void TableModelWorker::prepareCellTransform(RangeVector *cells, PrepareCellTrans
             const QVariant old = range.indexType == 0 ? data.getRawCellData(rect.top(), rect.left())
                                                       : data.getCellData(rect.top(), rect.left());
             range.previousValue = old;
-            range.value = transformed(*params, old.toString(), count);
+            range.value = transformed(*params, old.toString(), count, changed);
             if (!progress.advance(1)) {
                 Q_EMIT prepareCellTransformFinishedSignal();
                 return;
@@ -246,17 +254,19 @@ void TableModelWorker::prepareCellTransform(RangeVector *cells, PrepareCellTrans
         bool unpackable = !params->packer;
         if (params->packer
             && !transformRangeIntoPacker(at, range, rect, *params, count, data, progress,
-                                         unpackable)) {
+                                         unpackable, changed)) {
             Q_EMIT prepareCellTransformFinishedSignal();
             return;
         }
-        if (unpackable && !transformRangeOnPool(range, rect, *params, count, data, progress)) {
+        if (unpackable
+            && !transformRangeOnPool(range, rect, *params, count, data, progress, changed)) {
             Q_EMIT prepareCellTransformFinishedSignal();
             return;
         }
     }
     if (params->afterPrepare && !isCanceled())
         params->afterPrepare(*cells);
+    params->changedAny = changed.load();
     params->completed = !isCanceled();
     if (params->completed)
         updateProgress(1.0f);

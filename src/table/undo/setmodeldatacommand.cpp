@@ -98,6 +98,30 @@ SetModelDataCommand::SetModelDataCommand(TableModel *model, RangeVector ranges,
     compactValues();
 }
 
+bool SetModelDataCommand::changesAnyCell(const RangeVector &ranges)
+{
+    for (const Range &range : ranges) {
+        switch (range.type) {
+        case RangeType::Cell:
+            if (range.value != range.previousValue)
+                return true;
+            break;
+        case RangeType::Row:
+        case RangeType::Column:
+            if (range.values != range.previousValues)
+                return true;
+            break;
+        case RangeType::Block:
+            if (range.blockValues != range.previousBlockValues)
+                return true;
+            break;
+        case RangeType::None:
+            break;
+        }
+    }
+    return false;
+}
+
 RangeVector SetModelDataCommand::autoFitRangeLocations(const RangeVector &list)
 {
     RangeVector locations;

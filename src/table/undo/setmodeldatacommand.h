@@ -31,6 +31,9 @@ public:
 
     // Copies that carry only the locations, for auto-fit requests of large edits.
     static RangeVector autoFitRangeLocations(const RangeVector &list);
+    // Whether any cell's new value differs from its previous one: a write of ranges that
+    // changes none is no step.
+    static bool changesAnyCell(const RangeVector &ranges);
 
     RangeVector extraRanges;
     bool writeExtraRanges = false;

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -92,6 +93,11 @@ bool MultiCellEditSession::buildFinalCells(RangeVector &out, bool withProgress, 
     const bool useTextModel = canUseTextModel();
     const bool wraps = editorsWrap();
 
+    // A whole row or column reaches the empty rows and columns drawn past the data: typing
+    // there must not grow the table.
+    out.erase(std::remove_if(out.begin(), out.end(),
+                             [m](Range &range) { return !m->clipToTableCells(range); }),
+              out.end());
     // Every start text is read here on the GUI thread: while the worker runs, the grid's reads
     // are served placeholders, and the worker reads only these copies.
     m->populateModelRanges(out, false, true);

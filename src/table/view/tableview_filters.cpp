@@ -169,7 +169,8 @@ void TableView::refreshVisibleCells()
 
 void TableView::clearFilters()
 {
-    if (tableModel())
+    const TableModel *m = tableModel();
+    if (m && !m->getFilters().empty())
         pushFilters({});
 }
 

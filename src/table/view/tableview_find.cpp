@@ -92,6 +92,8 @@ void TableView::replaceAllMatches(const FindReplaceQuery &query)
     cells.reserve(results.size());
     for (const FindResult &result : results)
         cells.push_back(result.range);
+    if (!SetModelDataCommand::changesAnyCell(cells))
+        return;
     pushUndoCommand(new SetModelDataCommand(m, std::move(cells), selection, false));
     scrollToCell(m->mainCell.startRow, m->mainCell.startCol, true, false, Axis::Both);
 }

@@ -85,6 +85,9 @@ void TableView::sortSelectedCells(bool horizontal, int order)
             }
         }
     }
+    // Cells already in order: nothing to undo, nothing unsaved.
+    if (!SetModelDataCommand::changesAnyCell(ranges))
+        return;
     pushUndoCommand(
         new SetModelDataCommand(m, std::move(ranges), RangeVector(m->selection), false));
 }

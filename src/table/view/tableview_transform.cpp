@@ -83,7 +83,8 @@ bool runCellTransform(TableView &view, const QString &progressText,
         = [&packed](RangeVector &prepared) { SetModelDataCommand::packValues(prepared, packed); };
     params.independentCells = independentCells;
     params.packer = packAsComputed ? &packed : nullptr;
-    if (!m->prepareCellTransform(&cells, params, large)) {
+    // A run that changes no cell is no step: no undo entry, no modified mark.
+    if (!m->prepareCellTransform(&cells, params, large) || !params.changedAny) {
         if (large)
             m->closeCellOperation();
         return false;

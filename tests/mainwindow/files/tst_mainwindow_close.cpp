@@ -2,15 +2,18 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/window/tutorialwindow.h"
 #include "panes/paneview.h"
+#include "sql/sqlqueryeditorwidget.h"
 #include "support/testfiles.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
+#include "texteditor/codeeditor.h"
 #include "ui/msgbox.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -39,6 +42,8 @@ private Q_SLOTS:
     void readOnlyClosesWithoutQuestion();
     void windowCloseCancelledOnSecond();
     void windowCloseWaitsForLauncherPrompts();
+    void windowCloseAsksAboutATypedQuery_data();
+    void windowCloseAsksAboutATypedQuery();
     void closingByPath();
     void tutorialWindowClosesBeforeTheQuestion();
 
@@ -278,6 +283,38 @@ void TestMainWindowClose::windowCloseWaitsForLauncherPrompts()
     QVERIFY(window.isVisible());
     window.pluginScriptLauncherDestroyed(QStringLiteral("Name"), true);
     QTRY_VERIFY(!window.isVisible());
+}
+
+void TestMainWindowClose::windowCloseAsksAboutATypedQuery_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("cancelled") << int(QMessageBox::Cancel) << false;
+    QTest::newRow("discarded") << int(QMessageBox::Discard) << true;
+}
+
+void TestMainWindowClose::windowCloseAsksAboutATypedQuery()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    auto *queries = window.findChild<SqlQueryEditorWidget *>();
+    QVERIFY(queries);
+    QVERIFY(queries->newQuery());
+    QTextCursor cursor = queries->codeEditor()->textCursor();
+    cursor.insertText(QStringLiteral("SELECT 1"));
+    queries->codeEditor()->setTextCursor(cursor);
+    MsgBox::enableTestSeam({ QMessageBox::StandardButton(answer) });
+    QCOMPARE(window.close(), closed);
+    const QList<MsgBox::Request> asked = MsgBox::takeTestRequests();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().text.contains(QStringLiteral("Save changes before closing?")),
+             qPrintable(asked.first().text));
+    QCOMPARE(window.isVisible(), !closed);
+    if (!closed)
+        QCOMPARE(queries->currentQueryText(), QStringLiteral("SELECT 1"));
 }
 
 void TestMainWindowClose::closingByPath()

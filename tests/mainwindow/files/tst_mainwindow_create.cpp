@@ -272,7 +272,8 @@ void TestMainWindowCreate::mergeResultLosesItsTemporaryFile()
     view->setProperty("_merge_temp_filepath", path);
     window.onLoadFinished(view);
     QVERIFY(!view->hasFilePath());
-    QVERIFY(view->isUndoStackClean());
+    // In no file now: closing it asks, as for a new table.
+    QVERIFY(!view->isUndoStackClean());
     QVERIFY(!QFile::exists(path));
     QVERIFY(!window.recentFilePaths().join(QLatin1Char('|')).contains(QStringLiteral("merged")));
     QVERIFY(!window.fileSystemWatcher()->files().contains(path));

@@ -1,10 +1,11 @@
+#include "core/filedialoghelper.h"
 #include "mainwindow/mainwindow.h"
 #include "panes/paneview.h"
-#include "core/filedialoghelper.h"
 #include "support/preferenceroot.h"
 #include "support/testfiles.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"
+#include "table/view/quickedit.h"
 #include "table/view/tableview.h"
 #include "ui/msgbox.h"
 
@@ -94,6 +95,8 @@ private Q_SLOTS:
     void refreshReloadsACleanTableKeepingItsPlace();
     void unsavedChangesAreAskedAbout_data();
     void unsavedChangesAreAskedAbout();
+    void anOpenEditorIsAskedAbout_data();
+    void anOpenEditorIsAskedAbout();
     void ownWriteAsksNothing();
     void replacedByRenameStaysWatched();
     void deletedFile_data();
@@ -262,6 +265,44 @@ void TestMainWindowExternal::unsavedChangesAreAskedAbout()
     window->onFileChanged(path);
     QTest::qWait(MainWindow::externalChangeDelayMs * 2);
     QCOMPARE(questions.size(), 1);
+}
+
+void TestMainWindowExternal::anOpenEditorIsAskedAbout_data()
+{
+    QTest::addColumn<int>("behavior");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("reloaded");
+    QTest::newRow("refresh, ignored") << int(AUTO_REFRESH) << "Ignore" << false;
+    QTest::newRow("refresh, reloaded") << int(AUTO_REFRESH) << "Reload" << true;
+}
+
+// Half-typed text of a clean table is not on the undo stack; the change from outside must
+// not drop it unseen.
+void TestMainWindowExternal::anOpenEditorIsAskedAbout()
+{
+    QFETCH(int, behavior);
+    QFETCH(QString, answer);
+    QFETCH(bool, reloaded);
+    TableView *view = openWatched(behavior);
+    QVERIFY(view);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    view->moveSelection(1, 0);
+    view->startEditing(true, true);
+    QuickEdit *editor = view->cellEditorWidget();
+    QVERIFY(editor);
+    editor->selectAll();
+    editor->insertPlainText(QStringLiteral("half"));
+    QVERIFY(view->isUndoStackClean());
+    this->answer({ answer });
+    QVERIFY(append(path, "new,1\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(questions.size(), 1, 5000);
+    QCOMPARE(questions.at(0).buttons,
+             QStringList({ QStringLiteral("&Reload"), QStringLiteral("&Ignore") }));
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isBusy(), 5000);
+    view->stopEditing(true);
+    QCOMPARE(view->tableModel()->getDataRowCount(), reloaded ? 7 : 6);
+    QCOMPARE(cellText(view, 1), reloaded ? QStringLiteral("r0") : QStringLiteral("half"));
 }
 
 void TestMainWindowExternal::ownWriteAsksNothing()

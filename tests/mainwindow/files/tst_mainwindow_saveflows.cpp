@@ -100,6 +100,8 @@ private Q_SLOTS:
     void refusalsSayWhy_data();
     void refusalsSayWhy();
     void untitledTableWritesTheLineEndingItShows();
+    void saveAsKeepsTheLineEndingOfTheFileRead_data();
+    void saveAsKeepsTheLineEndingOfTheFileRead();
     void saveDialogTakesTheChosenExtension_data();
     void saveDialogTakesTheChosenExtension();
     void saveDialogStartsBesideTheActiveFile_data();
@@ -822,6 +824,43 @@ void TestMainWindowSaveFlows::refusalsSayWhy()
     QCOMPARE(boxes.first().text, message.arg(folder));
     QCOMPARE(view->tableModel()->filePath(), file);
     QCOMPARE(readFile(file), QByteArray("a,b\n1,2\n"));
+}
+
+void TestMainWindowSaveFlows::saveAsKeepsTheLineEndingOfTheFileRead_data()
+{
+    QTest::addColumn<QByteArray>("read");
+    QTest::addColumn<int>("profileEnding");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("LF file, CRLF profile")
+        << QByteArray("a,b\n1,2\n") << int(WINDOWS) << QByteArray("a,b\n1,2\n");
+    QTest::newRow("CRLF file, LF profile")
+        << QByteArray("a,b\r\n1,2\r\n") << int(UNIX) << QByteArray("a,b\r\n1,2\r\n");
+    QTest::newRow("untitled table, CRLF profile")
+        << QByteArray() << int(WINDOWS) << QByteArray("a\r\nb\r\n");
+}
+
+void TestMainWindowSaveFlows::saveAsKeepsTheLineEndingOfTheFileRead()
+{
+    QFETCH(QByteArray, read);
+    QFETCH(int, profileEnding);
+    QFETCH(QByteArray, written);
+    ExtensionData csv = profile(QStringLiteral("csv"), QStringLiteral(","), UTF8);
+    csv.lineEnding = LineEndingType(profileEnding);
+    const auto window = makeWindow({ csv });
+    TableView *view = nullptr;
+    if (read.isEmpty()) {
+        window->commandNewFile();
+        view = window->activeTable();
+        QVERIFY(view);
+        editCell(view, 0, 0, QStringLiteral("a"));
+        editCell(view, 1, 0, QStringLiteral("b"));
+    } else {
+        view = openTable(*window, QStringLiteral("a.csv"), read);
+    }
+    QVERIFY(view);
+    const QString target = path(QStringLiteral("renamed.csv"));
+    QVERIFY(window->saveFileAsPath(view, target, false));
+    QCOMPARE(readFile(target), written);
 }
 
 void TestMainWindowSaveFlows::untitledTableWritesTheLineEndingItShows()

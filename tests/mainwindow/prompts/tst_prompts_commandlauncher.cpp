@@ -8,6 +8,8 @@
 #include "table/view/tableview.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
@@ -290,9 +292,15 @@ void TestPromptsCommandLauncher::emptyFilterRunsNothing()
     QPointer<Launcher> launcher = harness.presented();
     QSignalSpy responses(launcher.data(), &Launcher::launcherResponseSignal);
     QTest::keyClicks(launcher->promptEditor(), QStringLiteral("qqqqqqqqqqzzzz"));
+    // Enter with nothing matching keeps the keyboard in the launcher, which says so.
     QTest::keyClick(launcher->promptEditor(), Qt::Key_Return);
-    QCOMPARE(responses.count(), 1);
-    QCOMPARE(responses.at(0).at(0).toString(), QString());
+    QCOMPARE(responses.count(), 0);
+    QVERIFY(launcher && launcher->isVisible());
+    QCOMPARE(launcher->feedbackLabel()->text(),
+             QStringLiteral("No choice matches \"qqqqqqqqqqzzzz\"."));
+    QCOMPARE(QApplication::focusWidget(), launcher->promptEditor());
+    QTest::keyClick(launcher->promptEditor(), Qt::Key_Escape);
+    QCOMPARE(responses.count(), 0);
     QTRY_VERIFY(!launcher);
     QVERIFY(window.activeTable());
     QTRY_VERIFY(window.activeTable()->hasFocus());

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -64,6 +65,7 @@ class TestPromptsFills : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void aPromptLeftOpenChangesNoOtherTable();
     void commandsOpenTheirFirstStep_data();
     void commandsOpenTheirFirstStep();
     void appendOptionLeavesABreadcrumbThatReopensIt();
@@ -85,6 +87,32 @@ private Q_SLOTS:
     void zeroFillDigits_data();
     void zeroFillDigits();
 };
+
+// The prompt reads the active table when it is answered: switching tabs under it ends it, so
+// the answer typed next reaches neither table.
+void TestPromptsFills::aPromptLeftOpenChangesNoOtherTable()
+{
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFourRows));
+    auto &[harness, dir, people] = fixture;
+    MainWindow &window = harness.window();
+    TableView *other = openTableBytes(window, dir, QStringLiteral("other.csv"), fourRows);
+    QVERIFY(other);
+    window.setActiveTable(people, false);
+    selectBlock(people, 1, 1, 3, 1);
+    window.onFillSelectedCellsWithSeriesPrompt();
+    QPointer<Launcher> launcher = window.presentedLauncherObject();
+    QVERIFY(launcher);
+    window.onTabIndexChanged(other);
+    QCOMPARE(window.activeTable(), other);
+    QCOMPARE(window.activePaneView()->hostedLauncher(), nullptr);
+    QVERIFY(!(window.contextWord() & LAUNCHER_OPEN_CONTEXT));
+    QTRY_VERIFY(!launcher);
+    QCOMPARE(column(other, 1), QStringList({ "4", "22", "333", "4444" }));
+    QCOMPARE(column(people, 1), QStringList({ "4", "22", "333", "4444" }));
+    QVERIFY(other->isUndoStackClean());
+    QVERIFY(people->isUndoStackClean());
+}
 
 void TestPromptsFills::commandsOpenTheirFirstStep_data()
 {

@@ -6,8 +6,10 @@
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -72,6 +74,7 @@ private Q_SLOTS:
     void patternChainAddsFilterWithBreadcrumbs();
     void directTypeAnswerAddsNoBreadcrumb();
     void sqlTypeOpensEditor();
+    void sqlTypeGivesTheEditorTheKeyboard();
     void unknownTypeClearsBreadcrumbs();
     void existingFilterOpensItsPattern();
     void addNewFilterKeepsRegexMode();
@@ -354,6 +357,34 @@ void TestPromptsFilters::sqlTypeOpensEditor()
     QCOMPARE(editor->tabCount(), 1);
     QCOMPARE(editor->currentSavedFilterIndex(), number);
     QVERIFY(harness.breadcrumbTexts().isEmpty());
+}
+
+// Answered with Enter, as a user answers: the prompt's end must not take the keyboard back to
+// the table, where the WHERE clause typed next would overwrite a cell.
+void TestPromptsFilters::sqlTypeGivesTheEditorTheKeyboard()
+{
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters, false));
+    auto &[harness, dir, view] = fixture;
+    MainWindow &window = harness.window();
+    auto *editor = window.findChild<SqlFilterEditorWidget *>();
+    QVERIFY(editor);
+    QVERIFY(window.onAddFilterTypePrompt());
+    QPointer<Launcher> launcher = window.presentedLauncherObject();
+    QVERIFY(launcher);
+    QTRY_COMPARE(QApplication::focusWidget(), launcher->promptEditor());
+    QTest::keyClicks(launcher->promptEditor(), QStringLiteral("SQL"));
+    QTest::keyClick(launcher->promptEditor(), Qt::Key_Return);
+    QTRY_VERIFY(!launcher && editor->isAncestorOf(QApplication::focusWidget()));
+    // Nothing left over from the prompt takes it back.
+    QCoreApplication::sendPostedEvents();
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QVERIFY2(editor->isAncestorOf(focused), focused->metaObject()->className());
+    const QString before = view->tableModel()->index(1, 0).data(Qt::EditRole).toString();
+    QTest::keyClicks(focused, QStringLiteral("x"));
+    QCOMPARE(view->tableModel()->index(1, 0).data(Qt::EditRole).toString(), before);
+    QVERIFY(!view->isEditing());
 }
 
 void TestPromptsFilters::unknownTypeClearsBreadcrumbs()

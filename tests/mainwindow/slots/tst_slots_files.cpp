@@ -4,6 +4,7 @@
 #include "panes/sidebar/sidebar.h"
 #include "slotwindow.h"
 #include "support/testfiles.h"
+#include "table/undo/setmodeldatacommand.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -365,7 +366,12 @@ void TestSlotsFiles::saveAllReportsACancelledSave()
     QVERIFY(harness.invoke("commandNewFile"));
     TableView *untitled = window.activeTable();
     QVERIFY(untitled && untitled != named);
-    QVERIFY(editFirstDataCell(untitled));
+    // Its cells are empty, so emptying one changes nothing: a text is written instead.
+    Range cell(1, 0, 1);
+    cell.value = QStringLiteral("typed");
+    QVERIFY(untitled->pushUndoCommand(
+        new SetModelDataCommand(untitled->tableModel(), RangeVector { cell }, false, true)));
+    QVERIFY(!untitled->isUndoStackClean());
     FileDialogHelper::enableTestSeam({});
     QVERIFY(!harness.invoke("commandSaveAllFiles"));
     QCOMPARE(FileDialogHelper::takeTestRequests().size(), 1);

@@ -18,6 +18,7 @@
 #include "ui/togglebutton.h"
 
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QtTest>
 
 #include <optional>
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void spilledMergeEndsUntitledWithoutItsFile();
     void spilledMergeStillLoadingEndsUntitledOnceLoaded();
     void inMemoryMergeShowsOneFrozenHeaderRow();
+    void aMergeResultIsUnsavedAndTellsOfLeftOutRows_data();
+    void aMergeResultIsUnsavedAndTellsOfLeftOutRows();
     void engineResultsOpenAsTables_data();
     void engineResultsOpenAsTables();
     void windowRunOpensItsResult_data();
@@ -183,6 +186,52 @@ void TestMainWindowTools::spilledMergeStillLoadingEndsUntitledOnceLoaded()
     QVERIFY(!(window.contextWord() & FILE_ON_DISK_CONTEXT));
 }
 
+void TestMainWindowTools::aMergeResultIsUnsavedAndTellsOfLeftOutRows_data()
+{
+    QTest::addColumn<bool>("spilled");
+    QTest::addColumn<qint64>("leftOut");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("in memory, none left out") << false << qint64(0) << "Merge complete.";
+    QTest::newRow("in memory, rows left out")
+        << false << qint64(3) << "Merge complete. 3 rows with a repeated key were left out.";
+    QTest::newRow("spilled to a file, rows left out")
+        << true << qint64(2) << "Merge complete. 2 rows with a repeated key were left out.";
+}
+
+void TestMainWindowTools::aMergeResultIsUnsavedAndTellsOfLeftOutRows()
+{
+    QFETCH(bool, spilled);
+    QFETCH(qint64, leftOut);
+    QFETCH(QString, message);
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.openMergeFilesWindow();
+    QPointer<MergeFilesWindow> merge = window.currentMergeFilesWindow();
+    MergeFilesResult result;
+    result.ignoredDuplicateRows = leftOut;
+    if (spilled) {
+        result.outputFilePath = root->root() + QStringLiteral("/merge-spill.csv");
+        QVERIFY(writeFile(result.outputFilePath, "a,b\n1,2\n"));
+    } else {
+        result.model = new TableModel(true);
+    }
+    merge->finishMerge(result);
+    QTRY_VERIFY(merge.isNull());
+    TableView *table = window.activeTable();
+    QVERIFY(table);
+    QTRY_VERIFY(!table->isBusy());
+    QCOMPARE(window.statusBar()->currentMessage(), message);
+    // In no file yet: closing it asks, as for a new file.
+    QVERIFY(!table->isUndoStackClean());
+    QStringList asked;
+    MsgBox::enableScriptedAnswers(
+        { MsgBox::Answer { QMessageBox::NoButton, QStringLiteral("Cancel"), false } },
+        [&asked](MsgBox &box) { asked << box.text(); });
+    QVERIFY(!table->confirmUnsavedChanges());
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(window.activeTable(), table);
+}
+
 void TestMainWindowTools::inMemoryMergeShowsOneFrozenHeaderRow()
 {
     MainWindow window;
@@ -308,14 +357,14 @@ void TestMainWindowTools::windowRunOpensItsResult()
     checkMergeKey(*merge, QStringLiteral("ID"));
     merge->onMergeButtonClicked();
     QVERIFY(merge);
-    if (!spill)
-        QCOMPARE(merge->statusText(),
-                 QStringLiteral("Merge complete. 1 rows with a repeated key were left out."));
 
     TableView *table = window.activeTable();
     QVERIFY(table);
     QTRY_VERIFY(!table->isBusy());
     QTRY_VERIFY(merge.isNull());
+    // The merge window is gone: the note is where the user looks next.
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Merge complete. 1 rows with a repeated key were left out."));
     TableModel *model = table->tableModel();
     QVERIFY(model->filePath().isEmpty());
     QCOMPARE(model->getVisibleRowCount(), keys + 1);

@@ -5,6 +5,7 @@
 #include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -167,6 +168,60 @@ private Q_SLOTS:
         QTest::keyClicks(f.panel(), QStringLiteral("c"));
         QCoreApplication::sendPostedEvents();
         QCOMPARE(f.panel()->toPlainText(), QStringLiteral("bc"));
+    }
+
+    // The panel carries an edit typed in the grid; the keys that end a cell's edit end it.
+    void returnAndTabEndAnEditTypedInTheGrid_data()
+    {
+        QTest::addColumn<bool>("clickPanel");
+        QTest::addColumn<int>("endKey");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QPoint>("mainCell");
+        QTest::newRow("typed in the grid, Return")
+            << false << int(Qt::Key_Return) << QStringLiteral("X") << QPoint(0, 2);
+        QTest::newRow("typed in the grid, Tab")
+            << false << int(Qt::Key_Tab) << QStringLiteral("X") << QPoint(1, 1);
+        QTest::newRow("clicked into the panel, Return")
+            << true << int(Qt::Key_Return) << QStringLiteral("X\n") << QPoint(0, 1);
+        QTest::newRow("clicked into the panel, Tab")
+            << true << int(Qt::Key_Tab) << QStringLiteral("X\t") << QPoint(0, 1);
+    }
+
+    void returnAndTabEndAnEditTypedInTheGrid()
+    {
+        QFETCH(bool, clickPanel);
+        QFETCH(int, endKey);
+        QFETCH(QString, cell);
+        QFETCH(QPoint, mainCell);
+        Fixture f(10);
+        QTRY_VERIFY(!f.view->isBusy());
+        f.pane.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.pane));
+        f.view->setContext(f.view->contextWord() | CELL_EDITOR_PANEL_CONTEXT);
+        // Room below the last row for Return to move into.
+        f.view->tableModel()->setNumBufferRows(2);
+        QVERIFY(f.panel()->consumesNavigationKeystrokes());
+        f.moveTo(1, 0);
+        f.view->setFocusPermit(true);
+        f.view->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), f.view.get());
+        if (clickPanel) {
+            QTest::mouseClick(f.panel()->viewport(), Qt::LeftButton);
+            QTRY_VERIFY(f.view->isEditing());
+            f.panel()->selectAll();
+        }
+        QWidget *typedInto = clickPanel ? static_cast<QWidget *>(f.panel()) : f.view.get();
+        QTest::keyClicks(typedInto, QStringLiteral("X"));
+        QVERIFY(f.view->isEditing());
+        QCOMPARE(QApplication::focusWidget(), f.panel());
+        QTest::keyClick(f.panel(), Qt::Key(endKey));
+        QCoreApplication::sendPostedEvents();
+        if (!clickPanel)
+            QVERIFY(!f.view->isEditing());
+        f.view->stopEditing(true);
+        QCOMPARE(f.view->tableModel()->index(1, 0).data(Qt::EditRole).toString(), cell);
+        const Range main = f.view->getMainCell();
+        QCOMPARE(QPoint(main.startCol, main.startRow), mainCell);
     }
 
     void aPendingCaretIsClampedToTheText()

@@ -138,6 +138,50 @@ private Q_SLOTS:
         QVERIFY(!f.model->progressDialog);
     }
 
+    void aWholeRowOrColumnWritesOnlyTheTablesCells_data()
+    {
+        QTest::addColumn<Range>("selected");
+        QTest::addColumn<QRect>("written");
+        // The fixture's table is 10 rows by 5 columns; the grid draws empty ones past them.
+        QTest::newRow("whole column, header included")
+            << Range(1, RangeType::Column, 1) << QRect(1, 0, 1, 10);
+        QTest::newRow("whole column, header excluded")
+            << Range(1, 1, INT_MAX, RangeType::Column, 1) << QRect(1, 1, 1, 9);
+        QTest::newRow("whole row") << Range(2, RangeType::Row, 1) << QRect(0, 2, 5, 1);
+        QTest::newRow("two whole columns") << Range(0, 3, INT_MAX, 4, 1) << QRect(3, 0, 2, 10);
+    }
+
+    void aWholeRowOrColumnWritesOnlyTheTablesCells()
+    {
+        QFETCH(Range, selected);
+        QFETCH(QRect, written);
+        ViewFixture f;
+        QVERIFY(f.exposed);
+        f.model->setNumBufferRows(5);
+        f.model->setNumBufferCols(3);
+        QVERIFY(f.model->rowCount() > 10);
+        QVERIFY(f.model->columnCount() > 5);
+        CellTexts::select(f, RangeVector { selected });
+        f.view.startEditing(false, true);
+        MultiCellEditSession *session = f.view.multiCellSession();
+        QVERIFY(session);
+        type(session, QStringLiteral("q"));
+        key(session, Qt::Key_Return);
+        QVERIFY(!f.view.multiCellSession());
+        QCOMPARE(f.model->getDataRowCount(), 10);
+        QCOMPARE(f.model->getDataColCount(), 5);
+        for (int r = 0; r < 10; ++r) {
+            for (int c = 0; c < 5; ++c)
+                QCOMPARE(at(f, r, c),
+                         ViewFixture::text(r, c) + (written.contains(c, r) ? "q" : ""));
+        }
+        QCOMPARE(undoCount(f), 1);
+        f.view.undo();
+        QCOMPARE(at(f, written.top(), written.left()),
+                 ViewFixture::text(written.top(), written.left()));
+        QCOMPARE(f.model->getDataRowCount(), 10);
+    }
+
     void typingAndDeletingAgainPushesNothing()
     {
         ViewFixture f;

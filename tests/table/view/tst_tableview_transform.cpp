@@ -47,6 +47,8 @@ private Q_SLOTS:
     void randomOperationsUndoneGiveBackTheLoadedCells();
     void packedTextsWriteTheCellsTheirTextsGive_data();
     void packedTextsWriteTheCellsTheirTextsGive();
+    void anOperationThatChangesNothingLeavesNoStep_data();
+    void anOperationThatChangesNothingLeavesNoStep();
 };
 
 using ViewCall = std::function<void(TableView &)>;
@@ -747,3 +749,44 @@ void TestTableViewTransform::packedTextsWriteTheCellsTheirTextsGive()
 }
 
 #include "tst_tableview_transform.moc"
+
+void TestTableViewTransform::anOperationThatChangesNothingLeavesNoStep_data()
+{
+    QTest::addColumn<ViewCall>("call");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("lower case of lower-case cells")
+        << ViewCall([](TableView &v) { v.lowerCase(); }) << 3;
+    QTest::newRow("lower case of 1,200 lower-case cells")
+        << ViewCall([](TableView &v) { v.lowerCase(); }) << 600;
+    QTest::newRow("trim of trimmed cells")
+        << ViewCall([](TableView &v) { v.trimSelectedCells(); }) << 3;
+    QTest::newRow("leading zeros where there are none")
+        << ViewCall([](TableView &v) { v.removeLeadingZeros(); }) << 3;
+    QTest::newRow("sort of cells in order")
+        << ViewCall([](TableView &v) { v.sortSelectedCells(false, 0); }) << 3;
+    QTest::newRow("replace all by the same text") << ViewCall([](TableView &v) {
+        FindReplaceQuery query;
+        query.mode = int(FindReplaceMode::Replace);
+        query.findText = QStringLiteral("a");
+        query.replaceText = QStringLiteral("a");
+        v.replaceAllMatches(query);
+    }) << 3;
+    QTest::newRow("remove all filters without filters")
+        << ViewCall([](TableView &v) { v.clearFilters(); }) << 3;
+}
+
+void TestTableViewTransform::anOperationThatChangesNothingLeavesNoStep()
+{
+    QFETCH(ViewCall, call);
+    QFETCH(int, rows);
+    QByteArray csv;
+    for (int r = 0; r < rows; ++r)
+        csv += "a" + QByteArray::number(r % 10) + ",b\n";
+    OpsFixture f(csv);
+    f.select(0, 0, rows - 1, 1);
+    call(f.view);
+    QCOMPARE(f.undoCount(), 0);
+    QVERIFY(f.view.isUndoStackClean());
+    QCOMPARE(f.cell(0, 0), QStringLiteral("a0"));
+    QVERIFY(!f.model->progressDialog);
+}
