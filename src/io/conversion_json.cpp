@@ -48,12 +48,6 @@ int recordDepthOf(const JsonItemTree &tree, const std::vector<qint64> &depthCoun
     return largest;
 }
 
-// A path below the record, without the record's own path and the separating "/".
-QString relativePath(const QString &path, const QString &prefix)
-{
-    return prefix.isEmpty() ? path : path.mid(prefix.size() + 1);
-}
-
 // A record that is itself a scalar gets a column of its own, so that [1, 2, 3] keeps its
 // values.
 const QString &scalarRecordColumn()
@@ -87,6 +81,10 @@ bool Conversion::convertJsonToTable(const NonTableFile &source, const QString &t
     if (!tree.parse(-1, parseProgress, &cancelled) || tree.itemCount() == 0) {
         if (cancelled)
             return false;
+        if (tree.tooDeep())
+            return fail(tr("The JSON source is nested deeper than %1 levels, the most an import "
+                           "reads.")
+                            .arg(JsonItemTree::maxNestingDepth));
         return fail(tr("Could not parse the JSON source."));
     }
     const QList<JsonItem *> &items = tree.items();
@@ -108,10 +106,10 @@ bool Conversion::convertJsonToTable(const NonTableFile &source, const QString &t
         return false;
 
     const int recordDepth = recordDepthOf(tree, depthCounts);
-    QString containerPath;
+    const JsonItem *container = nullptr;
     for (const JsonItem *item : items) {
         if (item->depth() == recordDepth - 1) {
-            containerPath = item->path();
+            container = item;
             break;
         }
     }
@@ -122,18 +120,18 @@ bool Conversion::convertJsonToTable(const NonTableFile &source, const QString &t
     const int firstColumn = preserveStructure ? 1 : 0;
     ColumnRegistry columns(limits, firstColumn);
     qint64 records = 0;
-    QString recordPath;
+    const JsonItem *record = nullptr;
     for (qint64 i = 0; i < itemCount; ++i) {
         const JsonItem &item = *items[i];
         if (item.depth() < recordDepth)
             continue;
         if (item.depth() == recordDepth) {
             ++records;
-            recordPath = item.path();
+            record = &item;
             if (!cellText(item).isEmpty())
                 columns.add(scalarRecordColumn());
         } else if (!cellText(item).isEmpty()) {
-            columns.add(relativePath(item.path(), recordPath));
+            columns.add(item.path(record));
         }
         if (!columns.fits(records + 1))
             return fail(tr("The source would make a table too large to import (%1 rows, %2 "
@@ -151,7 +149,7 @@ bool Conversion::convertJsonToTable(const NonTableFile &source, const QString &t
     if (!table.allocate(int(records + 1), columns.columnCount()))
         return fail(tr("Could not save the imported file."));
     if (preserveStructure)
-        table.setCell(0, 0, containerPath + QLatin1Char('/'));
+        table.setCell(0, 0, (container ? container->path() : QString()) + QLatin1Char('/'));
     const QStringList &names = columns.names();
     for (qsizetype i = 0; i < names.size(); ++i) {
         table.setCell(0, firstColumn + int(i), names[i]);
@@ -169,16 +167,16 @@ bool Conversion::convertJsonToTable(const NonTableFile &source, const QString &t
             continue;
         if (item.depth() == recordDepth) {
             ++row;
-            recordPath = item.path();
+            record = &item;
             if (preserveStructure)
-                table.setCell(row, 0, relativePath(recordPath, containerPath));
+                table.setCell(row, 0, item.path(container));
             const QString text = cellText(item);
             if (!text.isEmpty())
                 table.setCell(row, columns.indexOf(scalarRecordColumn()), text);
         } else {
             const QString text = cellText(item);
             if (!text.isEmpty())
-                table.setCell(row, columns.indexOf(relativePath(item.path(), recordPath)), text);
+                table.setCell(row, columns.indexOf(item.path(record)), text);
         }
         if (!reportThrottledProgress(progress, timer, 0.3f, 0.85f, i + 1, itemCount, false))
             return false;

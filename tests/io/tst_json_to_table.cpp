@@ -1,6 +1,7 @@
-#include "core/extensiondata.h"
-#include "io/conversion.h"
 #include "conversionfixture.h"
+#include "core/extensiondata.h"
+#include "core/jsonitemtree.h"
+#include "io/conversion.h"
 #include "io/nontablefile.h"
 #include "support/testfiles.h"
 
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void progressRises();
     void tooLarge_data();
     void tooLarge();
+    void nesting_data();
+    void nesting();
 
 private:
     bool convert(const QString &json, bool preserve, QString *error,
@@ -252,6 +255,45 @@ void TestJsonToTable::tooLarge()
     QVERIFY(!convert(json, false, &message, {}, limits));
     QCOMPARE(message, error);
     QVERIFY(!QFileInfo::exists(target()));
+}
+
+void TestJsonToTable::nesting_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<bool>("read");
+
+    const auto arrays = [](int depth) -> QString {
+        return QString(depth, u'[') + u"1"_qs + QString(depth, u']');
+    };
+    const auto objects = [](int depth) -> QString {
+        QString text = u"1"_qs;
+        for (int i = 0; i < depth; ++i)
+            text = u"{k: "_qs + text + u"}"_qs;
+        return text;
+    };
+    const int bound = JsonItemTree::maxNestingDepth;
+    QTest::newRow("arrays at the bound") << arrays(bound) << true;
+    QTest::newRow("arrays one past the bound") << arrays(bound + 1) << false;
+    QTest::newRow("objects at the bound") << objects(bound) << true;
+    QTest::newRow("objects one past the bound") << objects(bound + 1) << false;
+    // Twenty times the bound cost gigabytes while every ancestor kept its whole path.
+    QTest::newRow("arrays far past the bound") << arrays(20 * bound) << false;
+}
+
+void TestJsonToTable::nesting()
+{
+    QFETCH(QString, json);
+    QFETCH(bool, read);
+    QString error;
+    QCOMPARE(convert(json, false, &error), read);
+    if (read) {
+        QCOMPARE(readFile(target()), csv({ "value", "1" }));
+    } else {
+        QCOMPARE(
+            error,
+            u"The JSON source is nested deeper than 1000 levels, the most an import reads."_qs);
+        QVERIFY(!QFileInfo::exists(target()));
+    }
 }
 
 QTEST_MAIN(TestJsonToTable)
