@@ -1,5 +1,6 @@
 #include "io/conversion.h"
 
+#include "core/jsonitemtree.h"
 #include "core/reportprogress.h"
 #include "io/columnregistry.h"
 #include "io/convertedtable.h"
@@ -9,6 +10,7 @@
 #include <QHash>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -39,6 +41,12 @@ public:
              const Conversion::ProgressCallback &progress, QElapsedTimer &timer, float spanStart,
              float spanEnd)
     {
+        // One element may carry as many attributes as there are columns; the cancel is looked
+        // at between them too.
+        attributeProgress = [&] {
+            return Conversion::reportThrottledProgress(progress, timer, spanStart, spanEnd,
+                                                       offset(), total, false);
+        };
         while (!reader.atEnd()) {
             const QXmlStreamReader::TokenType token = reader.readNext();
             if (token == QXmlStreamReader::StartElement) {
@@ -108,22 +116,28 @@ private:
             ++recordsSeen;
         }
         const QXmlStreamAttributes attributes = reader.attributes();
+        QString elementPath;
         for (const QXmlStreamAttribute &attribute : attributes) {
+            if (!attributeProgress())
+                return false;
             const QString attributeName = attribute.name().toString();
             const QString value = attribute.value().toString();
             if (attributeName.isEmpty() || value.isEmpty())
                 continue;
             if (d < recordDepth) {
-                if (preserveStructure && recordsSeen == 0
-                    && !deliver(sink,
-                                Conversion::joinElementPath(names, d)
-                                    + QStringLiteral("/%1_").arg(attributeName),
-                                value, Place::Ancestor))
-                    return false;
+                if (preserveStructure && recordsSeen == 0) {
+                    // Joined once per element, not once per attribute.
+                    if (elementPath.isNull())
+                        elementPath = Conversion::joinElementPath(names, d);
+                    if (!deliver(sink,
+                                 elementPath + QLatin1Char('/') + attributeName + QLatin1Char('_'),
+                                 value, Place::Ancestor))
+                        return false;
+                }
             } else if (d == recordDepth) {
                 // The record's own attributes are data like any other.
-                if (!deliver(sink, recordName + QStringLiteral("/%1_").arg(attributeName), value,
-                             Place::Record))
+                if (!deliver(sink, recordName + QLatin1Char('/') + attributeName + QLatin1Char('_'),
+                             value, Place::Record))
                     return false;
             } else if (inRecord
                        && !deliver(sink,
@@ -180,6 +194,7 @@ private:
     bool inRecord = false;
     qint64 recordsSeen = 0;
     bool sinkStopped = false;
+    std::function<bool()> attributeProgress;
 };
 
 QString parseError(const QXmlStreamReader &reader)
@@ -216,10 +231,22 @@ bool Conversion::convertXmlToTable(const NonTableFile &source, const QString &ta
         int depth = 0;
         while (!reader.atEnd()) {
             const QXmlStreamReader::TokenType token = reader.readNext();
-            if (token == QXmlStreamReader::StartElement)
+            if (token == QXmlStreamReader::StartElement) {
+                // Both bounds hold before any column is made of the element.
+                if (depth >= JsonItemTree::maxNestingDepth)
+                    return fail(tr("The XML source is nested deeper than %1 levels, the most an "
+                                   "import reads.")
+                                    .arg(JsonItemTree::maxNestingDepth));
+                if (reader.attributes().size() > limits.maxColumns)
+                    return fail(tr("An element of the XML source has %1 attributes, more than "
+                                   "the %2 columns an import makes (line %3).")
+                                    .arg(reader.attributes().size())
+                                    .arg(limits.maxColumns)
+                                    .arg(reader.lineNumber()));
                 ++census[depth++];
-            else if (token == QXmlStreamReader::EndElement)
+            } else if (token == QXmlStreamReader::EndElement) {
                 --depth;
+            }
             if (!reportThrottledProgress(progress, timer, 0.0f, 0.08f,
                                          std::max<qint64>(reader.characterOffset(), 0), total,
                                          false))
