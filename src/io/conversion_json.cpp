@@ -5,6 +5,7 @@
 #include "io/columnregistry.h"
 #include "io/convertedtable.h"
 #include "io/nontablefile.h"
+#include "table/storage/loadmemorycheck.h"
 
 #include <QElapsedTimer>
 
@@ -12,6 +13,10 @@
 #include <vector>
 
 namespace {
+
+// What converting one character of JSON text takes at its peak beyond the text itself: the
+// item tree and the table of a generated document of records came to 18 bytes (its benchmark).
+constexpr qint64 importBytesPerCharacter = 18;
 
 // The cell text of a scalar; empty for null, objects and arrays. Strings are decoded so that
 // a table exported back to JSON does not escape the escapes a second time; an unpaired
@@ -71,6 +76,15 @@ bool Conversion::convertJsonToTable(const NonTableFile &source, const QString &t
     };
     if (!reportProgress(progress, 0.0f))
         return false;
+    // The item tree and the table are held together beside the text; refused up front rather
+    // than found out by running out of memory halfway.
+    const qint64 needed = qint64(source.contents.size()) * importBytesPerCharacter;
+    const qint64 available = LoadMemoryCheck::availableBytes();
+    if (available >= 0 && needed > available)
+        return fail(tr("Importing this JSON source would take about %1 of memory, more than the "
+                       "%2 available.")
+                        .arg(LoadMemoryCheck::approximateSize(needed),
+                             LoadMemoryCheck::approximateSize(available)));
 
     JsonItemTree tree(source.contents);
     bool cancelled = false;

@@ -197,6 +197,46 @@ private:
     std::function<bool()> attributeProgress;
 };
 
+// The attributes of the first start tag that has more than limit of them, else the most any
+// has, counted on the text itself; at is where that tag starts. The XML reader compares each
+// attribute with every one before it, so such a tag would cost it minutes before any bound
+// could look at what it read.
+qsizetype mostAttributes(QStringView text, qint64 limit, qsizetype *at)
+{
+    qsizetype most = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i + 1 < size; ++i) {
+        if (text[i] != u'<')
+            continue;
+        const QChar next = text[i + 1];
+        if (next == u'/' || next == u'!' || next == u'?')
+            continue;
+        const qsizetype start = i;
+        qsizetype count = 0;
+        QChar quote;
+        for (++i; i < size; ++i) {
+            const QChar c = text[i];
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+            } else if (c == u'"' || c == u'\'') {
+                quote = c;
+            } else if (c == u'=') {
+                ++count;
+            } else if (c == u'>') {
+                break;
+            }
+        }
+        if (count > most) {
+            most = count;
+            *at = start;
+            if (most > limit)
+                break;
+        }
+    }
+    return most;
+}
+
 QString parseError(const QXmlStreamReader &reader)
 {
     return Conversion::tr("Could not parse the XML source: %1 (line %2, column %3).")
@@ -223,6 +263,15 @@ bool Conversion::convertXmlToTable(const NonTableFile &source, const QString &ta
     if (!reportProgress(progress, 0.0f))
         return false;
 
+    qsizetype widestTag = 0;
+    const qsizetype attributes = mostAttributes(text, limits.maxColumns, &widestTag);
+    if (attributes > limits.maxColumns)
+        return fail(tr("An element of the XML source has %1 attributes, more than the %2 "
+                       "columns an import makes (line %3).")
+                        .arg(attributes)
+                        .arg(limits.maxColumns)
+                        .arg(QStringView(text).first(widestTag).count(u'\n') + 1));
+
     QElapsedTimer timer;
     timer.start();
     std::map<int, qint64> census;
@@ -232,17 +281,10 @@ bool Conversion::convertXmlToTable(const NonTableFile &source, const QString &ta
         while (!reader.atEnd()) {
             const QXmlStreamReader::TokenType token = reader.readNext();
             if (token == QXmlStreamReader::StartElement) {
-                // Both bounds hold before any column is made of the element.
                 if (depth >= JsonItemTree::maxNestingDepth)
                     return fail(tr("The XML source is nested deeper than %1 levels, the most an "
                                    "import reads.")
                                     .arg(JsonItemTree::maxNestingDepth));
-                if (reader.attributes().size() > limits.maxColumns)
-                    return fail(tr("An element of the XML source has %1 attributes, more than "
-                                   "the %2 columns an import makes (line %3).")
-                                    .arg(reader.attributes().size())
-                                    .arg(limits.maxColumns)
-                                    .arg(reader.lineNumber()));
                 ++census[depth++];
             } else if (token == QXmlStreamReader::EndElement) {
                 --depth;

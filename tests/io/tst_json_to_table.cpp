@@ -3,6 +3,7 @@
 #include "core/jsonitemtree.h"
 #include "io/conversion.h"
 #include "io/nontablefile.h"
+#include "platform/platformmemory.h"
 #include "support/testfiles.h"
 
 #include <QFileInfo>
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void tooLarge();
     void nesting_data();
     void nesting();
+    void memoryRefusal();
 
 private:
     bool convert(const QString &json, bool preserve, QString *error,
@@ -294,6 +296,25 @@ void TestJsonToTable::nesting()
             u"The JSON source is nested deeper than 1000 levels, the most an import reads."_qs);
         QVERIFY(!QFileInfo::exists(target()));
     }
+}
+
+void TestJsonToTable::memoryRefusal()
+{
+    QString json = u"["_qs;
+    for (int i = 0; i < 20000; ++i)
+        json += QStringLiteral("%1{a: %2}").arg(i ? u", "_qs : QString()).arg(i);
+    json += u"]"_qs;
+    QString error;
+    PlatformMemory::setTestOverrideMiB(1);
+    const bool converted = convert(json, false, &error);
+    PlatformMemory::clearTestOverride();
+    QVERIFY(!converted);
+    QVERIFY2(error.startsWith(u"Importing this JSON source would take about "_qs),
+             qPrintable(error));
+    QVERIFY(error.endsWith(u"of memory, more than the 1.0 MB available."_qs));
+    QVERIFY(!QFileInfo::exists(target()));
+    // With the memory there, the same source is read.
+    QVERIFY(convert(json, false, &error));
 }
 
 QTEST_MAIN(TestJsonToTable)

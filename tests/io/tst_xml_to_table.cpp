@@ -238,6 +238,15 @@ void TestXmlToTable::bounds_data()
         << u"<root>\n"_qs + attributes(11) + u"</root>"_qs << ten
         << u"An element of the XML source has 11 attributes, more than the 10 columns an import "
            "makes (line 2)."_qs;
+    // Refused before the reader, which compares each attribute with all before it.
+    QTest::newRow("past the default column limit")
+        << attributes(100'001) << Conversion::TableLimits()
+        << u"An element of the XML source has 100001 attributes, more than the 100000 columns "
+           "an import makes (line 1)."_qs;
+    Conversion::TableLimits three;
+    three.maxColumns = 3;
+    QTest::newRow("equals signs in values and text are no attributes")
+        << u"<r a=\"x=y=z\" b='=>'>c=d</r>"_qs << three << QString();
 }
 
 void TestXmlToTable::bounds()
