@@ -178,6 +178,9 @@ private:
                                     QString *error);
     void showImportProgress(const QString &label);
     void closeImportProgress();
+    // Closes the tracked dialog without a cancel signal; later defers its deletion, for a
+    // dialog whose own signal is being handled.
+    static void closeProgressDialog(QPointer<ProgressDialog> &tracked, bool later);
     void resetCancel();
     bool isCancelRequested() const;
     // Tabs whose outputs share a path; a message naming them, empty when there are none.

@@ -314,13 +314,21 @@ void ImportWindow::showImportProgress(const QString &label)
 
 void ImportWindow::closeImportProgress()
 {
-    if (!progressDialog)
+    closeProgressDialog(progressDialog, false);
+}
+
+void ImportWindow::closeProgressDialog(QPointer<ProgressDialog> &tracked, bool later)
+{
+    if (!tracked)
         return;
-    ProgressDialog *dialog = progressDialog;
-    progressDialog = nullptr;
+    ProgressDialog *dialog = tracked;
+    tracked = nullptr;
     dialog->blockSignals(true);
     dialog->close();
-    delete dialog;
+    if (later)
+        dialog->deleteLater();
+    else
+        delete dialog;
 }
 
 void ImportWindow::updateImportProgress(float proportion)

@@ -90,8 +90,7 @@ void ImportWindow::startUrlDownload(const QString &text)
     closeDownloadProgress();
     reply = manager->get(request);
     // The window stays usable while the download runs.
-    downloadDialog = new ProgressDialog(tr("Downloading %1...").arg(url.toDisplayString()),
-                                        tr("Cancel"), 0, 0, false, this);
+    downloadDialog = new ProgressDialog(tr("Downloading..."), tr("Cancel"), 0, 0, false, this);
     downloadDialog->setWindowModality(Qt::NonModal);
     downloadDialog->setAutoClose(false);
     downloadDialog->setAutoReset(false);
@@ -238,13 +237,8 @@ void ImportWindow::onDownloadCanceled()
 
 void ImportWindow::closeDownloadProgress()
 {
-    if (!downloadDialog)
-        return;
-    ProgressDialog *dialog = downloadDialog;
-    downloadDialog = nullptr;
-    dialog->blockSignals(true);
-    dialog->close();
-    dialog->deleteLater();
+    // Its own Cancel may be what closes it.
+    closeProgressDialog(downloadDialog, true);
 }
 
 void ImportWindow::onSslErrors(const QList<QSslError> &errors)
