@@ -1,13 +1,14 @@
-// A generated workbook of one-digit cells (N rows of ten) added to the import window, as a
+// A generated workbook of one-digit cells (N rows of twenty) added to the import window, as a
 // user who drops it there would: once cancelled a second into its read, once read whole. The
 // read runs on the conversion worker; the figure that matters is the longest stop of the GUI
 // thread meanwhile. Run by hand (offscreen): zbrx_bench_xlsx_window_read [--rows N]
-// [--threads N]; 2,000,000 rows make the 20 million cells of the measured case.
+// [--threads N]; the default 1,000,000 rows make the 20 million cells of the measured case.
 #include "benchsupport.h"
 #include "core/ziputils.h"
 #include "guistallmeter.h"
 #include "io/importwindow.h"
 #include "settings/settings.h"
+#include "ui/msgbox.h"
 #include "ui/progressdialog.h"
 #include "xlsxbenchpackage.h"
 
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int columns = 10;
+constexpr int columns = 20;
 
 // Cells without references, each a random digit, so that the package stays within the
 // reader's unpacking ratio while its sheet part is hundreds of megabytes.
@@ -31,7 +32,7 @@ bool generate(const QString &base, qint64 rows, const QString &archive)
     QStringList files;
     const QByteArray &main = XlsxBenchPackage::mainNamespace;
     QByteArray sheet = "<worksheet xmlns=\"" + main + "\"><sheetData>";
-    sheet.reserve(rows * 170);
+    sheet.reserve(rows * (11 + columns * 16));
     quint64 state = 2024;
     for (qint64 r = 0; r < rows; ++r) {
         sheet += "<row>";
@@ -72,6 +73,8 @@ bool addToWindow(const char *name, const QString &path, int cancelAfterMs, qint6
             meter.start();
             window.addLocalFile(path);
             const double stall = meter.stopMs();
+            for (const MsgBox::Request &box : MsgBox::takeTestRequests())
+                std::printf("  message: %s\n", qPrintable(box.text));
             ok = (window.tabCount() == 1) == (cancelAfterMs <= 0);
             std::printf("  tabs %d, longest GUI stop %.1f ms\n", window.tabCount(), stall);
         },
@@ -84,13 +87,15 @@ bool addToWindow(const char *name, const QString &path, int cancelAfterMs, qint6
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    qint64 rows = 2'000'000;
-    if (!BenchSupport::startWithRowsAndThreads(app.arguments().mid(1), 3'000'000,
+    qint64 rows = 1'000'000;
+    if (!BenchSupport::startWithRowsAndThreads(app.arguments().mid(1), 1'048'576,
                                                "zbrx_bench_xlsx_window_read", rows))
         return 2;
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
+    // A refusal is printed, not waited on.
+    MsgBox::enableTestSeam({});
     const QString archive = dir.filePath(QStringLiteral("digits.xlsx"));
     qint64 peak = 0;
     bool ok = true;

@@ -497,6 +497,7 @@ bool readWorkbook(const QString &path, Workbook *workbook, QString *error, const
             return false;
         if (const auto read = sheetOfPart.constFind(sheet.entryPath); read != sheetOfPart.cend()) {
             sheet.rows = workbook->sheets.at(*read).rows;
+            sheet.usedArea = workbook->sheets.at(*read).usedArea;
         } else {
             if (!inflation.read(path, sheet.entryPath, &bytes, error, false, entries))
                 return false;
@@ -506,6 +507,7 @@ bool readWorkbook(const QString &path, Workbook *workbook, QString *error, const
                                 &budget, progress ? ReadProgress(partProgress) : ReadProgress()))
                 return false;
             bytes.clear();
+            noteUsedArea(sheet);
             sheetOfPart.insert(sheet.entryPath, workbook->sheets.size());
         }
         workbook->sheets.append(std::move(sheet));

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QMetaType>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -31,7 +32,13 @@ struct Sheet
     QString relationshipId;
     QString state;           // the "state" attribute as written; empty when absent
     QList<QStringList> rows; // no row or cell past the last non-empty one
+    // Columns x rows up to the last non-empty cell, as the reader noted it; invalid when not
+    // noted, as a walk over a million rows would stop the thread that shows the sheet.
+    QSize usedArea;
 };
+
+QSize usedArea(const Sheet &sheet);
+void noteUsedArea(Sheet &sheet);
 
 struct Workbook
 {
