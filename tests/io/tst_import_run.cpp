@@ -62,6 +62,7 @@ private Q_SLOTS:
     void failedSaveIsReported();
     void tooLargeSheetSaysSo();
     void deepJsonIsRefused();
+    void workbookReadCancelled();
 
 private:
     QString fixture(const QString &name, const QByteArray &bytes);
@@ -375,6 +376,26 @@ void TestImportRun::deepJsonIsRefused()
              QStringList { out(QStringLiteral("good.csv")) });
     QVERIFY(window->isVisible());
     QCOMPARE(window->tabCount(), 2);
+}
+
+void TestImportRun::workbookReadCancelled()
+{
+    ImportWindow *window = makeWindow();
+    const QString book
+        = XlsxPackage::pack(*dir, QStringLiteral("Book.xlsx"),
+                            XlsxPackage::sheets({ { "North", XlsxPackage::textRow(1, { "n" }) } }));
+    MsgBox::enableTestSeam({});
+    // The read runs behind its own dialog, whose Cancel is pressed as it shows.
+    watcher.cancelAt = 0;
+    window->addLocalFile(book);
+    QCOMPARE(watcher.labels, QStringList { QStringLiteral("Reading Excel...") });
+    QCOMPARE(window->tabCount(), 0);
+    QVERIFY(MsgBox::takeTestRequests().isEmpty());
+    QVERIFY(window->findChildren<ProgressDialog *>().isEmpty());
+    // Added again without a cancel, the workbook gets its tab.
+    watcher.cancelAt = -1;
+    window->addLocalFile(book);
+    QCOMPARE(window->tabCount(), 1);
 }
 
 QTEST_MAIN(TestImportRun)
