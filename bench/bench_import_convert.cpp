@@ -1,5 +1,6 @@
 // JSON and XML documents of generated records turned into CSV files, as the import does, and
 // the resulting table (records x 10 columns) written back as JSON and XML, as the export does.
+// About 570,000 records make the 125 MB JSON file the import is measured on.
 // Run by hand: zbrx_bench_import_convert [--rows N] [--threads N]. The conversions run on one
 // thread whatever the pool holds; the thread count is printed with the figures.
 #include "benchsupport.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 
@@ -99,9 +101,14 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "%s\n", qPrintable(error));
         },
         peak);
+    const qint64 jsonPeak = BenchSupport::peakResidentBytes();
     std::printf("JSON %lld records, %.1f MiB text, %.1f MiB CSV\n", records,
                 BenchSupport::mib(double(json.contents.size()) * 2),
                 BenchSupport::mib(double(QFileInfo(jsonTarget).size())));
+    // The generated text is ASCII: its length is the size of its file.
+    std::printf("JSON to CSV peak %.1f times the %.1f MiB file\n",
+                double(jsonPeak) / double(std::max<qsizetype>(json.contents.size(), 1)),
+                BenchSupport::mib(double(json.contents.size())));
     json.contents.clear();
     json.contents.squeeze();
 
@@ -125,6 +132,26 @@ int main(int argc, char **argv)
                 BenchSupport::mib(double(QFileInfo(xmlTarget).size())));
     xml.contents.clear();
     xml.contents.squeeze();
+
+    // One element carrying as many attributes as a table may have columns.
+    NonTableFile wide;
+    wide.type = 8;
+    wide.contents = u"<r"_qs;
+    for (int i = 0; i < 100'000; ++i)
+        wide.contents += QStringLiteral(" a%1=\"%1\"").arg(i);
+    wide.contents += u"/>"_qs;
+    BenchSupport::timedStep(
+        "XML element of 100,000 attributes to CSV",
+        [&] {
+            QString error;
+            ok = Conversion().convertXmlToTable(wide, dir.filePath(QStringLiteral("wide.csv")),
+                                                parameters, false, {}, &error)
+                && ok;
+            if (!error.isEmpty())
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+        },
+        peak);
+    wide.contents.clear();
 
     TableModel table(true);
     BenchSupport::timedStep(

@@ -4,6 +4,7 @@
 #include "benchsupport.h"
 #include "core/ziputils.h"
 #include "io/excelimport.h"
+#include "xlsxbenchpackage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,23 +22,11 @@ QString columnName(int column)
     return QString(QChar(u'A' + column));
 }
 
-bool writePart(const QString &base, const QString &name, const QByteArray &bytes,
-               QStringList &files)
-{
-    const QString path = base + QLatin1Char('/') + name;
-    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    files.append(path);
-    return true;
-}
-
 // Columns 0-4 shared strings, 5-8 numbers, 9 a date: half strings, half numbers.
 bool generate(const QString &base, qint64 rows, const QString &archive)
 {
     QStringList files;
-    const QByteArray main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+    const QByteArray &main = XlsxBenchPackage::mainNamespace;
     QByteArray strings = "<sst xmlns=\"" + main + "\">";
     const int distinct = 50'000;
     for (int i = 0; i < distinct; ++i)
@@ -64,26 +53,15 @@ bool generate(const QString &base, qint64 rows, const QString &archive)
         sheet += "</row>";
     }
     sheet += "</sheetData></worksheet>";
-    const bool written = writePart(base, QStringLiteral("[Content_Types].xml"), "<Types/>", files)
-        && writePart(base, QStringLiteral("xl/workbook.xml"),
-                     "<workbook xmlns=\"" + main
-                         + "\" xmlns:r=\"http://schemas.openxmlformats.org/"
-                           "officeDocument/2006/relationships\"><sheets><sheet name=\"Data\" "
-                           "r:id=\"rId1\"/>"
-                           "</sheets></workbook>",
-                     files)
-        && writePart(base, QStringLiteral("xl/_rels/workbook.xml.rels"),
-                     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-                     "relationships\"><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/>"
-                     "</Relationships>",
-                     files)
-        && writePart(base, QStringLiteral("xl/sharedStrings.xml"), strings, files)
-        && writePart(base, QStringLiteral("xl/styles.xml"),
-                     "<styleSheet xmlns=\"" + main
-                         + "\"><cellXfs><xf numFmtId=\"0\"/>"
-                           "<xf numFmtId=\"14\"/></cellXfs></styleSheet>",
-                     files)
-        && writePart(base, QStringLiteral("xl/worksheets/sheet1.xml"), sheet, files);
+    const bool written = XlsxBenchPackage::writeWorkbookParts(base, files)
+        && XlsxBenchPackage::writePart(base, QStringLiteral("xl/sharedStrings.xml"), strings, files)
+        && XlsxBenchPackage::writePart(base, QStringLiteral("xl/styles.xml"),
+                                       "<styleSheet xmlns=\"" + main
+                                           + "\"><cellXfs><xf numFmtId=\"0\"/>"
+                                             "<xf numFmtId=\"14\"/></cellXfs></styleSheet>",
+                                       files)
+        && XlsxBenchPackage::writePart(base, QStringLiteral("xl/worksheets/sheet1.xml"), sheet,
+                                       files);
     return written && ZipUtils::createArchive(archive, files, base);
 }
 

@@ -281,7 +281,6 @@ void JsonItem::setParent(JsonItem *parent, bool detach)
     m_parent = parent;
     if (parent)
         m_depth = parent->m_depth + 1;
-    invalidatePath();
 }
 
 int JsonItem::indexInParent() const
@@ -331,7 +330,6 @@ void JsonItem::setKey(const QString &key)
 {
     m_key = key;
     m_keyRaw = false;
-    invalidatePath();
 }
 
 QString JsonItem::keyText() const
@@ -343,7 +341,6 @@ void JsonItem::setRawKey(const QString &sourceText)
 {
     m_key = sourceText;
     m_keyRaw = true;
-    invalidatePath();
 }
 
 void JsonItem::setStartPosition(int line, int column, int offset)
@@ -369,41 +366,22 @@ void JsonItem::takeComments(QStringList &list)
     list.clear();
 }
 
-QString JsonItem::path() const
+QString JsonItem::path(const JsonItem *ancestor) const
 {
-    if (m_pathValid)
-        return m_cachedPath;
-    // Walk up to the nearest cached ancestor, then fill the paths on the way down.
     QVarLengthArray<const JsonItem *, 32> chain;
-    for (const JsonItem *item = this; item && !item->m_pathValid; item = item->m_parent)
+    for (const JsonItem *item = this; item != ancestor && item->m_parent; item = item->m_parent)
         chain.append(item);
+    QString joined;
     for (qsizetype i = chain.size() - 1; i >= 0; --i) {
         const JsonItem *item = chain[i];
-        if (!item->m_parent) {
-            item->m_cachedPath.clear();
-        } else {
-            const QString segment = item->m_parent->m_kind == JsonObject
-                ? item->keyText()
-                : QString::number(item->indexInParent());
-            const QString &parentPath = item->m_parent->m_cachedPath;
-            item->m_cachedPath
-                = parentPath.isEmpty() ? segment : parentPath + QLatin1Char('/') + segment;
-        }
-        item->m_pathValid = true;
+        if (!joined.isEmpty())
+            joined += QLatin1Char('/');
+        if (item->m_parent->m_kind == JsonObject)
+            joined += item->keyText();
+        else
+            joined += QString::number(item->indexInParent());
     }
-    return m_cachedPath;
-}
-
-void JsonItem::invalidatePath()
-{
-    std::vector<JsonItem *> pending { this };
-    while (!pending.empty()) {
-        JsonItem *item = pending.back();
-        pending.pop_back();
-        item->m_pathValid = false;
-        item->m_cachedPath.clear();
-        pending.insert(pending.end(), item->m_children.cbegin(), item->m_children.cend());
-    }
+    return joined;
 }
 
 void JsonItem::writeJson(QByteArray &out, bool indent, bool lfOnly) const

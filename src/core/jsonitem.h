@@ -76,9 +76,10 @@ public:
     // Moves the texts of list to the end of this item's comments and empties list.
     void takeComments(QStringList &list);
 
-    // Keys (in objects) or indexes (in arrays) from the top-level item down, joined by '/'.
-    QString path() const;
-    void invalidatePath();
+    // Keys (in objects) or indexes (in arrays) from below ancestor (null: the top-level
+    // item) down to this item, joined by '/'. Worked out on each call: a cache of every
+    // ancestor's whole path costs memory quadratic in the nesting depth.
+    QString path(const JsonItem *ancestor = nullptr) const;
 
     void writeJson(QByteArray &out, bool indent, bool lfOnly) const;
 
@@ -98,8 +99,6 @@ private:
     int m_endExtent = -1;
     int m_depth = -1;
     QStringList m_comments;
-    mutable QString m_cachedPath;
-    mutable bool m_pathValid = false;
     // Where the item last stood among its parent's children; spares a search per array element.
     mutable int m_indexHint = -1;
     bool m_valueRaw = false;

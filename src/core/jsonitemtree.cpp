@@ -53,6 +53,7 @@ void JsonItemTree::clear()
 bool JsonItemTree::parse(int maxItems, const Progress &progress, bool *cancelled)
 {
     clear();
+    m_tooDeep = false;
     if (cancelled)
         *cancelled = false;
     // Positions and extents are ints.
@@ -224,6 +225,10 @@ bool JsonItemTree::parse(int maxItems, const Progress &progress, bool *cancelled
                 item = newItem(p);
             const char16_t u = c.unicode();
             if (u == u'{' || u == u'[') {
+                if (depth >= m_maxDepth) {
+                    m_tooDeep = true;
+                    return false;
+                }
                 item->setKind(u == u'{' ? JsonObject : JsonArray);
                 container = item;
                 ++depth;

@@ -23,9 +23,16 @@ public:
     const QString &text() const { return m_text; }
     void setText(const QString &text) { m_text = text; }
 
+    // The most brackets a document may have open at once unless set otherwise. Nesting comes
+    // from outside input, and every level costs the readers of the tree memory and time.
+    static constexpr int maxNestingDepth = 1000;
+    void setMaxNestingDepth(int depth) { m_maxDepth = depth; }
+
     // maxItems -1 reads the whole text; a positive count stops once that many items exist.
-    // A progress answer of false cancels: cancelled is set and the result is false.
+    // A progress answer of false cancels: cancelled is set and the result is false. A document
+    // nested deeper than the bound is refused: the result is false and tooDeep() true.
     bool parse(int maxItems = -1, const Progress &progress = Progress(), bool *cancelled = nullptr);
+    bool tooDeep() const { return m_tooDeep; }
 
     const QList<JsonItem *> &items() const { return m_items; }
     int itemCount() const { return int(m_items.size()); }
@@ -42,4 +49,6 @@ public:
 private:
     QString m_text;
     QList<JsonItem *> m_items;
+    int m_maxDepth = maxNestingDepth;
+    bool m_tooDeep = false;
 };

@@ -512,10 +512,13 @@ QStringList listEntries(const QString &archivePath, QString *error)
 }
 
 bool readEntry(const QString &archivePath, const QString &entryName, QByteArray *destination,
-               QString *error)
+               QString *error, qint64 maxBytes, bool *overLimit)
 {
     if (error)
         error->clear();
+    if (overLimit)
+        *overLimit = false;
+    const qint64 limit = maxBytes > 0 ? std::min(maxBytes, MaxEntryBytes) : MaxEntryBytes;
     if (!destination) {
         return fail(
             error,
@@ -583,11 +586,13 @@ bool readEntry(const QString &archivePath, const QString &entryName, QByteArray 
                            .arg(entryName));
     }
     const bool sizeValid = stat.valid & ZIP_STAT_SIZE;
-    if (sizeValid && stat.size > zip_uint64_t(MaxEntryBytes)) {
+    if (sizeValid && stat.size > zip_uint64_t(limit)) {
+        if (overLimit)
+            *overLimit = true;
         return discard(
             QCoreApplication::translate(
                 "ZipUtils", "Archive entry '%1' is %2 bytes, which exceeds the %3 read limit.")
-                .arg(entryName, QString::number(quint64(stat.size)), mibText(MaxEntryBytes)));
+                .arg(entryName, QString::number(quint64(stat.size)), mibText(limit)));
     }
     zip_file_t *entry = zip_fopen_index(archive, zip_uint64_t(found), 0);
     if (!entry) {
@@ -613,16 +618,18 @@ bool readEntry(const QString &archivePath, const QString &entryName, QByteArray 
         if (read == 0)
             break;
         const qint64 needed = destination->size() + read;
-        if (needed > MaxEntryBytes) {
+        if (needed > limit) {
+            if (overLimit)
+                *overLimit = true;
             failure = QCoreApplication::translate("ZipUtils",
                                                   "Archive entry '%1' exceeds the %2 read limit.")
-                          .arg(entryName, mibText(MaxEntryBytes));
+                          .arg(entryName, mibText(limit));
             break;
         }
         // Grow by doubling, but never past the limit: an entry of exactly 512 MiB fits.
         if (needed > destination->capacity()) {
-            destination->reserve(qsizetype(
-                std::min(std::max(needed, qint64(destination->capacity()) * 2), MaxEntryBytes)));
+            destination->reserve(
+                qsizetype(std::min(std::max(needed, qint64(destination->capacity()) * 2), limit)));
         }
         destination->append(buffer.constData(), qsizetype(read));
     }

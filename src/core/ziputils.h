@@ -44,9 +44,11 @@ bool extractArchive(const QString &archivePath, const QString &outputDir, QStrin
 // Entry names as stored, in index order, folders with their trailing '/'.
 QStringList listEntries(const QString &archivePath, QString *error = nullptr);
 
-// Reads the first entry whose normalised name equals entryName's (case matters).
+// Reads the first entry whose normalised name equals entryName's (case matters). A positive
+// maxBytes lowers the read limit; overLimit (when given) tells an entry past it from other
+// failures.
 bool readEntry(const QString &archivePath, const QString &entryName, QByteArray *destination,
-               QString *error = nullptr);
+               QString *error = nullptr, qint64 maxBytes = -1, bool *overLimit = nullptr);
 
 QString normalizeEntryPath(const QString &path);
 bool isAbsoluteEntryPath(const QString &path);

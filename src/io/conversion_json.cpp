@@ -5,6 +5,7 @@
 #include "io/columnregistry.h"
 #include "io/convertedtable.h"
 #include "io/nontablefile.h"
+#include "table/storage/loadmemorycheck.h"
 
 #include <QElapsedTimer>
 
@@ -12,6 +13,10 @@
 #include <vector>
 
 namespace {
+
+// What converting one character of JSON text takes at its peak beyond the text itself: the
+// item tree and the table of a generated document of records came to 18 bytes (its benchmark).
+constexpr qint64 importBytesPerCharacter = 18;
 
 // The cell text of a scalar; empty for null, objects and arrays. Strings are decoded so that
 // a table exported back to JSON does not escape the escapes a second time; an unpaired
@@ -48,12 +53,6 @@ int recordDepthOf(const JsonItemTree &tree, const std::vector<qint64> &depthCoun
     return largest;
 }
 
-// A path below the record, without the record's own path and the separating "/".
-QString relativePath(const QString &path, const QString &prefix)
-{
-    return prefix.isEmpty() ? path : path.mid(prefix.size() + 1);
-}
-
 // A record that is itself a scalar gets a column of its own, so that [1, 2, 3] keeps its
 // values.
 const QString &scalarRecordColumn()
@@ -77,6 +76,15 @@ bool Conversion::convertJsonToTable(const NonTableFile &source, const QString &t
     };
     if (!reportProgress(progress, 0.0f))
         return false;
+    // The item tree and the table are held together beside the text; refused up front rather
+    // than found out by running out of memory halfway.
+    const qint64 needed = qint64(source.contents.size()) * importBytesPerCharacter;
+    const qint64 available = LoadMemoryCheck::availableBytes();
+    if (available >= 0 && needed > available)
+        return fail(tr("Importing this JSON source would take about %1 of memory, more than the "
+                       "%2 available.")
+                        .arg(LoadMemoryCheck::approximateSize(needed),
+                             LoadMemoryCheck::approximateSize(available)));
 
     JsonItemTree tree(source.contents);
     bool cancelled = false;
@@ -87,6 +95,10 @@ bool Conversion::convertJsonToTable(const NonTableFile &source, const QString &t
     if (!tree.parse(-1, parseProgress, &cancelled) || tree.itemCount() == 0) {
         if (cancelled)
             return false;
+        if (tree.tooDeep())
+            return fail(tr("The JSON source is nested deeper than %1 levels, the most an import "
+                           "reads.")
+                            .arg(JsonItemTree::maxNestingDepth));
         return fail(tr("Could not parse the JSON source."));
     }
     const QList<JsonItem *> &items = tree.items();
@@ -108,10 +120,10 @@ bool Conversion::convertJsonToTable(const NonTableFile &source, const QString &t
         return false;
 
     const int recordDepth = recordDepthOf(tree, depthCounts);
-    QString containerPath;
+    const JsonItem *container = nullptr;
     for (const JsonItem *item : items) {
         if (item->depth() == recordDepth - 1) {
-            containerPath = item->path();
+            container = item;
             break;
         }
     }
@@ -122,18 +134,18 @@ bool Conversion::convertJsonToTable(const NonTableFile &source, const QString &t
     const int firstColumn = preserveStructure ? 1 : 0;
     ColumnRegistry columns(limits, firstColumn);
     qint64 records = 0;
-    QString recordPath;
+    const JsonItem *record = nullptr;
     for (qint64 i = 0; i < itemCount; ++i) {
         const JsonItem &item = *items[i];
         if (item.depth() < recordDepth)
             continue;
         if (item.depth() == recordDepth) {
             ++records;
-            recordPath = item.path();
+            record = &item;
             if (!cellText(item).isEmpty())
                 columns.add(scalarRecordColumn());
         } else if (!cellText(item).isEmpty()) {
-            columns.add(relativePath(item.path(), recordPath));
+            columns.add(item.path(record));
         }
         if (!columns.fits(records + 1))
             return fail(tr("The source would make a table too large to import (%1 rows, %2 "
@@ -151,7 +163,7 @@ bool Conversion::convertJsonToTable(const NonTableFile &source, const QString &t
     if (!table.allocate(int(records + 1), columns.columnCount()))
         return fail(tr("Could not save the imported file."));
     if (preserveStructure)
-        table.setCell(0, 0, containerPath + QLatin1Char('/'));
+        table.setCell(0, 0, (container ? container->path() : QString()) + QLatin1Char('/'));
     const QStringList &names = columns.names();
     for (qsizetype i = 0; i < names.size(); ++i) {
         table.setCell(0, firstColumn + int(i), names[i]);
@@ -169,16 +181,16 @@ bool Conversion::convertJsonToTable(const NonTableFile &source, const QString &t
             continue;
         if (item.depth() == recordDepth) {
             ++row;
-            recordPath = item.path();
+            record = &item;
             if (preserveStructure)
-                table.setCell(row, 0, relativePath(recordPath, containerPath));
+                table.setCell(row, 0, item.path(container));
             const QString text = cellText(item);
             if (!text.isEmpty())
                 table.setCell(row, columns.indexOf(scalarRecordColumn()), text);
         } else {
             const QString text = cellText(item);
             if (!text.isEmpty())
-                table.setCell(row, columns.indexOf(relativePath(item.path(), recordPath)), text);
+                table.setCell(row, columns.indexOf(item.path(record)), text);
         }
         if (!reportThrottledProgress(progress, timer, 0.3f, 0.85f, i + 1, itemCount, false))
             return false;

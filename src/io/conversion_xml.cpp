@@ -1,5 +1,6 @@
 #include "io/conversion.h"
 
+#include "core/jsonitemtree.h"
 #include "core/reportprogress.h"
 #include "io/columnregistry.h"
 #include "io/convertedtable.h"
@@ -9,6 +10,7 @@
 #include <QHash>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -39,6 +41,12 @@ public:
              const Conversion::ProgressCallback &progress, QElapsedTimer &timer, float spanStart,
              float spanEnd)
     {
+        // One element may carry as many attributes as there are columns; the cancel is looked
+        // at between them too.
+        attributeProgress = [&] {
+            return Conversion::reportThrottledProgress(progress, timer, spanStart, spanEnd,
+                                                       offset(), total, false);
+        };
         while (!reader.atEnd()) {
             const QXmlStreamReader::TokenType token = reader.readNext();
             if (token == QXmlStreamReader::StartElement) {
@@ -108,22 +116,28 @@ private:
             ++recordsSeen;
         }
         const QXmlStreamAttributes attributes = reader.attributes();
+        QString elementPath;
         for (const QXmlStreamAttribute &attribute : attributes) {
+            if (!attributeProgress())
+                return false;
             const QString attributeName = attribute.name().toString();
             const QString value = attribute.value().toString();
             if (attributeName.isEmpty() || value.isEmpty())
                 continue;
             if (d < recordDepth) {
-                if (preserveStructure && recordsSeen == 0
-                    && !deliver(sink,
-                                Conversion::joinElementPath(names, d)
-                                    + QStringLiteral("/%1_").arg(attributeName),
-                                value, Place::Ancestor))
-                    return false;
+                if (preserveStructure && recordsSeen == 0) {
+                    // Joined once per element, not once per attribute.
+                    if (elementPath.isNull())
+                        elementPath = Conversion::joinElementPath(names, d);
+                    if (!deliver(sink,
+                                 elementPath + QLatin1Char('/') + attributeName + QLatin1Char('_'),
+                                 value, Place::Ancestor))
+                        return false;
+                }
             } else if (d == recordDepth) {
                 // The record's own attributes are data like any other.
-                if (!deliver(sink, recordName + QStringLiteral("/%1_").arg(attributeName), value,
-                             Place::Record))
+                if (!deliver(sink, recordName + QLatin1Char('/') + attributeName + QLatin1Char('_'),
+                             value, Place::Record))
                     return false;
             } else if (inRecord
                        && !deliver(sink,
@@ -180,7 +194,48 @@ private:
     bool inRecord = false;
     qint64 recordsSeen = 0;
     bool sinkStopped = false;
+    std::function<bool()> attributeProgress;
 };
+
+// The attributes of the first start tag that has more than limit of them, else the most any
+// has, counted on the text itself; at is where that tag starts. The XML reader compares each
+// attribute with every one before it, so such a tag would cost it minutes before any bound
+// could look at what it read.
+qsizetype mostAttributes(QStringView text, qint64 limit, qsizetype *at)
+{
+    qsizetype most = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i + 1 < size; ++i) {
+        if (text[i] != u'<')
+            continue;
+        const QChar next = text[i + 1];
+        if (next == u'/' || next == u'!' || next == u'?')
+            continue;
+        const qsizetype start = i;
+        qsizetype count = 0;
+        QChar quote;
+        for (++i; i < size; ++i) {
+            const QChar c = text[i];
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+            } else if (c == u'"' || c == u'\'') {
+                quote = c;
+            } else if (c == u'=') {
+                ++count;
+            } else if (c == u'>') {
+                break;
+            }
+        }
+        if (count > most) {
+            most = count;
+            *at = start;
+            if (most > limit)
+                break;
+        }
+    }
+    return most;
+}
 
 QString parseError(const QXmlStreamReader &reader)
 {
@@ -208,6 +263,15 @@ bool Conversion::convertXmlToTable(const NonTableFile &source, const QString &ta
     if (!reportProgress(progress, 0.0f))
         return false;
 
+    qsizetype widestTag = 0;
+    const qsizetype attributes = mostAttributes(text, limits.maxColumns, &widestTag);
+    if (attributes > limits.maxColumns)
+        return fail(tr("An element of the XML source has %1 attributes, more than the %2 "
+                       "columns an import makes (line %3).")
+                        .arg(attributes)
+                        .arg(limits.maxColumns)
+                        .arg(QStringView(text).first(widestTag).count(u'\n') + 1));
+
     QElapsedTimer timer;
     timer.start();
     std::map<int, qint64> census;
@@ -216,10 +280,15 @@ bool Conversion::convertXmlToTable(const NonTableFile &source, const QString &ta
         int depth = 0;
         while (!reader.atEnd()) {
             const QXmlStreamReader::TokenType token = reader.readNext();
-            if (token == QXmlStreamReader::StartElement)
+            if (token == QXmlStreamReader::StartElement) {
+                if (depth >= JsonItemTree::maxNestingDepth)
+                    return fail(tr("The XML source is nested deeper than %1 levels, the most an "
+                                   "import reads.")
+                                    .arg(JsonItemTree::maxNestingDepth));
                 ++census[depth++];
-            else if (token == QXmlStreamReader::EndElement)
+            } else if (token == QXmlStreamReader::EndElement) {
                 --depth;
+            }
             if (!reportThrottledProgress(progress, timer, 0.0f, 0.08f,
                                          std::max<qint64>(reader.characterOffset(), 0), total,
                                          false))

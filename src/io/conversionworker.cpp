@@ -2,8 +2,10 @@
 
 #include "core/threadhandoff.h"
 #include "io/conversion.h"
+#include "io/excelimport.h"
 
 #include <algorithm>
+#include <new>
 
 ConversionWorker::ConversionWorker(Conversion *owner)
     : owner(owner)
@@ -37,16 +39,46 @@ void ConversionWorker::convertToTable(const NonTableFile &source, const QString 
     {
         // The routines keep no state; a temporary object serves the one call.
         const Conversion conversion;
-        const auto progress = [this](float fraction) {
-            fraction = std::clamp(fraction, 0.0f, 1.0f);
-            if (fraction >= 1.0f || isProgressDue())
-                return updateProgress(fraction);
-            return !isCanceled();
-        };
-        completed = conversion.convertSourceToTable(source, target, parameters, preserveStructure,
-                                                    progress, &error);
+        const auto progress = [this](float fraction) { return reportImportProgress(fraction); };
+        // An exception must not leave this slot: it would end the program and every unsaved
+        // table with it, where a failed import loses nothing.
+        try {
+            completed = conversion.convertSourceToTable(source, target, parameters,
+                                                        preserveStructure, progress, &error);
+        } catch (const std::bad_alloc &) {
+            completed = false;
+            error = Conversion::tr("There is not enough memory to import this source.");
+        }
     }
     if (completed)
         updateProgress(1.0f);
     Q_EMIT finishedSignal(completed, error);
+}
+
+void ConversionWorker::readWorkbook(const QString &path)
+{
+    startProgressTimer();
+    updateProgress(0.0f);
+    ExcelImport::Workbook workbook;
+    QString error;
+    bool completed = false;
+    try {
+        completed = ExcelImport::readWorkbook(
+            path, &workbook, &error, ExcelImport::ReadLimits(),
+            [this](float fraction) { return reportImportProgress(fraction); });
+    } catch (const std::bad_alloc &) {
+        workbook = ExcelImport::Workbook();
+        error = Conversion::tr("There is not enough memory to read this workbook.");
+    }
+    if (!completed)
+        workbook = ExcelImport::Workbook();
+    Q_EMIT workbookReadSignal(completed, workbook, error);
+}
+
+bool ConversionWorker::reportImportProgress(float fraction)
+{
+    fraction = std::clamp(fraction, 0.0f, 1.0f);
+    if (fraction >= 1.0f || isProgressDue())
+        return updateProgress(fraction);
+    return !isCanceled();
 }

@@ -3,6 +3,7 @@
 #include "core/extensiondata.h"
 #include "core/fileparams.h"
 #include "core/worker.h"
+#include "io/excelimport.h"
 #include "io/nontablefile.h"
 #include "table/model/tablemodel.h"
 
@@ -10,9 +11,9 @@
 
 class Conversion;
 
-// Runs conversions on a worker thread: the table exports of its owning Conversion, and
-// JSON or XML sources written as table files for the import window, whose worker has no
-// owner and refuses the table exports.
+// Runs conversions on a worker thread: the table exports of its owning Conversion, and for
+// the import window, whose worker has no owner and refuses the table exports, JSON or XML
+// sources written as table files and workbooks read for their tabs.
 class ConversionWorker : public Worker
 {
     Q_OBJECT
@@ -25,11 +26,19 @@ public Q_SLOTS:
     void convertTableToXml(TableModel *model, const QString &target, LineEndingType lineEnding);
     void convertToTable(const NonTableFile &source, const QString &target,
                         const ExtensionData &parameters, bool preserveStructure);
+    void readWorkbook(const QString &path);
 
 Q_SIGNALS:
     void convertFinishedSignal(bool completed);
     void finishedSignal(bool completed, const QString &error);
+    // A cancelled read answers false with an empty error.
+    void workbookReadSignal(bool completed, const ExcelImport::Workbook &workbook,
+                            const QString &error);
 
 private:
+    // The progress of an import job: reported at most as often as the worker allows, false
+    // once the job is cancelled.
+    bool reportImportProgress(float fraction);
+
     Conversion *owner = nullptr;
 };

@@ -1,8 +1,13 @@
 #include "io/excelimport.h"
 
+#include "table/storage/loadmemorycheck.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <limits>
 
 namespace ExcelImport {
 
@@ -203,7 +208,7 @@ bool parseRelationships(const QByteArray &bytes, QHash<QString, QString> *map, Q
     return true;
 }
 
-QStringList parseSharedStrings(const QByteArray &bytes, QString *error)
+QStringList parseSharedStrings(const QByteArray &bytes, QString *error, const ReadLimits &limits)
 {
     if (error)
         error->clear();
@@ -213,6 +218,7 @@ QStringList parseSharedStrings(const QByteArray &bytes, QString *error)
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(true);
     QString current;
+    qint64 characters = 0;
     bool inItem = false;
     int phoneticDepth = 0;
     while (!reader.atEnd()) {
@@ -231,6 +237,18 @@ QStringList parseSharedStrings(const QByteArray &bytes, QString *error)
             if (inItem && phoneticDepth > 0 && reader.name() == u"rPh") {
                 --phoneticDepth;
             } else if (reader.name() == u"si") {
+                // One-letter items take a few bytes each in the package and a few dozen in
+                // memory: the table is bounded before it grows past what a sheet could use.
+                characters += current.size();
+                if (table.size() >= limits.maxSharedStrings
+                    || characters > limits.maxSharedStringChars) {
+                    setError(error,
+                             tr("The workbook holds more shared texts than an import reads (at "
+                                "most %L1 texts of %L2 characters in all).")
+                                 .arg(limits.maxSharedStrings)
+                                 .arg(limits.maxSharedStringChars));
+                    return QStringList();
+                }
                 table.append(decodeEscapedText(current));
                 current.clear();
                 inItem = false;
@@ -338,7 +356,58 @@ TemporalKind classifyFormatCode(const QString &code)
     return timePart ? Time : None;
 }
 
-bool readWorkbook(const QString &path, Workbook *workbook, QString *error, const ReadLimits &limits)
+namespace {
+
+// The bytes the parts of one workbook may still unpack to.
+class InflationBudget
+{
+public:
+    InflationBudget(const QString &path, const ReadLimits &limits)
+        : fileBytes(QFileInfo(path).size())
+    {
+        const qint64 ratio = std::max<qint64>(limits.maxInflationRatio, 1);
+        const qint64 byRatio = fileBytes > std::numeric_limits<qint64>::max() / ratio
+            ? std::numeric_limits<qint64>::max()
+            : fileBytes * ratio;
+        allowed = std::max(byRatio, limits.inflatedFloor);
+        // The unpacked part and what is made of it are held together.
+        const qint64 available = LoadMemoryCheck::availableBytes();
+        if (available > 0)
+            allowed = std::min(allowed, available / 2);
+        remaining = allowed;
+    }
+
+    bool read(const QString &path, const QString &entry, QByteArray *bytes, QString *error,
+              bool optional, const QSet<QString> &entries)
+    {
+        bytes->clear();
+        if (optional && (entries.isEmpty() || !entries.contains(normalizeEntryPath(entry))))
+            return true;
+        bool overLimit = false;
+        if (!ZipUtils::readEntry(path, entry, bytes, error, std::max<qint64>(remaining, 1),
+                                 &overLimit)) {
+            if (overLimit)
+                setError(error,
+                         tr("The workbook unpacks to more than %1, too much to import from a "
+                            "file of %2.")
+                             .arg(LoadMemoryCheck::approximateSize(allowed),
+                                  LoadMemoryCheck::approximateSize(fileBytes)));
+            return false;
+        }
+        remaining -= bytes->size();
+        return true;
+    }
+
+private:
+    qint64 fileBytes = 0;
+    qint64 allowed = 0;
+    qint64 remaining = 0;
+};
+
+} // namespace
+
+bool readWorkbook(const QString &path, Workbook *workbook, QString *error, const ReadLimits &limits,
+                  const ReadProgress &progress)
 {
     if (error)
         error->clear();
@@ -347,32 +416,37 @@ bool readWorkbook(const QString &path, Workbook *workbook, QString *error, const
         return false;
     }
     *workbook = Workbook();
+    const auto report = [&progress](float fraction) { return !progress || progress(fraction); };
     // The check's listing is the one the rest of the read uses.
     QSet<QString> entries;
     if (!checkedEntries(path, &entries, error))
         return false;
 
+    InflationBudget inflation(path, limits);
     QByteArray bytes;
-    if (!ZipUtils::readEntry(path, QStringLiteral("xl/workbook.xml"), &bytes, error))
+    if (!inflation.read(path, QStringLiteral("xl/workbook.xml"), &bytes, error, false, entries))
         return false;
     WorkbookInfo info;
     if (!parseWorkbookInfo(bytes, &info, error))
         return false;
-    if (!ZipUtils::readEntry(path, QStringLiteral("xl/_rels/workbook.xml.rels"), &bytes, error))
+    if (!inflation.read(path, QStringLiteral("xl/_rels/workbook.xml.rels"), &bytes, error, false,
+                        entries))
         return false;
     QHash<QString, QString> relationships;
     if (!parseRelationships(bytes, &relationships, error))
         return false;
 
     QString partError;
-    if (!readOptionalEntry(path, entries, QStringLiteral("xl/sharedStrings.xml"), &bytes, error))
+    if (!inflation.read(path, QStringLiteral("xl/sharedStrings.xml"), &bytes, error, true, entries))
         return false;
-    const QStringList sharedStrings = parseSharedStrings(bytes, &partError);
+    if (!report(0.02f))
+        return false;
+    const QStringList sharedStrings = parseSharedStrings(bytes, &partError, limits);
     if (!partError.isEmpty()) {
         setError(error, partError);
         return false;
     }
-    if (!readOptionalEntry(path, entries, QStringLiteral("xl/styles.xml"), &bytes, error))
+    if (!inflation.read(path, QStringLiteral("xl/styles.xml"), &bytes, error, true, entries))
         return false;
     const QList<TemporalKind> styleKinds = parseCellStyleKinds(bytes, &partError);
     if (!partError.isEmpty()) {
@@ -380,6 +454,8 @@ bool readWorkbook(const QString &path, Workbook *workbook, QString *error, const
         return false;
     }
     bytes.clear();
+    if (!report(0.05f))
+        return false;
 
     workbook->filePath = path;
     workbook->name = QFileInfo(path).completeBaseName();
@@ -387,7 +463,21 @@ bool readWorkbook(const QString &path, Workbook *workbook, QString *error, const
     CellBudget budget;
     budget.workbookName = workbook->name;
     budget.remaining = limits.maxCells;
-    for (const SheetEntry &entry : std::as_const(info.sheets)) {
+    budget.remainingBytes = limits.maxCellBytes;
+    const qint64 available = LoadMemoryCheck::availableBytes();
+    if (available > 0)
+        budget.remainingBytes = std::min(budget.remainingBytes, available);
+    for (const QString &text : sharedStrings)
+        budget.remainingBytes -= textBytes(text.size());
+    if (budget.remainingBytes < 0) {
+        setError(error, tr("Workbook '%1' has too many cells to import.").arg(workbook->name));
+        return false;
+    }
+    // A part named by several sheets is read once; its sheets share the rows.
+    QHash<QString, qsizetype> sheetOfPart;
+    const qsizetype sheetCount = info.sheets.size();
+    for (qsizetype i = 0; i < sheetCount; ++i) {
+        const SheetEntry &entry = info.sheets.at(i);
         const auto relationship = relationships.constFind(entry.relationshipId);
         if (relationship == relationships.cend()) {
             setError(error,
@@ -401,15 +491,28 @@ bool readWorkbook(const QString &path, Workbook *workbook, QString *error, const
         const QString &target = *relationship;
         sheet.entryPath
             = normalizeEntryPath(target.startsWith(u'/') ? target.mid(1) : u"xl/"_qs + target);
-        if (!ZipUtils::readEntry(path, sheet.entryPath, &bytes, error))
+        const float start = 0.05f + 0.95f * float(i) / float(sheetCount);
+        const float span = 0.95f / float(sheetCount);
+        if (!report(start))
             return false;
-        if (!parseWorksheet(bytes, &sheet, sharedStrings, styleKinds, info.date1904, error,
-                            &budget))
-            return false;
-        bytes.clear();
+        if (const auto read = sheetOfPart.constFind(sheet.entryPath); read != sheetOfPart.cend()) {
+            sheet.rows = workbook->sheets.at(*read).rows;
+            sheet.usedArea = workbook->sheets.at(*read).usedArea;
+        } else {
+            if (!inflation.read(path, sheet.entryPath, &bytes, error, false, entries))
+                return false;
+            const auto partProgress
+                = [&](float fraction) { return report(start + span * fraction); };
+            if (!parseWorksheet(bytes, &sheet, sharedStrings, styleKinds, info.date1904, error,
+                                &budget, progress ? ReadProgress(partProgress) : ReadProgress()))
+                return false;
+            bytes.clear();
+            noteUsedArea(sheet);
+            sheetOfPart.insert(sheet.entryPath, workbook->sheets.size());
+        }
         workbook->sheets.append(std::move(sheet));
     }
-    return true;
+    return report(1.0f);
 }
 
 } // namespace ExcelImport

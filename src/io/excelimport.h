@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -30,7 +32,13 @@ struct Sheet
     QString relationshipId;
     QString state;           // the "state" attribute as written; empty when absent
     QList<QStringList> rows; // no row or cell past the last non-empty one
+    // Columns x rows up to the last non-empty cell, as the reader noted it; invalid when not
+    // noted, as a walk over a million rows would stop the thread that shows the sheet.
+    QSize usedArea;
 };
+
+QSize usedArea(const Sheet &sheet);
+void noteUsedArea(Sheet &sheet);
 
 struct Workbook
 {
@@ -60,14 +68,28 @@ struct ReadLimits
     static constexpr int maxRows = 1'048'576;
     static constexpr int maxColumns = 16'384;
     qint64 maxCells = 100'000'000;
+    // What the kept cell texts and shared strings may cost in memory; the memory the system
+    // has available lowers it further.
+    qint64 maxCellBytes = qint64(16) << 30;
+    // The parts read may unpack to this many times the file's size, or inflatedFloor bytes
+    // when that is more: deflate reaches a thousand times, workbooks a few dozen.
+    qint64 maxInflationRatio = 200;
+    qint64 inflatedFloor = qint64(64) << 20;
+    qint64 maxSharedStrings = 16'777'216;
+    qint64 maxSharedStringChars = qint64(256) << 20;
 };
 
-// The cell positions one workbook has left; shared by all of its sheets.
+// What one workbook has left, shared by all of its sheets: cell positions, and the bytes
+// the texts kept may still take.
 struct CellBudget
 {
     QString workbookName;
     qint64 remaining = ReadLimits().maxCells;
+    qint64 remainingBytes = ReadLimits().maxCellBytes;
 };
+
+// The memory a kept text costs: its string and the characters it holds alone.
+qint64 textBytes(qsizetype characters);
 
 bool isSupportedExtension(const QString &suffix);
 // The name the main window asks before it opens a file as a table.
@@ -76,9 +98,14 @@ inline bool isWorkbookSuffix(const QString &suffix)
     return isSupportedExtension(suffix);
 }
 
+// Reports a fraction from 0 to 1 and answers false to cancel; an empty one goes on.
+using ReadProgress = std::function<bool(float)>;
+
 bool validateWorkbookFile(const QString &path, QString *error);
+// A cancel through progress gives false with an empty error.
 bool readWorkbook(const QString &path, Workbook *workbook, QString *error,
-                  const ReadLimits &limits = ReadLimits());
+                  const ReadLimits &limits = ReadLimits(),
+                  const ReadProgress &progress = ReadProgress());
 
 QString normalizeEntryPath(const QString &path);
 QSet<QString> entryPathSet(const QStringList &names);
@@ -88,16 +115,18 @@ bool readOptionalEntry(const QString &archivePath, const QSet<QString> &entries,
 bool parseWorkbookInfo(const QByteArray &bytes, WorkbookInfo *info, QString *error);
 QString relationshipIdOf(const QXmlStreamAttributes &attributes);
 bool parseRelationships(const QByteArray &bytes, QHash<QString, QString> *map, QString *error);
-QStringList parseSharedStrings(const QByteArray &bytes, QString *error);
+QStringList parseSharedStrings(const QByteArray &bytes, QString *error,
+                               const ReadLimits &limits = ReadLimits());
 QList<TemporalKind> parseCellStyleKinds(const QByteArray &bytes, QString *error);
 TemporalKind classifyFormatCode(const QString &code);
 QString formatCodeSkeleton(const QString &code);
 
 // Fills sheet->rows from the worksheet part; of the sheet it reads only the name. Without a
 // budget the default cap applies to this sheet alone.
+// A cancel through progress gives false with error untouched.
 bool parseWorksheet(const QByteArray &bytes, Sheet *sheet, const QStringList &sharedStrings,
                     const QList<TemporalKind> &styleKinds, bool date1904, QString *error,
-                    CellBudget *budget = nullptr);
+                    CellBudget *budget = nullptr, const ReadProgress &progress = ReadProgress());
 QString cellText(const QString &type, const QString &value, const QString &inlineText,
                  int styleIndex, const QStringList &sharedStrings,
                  const QList<TemporalKind> &styleKinds, bool date1904);
@@ -109,9 +138,8 @@ QString timeOfDayText(qint64 milliseconds);
 // _x005F_xHHHH_); this gives the text they meant.
 QString decodeEscapedText(const QString &text);
 
-// Writing chosen sheets as table files. The callback takes a fraction from 0 to 1 and
-// answers false to cancel; an empty one goes on.
-using SheetProgress = std::function<bool(float)>;
+// Writing chosen sheets as table files.
+using SheetProgress = ReadProgress;
 
 // "hidden" or "veryHidden" in any letter case.
 bool isHiddenSheet(const Sheet &sheet);
@@ -133,3 +161,5 @@ bool saveSheetAsCsv(const Sheet &sheet, const QString &path, const ExtensionData
                     const ReadLimits &limits = ReadLimits());
 
 } // namespace ExcelImport
+
+Q_DECLARE_METATYPE(ExcelImport::Workbook)

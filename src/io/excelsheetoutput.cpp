@@ -17,7 +17,7 @@ namespace {
 constexpr float loadSpanEnd = 0.85f;
 
 // Rows up to the last that holds a text, and columns up to the last text of the widest row.
-QSize usedArea(const Sheet &sheet)
+QSize countedArea(const Sheet &sheet)
 {
     int rows = 0;
     int columns = 0;
@@ -53,6 +53,16 @@ private:
 };
 
 } // namespace
+
+QSize usedArea(const Sheet &sheet)
+{
+    return sheet.usedArea.isValid() ? sheet.usedArea : countedArea(sheet);
+}
+
+void noteUsedArea(Sheet &sheet)
+{
+    sheet.usedArea = countedArea(sheet);
+}
 
 bool isHiddenSheet(const Sheet &sheet)
 {

@@ -5,6 +5,7 @@
 #include <QTime>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ExcelImport {
@@ -86,9 +87,17 @@ struct CellState
 
 } // namespace
 
+qint64 textBytes(qsizetype characters)
+{
+    // A string's own record, and for a non-empty one its heap block: a header and the UTF-16
+    // characters.
+    constexpr qint64 blockHeader = 32;
+    return qint64(sizeof(QString)) + (characters > 0 ? blockHeader + 2 * qint64(characters) : 0);
+}
+
 bool parseWorksheet(const QByteArray &bytes, Sheet *sheet, const QStringList &sharedStrings,
                     const QList<TemporalKind> &styleKinds, bool date1904, QString *error,
-                    CellBudget *budget)
+                    CellBudget *budget, const ReadProgress &progress)
 {
     sheet->rows.clear();
     CellBudget ownBudget;
@@ -110,7 +119,16 @@ bool parseWorksheet(const QByteArray &bytes, Sheet *sheet, const QStringList &sh
     int nextColumn = 0;
     bool inCell = false;
     CellState cell;
+    const double total = std::max<double>(double(bytes.size()), 1.0);
+    // Counted in tokens, so that the check itself costs nothing next to the parse.
+    constexpr int tokensPerCheck = 4096;
+    int untilCheck = tokensPerCheck;
     while (!reader.atEnd()) {
+        if (progress && --untilCheck == 0) {
+            untilCheck = tokensPerCheck;
+            if (!progress(float(std::min(double(reader.characterOffset()) / total, 1.0))))
+                return false;
+        }
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
             const QStringView name = reader.name();
@@ -161,11 +179,16 @@ bool parseWorksheet(const QByteArray &bytes, Sheet *sheet, const QStringList &sh
                 // one far cell's sheet many times, so both count; checked before allocating.
                 const qint64 added = std::max<qint64>(cell.column + 1 - have, 0)
                     + std::max<qint64>(qint64(cell.row) + 1 - rows.size(), 0);
-                if (added > budget->remaining)
+                // A shared string's characters are the table's, already charged; every other
+                // text holds its own.
+                const qint64 addedBytes = added * textBytes(0)
+                    + (cell.type == u"s" ? 0 : textBytes(text.size()) - textBytes(0));
+                if (added > budget->remaining || addedBytes > budget->remainingBytes)
                     return fail(worksheetText("Workbook '%1' has too many cells to import.")
                                     .arg(budget->workbookName.isEmpty() ? sheet->name
                                                                         : budget->workbookName));
                 budget->remaining -= added;
+                budget->remainingBytes -= addedBytes;
                 while (rows.size() <= cell.row)
                     rows.append(QStringList());
                 QStringList &row = rows[cell.row];

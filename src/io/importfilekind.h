@@ -18,9 +18,15 @@ int importKindBySuffix(const QString &suffix, const QString &path);
 // value, so a long document costs no more than a short one), XML when it starts with "<".
 int detectImportTextType(const QString &text);
 
-// The kind of a local file: by suffix, else by its first 200 bytes read as UTF-8 text. Only a
+// The kind of a local file: by suffix, else by the text of its first 200 bytes. Only a
 // regular file is read; a FIFO, device or folder is refused unread.
 int detectImportFileKind(const QString &path);
+
+// The text of a JSON or XML source's bytes: by its byte order mark (UTF-8, UTF-16, UTF-32),
+// else by the pattern of zero bytes its first characters make in UTF-16 or UTF-32, else by
+// the encoding an XML declaration names, as the XML reader would decode it; UTF-8 when none
+// tells or the named encoding is unknown. A byte order mark is not part of the text.
+QString decodeImportText(const QByteArray &bytes);
 
 // "Excel", "JSON" or "XML"; empty for a kind that is not importable. Not translated.
 QString importFileKindName(int kind);

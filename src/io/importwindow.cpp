@@ -78,6 +78,7 @@ ImportWindow::ImportWindow(const Settings &settings, const QString &startFolder,
 
     NonTableFile::registerMetaType();
     qRegisterMetaType<ExtensionData>();
+    qRegisterMetaType<ExcelImport::Workbook>();
     conversionThread = new QThread(this);
     conversionWorker = new ConversionWorker();
     conversionWorker->setSharedState(cancelFlag, cancelMutex);
@@ -87,6 +88,10 @@ ImportWindow::ImportWindow(const Settings &settings, const QString &startFolder,
             &ConversionWorker::convertToTable, Qt::QueuedConnection);
     connect(conversionWorker, &ConversionWorker::finishedSignal, this,
             &ImportWindow::onImportConversionFinished, Qt::QueuedConnection);
+    connect(this, &ImportWindow::readWorkbookSignal, conversionWorker,
+            &ConversionWorker::readWorkbook, Qt::QueuedConnection);
+    connect(conversionWorker, &ConversionWorker::workbookReadSignal, this,
+            &ImportWindow::onWorkbookRead, Qt::QueuedConnection);
     connect(conversionWorker, &Worker::updateProgressSignal, this,
             &ImportWindow::updateImportProgress, Qt::QueuedConnection);
     conversionThread->start();
@@ -171,10 +176,10 @@ void ImportWindow::addLocalFile(const QString &path)
     }
     if (read != RegularFileRead::Read)
         return;
-    // Read as a text file would be: line ends become LF.
-    bytes.replace("\r\n", "\n");
-    const QString text = QString::fromUtf8(bytes);
+    // Read as a text file would be: line ends become LF, once the bytes are characters.
+    QString text = decodeImportText(bytes);
     bytes.clear();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     sourceTexts.insert(path, text);
     addSourceTab(text.left(FileImportWidget::maxPreviewLength), 0, path,
                  text.size() > FileImportWidget::maxPreviewLength, path);
@@ -335,7 +340,10 @@ void ImportWindow::addExcelTab(const QString &path)
 {
     ExcelImport::Workbook workbook;
     QString error;
-    if (!ExcelImport::readWorkbook(path, &workbook, &error)) {
+    if (!readWorkbookWithProgress(path, &workbook, &error)) {
+        // A cancel is the user's own choice.
+        if (error.isEmpty())
+            return;
         MsgBox::showMessage(this, tr("Excel Import Failed"), error.toHtmlEscaped(), QMessageBox::Ok,
                             QMessageBox::Ok);
         return;

@@ -58,6 +58,9 @@ public:
     // The largest body a download may have; a value of 0 or less restores 104,857,600 bytes.
     static qint64 downloadSizeLimit();
     static void setDownloadSizeLimit(qint64 bytes);
+    // How long a download may go without receiving a byte; 0 or less restores 30 seconds.
+    static int downloadTimeoutMs();
+    static void setDownloadTimeoutMs(int milliseconds);
 
     void startUrlDownload(const QString &text);
     bool checkDownloadSize(qint64 size, const QString &urlText);
@@ -98,6 +101,7 @@ Q_SIGNALS:
     void convertToTableSignal(NonTableFile source, QString target, ExtensionData parameters,
                               bool preserveStructure);
     void importConversionCompleteSignal();
+    void readWorkbookSignal(QString path);
 
 public Q_SLOTS:
     void onLocalFilesButtonClicked();
@@ -121,6 +125,8 @@ public Q_SLOTS:
     void onImportProgressCanceled();
     void updateImportProgress(float proportion);
     void onImportConversionFinished(bool completed, const QString &error);
+    void onWorkbookRead(bool completed, const ExcelImport::Workbook &workbook,
+                        const QString &error);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -155,14 +161,26 @@ private:
     void completeDownload();
     void showNetworkMessage(const QString &text);
     static QString networkErrorText(int code);
+    void onDownloadCanceled();
+    void closeDownloadProgress();
 
     bool runConversion(const NonTableFile &source, const QString &path,
                        const ExtensionData &parameters, bool preserve, int index, int total);
+    // Shows the progress dialog, has start hand the job to the conversion worker and waits
+    // for its answer in a local event loop; the answer's success.
+    bool runOnWorker(const QString &label, const std::function<void()> &start);
+    // Reads on the conversion worker behind the progress dialog; false on failure (error says
+    // why) or on cancel (error empty).
+    bool readWorkbookWithProgress(const QString &path, ExcelImport::Workbook *workbook,
+                                  QString *error);
     bool saveExcelSheetWithProgress(const ExcelImport::Sheet &sheet, const QString &path,
                                     const ExtensionData &parameters, int index, int total,
                                     QString *error);
     void showImportProgress(const QString &label);
     void closeImportProgress();
+    // Closes the tracked dialog without a cancel signal; later defers its deletion, for a
+    // dialog whose own signal is being handled.
+    static void closeProgressDialog(QPointer<ProgressDialog> &tracked, bool later);
     void resetCancel();
     bool isCancelRequested() const;
     // Tabs whose outputs share a path; a message naming them, empty when there are none.
@@ -186,8 +204,10 @@ private:
     QPointer<QNetworkReply> reply;
     bool downloadStopped = false;
     QPointer<ProgressDialog> progressDialog;
+    QPointer<ProgressDialog> downloadDialog;
     bool conversionCompleted = false;
     QString conversionError;
+    ExcelImport::Workbook readWorkbookResult;
 
     QWidget *header = nullptr;
     QComboBox *extensionCombo = nullptr;

@@ -233,6 +233,12 @@ bool ImportWindow::runConversion(const NonTableFile &source, const QString &path
                                  const ExtensionData &parameters, bool preserve, int index,
                                  int total)
 {
+    return runOnWorker(progressLabelText(source.type, index, total),
+                       [&] { Q_EMIT convertToTableSignal(source, path, parameters, preserve); });
+}
+
+bool ImportWindow::runOnWorker(const QString &label, const std::function<void()> &start)
+{
     conversionCompleted = false;
     conversionError.clear();
     resetCancel();
@@ -240,8 +246,8 @@ bool ImportWindow::runConversion(const NonTableFile &source, const QString &path
     const QMetaObject::Connection done
         = connect(this, &ImportWindow::importConversionCompleteSignal, &loop, &QEventLoop::quit,
                   Qt::UniqueConnection);
-    showImportProgress(progressLabelText(source.type, index, total));
-    Q_EMIT convertToTableSignal(source, path, parameters, preserve);
+    showImportProgress(label);
+    start();
     loop.exec();
     disconnect(done);
     closeImportProgress();
@@ -253,6 +259,24 @@ void ImportWindow::onImportConversionFinished(bool completed, const QString &err
     conversionCompleted = completed;
     conversionError = error;
     Q_EMIT importConversionCompleteSignal();
+}
+
+bool ImportWindow::readWorkbookWithProgress(const QString &path, ExcelImport::Workbook *workbook,
+                                            QString *error)
+{
+    readWorkbookResult = ExcelImport::Workbook();
+    const bool read = runOnWorker(tr("Reading Excel..."), [&] { Q_EMIT readWorkbookSignal(path); });
+    *workbook = std::move(readWorkbookResult);
+    readWorkbookResult = ExcelImport::Workbook();
+    *error = read ? QString() : conversionError;
+    return read;
+}
+
+void ImportWindow::onWorkbookRead(bool completed, const ExcelImport::Workbook &workbook,
+                                  const QString &error)
+{
+    readWorkbookResult = workbook;
+    onImportConversionFinished(completed, error);
 }
 
 bool ImportWindow::saveExcelSheetWithProgress(const ExcelImport::Sheet &sheet, const QString &path,
@@ -290,13 +314,21 @@ void ImportWindow::showImportProgress(const QString &label)
 
 void ImportWindow::closeImportProgress()
 {
-    if (!progressDialog)
+    closeProgressDialog(progressDialog, false);
+}
+
+void ImportWindow::closeProgressDialog(QPointer<ProgressDialog> &tracked, bool later)
+{
+    if (!tracked)
         return;
-    ProgressDialog *dialog = progressDialog;
-    progressDialog = nullptr;
+    ProgressDialog *dialog = tracked;
+    tracked = nullptr;
     dialog->blockSignals(true);
     dialog->close();
-    delete dialog;
+    if (later)
+        dialog->deleteLater();
+    else
+        delete dialog;
 }
 
 void ImportWindow::updateImportProgress(float proportion)

@@ -1,8 +1,10 @@
 #include "io/importwindow.h"
 
 #include "io/fileimportwidget.h"
+#include "io/importfilekind.h"
 #include "io/openurldialog.h"
 #include "ui/msgbox.h"
+#include "ui/progressdialog.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -12,12 +14,19 @@
 namespace {
 
 constexpr qint64 defaultDownloadLimit = 104'857'600;
+constexpr int defaultDownloadTimeoutMs = 30'000;
 constexpr qint64 chunkBytes = 65'536;
 
 qint64 &limitSetting()
 {
     static qint64 limit = defaultDownloadLimit;
     return limit;
+}
+
+int &timeoutSetting()
+{
+    static int timeout = defaultDownloadTimeoutMs;
+    return timeout;
 }
 
 ImportWindow::NetworkManagerFactory &factorySetting()
@@ -43,6 +52,16 @@ void ImportWindow::setDownloadSizeLimit(qint64 bytes)
     limitSetting() = bytes > 0 ? bytes : defaultDownloadLimit;
 }
 
+int ImportWindow::downloadTimeoutMs()
+{
+    return timeoutSetting();
+}
+
+void ImportWindow::setDownloadTimeoutMs(int milliseconds)
+{
+    timeoutSetting() = milliseconds > 0 ? milliseconds : defaultDownloadTimeoutMs;
+}
+
 void ImportWindow::onUrlButtonClicked()
 {
     OpenUrlDialog dialog(settings, this);
@@ -64,7 +83,19 @@ void ImportWindow::startUrlDownload(const QString &text)
     downloadStopped = false;
     const NetworkManagerFactory &factory = factorySetting();
     QNetworkAccessManager *manager = factory ? factory(this) : new QNetworkAccessManager(this);
-    reply = manager->get(QNetworkRequest(url));
+    QNetworkRequest request(url);
+    // A server that goes silent would otherwise keep the download pending for ever; one that
+    // trickles is stopped with the dialog's Cancel.
+    request.setTransferTimeout(downloadTimeoutMs());
+    closeDownloadProgress();
+    reply = manager->get(request);
+    // The window stays usable while the download runs.
+    downloadDialog = new ProgressDialog(tr("Downloading..."), tr("Cancel"), 0, 0, false, this);
+    downloadDialog->setWindowModality(Qt::NonModal);
+    downloadDialog->setAutoClose(false);
+    downloadDialog->setAutoReset(false);
+    connect(downloadDialog, &QProgressDialog::canceled, this, &ImportWindow::onDownloadCanceled);
+    downloadDialog->show();
     connect(reply, &QIODevice::readyRead, this, &ImportWindow::onReplyReadyRead);
     connect(reply, &QNetworkReply::metaDataChanged, this, &ImportWindow::onReplyMetaDataChanged);
     connect(reply, &QNetworkReply::errorOccurred, this, &ImportWindow::onNetworkError);
@@ -81,6 +112,7 @@ bool ImportWindow::checkDownloadSize(qint64 size, const QString &urlText)
     downloadBuffer.clear();
     if (reply)
         reply->abort();
+    closeDownloadProgress();
     MsgBox box(this);
     box.setWindowTitle(tr("URL import too large"));
     box.setStyledText(
@@ -152,13 +184,14 @@ void ImportWindow::onReplyFinished()
 void ImportWindow::completeDownload()
 {
     downloadStopped = true;
+    closeDownloadProgress();
     // An error page is no source: its error has been shown.
     if (reply->error() != QNetworkReply::NoError) {
         downloadBuffer.clear();
         return;
     }
     const QString urlText = reply->url().toString();
-    const QString text = QString::fromUtf8(downloadBuffer);
+    const QString text = decodeImportText(downloadBuffer);
     downloadBuffer.clear();
     sourceTexts.insert(urlText, text);
     addSourceTab(text.left(FileImportWidget::maxPreviewLength), 2, urlText,
@@ -169,8 +202,43 @@ void ImportWindow::onNetworkError(QNetworkReply::NetworkError error)
 {
     if (downloadStopped && error == QNetworkReply::OperationCanceledError)
         return;
+    closeDownloadProgress();
+    // Only the transfer timeout cancels a download that was not stopped here.
+    if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+        showNetworkMessage(tr("The download was stopped because the server sent nothing for %1 "
+                              "seconds.")
+                               .arg(downloadTimeoutMs() / 1000.0));
+        return;
+    }
+    // An HTTP failure is told by its status: the error's own number (401 for a status of 500)
+    // would read as a status of its own. A failure after a good status keeps the number.
+    const auto *failed = qobject_cast<QNetworkReply *>(sender());
+    const QVariant status
+        = failed ? failed->attribute(QNetworkRequest::HttpStatusCodeAttribute) : QVariant();
+    QString cause = QString::number(int(error));
+    if (status.toInt() >= 400) {
+        const QString reason
+            = failed->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        cause = tr("HTTP %1 %2").arg(status.toInt()).arg(reason.toHtmlEscaped()).trimmed();
+    }
     showNetworkMessage(tr("There was a network error:<br>")
-                       + tr("%1: %2").arg(int(error)).arg(networkErrorText(int(error))));
+                       + tr("%1: %2").arg(cause, networkErrorText(int(error))));
+}
+
+void ImportWindow::onDownloadCanceled()
+{
+    if (!reply || downloadStopped)
+        return;
+    downloadStopped = true;
+    downloadBuffer.clear();
+    reply->abort();
+    closeDownloadProgress();
+}
+
+void ImportWindow::closeDownloadProgress()
+{
+    // Its own Cancel may be what closes it.
+    closeProgressDialog(downloadDialog, true);
 }
 
 void ImportWindow::onSslErrors(const QList<QSslError> &errors)

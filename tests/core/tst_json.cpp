@@ -632,13 +632,19 @@ void TestJson::deepNesting()
     const QString text = QString(depth, u'[') + QString(depth, u']');
     {
         JsonItemTree tree(text);
+        QVERIFY(!tree.parse());
+        QVERIFY(tree.tooDeep());
+        tree.setMaxNestingDepth(depth);
         QVERIFY(tree.parse());
+        QVERIFY(!tree.tooDeep());
         QCOMPARE(tree.itemCount(), depth);
         QCOMPARE(tree.itemAt(depth - 1)->depth(), depth - 1);
         QCOMPARE(written(tree), text.toLatin1());
     } // destroying the tree must not recurse per level
     JsonItemTree unclosed(QString(depth, u'{'));
+    unclosed.setMaxNestingDepth(depth);
     QVERIFY(!unclosed.parse());
+    QVERIFY(!unclosed.tooDeep());
 }
 
 QTEST_GUILESS_MAIN(TestJson)

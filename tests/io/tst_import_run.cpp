@@ -61,6 +61,8 @@ private Q_SLOTS:
     void failedSaveIsReported_data();
     void failedSaveIsReported();
     void tooLargeSheetSaysSo();
+    void deepJsonIsRefused();
+    void workbookReadCancelled();
 
 private:
     QString fixture(const QString &name, const QByteArray &bytes);
@@ -249,8 +251,10 @@ void TestImportRun::workbookAndJson()
              QStringList(
                  { out(QStringLiteral("Book - North.csv")), out(QStringLiteral("Book - South.csv")),
                    out(QStringLiteral("Book - East.csv")), out(QStringLiteral("data.csv")) }));
+    // The workbook is read behind a dialog of its own when its tab is added.
     QCOMPARE(watcher.labels,
-             QStringList({ QStringLiteral("Importing Excel... (1 of 4)"),
+             QStringList({ QStringLiteral("Reading Excel..."),
+                           QStringLiteral("Importing Excel... (1 of 4)"),
                            QStringLiteral("Importing Excel... (2 of 4)"),
                            QStringLiteral("Importing Excel... (3 of 4)"),
                            QStringLiteral("Importing JSON... (4 of 4)") }));
@@ -349,6 +353,49 @@ void TestImportRun::tooLargeSheetSaysSo()
     QCOMPARE(boxes.front().title, QStringLiteral("Import Failed"));
     QVERIFY2(boxes.front().text.startsWith(QStringLiteral("Sheet 'Wide' is too large to import")),
              qPrintable(boxes.front().text));
+}
+
+void TestImportRun::deepJsonIsRefused()
+{
+    ImportWindow *window = makeWindow();
+    const QByteArray deep = QByteArray(2000, '[') + '1' + QByteArray(2000, ']');
+    window->addLocalFiles({ fixture(QStringLiteral("good.json"), "[{\"a\": 1}]"),
+                            fixture(QStringLiteral("deep.json"), deep) });
+    MsgBox::enableTestSeam({});
+    QSignalSpy imported(window, &ImportWindow::filesImportedSignal);
+    window->onImportClicked();
+    const QList<MsgBox::Request> boxes = MsgBox::takeTestRequests();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.front().title, QStringLiteral("Import Failed"));
+    QCOMPARE(boxes.front().text,
+             QStringLiteral("The JSON source is nested deeper than 1000 levels, the most an "
+                            "import reads."));
+    QVERIFY(!QFileInfo::exists(out(QStringLiteral("deep.csv"))));
+    QCOMPARE(imported.size(), 1);
+    QCOMPARE(imported.front().front().toStringList(),
+             QStringList { out(QStringLiteral("good.csv")) });
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->tabCount(), 2);
+}
+
+void TestImportRun::workbookReadCancelled()
+{
+    ImportWindow *window = makeWindow();
+    const QString book
+        = XlsxPackage::pack(*dir, QStringLiteral("Book.xlsx"),
+                            XlsxPackage::sheets({ { "North", XlsxPackage::textRow(1, { "n" }) } }));
+    MsgBox::enableTestSeam({});
+    // The read runs behind its own dialog, whose Cancel is pressed as it shows.
+    watcher.cancelAt = 0;
+    window->addLocalFile(book);
+    QCOMPARE(watcher.labels, QStringList { QStringLiteral("Reading Excel...") });
+    QCOMPARE(window->tabCount(), 0);
+    QVERIFY(MsgBox::takeTestRequests().isEmpty());
+    QVERIFY(window->findChildren<ProgressDialog *>().isEmpty());
+    // Added again without a cancel, the workbook gets its tab.
+    watcher.cancelAt = -1;
+    window->addLocalFile(book);
+    QCOMPARE(window->tabCount(), 1);
 }
 
 QTEST_MAIN(TestImportRun)

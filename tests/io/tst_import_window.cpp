@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QStringEncoder>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void cleanup();
     void localFileType_data();
     void localFileType();
+    void sourceEncoding_data();
+    void sourceEncoding();
     void longTextIsPreviewed();
     void samePathSelectsItsTab();
     void specialFilesAreNotRead();
@@ -170,6 +173,51 @@ void TestImportWindow::localFileType()
     QCOMPARE(fileNameEdit(window, 0)->isHidden(), type.startsWith(QLatin1String("Not")));
     if (type.startsWith(QLatin1String("Not")))
         QCOMPARE(saveFolder(window, 0), QStringLiteral("(Cannot save. Invalid file type.)"));
+}
+
+void TestImportWindow::sourceEncoding_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("type");
+    const QString json = u"[\"caf\u00e9\"]"_qs;
+    const auto encoded = [&json](QStringConverter::Encoding encoding, bool bom) {
+        QStringEncoder encoder(
+            encoding, bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        return QByteArray(encoder(json));
+    };
+    QTest::newRow("ISO-8859-1 declared")
+        << "latin.xml" << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><r>caf\xe9</r>")
+        << u"<?xml version='1.0' encoding='ISO-8859-1'?><r>caf\u00e9</r>"_qs << "XML";
+    QTest::newRow("UTF-8 byte order mark")
+        << "bom.txt" << QByteArray("\xef\xbb\xbf<r>caf\xc3\xa9</r>") << u"<r>caf\u00e9</r>"_qs
+        << "XML";
+    QTest::newRow("UTF-16LE with mark")
+        << "a.json" << encoded(QStringConverter::Utf16LE, true) << json << "JSON";
+    QTest::newRow("UTF-16BE without mark, by content")
+        << "a.txt" << encoded(QStringConverter::Utf16BE, false) << json << "JSON";
+    QTest::newRow("UTF-32LE with mark")
+        << "a.json" << encoded(QStringConverter::Utf32LE, true) << json << "JSON";
+    QTest::newRow("UTF-16LE line ends")
+        << "b.json" << QByteArray(QStringEncoder(QStringConverter::Utf16LE)(u"[1,\r\n2]"_qs))
+        << u"[1,\n2]"_qs << "JSON";
+    QTest::newRow("unknown declared encoding reads as UTF-8")
+        << "odd.xml" << QByteArray("<?xml version=\"1.0\" encoding=\"x-none\"?><r>\xc3\xa9</r>")
+        << u"<?xml version=\"1.0\" encoding=\"x-none\"?><r>\u00e9</r>"_qs << "XML";
+}
+
+void TestImportWindow::sourceEncoding()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QString, type);
+    ImportWindow *window = makeWindow();
+    window->addLocalFile(fixture(name, bytes));
+    QCOMPARE(window->tabCount(), 1);
+    QCOMPARE(window->tabSourceText(0), text);
+    QCOMPARE(typeText(window, 0), type);
 }
 
 void TestImportWindow::longTextIsPreviewed()

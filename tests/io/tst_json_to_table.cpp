@@ -1,7 +1,9 @@
-#include "core/extensiondata.h"
-#include "io/conversion.h"
 #include "conversionfixture.h"
+#include "core/extensiondata.h"
+#include "core/jsonitemtree.h"
+#include "io/conversion.h"
 #include "io/nontablefile.h"
+#include "platform/platformmemory.h"
 #include "support/testfiles.h"
 
 #include <QFileInfo>
@@ -35,6 +37,9 @@ private Q_SLOTS:
     void progressRises();
     void tooLarge_data();
     void tooLarge();
+    void nesting_data();
+    void nesting();
+    void memoryRefusal();
 
 private:
     bool convert(const QString &json, bool preserve, QString *error,
@@ -252,6 +257,64 @@ void TestJsonToTable::tooLarge()
     QVERIFY(!convert(json, false, &message, {}, limits));
     QCOMPARE(message, error);
     QVERIFY(!QFileInfo::exists(target()));
+}
+
+void TestJsonToTable::nesting_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<bool>("read");
+
+    const auto arrays = [](int depth) -> QString {
+        return QString(depth, u'[') + u"1"_qs + QString(depth, u']');
+    };
+    const auto objects = [](int depth) -> QString {
+        QString text = u"1"_qs;
+        for (int i = 0; i < depth; ++i)
+            text = u"{k: "_qs + text + u"}"_qs;
+        return text;
+    };
+    const int bound = JsonItemTree::maxNestingDepth;
+    QTest::newRow("arrays at the bound") << arrays(bound) << true;
+    QTest::newRow("arrays one past the bound") << arrays(bound + 1) << false;
+    QTest::newRow("objects at the bound") << objects(bound) << true;
+    QTest::newRow("objects one past the bound") << objects(bound + 1) << false;
+    // Twenty times the bound cost gigabytes while every ancestor kept its whole path.
+    QTest::newRow("arrays far past the bound") << arrays(20 * bound) << false;
+}
+
+void TestJsonToTable::nesting()
+{
+    QFETCH(QString, json);
+    QFETCH(bool, read);
+    QString error;
+    QCOMPARE(convert(json, false, &error), read);
+    if (read) {
+        QCOMPARE(readFile(target()), csv({ "value", "1" }));
+    } else {
+        QCOMPARE(
+            error,
+            u"The JSON source is nested deeper than 1000 levels, the most an import reads."_qs);
+        QVERIFY(!QFileInfo::exists(target()));
+    }
+}
+
+void TestJsonToTable::memoryRefusal()
+{
+    QString json = u"["_qs;
+    for (int i = 0; i < 20000; ++i)
+        json += QStringLiteral("%1{a: %2}").arg(i ? u", "_qs : QString()).arg(i);
+    json += u"]"_qs;
+    QString error;
+    PlatformMemory::setTestOverrideMiB(1);
+    const bool converted = convert(json, false, &error);
+    PlatformMemory::clearTestOverride();
+    QVERIFY(!converted);
+    QVERIFY2(error.startsWith(u"Importing this JSON source would take about "_qs),
+             qPrintable(error));
+    QVERIFY(error.endsWith(u"of memory, more than the 1.0 MB available."_qs));
+    QVERIFY(!QFileInfo::exists(target()));
+    // With the memory there, the same source is read.
+    QVERIFY(convert(json, false, &error));
 }
 
 QTEST_MAIN(TestJsonToTable)

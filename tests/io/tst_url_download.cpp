@@ -2,6 +2,7 @@
 #include "io/openurldialog.h"
 #include "support/httpstub.h"
 #include "ui/msgbox.h"
+#include "ui/progressdialog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -78,6 +79,9 @@ private Q_SLOTS:
     void otherSchemesRefused_data();
     void otherSchemesRefused();
     void redirectNamesTheOutput();
+    void silentServerTimesOut();
+    void cancelStopsTheDownload();
+    void declaredEncodingDecoded();
 
 private:
     ImportWindow *makeWindow();
@@ -248,8 +252,16 @@ void TestUrlDownload::networkErrors_data()
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QString>("expected");
     QTest::newRow("error page") << QByteArray("/missing")
-                                << "203: The remote content was not found at the server "
-                                   "(similar to HTTP error 404).";
+                                << "HTTP 404 Not Found: The remote content was not found at the "
+                                   "server (similar to HTTP error 404).";
+    QTest::newRow("server error")
+        << QByteArray("/broken")
+        << "HTTP 500 Internal Server Error: The server encountered an unexpected condition which "
+           "prevented it from fulfilling the request.";
+    QTest::newRow("reason phrase as text")
+        << QByteArray("/odd")
+        << "HTTP 503 &lt;b&gt;busy&lt;/b&gt;: The server is unable to "
+           "handle the request at this time.";
     QTest::newRow("closed before the end")
         << QByteArray("/short")
         << "2: The remote server closed the connection prematurely, before the entire reply "
@@ -267,6 +279,8 @@ void TestUrlDownload::networkErrors()
     stub->serve("/missing",
                 HttpStub::body("<html><body>Gone</body></html>", true, "404 Not Found"));
     stub->serve("/short", HttpStub::cutShort("[1, 2,"));
+    stub->serve("/broken", HttpStub::body("oops", true, "500 Internal Server Error"));
+    stub->serve("/odd", HttpStub::body("later", true, "503 <b>busy</b>"));
     QString url = stub->url(QString::fromLatin1(path));
     if (path.isEmpty()) {
         const QString closed = stub->url(QStringLiteral("/x.json"));
@@ -366,6 +380,54 @@ void TestUrlDownload::redirectNamesTheOutput()
     QVERIFY(!QFileInfo(outputs.front()).fileName().contains(QLatin1Char('/')));
     QVERIFY(QFileInfo(outputs.front()).fileName().startsWith(QStringLiteral("http_127_0_0_1:")));
     QVERIFY(QFileInfo(outputs.front()).fileName().contains(QStringLiteral("_to_a:b%25c?q=1")));
+}
+
+void TestUrlDownload::silentServerTimesOut()
+{
+    makeWindow();
+    ImportWindow::setDownloadTimeoutMs(300);
+    // The header promises a body that never comes, and the connection stays open.
+    stub->serve("/silent", HttpStub::announced(100));
+    download(stub->url(QStringLiteral("/silent")));
+    waitForBoxes(1);
+    ImportWindow::setDownloadTimeoutMs(0);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.front().title, QStringLiteral("Network error"));
+    QCOMPARE(boxes.front().text,
+             QStringLiteral(
+                 "The download was stopped because the server sent nothing for 0.3 seconds."));
+    QTRY_VERIFY(window->findChild<QNetworkReply *>()->isFinished());
+    QCOMPARE(window->tabCount(), 0);
+    QTRY_VERIFY(window->findChildren<ProgressDialog *>().isEmpty());
+}
+
+void TestUrlDownload::cancelStopsTheDownload()
+{
+    makeWindow();
+    stub->serve("/silent", HttpStub::announced(100));
+    download(stub->url(QStringLiteral("/silent")));
+    ProgressDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = window->findChild<ProgressDialog *>()) != nullptr);
+    QVERIFY(dialog->isVisible());
+    QTRY_COMPARE(stub->requestCount(), 1);
+    dialog->cancelButton()->click();
+    QNetworkReply *reply = window->findChild<QNetworkReply *>();
+    QVERIFY(reply);
+    QTRY_VERIFY(reply->isFinished());
+    QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+    QTRY_VERIFY(window->findChildren<ProgressDialog *>().isEmpty());
+    QVERIFY(MsgBox::takeTestRequests().isEmpty());
+    QCOMPARE(window->tabCount(), 0);
+}
+
+void TestUrlDownload::declaredEncodingDecoded()
+{
+    makeWindow();
+    stub->serve("/latin.xml",
+                HttpStub::body("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>caf\xe9</r>"));
+    download(stub->url(QStringLiteral("/latin.xml")));
+    QTRY_COMPARE(window->tabCount(), 1);
+    QVERIFY(window->tabSourceText(0).endsWith(u"<r>caf\u00e9</r>"_qs));
 }
 
 QTEST_MAIN(TestUrlDownload)

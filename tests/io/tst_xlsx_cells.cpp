@@ -27,6 +27,10 @@ private Q_SLOTS:
     void outsideLimits();
     void cellCap_data();
     void cellCap();
+    void readBounds_data();
+    void readBounds();
+    void readCancel_data();
+    void readCancel();
     void escapedText_data();
     void escapedText();
 };
@@ -47,6 +51,8 @@ const QStringList strings { u"s0"_qs, u"s1"_qs, u"s2"_qs, u"s3"_qs, u"s4"_qs };
 const QList<TemporalKind> styles { None, Date, Time, DateTime };
 
 } // namespace
+
+Q_DECLARE_METATYPE(ExcelImport::ReadLimits)
 
 void TestXlsxCells::serialValue_data()
 {
@@ -207,6 +213,7 @@ void TestXlsxCells::cellCap_data()
 {
     QTest::addColumn<QByteArray>("sheetData");
     QTest::addColumn<int>("sheets");
+    QTest::addColumn<bool>("onePart");
     QTest::addColumn<bool>("fits");
     QByteArray many;
     for (int row = 1; row <= 60; ++row) {
@@ -215,26 +222,34 @@ void TestXlsxCells::cellCap_data()
             many += "<c><v>1</v></c>";
         many += "</row>";
     }
-    QTest::newRow("600 cells in one sheet") << many << 1 << true;
+    QTest::newRow("600 cells in one sheet") << many << 1 << false << true;
     // The cap is the workbook's: two such sheets pass it together.
-    QTest::newRow("600 cells in each of two sheets") << many << 2 << false;
+    QTest::newRow("600 cells in each of two sheets") << many << 2 << false << false;
+    // A part is read once however many sheets name it, and its rows are shared.
+    QTest::newRow("two sheets naming one part") << many << 2 << true << true;
+    QTest::newRow("2000 sheets naming one part") << many << 2000 << true << true;
     QTest::newRow("one far row") << QByteArray("<row><c r=\"A2000\"><v>1</v></c></row>") << 1
-                                 << false;
+                                 << false << false;
     QTest::newRow("one row padded to XFD")
-        << QByteArray("<row><c r=\"XFD1\"><v>1</v></c></row>") << 1 << false;
+        << QByteArray("<row><c r=\"XFD1\"><v>1</v></c></row>") << 1 << false << false;
 }
 
 void TestXlsxCells::cellCap()
 {
     QFETCH(QByteArray, sheetData);
     QFETCH(int, sheets);
+    QFETCH(bool, onePart);
     QFETCH(bool, fits);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     XlsxPackage::Parts parts = XlsxPackage::oneSheet(sheetData);
-    if (sheets == 2) {
-        parts[u"xl/workbook.xml"_qs] = XlsxPackage::workbookPart(
-            "<sheet name=\"One\" r:id=\"rId1\"/><sheet name=\"Two\" r:id=\"rId1\"/>");
+    if (onePart) {
+        QByteArray entries;
+        for (int i = 0; i < sheets; ++i)
+            entries += "<sheet name=\"S" + QByteArray::number(i) + "\" r:id=\"rId1\"/>";
+        parts[u"xl/workbook.xml"_qs] = XlsxPackage::workbookPart(entries);
+    } else if (sheets == 2) {
+        parts = XlsxPackage::sheets({ { "One", sheetData }, { "Two", sheetData } });
     }
     const QString path = XlsxPackage::pack(dir, u"big.xlsx"_qs, parts);
     QVERIFY(!path.isEmpty());
@@ -244,6 +259,118 @@ void TestXlsxCells::cellCap()
     QString error;
     QCOMPARE(readWorkbook(path, &workbook, &error, limits), fits);
     QCOMPARE(error, fits ? QString() : u"Workbook 'big' has too many cells to import."_qs);
+    if (fits) {
+        QCOMPARE(workbook.sheets.size(), sheets);
+        QCOMPARE(workbook.sheets.constLast().rows, workbook.sheets.constFirst().rows);
+    }
+}
+
+void TestXlsxCells::readBounds_data()
+{
+    QTest::addColumn<QByteArray>("sheetData");
+    QTest::addColumn<QByteArray>("sharedStrings");
+    QTest::addColumn<ReadLimits>("limits");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray fourTexts = "<si><t>abc</t></si><si><t>def</t></si><si><t>g</t></si>"
+                                 "<si><r><t>h</t></r></si>";
+    const QByteArray useThem = "<row><c t=\"s\"><v>0</v></c><c t=\"s\"><v>3</v></c></row>";
+    const QString sharedRefused = u"The workbook holds more shared texts than an import reads"_qs;
+    ReadLimits none;
+    QTest::newRow("shared texts within both bounds") << useThem << fourTexts << none << QString();
+    ReadLimits count;
+    count.maxSharedStrings = 3;
+    QTest::newRow("more shared texts than the count")
+        << useThem << fourTexts << count << sharedRefused;
+    ReadLimits characters;
+    characters.maxSharedStringChars = 7;
+    QTest::newRow("shared texts past the characters")
+        << useThem << fourTexts << characters << sharedRefused;
+
+    // Spaces deflate to almost nothing: the file stays small while its part does not.
+    const QByteArray padded = "<row><c><v>1</v></c></row>" + QByteArray(200'000, ' ');
+    ReadLimits ratio;
+    ratio.maxInflationRatio = 10;
+    ratio.inflatedFloor = 0;
+    QTest::newRow("a part past the unpacking ratio")
+        << padded << QByteArray() << ratio << u"The workbook unpacks to more than"_qs;
+    ReadLimits floor = ratio;
+    floor.inflatedFloor = 1 << 20;
+    QTest::newRow("the floor lets a small workbook through")
+        << padded << QByteArray() << floor << QString();
+
+    QByteArray longTexts;
+    for (int i = 1; i <= 20; ++i)
+        longTexts += XlsxPackage::textRow(i, { QByteArray(100, 'x') });
+    ReadLimits bytes;
+    bytes.maxCellBytes = 2000;
+    QTest::newRow("cell texts past the bytes")
+        << longTexts << QByteArray() << bytes
+        << u"Workbook 'bounds' has too many cells to import."_qs;
+    ReadLimits sharedBytes;
+    sharedBytes.maxCellBytes = 100;
+    QTest::newRow("shared texts past the bytes")
+        << useThem << fourTexts << sharedBytes
+        << u"Workbook 'bounds' has too many cells to import."_qs;
+}
+
+void TestXlsxCells::readBounds()
+{
+    QFETCH(QByteArray, sheetData);
+    QFETCH(QByteArray, sharedStrings);
+    QFETCH(ReadLimits, limits);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    XlsxPackage::Parts parts = XlsxPackage::oneSheet(sheetData);
+    if (!sharedStrings.isEmpty())
+        parts.insert(u"xl/sharedStrings.xml"_qs,
+                     "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                         + sharedStrings + "</sst>");
+    const QString path = XlsxPackage::pack(dir, u"bounds.xlsx"_qs, parts);
+    QVERIFY(!path.isEmpty());
+    Workbook workbook;
+    QString message;
+    QCOMPARE(readWorkbook(path, &workbook, &message, limits), error.isEmpty());
+    QVERIFY2(error.isEmpty() ? message.isEmpty() : message.startsWith(error), qPrintable(message));
+}
+
+void TestXlsxCells::readCancel_data()
+{
+    QTest::addColumn<float>("cancelFrom");
+    QTest::newRow("before the first part") << 0.0f;
+    QTest::newRow("inside the worksheet") << 0.1f;
+}
+
+void TestXlsxCells::readCancel()
+{
+    QFETCH(float, cancelFrom);
+    QByteArray rows;
+    for (int row = 1; row <= 2000; ++row)
+        rows += "<row><c><v>1</v></c><c><v>2</v></c><c><v>3</v></c></row>";
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = XlsxPackage::pack(dir, u"cancel.xlsx"_qs, XlsxPackage::oneSheet(rows));
+    QList<float> reports;
+    const auto progress = [&](float fraction) {
+        reports.append(fraction);
+        return fraction < cancelFrom;
+    };
+    Workbook workbook;
+    QString error = u"stale"_qs;
+    QVERIFY(!readWorkbook(path, &workbook, &error, ReadLimits(), progress));
+    QCOMPARE(error, QString());
+    QVERIFY(!reports.isEmpty());
+    QVERIFY(reports.constLast() >= cancelFrom);
+    QVERIFY(reports.constLast() < 1.0f);
+    // Without a cancel the same read reports its end.
+    reports.clear();
+    QVERIFY(readWorkbook(path, &workbook, &error, ReadLimits(), [&](float fraction) {
+        reports.append(fraction);
+        return true;
+    }));
+    QCOMPARE(reports.constLast(), 1.0f);
+    QCOMPARE(workbook.sheets.constFirst().rows.size(), 2000);
 }
 
 void TestXlsxCells::escapedText_data()

@@ -1,6 +1,7 @@
-#include "core/extensiondata.h"
-#include "io/conversion.h"
 #include "conversionfixture.h"
+#include "core/extensiondata.h"
+#include "core/jsonitemtree.h"
+#include "io/conversion.h"
 #include "io/nontablefile.h"
 #include "support/testfiles.h"
 
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void cancel();
     void unwritableTarget();
     void elementPaths();
+    void bounds_data();
+    void bounds();
 
 private:
     bool convert(const QString &xml, bool preserve, QString *error,
@@ -202,6 +205,59 @@ void TestXmlToTable::elementPaths()
     QCOMPARE(Conversion::joinElementPath(names, -1), QString());
     QCOMPARE(Conversion::indexedElementPath(names, indexes, 2, 3), u"addr/0/tag/1"_qs);
     QCOMPARE(Conversion::indexedElementPath(names, indexes, 3, 2), QString());
+}
+
+void TestXmlToTable::bounds_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<Conversion::TableLimits>("limits");
+    QTest::addColumn<QString>("error");
+
+    const auto nested = [](int depth) -> QString {
+        return u"<a>"_qs.repeated(depth) + u"x"_qs + u"</a>"_qs.repeated(depth);
+    };
+    const auto attributes = [](int count) -> QString {
+        QString element = u"<r"_qs;
+        for (int i = 0; i < count; ++i)
+            element += QStringLiteral(" a%1=\"%1\"").arg(i);
+        return element + u"/>"_qs;
+    };
+    const int depth = JsonItemTree::maxNestingDepth;
+    const QString tooDeep
+        = u"The XML source is nested deeper than 1000 levels, the most an import reads."_qs;
+    QTest::newRow("nesting at the bound")
+        << nested(depth) << Conversion::TableLimits() << QString();
+    QTest::newRow("one level past the bound")
+        << nested(depth + 1) << Conversion::TableLimits() << tooDeep;
+    QTest::newRow("far past the bound")
+        << nested(50 * depth) << Conversion::TableLimits() << tooDeep;
+    Conversion::TableLimits ten;
+    ten.maxColumns = 10;
+    QTest::newRow("attributes at the column limit") << attributes(10) << ten << QString();
+    QTest::newRow("one attribute past the column limit")
+        << u"<root>\n"_qs + attributes(11) + u"</root>"_qs << ten
+        << u"An element of the XML source has 11 attributes, more than the 10 columns an import "
+           "makes (line 2)."_qs;
+    // Refused before the reader, which compares each attribute with all before it.
+    QTest::newRow("past the default column limit")
+        << attributes(100'001) << Conversion::TableLimits()
+        << u"An element of the XML source has 100001 attributes, more than the 100000 columns "
+           "an import makes (line 1)."_qs;
+    Conversion::TableLimits three;
+    three.maxColumns = 3;
+    QTest::newRow("equals signs in values and text are no attributes")
+        << u"<r a=\"x=y=z\" b='=>'>c=d</r>"_qs << three << QString();
+}
+
+void TestXmlToTable::bounds()
+{
+    QFETCH(QString, xml);
+    QFETCH(Conversion::TableLimits, limits);
+    QFETCH(QString, error);
+    QString message;
+    QCOMPARE(convert(xml, false, &message, {}, limits), error.isEmpty());
+    QCOMPARE(message, error);
+    QCOMPARE(QFileInfo::exists(target()), error.isEmpty());
 }
 
 QTEST_MAIN(TestXmlToTable)
