@@ -1,7 +1,10 @@
 #include "recoveryviewfixture.h"
 #include "support/unprivilegedrun.h"
+#include "table/view/tabledelegate.h"
 
+#include <QKeyEvent>
 #include <QLockFile>
+#include <QWindow>
 #include <QtTest>
 
 // When a table view's snapshots are written, kept and removed, over real views and files, with
@@ -18,6 +21,7 @@ private Q_SLOTS:
     void undoToCleanDeletesSnapshotKeepsBaseline();
     void undoToLastSnapshotWritesNothing();
     void failureIsShownOnce();
+    void typingAcrossASnapshotKeepsEveryKey();
     void cancelIsSilentAndPauses();
     void busyTableWaits_data();
     void busyTableWaits();
@@ -159,6 +163,61 @@ void TestRecoveryPolicy::failureIsShownOnce()
     QCOMPARE(shown.first().title, snapshotTitle);
     // A failed attempt leaves the previous snapshot as it was.
     QCOMPARE(RecoveryViewFixture::bytesOf(f.record().snapshot), kept);
+}
+
+void TestRecoveryPolicy::typingAcrossASnapshotKeepsEveryKey()
+{
+    RecoveryViewFixture f;
+    // Thirty rows, so that every value typed lands inside the data.
+    f.close();
+    {
+        QFile file(f.path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (int r = 0; r < 30; ++r)
+            file.write("r" + QByteArray::number(r) + ",x\n");
+    }
+    f.open(EDIT);
+    f.view->setItemDelegate(new TableDelegate(f.view.get()));
+    f.view->resize(400, 300);
+    f.view->show();
+    QApplication::setActiveWindow(f.view.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.view.get()));
+    f.view->setFocus();
+    f.view->moveSelection(0, 0);
+    QWindow *window = f.view->windowHandle();
+    QVERIFY(window);
+    // "E<n>" and Enter, as the window system hands keys to the window: now, or queued behind
+    // what the application has still to do.
+    const auto type = [window](int n, bool queued) {
+        QList<QKeyEvent *> keys;
+        for (const QChar ch : QStringLiteral("E%1").arg(n)) {
+            const int key = ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_E;
+            keys << new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+        }
+        keys << new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        for (QKeyEvent *key : keys) {
+            if (queued) {
+                QCoreApplication::postEvent(window, key);
+            } else {
+                QCoreApplication::sendEvent(window, key);
+                delete key;
+            }
+        }
+    };
+    for (int n = 1; n <= 20; ++n)
+        type(n, false);
+    QCOMPARE(f.view->undoHistory()->index(), 20);
+    // The 20th edit has queued the snapshot; the next five values arrive while it is written.
+    QVERIFY(!QFileInfo::exists(f.record().snapshot));
+    for (int n = 21; n <= 25; ++n)
+        type(n, true);
+    QTRY_VERIFY(QFileInfo::exists(f.record().snapshot));
+    QTRY_COMPARE(f.view->undoHistory()->index(), 25);
+    for (int r = 0; r < 25; ++r)
+        QCOMPARE(f.model->data(f.model->index(r, 0), Qt::EditRole).toString(),
+                 QStringLiteral("E%1").arg(r + 1));
+    QCOMPARE(f.model->data(f.model->index(25, 0), Qt::EditRole).toString(),
+             QStringLiteral("r25"));
 }
 
 void TestRecoveryPolicy::cancelIsSilentAndPauses()
@@ -313,11 +372,9 @@ void TestRecoveryPolicy::transposeIsInTheHeader()
     QCOMPARE(table.value("transpose").toBool(!transpose), transpose);
     QCOMPARE(table.value("ignore_transpose_when_saving").toBool(!ignoreWhenSaving),
              ignoreWhenSaving);
-    // The counts are the table's as shown, which a restore swaps back when transposed.
-    QCOMPARE(header.value("rows").toInt(),
-             transpose ? RecoveryViewFixture::cols : RecoveryViewFixture::rows);
-    QCOMPARE(header.value("cols").toInt(),
-             transpose ? RecoveryViewFixture::rows : RecoveryViewFixture::cols);
+    // The counts are the storage's, however the table is shown.
+    QCOMPARE(header.value("rows").toInt(), RecoveryViewFixture::rows);
+    QCOMPARE(header.value("cols").toInt(), RecoveryViewFixture::cols);
 }
 
 void TestRecoveryPolicy::closingRemovesEverything_data()
