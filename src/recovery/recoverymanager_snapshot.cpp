@@ -39,12 +39,10 @@ QJsonObject sourceFormatOf(const EditableDataContainer &container)
     return format;
 }
 
-// How the standalone copy reads back: every cell quoted, LF line ends, one delimiter.
-QJsonObject standaloneFormatOf(QJsonObject format)
+// How the standalone copy reads back: every cell quoted, LF line ends, the one delimiter it was
+// written with.
+QJsonObject standaloneFormatOf(QJsonObject format, const QString &delimiter)
 {
-    QString delimiter = format.value(delimiterSaveKey).toString();
-    if (delimiter.isEmpty())
-        delimiter = QStringLiteral(",");
     format.insert(delimiterOpenKey, delimiter);
     format.insert(delimiterSaveKey, delimiter);
     format.insert(QLatin1String("parsing_standard"), 0);
@@ -135,7 +133,7 @@ bool RecoveryManager::snapshotNow(QString *error, bool *cancelled)
                 },
                 progress);
             header.insert(QLatin1String("standalone_file"), newStandalone);
-            header.insert(QLatin1String("standalone_format"), standaloneFormatOf(format));
+            header.insert(QLatin1String("standalone_format"), standaloneFormatOf(format, storage->quoteAllDelimiter()));
         } else {
             if (!readsItsSource)
                 storage->preserveRecoveryBaseline(progress);

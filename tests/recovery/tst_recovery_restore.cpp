@@ -33,6 +33,7 @@ private Q_SLOTS:
     void snapshotOfAnEarlierBuildIsRestored_data();
     void snapshotOfAnEarlierBuildIsRestored();
     void unsavedDocumentNeedsDimensions();
+    void unsavedDocumentStillDetectingItsDelimiter();
     void gzipSourceAndCompressedTarget();
     void writesSavedOrientation_data();
     void writesSavedOrientation();
@@ -385,6 +386,29 @@ void TestRecoveryRestore::unsavedDocumentNeedsDimensions()
     QCOMPARE(restoreError(record),
              QStringLiteral("The recovery snapshot contains invalid table dimensions."));
     QVERIFY(QFileInfo::exists(standaloneFilePath(header)));
+}
+
+void TestRecoveryRestore::unsavedDocumentStillDetectingItsDelimiter()
+{
+    RecoveryViewFixture f(EDIT, QString());
+    // A new document keeps the placeholder until a delimiter is chosen or detected.
+    f.model->tableData.setDelimiters(QStringLiteral("(auto)"), QStringLiteral("(auto)"));
+    QVERIFY(setCell(f, 0, 0, QStringLiteral("a")));
+    QVERIFY(setCell(f, 0, 1, QStringLiteral("b")));
+    QVERIFY(f.manager().snapshotNow());
+    const RecoveryRecord record = f.record();
+    const QJsonObject header = readSnapshotHeader(record.snapshot);
+    QCOMPARE(RecoveryViewFixture::bytesOf(standaloneFilePath(header)), QByteArray("\"a\",\"b\"\n"));
+    const QJsonObject format = header.value("standalone_format").toObject();
+    QCOMPARE(format.value("delimiter_open").toString(), QStringLiteral(","));
+    QCOMPARE(format.value("delimiter_save").toString(), QStringLiteral(","));
+    const Grid held = gridOf(*f.model->tableData.container);
+    f.crash();
+
+    RecoveryHostStandIn host;
+    QString error;
+    QVERIFY2(RecoveryManager::openUnsaved(&host, record, &error), qPrintable(error));
+    QCOMPARE(gridOf(*host.views.front()->tableModel()->tableData.container), held);
 }
 
 void TestRecoveryRestore::gzipSourceAndCompressedTarget()
