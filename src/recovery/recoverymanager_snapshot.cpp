@@ -133,7 +133,8 @@ bool RecoveryManager::snapshotNow(QString *error, bool *cancelled)
                 },
                 progress);
             header.insert(QLatin1String("standalone_file"), newStandalone);
-            header.insert(QLatin1String("standalone_format"), standaloneFormatOf(format, storage->quoteAllDelimiter()));
+            header.insert(QLatin1String("standalone_format"),
+                          standaloneFormatOf(format, storage->quoteAllDelimiter()));
         } else {
             if (!readsItsSource)
                 storage->preserveRecoveryBaseline(progress);

@@ -268,8 +268,7 @@ void TestRecoveryRestore::transposedTableComesBackCellForCell()
         }
     }
     f.model->setIgnoreTransposeWhenSaving(ignoreWhenSaving);
-    QVERIFY(f.view->pushUndoCommand(
-        new TransposeTableCommand(f.model, f.model->selection, false)));
+    QVERIFY(f.view->pushUndoCommand(new TransposeTableCommand(f.model, f.model->selection, false)));
     QVERIFY(setCell(f, 1, 0, QStringLiteral("typed")));
     // A file comes back in the orientation it is saved in, an unsaved document as shown.
     const Grid expected = withFile && ignoreWhenSaving ? gridOf(*f.model->tableData.container)

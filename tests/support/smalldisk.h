@@ -47,13 +47,13 @@ inline Result function(const QString &testFunction, int kib)
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(unshare,
-                { QStringLiteral("--user"), QStringLiteral("--map-root-user"),
-                  QStringLiteral("--mount"), QStringLiteral("--"), QStringLiteral("/bin/sh"),
-                  QStringLiteral("-c"),
-                  QStringLiteral("mount -t tmpfs -o size=\"$1\"k tmpfs \"$2\" && exec \"$3\" \"$4\""),
-                  QStringLiteral("sh"), QString::number(kib), mountPoint.path(),
-                  QCoreApplication::applicationFilePath(), testFunction });
+    child.start(
+        unshare,
+        { QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"),
+          QStringLiteral("--"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+          QStringLiteral("mount -t tmpfs -o size=\"$1\"k tmpfs \"$2\" && exec \"$3\" \"$4\""),
+          QStringLiteral("sh"), QString::number(kib), mountPoint.path(),
+          QCoreApplication::applicationFilePath(), testFunction });
     if (!child.waitForStarted(30000)) {
         result.output = QStringLiteral("unshare did not start: ") + child.errorString();
         return result;

@@ -91,8 +91,7 @@ void AbstractDataContainer::writeCsv(QIODevice &device, bool transposed,
     const int cells = transposed ? rowCount() : colCount();
     qsizetype unheld = 0;
     const QString delimiterText = quoteAllDelimiter();
-    const CharVec delimiter
-        = delimiterText == delimiterSave && !encodedDelimiterSave.empty()
+    const CharVec delimiter = delimiterText == delimiterSave && !encodedDelimiterSave.empty()
         ? encodedDelimiterSave
         : encodeText(delimiterText, unheld);
     // As in a save, the lines are built on the pool and this thread writes them in order.

@@ -556,7 +556,8 @@ bool EditableDataContainer::preserveRecoveryBaseline(const std::function<bool(in
 
 bool EditableDataContainer::sourceUnchangedSinceLoad() const
 {
-    return loadedSourceIdentity && loadedSourceIdentity == WrittenFileIdentity::ofPath(sourceFilePath());
+    return loadedSourceIdentity
+        && loadedSourceIdentity == WrittenFileIdentity::ofPath(sourceFilePath());
 }
 
 QByteArray EditableDataContainer::sourceDigest(const std::function<bool(int)> &progress)
