@@ -265,6 +265,27 @@ TableUndoCommand *makeStep(TableModel &model, const std::vector<StepKind> &kinds
     case 16:
         text = QStringLiteral("remove trailing empty rows and cols");
         return new RemoveEmptyRowsColsAtEndCommand(&model, model.selection, true);
+    case 19: {
+        // Started at most one line inside the last row or column, a run of two to four cells
+        // always ends past it.
+        const bool alongRow = below(2) == 1;
+        const int length = 2 + below(3);
+        const int r = alongRow ? below(rows + 2) : std::max(rows - 1, 0) + below(2);
+        const int c = alongRow ? std::max(cols - 1, 0) + below(2) : below(cols + 2);
+        const QString value = texts().at(1 + below(int(texts().size()) - 1));
+        RangeVector run;
+        for (int i = 0; i < length; ++i) {
+            Range target = cell(alongRow ? r : r + i, alongRow ? c + i : c);
+            target.value = value;
+            run.push_back(target);
+        }
+        text = QStringLiteral("edit %1 cells from (%2,%3) %4 to '%5'")
+                   .arg(length)
+                   .arg(r)
+                   .arg(c)
+                   .arg(alongRow ? "rightwards" : "downwards", value);
+        return new SetModelDataCommand(&model, run, false, true);
+    }
     case 17: {
         const int r = below(rows);
         text = QStringLiteral("hide row %1").arg(r);
@@ -325,6 +346,8 @@ std::vector<Mix> mixes()
         { "filters and duplicates", { K::EditCell, K::Filter, K::DuplicateRow, K::DuplicateCol } },
         { "removals and transpositions",
           { K::EditCell, K::RemoveRows, K::RemoveCols, K::Transpose } },
+        { "growth, sorts, row removals and transpositions",
+          { K::EditCell, K::EditRun, K::Transpose, K::Sort, K::RemoveRows } },
         { "every kind", allKinds() },
     };
 }

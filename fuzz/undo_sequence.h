@@ -37,9 +37,11 @@ enum class StepKind : int {
     RemoveTrailingEmpties,
     HideRow,
     Filter,
+    // A run of cells along a row or a column that reaches past the table's edge.
+    EditRun,
 };
 
-// Every kind.
+// Every kind up to Filter; runs past the edge are drawn by the growth mix.
 std::vector<StepKind> allKinds();
 
 // A named set of kinds that sequences draw from.

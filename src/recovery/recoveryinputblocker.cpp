@@ -6,7 +6,13 @@
 
 namespace {
 
-bool isBlockable(QEvent::Type type)
+enum class Treatment { Pass, Hold, Swallow };
+
+// User input is held for later; the rest of what a task must keep away (a window closing or
+// losing the focus under it, a quit, a drop whose drag is over by the time it could be given)
+// is swallowed. A shortcut override only asks the focus widget whether it wants the key: the
+// key itself, or the shortcut it triggers, is held.
+Treatment treatmentOf(QEvent::Type type)
 {
     switch (type) {
     case QEvent::MouseButtonPress:
@@ -14,19 +20,20 @@ bool isBlockable(QEvent::Type type)
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::FocusOut:
-    case QEvent::Close:
-    case QEvent::Quit:
     case QEvent::Wheel:
-    case QEvent::ShortcutOverride:
-    case QEvent::Drop:
     case QEvent::Shortcut:
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
-        return true;
+        return Treatment::Hold;
+    case QEvent::FocusOut:
+    case QEvent::Close:
+    case QEvent::Quit:
+    case QEvent::ShortcutOverride:
+    case QEvent::Drop:
+        return Treatment::Swallow;
     default:
-        return false;
+        return Treatment::Pass;
     }
 }
 
@@ -48,6 +55,8 @@ RecoveryInputBlocker::RecoveryInputBlocker(QWidget *allowed, QObject *parent)
     , allowed(allowed)
 { }
 
+RecoveryInputBlocker::~RecoveryInputBlocker() = default;
+
 bool RecoveryInputBlocker::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Close) {
@@ -59,11 +68,38 @@ bool RecoveryInputBlocker::eventFilter(QObject *watched, QEvent *event)
             window && window->type() == Qt::Popup)
             return false;
     }
-    if (!isBlockable(event->type()))
+    const Treatment treatment = treatmentOf(event->type());
+    if (treatment == Treatment::Pass)
         return false;
     if (isAimedAt(watched, allowed))
         return false;
     if (isAimedAt(watched, QApplication::activeModalWidget()))
         return false;
+    if (treatment == Treatment::Hold)
+        held.push_back({ watched, std::unique_ptr<QEvent>(event->clone()) });
     return true;
+}
+
+void RecoveryInputBlocker::release()
+{
+    allowed = nullptr;
+    if (held.empty()) {
+        qApp->removeEventFilter(this);
+        deleteLater();
+        return;
+    }
+    QMetaObject::invokeMethod(this, &RecoveryInputBlocker::deliverHeld, Qt::QueuedConnection);
+}
+
+void RecoveryInputBlocker::deliverHeld()
+{
+    qApp->removeEventFilter(this);
+    // Delivering can start another task, whose own blocker then holds the rest in turn.
+    std::vector<HeldEvent> events = std::move(held);
+    held.clear();
+    for (HeldEvent &item : events) {
+        if (item.receiver)
+            QCoreApplication::sendEvent(item.receiver, item.event.get());
+    }
+    deleteLater();
 }

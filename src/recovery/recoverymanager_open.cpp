@@ -104,6 +104,12 @@ bool RecoveryManager::openUnsaved(RecoveryWindowHostInterface *window, const Rec
             *error = notOpened;
         return false;
     }
+    // The standalone copy holds the storage's orientation; the table is shown as it was.
+    if (header.value(QLatin1String("table"))
+            .toObject()
+            .value(QLatin1String("transpose"))
+            .toBool(false))
+        model->transposeTable();
     model->enforceTableSize();
     model->notifyTableSizeChanged();
     view->setUnsaved();

@@ -4,6 +4,7 @@
 
 #include "core/recoveryerror.h"
 #include "recovery/recoveryfileops.h"
+#include "recovery/recoveryquietwait.h"
 #include "recovery/recoveryregistry.h"
 #include "recovery/recoveryviewinterface.h"
 #include "table/storage/editabledatacontainer.h"
@@ -86,10 +87,18 @@ void RecoveryManager::reportSnapshotFailure(const QString &message)
     if (message.isEmpty() || failureShown)
         return;
     failureShown = true;
-    QTimer::singleShot(0, this, [this, message] {
-        MsgBox::showMessage(dialogParent(), tr("Auto-Save Recovery Snapshot"), message,
-                            QMessageBox::Ok);
-    });
+    // Shown only once the user pauses: a failure comes while the user works, and a box that
+    // opened under typing fingers would be closed by the next Enter before it was read.
+    new RecoveryQuietWait(
+        [this] {
+            RecoveryViewInterface *v = view();
+            return v && v->isRecoveryCellEditActive();
+        },
+        [this, message] {
+            MsgBox::showMessage(dialogParent(), tr("Auto-Save Recovery Snapshot"), message,
+                                QMessageBox::Ok);
+        },
+        this);
 }
 
 bool RecoveryManager::clearSnapshot(bool keepBaseline)

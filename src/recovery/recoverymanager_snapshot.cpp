@@ -39,12 +39,10 @@ QJsonObject sourceFormatOf(const EditableDataContainer &container)
     return format;
 }
 
-// How the standalone copy reads back: every cell quoted, LF line ends, one delimiter.
-QJsonObject standaloneFormatOf(QJsonObject format)
+// How the standalone copy reads back: every cell quoted, LF line ends, the one delimiter it was
+// written with.
+QJsonObject standaloneFormatOf(QJsonObject format, const QString &delimiter)
 {
-    QString delimiter = format.value(delimiterSaveKey).toString();
-    if (delimiter.isEmpty())
-        delimiter = QStringLiteral(",");
     format.insert(delimiterOpenKey, delimiter);
     format.insert(delimiterSaveKey, delimiter);
     format.insert(QLatin1String("parsing_standard"), 0);
@@ -89,9 +87,10 @@ bool RecoveryManager::snapshotNow(QString *error, bool *cancelled)
     header.insert(QLatin1String("format"), format);
     header.insert(QLatin1String("source_format"), sourceFormat);
     header.insert(QLatin1String("empty_baseline"), storage->fileSize == 0);
-    // The table's counts as shown: a restore of a transposed table swaps them back.
-    header.insert(QLatin1String("rows"), document.getDataRowCount());
-    header.insert(QLatin1String("cols"), document.getDataColCount());
+    // The storage's counts, whatever the view shows: the body, the standalone copy and every
+    // reader take the counts in the storage's orientation.
+    header.insert(QLatin1String("rows"), document.getDataRowCount(true));
+    header.insert(QLatin1String("cols"), document.getDataColCount(true));
     if (lastSavedParameters != sourceFormat)
         header.insert(QLatin1String("last_saved_format"), lastSavedParameters);
     // Without this a table saved transposed would come back in the other orientation.
@@ -114,9 +113,12 @@ bool RecoveryManager::snapshotNow(QString *error, bool *cancelled)
         newStandalone = uniqueFilePath(snapshotInfo.absolutePath() + QLatin1Char('/')
                                        + snapshotInfo.completeBaseName() + QLatin1String(".csv"));
     }
-    // The source bytes are the baseline themselves while the table still reads them unsaved.
-    const bool readsItsSource
-        = !storage->savedSinceLoad && pathKey(storage->sourceFilePath()) == pathKey(rec.source);
+    // The source bytes are the baseline themselves while the table still reads them unsaved and
+    // nothing has changed the file since: once it has, only the table's own copy of the loaded
+    // bytes can give a restore what the body's changes apply to.
+    const bool readsItsSource = !storage->savedSinceLoad
+        && pathKey(storage->sourceFilePath()) == pathKey(rec.source)
+        && storage->sourceUnchangedSinceLoad();
     const QString snapshotPath = rec.snapshot;
 
     const RecoveryTask task = [&, storage](const RecoveryProgressCallback &progress) {
@@ -131,7 +133,8 @@ bool RecoveryManager::snapshotNow(QString *error, bool *cancelled)
                 },
                 progress);
             header.insert(QLatin1String("standalone_file"), newStandalone);
-            header.insert(QLatin1String("standalone_format"), standaloneFormatOf(format));
+            header.insert(QLatin1String("standalone_format"),
+                          standaloneFormatOf(format, storage->quoteAllDelimiter()));
         } else {
             if (!readsItsSource)
                 storage->preserveRecoveryBaseline(progress);

@@ -48,8 +48,9 @@ bool RecoveryManager::runTask(QWidget *parent, const QString &label, const Recov
     dialog.setMinimumDuration(INT_MAX);
     dialog.setValue(0);
 
-    RecoveryInputBlocker blocker(&dialog);
-    qApp->installEventFilter(&blocker);
+    // It outlives this call when it holds input, which it delivers afterwards.
+    auto *blocker = new RecoveryInputBlocker(&dialog);
+    qApp->installEventFilter(blocker);
 
     std::atomic<int> cancelFlag { 0 };
     if (!cancelNextTaskLabel.isEmpty() && cancelNextTaskLabel == label) {
@@ -104,7 +105,7 @@ bool RecoveryManager::runTask(QWidget *parent, const QString &label, const Recov
     thread.reset();
 
     showTimer.stop();
-    qApp->removeEventFilter(&blocker);
+    blocker->release();
     dialog.hide();
     if (focus && focus->isVisible()) {
         // A widget has the focus only in the active window, and not every window system hands

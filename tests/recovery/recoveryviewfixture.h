@@ -4,6 +4,7 @@
 #include "recovery/recoveryclock.h"
 #include "recovery/recoverymanager.h"
 #include "recovery/recoverypaths.h"
+#include "recovery/recoveryquietwait.h"
 #include "recovery/recoveryregistry.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"
@@ -48,6 +49,8 @@ public:
         qputenv("ZBRX_RUN_ROOT", dir.path().toUtf8());
         RecoveryClock::resetForTesting();
         RecoveryClock::freezeForTesting();
+        // A failure's box comes at once; the test that types while one is due sets the pause.
+        RecoveryQuietWait::setQuietMsForTesting(0);
         folder = dir.path() + QStringLiteral("/files");
         QDir().mkpath(folder);
         if (!name.isEmpty()) {
@@ -64,6 +67,7 @@ public:
         close();
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         RecoveryClock::resetForTesting();
+        RecoveryQuietWait::setQuietMsForTesting(RecoveryQuietWait::defaultQuietMs);
     }
 
     static QByteArray gridCsv()

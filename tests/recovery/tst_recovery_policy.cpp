@@ -1,8 +1,15 @@
 #include "recoveryviewfixture.h"
+#include "support/smalldisk.h"
 #include "support/unprivilegedrun.h"
+#include "table/view/tabledelegate.h"
 
+#include <QKeyEvent>
 #include <QLockFile>
+#include <QTimer>
+#include <QWindow>
 #include <QtTest>
+
+#include <memory>
 
 // When a table view's snapshots are written, kept and removed, over real views and files, with
 // the policy's clock moved by the test.
@@ -18,6 +25,8 @@ private Q_SLOTS:
     void undoToCleanDeletesSnapshotKeepsBaseline();
     void undoToLastSnapshotWritesNothing();
     void failureIsShownOnce();
+    void typingAcrossASnapshotKeepsEveryKey();
+    void fullDiskFailureStaysInSightWhileTyping();
     void cancelIsSilentAndPauses();
     void busyTableWaits_data();
     void busyTableWaits();
@@ -40,6 +49,74 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+}
+
+// Opens the view over a table of thirty rows at path, shown, with the keyboard on cell (0, 0);
+// returns the window the keys go to.
+QWindow *showForTyping(RecoveryViewFixture &f, const QString &path)
+{
+    f.close();
+    f.path = path;
+    {
+        QFile file(f.path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return nullptr;
+        for (int r = 0; r < 30; ++r)
+            file.write("r" + QByteArray::number(r) + ",x\n");
+    }
+    f.open(EDIT);
+    f.view->setItemDelegate(new TableDelegate(f.view.get()));
+    f.view->resize(400, 300);
+    f.view->show();
+    QApplication::setActiveWindow(f.view.get());
+    if (!QTest::qWaitForWindowActive(f.view.get()))
+        return nullptr;
+    f.view->setFocus();
+    f.view->moveSelection(0, 0);
+    return f.view->windowHandle();
+}
+
+// The key presses of "E<n>" and Enter.
+QList<QKeyEvent *> keysOf(int n)
+{
+    QList<QKeyEvent *> keys;
+    for (const QChar ch : QStringLiteral("E%1").arg(n)) {
+        const int key = ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_E;
+        keys << new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+    }
+    keys << new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    return keys;
+}
+
+// Types "E<n>" and Enter as the window system hands keys to the window: now, or queued behind
+// what the application still has to do.
+void typeValue(QWindow *window, int n, bool queued)
+{
+    for (QKeyEvent *key : keysOf(n)) {
+        if (queued) {
+            QCoreApplication::postEvent(window, key);
+        } else {
+            QCoreApplication::sendEvent(window, key);
+            delete key;
+        }
+    }
+}
+
+// Column 0 of the first 26 rows: the 25 values typed and the row after them.
+QStringList typedColumn(const RecoveryViewFixture &f)
+{
+    QStringList cells;
+    for (int r = 0; r <= 25; ++r)
+        cells << f.model->data(f.model->index(r, 0), Qt::EditRole).toString();
+    return cells;
+}
+
+QStringList typedValues()
+{
+    QStringList cells;
+    for (int n = 1; n <= 25; ++n)
+        cells << QStringLiteral("E%1").arg(n);
+    return cells << QStringLiteral("r25");
 }
 
 } // namespace
@@ -159,6 +236,75 @@ void TestRecoveryPolicy::failureIsShownOnce()
     QCOMPARE(shown.first().title, snapshotTitle);
     // A failed attempt leaves the previous snapshot as it was.
     QCOMPARE(RecoveryViewFixture::bytesOf(f.record().snapshot), kept);
+}
+
+void TestRecoveryPolicy::typingAcrossASnapshotKeepsEveryKey()
+{
+    RecoveryViewFixture f;
+    QWindow *window = showForTyping(f, f.path);
+    QVERIFY(window);
+    for (int n = 1; n <= 20; ++n)
+        typeValue(window, n, false);
+    QCOMPARE(f.view->undoHistory()->index(), 20);
+    // The 20th edit has queued the snapshot; the next five values arrive while it is written.
+    QVERIFY(!QFileInfo::exists(f.record().snapshot));
+    for (int n = 21; n <= 25; ++n)
+        typeValue(window, n, true);
+    QTRY_VERIFY(QFileInfo::exists(f.record().snapshot));
+    QTRY_COMPARE(f.view->undoHistory()->index(), 25);
+    QCOMPARE(typedColumn(f), typedValues());
+}
+
+void TestRecoveryPolicy::fullDiskFailureStaysInSightWhileTyping()
+{
+    ZBRX_RUN_ON_SMALL_DISK(256);
+    // The real box, at the real pause: it must neither take nor be closed by what is typed.
+    MsgBox::disableTestSeam();
+    RecoveryViewFixture f;
+    RecoveryQuietWait::setQuietMsForTesting(RecoveryQuietWait::defaultQuietMs);
+    const QString disk = SmallDisk::folder();
+    QWindow *window = showForTyping(f, disk + QStringLiteral("/table.csv"));
+    QVERIFY(window);
+    {
+        QFile filler(disk + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) { }
+    }
+    for (int n = 1; n <= 20; ++n)
+        typeValue(window, n, false);
+    // The failed snapshot is reported while the next values are typed, one key at a time, into
+    // whatever window has the keyboard then.
+    QList<QKeyEvent *> keys;
+    for (int n = 21; n <= 25; ++n)
+        keys << keysOf(n);
+    QTimer typist;
+    QObject::connect(&typist, &QTimer::timeout, &typist, [&] {
+        if (keys.isEmpty())
+            return;
+        std::unique_ptr<QKeyEvent> key(keys.takeFirst());
+        QWindow *target = QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : window;
+        QCoreApplication::sendEvent(target, key.get());
+    });
+    typist.start(10);
+    // The box runs its own loop: a watcher reads it and closes it, as the user would.
+    QStringList seen;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, &watcher, [&] {
+        auto *box = qobject_cast<MsgBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen << box->windowTitle() + QLatin1Char(':') + box->text();
+        box->close();
+    });
+    watcher.start(50);
+    QTRY_VERIFY(keys.isEmpty());
+    QTRY_COMPARE(f.view->undoHistory()->index(), 25);
+    QTRY_COMPARE(seen.size(), 1);
+    QVERIFY2(seen.first().startsWith(snapshotTitle + QLatin1Char(':')), qPrintable(seen.first()));
+    QVERIFY2(seen.first().contains(f.record().snapshot), qPrintable(seen.first()));
+    QCOMPARE(typedColumn(f), typedValues());
+    QVERIFY(!QFileInfo::exists(f.record().snapshot));
 }
 
 void TestRecoveryPolicy::cancelIsSilentAndPauses()
@@ -313,11 +459,9 @@ void TestRecoveryPolicy::transposeIsInTheHeader()
     QCOMPARE(table.value("transpose").toBool(!transpose), transpose);
     QCOMPARE(table.value("ignore_transpose_when_saving").toBool(!ignoreWhenSaving),
              ignoreWhenSaving);
-    // The counts are the table's as shown, which a restore swaps back when transposed.
-    QCOMPARE(header.value("rows").toInt(),
-             transpose ? RecoveryViewFixture::cols : RecoveryViewFixture::rows);
-    QCOMPARE(header.value("cols").toInt(),
-             transpose ? RecoveryViewFixture::rows : RecoveryViewFixture::cols);
+    // The counts are the storage's, however the table is shown.
+    QCOMPARE(header.value("rows").toInt(), RecoveryViewFixture::rows);
+    QCOMPARE(header.value("cols").toInt(), RecoveryViewFixture::cols);
 }
 
 void TestRecoveryPolicy::closingRemovesEverything_data()

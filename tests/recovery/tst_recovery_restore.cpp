@@ -6,6 +6,7 @@
 #include "core/recoveryerror.h"
 #include "recovery/recoveryrestore.h"
 #include "table/storage/editabledatacontainer.h"
+#include "table/undo/transposetablecommand.h"
 
 #include <QAbstractItemModelTester>
 #include <QBuffer>
@@ -25,9 +26,14 @@ private Q_SLOTS:
     void restoresEditedTable_data();
     void restoresEditedTable();
     void changedSourceIsRefused();
+    void sourceChangedOutsideBeforeSnapshot_data();
+    void sourceChangedOutsideBeforeSnapshot();
+    void transposedTableComesBackCellForCell_data();
+    void transposedTableComesBackCellForCell();
     void snapshotOfAnEarlierBuildIsRestored_data();
     void snapshotOfAnEarlierBuildIsRestored();
     void unsavedDocumentNeedsDimensions();
+    void unsavedDocumentStillDetectingItsDelimiter();
     void gzipSourceAndCompressedTarget();
     void writesSavedOrientation_data();
     void writesSavedOrientation();
@@ -73,6 +79,27 @@ Grid gridOf(const AbstractDataContainer &container)
         grid << line;
     }
     return grid;
+}
+
+// The table as its view shows it.
+Grid shownGrid(const TableModel &model)
+{
+    Grid grid;
+    for (int r = 0; r < model.getDataRowCount(); ++r) {
+        QList<QByteArray> line;
+        for (int c = 0; c < model.getDataColCount(); ++c)
+            line << model.tableData.getRawCellData(r, c).toString().toUtf8();
+        grid << line;
+    }
+    return grid;
+}
+
+bool setCell(RecoveryViewFixture &f, int row, int col, const QString &value)
+{
+    Range cell(row, col, 1);
+    cell.value = value;
+    return f.view->pushUndoCommand(
+        new SetModelDataCommand(f.model, RangeVector { cell }, false, true));
 }
 
 Grid gridOfCsv(QByteArray bytes)
@@ -182,6 +209,93 @@ void TestRecoveryRestore::changedSourceIsRefused()
     QCOMPARE(RecoveryViewFixture::bytesOf(record.snapshot), snapshotBytes);
 }
 
+void TestRecoveryRestore::sourceChangedOutsideBeforeSnapshot_data()
+{
+    QTest::addColumn<bool>("snapshotBefore");
+    QTest::newRow("first snapshot after the change") << false;
+    QTest::newRow("snapshots before and after the change") << true;
+}
+
+void TestRecoveryRestore::sourceChangedOutsideBeforeSnapshot()
+{
+    QFETCH(bool, snapshotBefore);
+    RecoveryViewFixture f;
+    QVERIFY(f.edit(3));
+    if (snapshotBefore)
+        QVERIFY(f.manager().snapshotNow());
+    // Changed outside and kept open with the data the table holds (the user chose to ignore it).
+    {
+        QFile source(f.path);
+        QVERIFY(source.open(QIODevice::Append));
+        source.write("edited,outside,the,program\n");
+    }
+    QVERIFY(f.edit(3));
+    QString error;
+    QVERIFY2(f.manager().snapshotNow(&error), qPrintable(error));
+    const Grid held = gridOf(*f.model->tableData.container);
+    const RecoveryRecord record = f.record();
+    f.crash();
+
+    EditableDataContainer container;
+    QTemporaryFile unpacked;
+    try {
+        restoreSnapshot(record, container, unpacked, {});
+    } catch (const RecoveryError &failure) {
+        QFAIL(qPrintable(failure.message()));
+    }
+    QCOMPARE(gridOf(container), held);
+}
+
+void TestRecoveryRestore::transposedTableComesBackCellForCell_data()
+{
+    QTest::addColumn<bool>("withFile");
+    QTest::addColumn<bool>("ignoreWhenSaving");
+    QTest::newRow("file, saved transposed") << true << false;
+    QTest::newRow("file, saved as loaded") << true << true;
+    QTest::newRow("unsaved document") << false << false;
+}
+
+void TestRecoveryRestore::transposedTableComesBackCellForCell()
+{
+    QFETCH(bool, withFile);
+    QFETCH(bool, ignoreWhenSaving);
+    RecoveryViewFixture f(EDIT, withFile ? QStringLiteral("table.csv") : QString());
+    if (!withFile) {
+        // Typed from nothing: three rows of five cells.
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 5; ++c)
+                QVERIFY(setCell(f, r, c, QStringLiteral("u%1%2").arg(r).arg(c)));
+        }
+    }
+    f.model->setIgnoreTransposeWhenSaving(ignoreWhenSaving);
+    QVERIFY(f.view->pushUndoCommand(new TransposeTableCommand(f.model, f.model->selection, false)));
+    QVERIFY(setCell(f, 1, 0, QStringLiteral("typed")));
+    // A file comes back in the orientation it is saved in, an unsaved document as shown.
+    const Grid expected = withFile && ignoreWhenSaving ? gridOf(*f.model->tableData.container)
+                                                       : shownGrid(*f.model);
+    QVERIFY(f.manager().snapshotNow());
+    const RecoveryRecord record = f.record();
+    const QJsonObject header = readSnapshotHeader(record.snapshot);
+    f.crash();
+
+    RecoveryHostStandIn host;
+    TableModel *model = nullptr;
+    if (withFile) {
+        const QString target = f.folder + QStringLiteral("/recovered.csv");
+        RecoveryManager::writeRecoveredFile(record, target, {});
+        RecoveryManager::openRecoveredFile(&host, target, header, true);
+        QCOMPARE(host.views.size(), size_t(1));
+        model = host.views.front()->tableModel();
+        QTRY_VERIFY(model->delimiterSetExplicitly);
+    } else {
+        QString error;
+        QVERIFY2(RecoveryManager::openUnsaved(&host, record, &error), qPrintable(error));
+        model = host.views.front()->tableModel();
+        QVERIFY(model->tableData.transposed);
+    }
+    QCOMPARE(shownGrid(*model), expected);
+}
+
 void TestRecoveryRestore::snapshotOfAnEarlierBuildIsRestored_data()
 {
     QTest::addColumn<bool>("sourceChanged");
@@ -271,6 +385,29 @@ void TestRecoveryRestore::unsavedDocumentNeedsDimensions()
     QCOMPARE(restoreError(record),
              QStringLiteral("The recovery snapshot contains invalid table dimensions."));
     QVERIFY(QFileInfo::exists(standaloneFilePath(header)));
+}
+
+void TestRecoveryRestore::unsavedDocumentStillDetectingItsDelimiter()
+{
+    RecoveryViewFixture f(EDIT, QString());
+    // A new document keeps the placeholder until a delimiter is chosen or detected.
+    f.model->tableData.setDelimiters(QStringLiteral("(auto)"), QStringLiteral("(auto)"));
+    QVERIFY(setCell(f, 0, 0, QStringLiteral("a")));
+    QVERIFY(setCell(f, 0, 1, QStringLiteral("b")));
+    QVERIFY(f.manager().snapshotNow());
+    const RecoveryRecord record = f.record();
+    const QJsonObject header = readSnapshotHeader(record.snapshot);
+    QCOMPARE(RecoveryViewFixture::bytesOf(standaloneFilePath(header)), QByteArray("\"a\",\"b\"\n"));
+    const QJsonObject format = header.value("standalone_format").toObject();
+    QCOMPARE(format.value("delimiter_open").toString(), QStringLiteral(","));
+    QCOMPARE(format.value("delimiter_save").toString(), QStringLiteral(","));
+    const Grid held = gridOf(*f.model->tableData.container);
+    f.crash();
+
+    RecoveryHostStandIn host;
+    QString error;
+    QVERIFY2(RecoveryManager::openUnsaved(&host, record, &error), qPrintable(error));
+    QCOMPARE(gridOf(*host.views.front()->tableModel()->tableData.container), held);
 }
 
 void TestRecoveryRestore::gzipSourceAndCompressedTarget()

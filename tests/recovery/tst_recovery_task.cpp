@@ -332,9 +332,10 @@ void TestRecoveryTask::inputGoesOnlyToTheDialogAndModalBoxes()
     QVERIFY(!watch.expired);
     QCOMPARE(typedMeanwhile, QString());
     QVERIFY(boxGotItsKey);
-    // Once the task is over, typing works again.
-    QTest::keyClicks(stand.first, QStringLiteral("abc"));
-    QCOMPARE(stand.first->text(), QStringLiteral("abc"));
+    // What was typed meanwhile arrives once the task is over, and typing goes on after it.
+    QTRY_COMPARE(stand.first->text(), QStringLiteral("abc"));
+    QTest::keyClicks(stand.first, QStringLiteral("def"));
+    QCOMPARE(stand.first->text(), QStringLiteral("abcdef"));
 }
 
 void TestRecoveryTask::busyBarAndBack()

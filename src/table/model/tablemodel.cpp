@@ -271,6 +271,18 @@ bool TableModel::removeColumns(int column, int count, const QModelIndex &parent)
     return true;
 }
 
+void TableModel::removeDataLinesFrom(int rows, int cols)
+{
+    // The model removes displayed lines: with lines hidden above them the appended ones stand
+    // at lower displayed indexes than data ones.
+    const int rowsAdded = getDataRowCount() - rows;
+    if (rows >= 0 && rowsAdded > 0)
+        removeRows(tableData.getVisibleRowIndex(rows, false), rowsAdded);
+    const int colsAdded = getDataColCount() - cols;
+    if (cols >= 0 && colsAdded > 0)
+        removeColumns(tableData.getVisibleColIndex(cols, false), colsAdded);
+}
+
 void TableModel::announceLayoutChange()
 {
     // After the insertion or removal, never around it: an item model may not announce rows

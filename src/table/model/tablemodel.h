@@ -87,6 +87,9 @@ public:
     int insertDataCols(int col, int count);
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     bool removeColumns(int column, int count, const QModelIndex &parent = QModelIndex()) override;
+    // Removes the data rows and columns at and past the given data counts: what an edit past the
+    // table's edge appended.
+    void removeDataLinesFrom(int rows, int cols);
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     bool setDataSilently(const QModelIndex &index, const QVariant &value);

@@ -179,6 +179,9 @@ public:
     // Throws RecoveryError (a short write, or a false answer of the callback).
     void writeCsv(QIODevice &device, bool transposed, const std::function<bool(int)> &progress,
                   bool quoteAll) const;
+    // The delimiter a quote-all copy is written and read back with: the save delimiter, or ","
+    // while that names no character yet (empty, or the "(auto)" of a table still to detect one).
+    QString quoteAllDelimiter() const;
     // The byte-order mark a written file starts with.
     CharVec saveBomBytes() const;
     // Written without a mark, a file whose first cell begins with U+FEFF would be read back as

@@ -73,6 +73,13 @@ bool AbstractDataContainer::startsWithLeadingTextMark(const CharVec &mark,
         && std::equal(mark.begin(), mark.end(), bytes.begin());
 }
 
+QString AbstractDataContainer::quoteAllDelimiter() const
+{
+    if (delimiterSave.isEmpty() || delimiterSave == QLatin1String("(auto)"))
+        return QStringLiteral(",");
+    return delimiterSave;
+}
+
 void AbstractDataContainer::writeCsv(QIODevice &device, bool transposed,
                                      const std::function<bool(int)> &progress, bool quoteAll) const
 {
@@ -83,8 +90,10 @@ void AbstractDataContainer::writeCsv(QIODevice &device, bool transposed,
     const int lines = transposed ? colCount() : rowCount();
     const int cells = transposed ? rowCount() : colCount();
     qsizetype unheld = 0;
-    const CharVec delimiter = encodedDelimiterSave.empty() ? encodeText(QStringLiteral(","), unheld)
-                                                           : encodedDelimiterSave;
+    const QString delimiterText = quoteAllDelimiter();
+    const CharVec delimiter = delimiterText == delimiterSave && !encodedDelimiterSave.empty()
+        ? encodedDelimiterSave
+        : encodeText(delimiterText, unheld);
     // As in a save, the lines are built on the pool and this thread writes them in order.
     int lastPercent = 0;
     SaveLineBlocks::run(

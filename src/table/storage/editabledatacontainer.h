@@ -8,6 +8,7 @@
 #include "table/storage/indexmapping.h"
 #include "table/storage/overlayslotreuse.h"
 #include "table/storage/removedcols.h"
+#include "table/storage/writtenfileidentity.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -336,6 +338,11 @@ public:
     QByteArray sourceDigest(const std::function<bool(int)> &progress = {});
     // Known digest of the loaded bytes, empty until a load or a baseline copy gives it.
     QByteArray sourceDigestValue;
+    // Whether the source file is still the one the table was loaded from, unchanged since; false
+    // when that cannot be told. A snapshot may lean on the source as its baseline only then.
+    bool sourceUnchangedSinceLoad() const;
+    // The source file as the last load found it before reading it.
+    std::optional<WrittenFileIdentity> loadedSourceIdentity;
     // End of recovery state
 
     // Reads length bytes into buffer in pieces of 64 MiB, polling cancelCheck between pieces

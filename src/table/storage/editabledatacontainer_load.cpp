@@ -361,6 +361,8 @@ bool EditableDataContainer::runGuarded(const std::function<bool()> &load)
     if (loadDepth > 0)
         return load();
     ++loadDepth;
+    // Taken before the first byte is read, so that a change during the load counts as one.
+    loadedSourceIdentity = WrittenFileIdentity::ofPath(storedFilePath);
     const bool ok = runLoadGuarded(
         [&] {
             lineEndingsSeen = 0;

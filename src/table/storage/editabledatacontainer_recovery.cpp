@@ -554,6 +554,12 @@ bool EditableDataContainer::preserveRecoveryBaseline(const std::function<bool(in
     return true;
 }
 
+bool EditableDataContainer::sourceUnchangedSinceLoad() const
+{
+    return loadedSourceIdentity
+        && loadedSourceIdentity == WrittenFileIdentity::ofPath(sourceFilePath());
+}
+
 QByteArray EditableDataContainer::sourceDigest(const std::function<bool(int)> &progress)
 {
     if (!sourceDigestValue.isEmpty())

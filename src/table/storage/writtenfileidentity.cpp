@@ -1,16 +1,17 @@
 #include "table/storage/writtenfileidentity.h"
 
+#include <QFile>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
 
-std::optional<WrittenFileIdentity> WrittenFileIdentity::of(int handle)
-{
 #ifdef Q_OS_UNIX
-    struct stat status
-    {
-    };
-    if (handle < 0 || ::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode))
+namespace {
+
+std::optional<WrittenFileIdentity> identityOfStatus(const struct stat &status)
+{
+    if (!S_ISREG(status.st_mode))
         return std::nullopt;
     WrittenFileIdentity identity;
     identity.device = quint64(status.st_dev);
@@ -19,8 +20,37 @@ std::optional<WrittenFileIdentity> WrittenFileIdentity::of(int handle)
     identity.modifiedSeconds = qint64(status.st_mtim.tv_sec);
     identity.modifiedNanoseconds = qint64(status.st_mtim.tv_nsec);
     return identity;
+}
+
+} // namespace
+#endif
+
+std::optional<WrittenFileIdentity> WrittenFileIdentity::of(int handle)
+{
+#ifdef Q_OS_UNIX
+    struct stat status
+    {
+    };
+    if (handle < 0 || ::fstat(handle, &status) != 0)
+        return std::nullopt;
+    return identityOfStatus(status);
 #else
     Q_UNUSED(handle);
+    return std::nullopt;
+#endif
+}
+
+std::optional<WrittenFileIdentity> WrittenFileIdentity::ofPath(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status
+    {
+    };
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return identityOfStatus(status);
+#else
+    Q_UNUSED(path);
     return std::nullopt;
 #endif
 }

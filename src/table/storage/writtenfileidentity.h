@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <optional>
@@ -16,7 +17,9 @@ struct WrittenFileIdentity
     qint64 modifiedSeconds = 0;
     qint64 modifiedNanoseconds = 0;
 
-    // Nothing where the platform gives no inode.
+    // Nothing where the platform gives no inode, or for what is not a regular file.
     static std::optional<WrittenFileIdentity> of(int handle);
+    // The same for the file a path names now, without opening it.
+    static std::optional<WrittenFileIdentity> ofPath(const QString &path);
     bool operator==(const WrittenFileIdentity &other) const = default;
 };

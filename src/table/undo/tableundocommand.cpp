@@ -5,6 +5,8 @@
 #include "table/undo/tableundocommandscope.h"
 #include "ui/progressdialog.h"
 
+#include <algorithm>
+
 namespace {
 
 // GUI thread only, like the commands that draw from it.
@@ -205,16 +207,8 @@ void TableUndoCommand::makeRangesVisible(RangeVector &list) const
 
 void TableUndoCommand::removeAddedRowsAndCols()
 {
-    // The model removes displayed lines: with lines hidden above them the appended ones stand
-    // at lower displayed indexes than data ones.
-    if (rowsAdded > 0)
-        model->removeRows(model->tableData.getVisibleRowIndex(model->getDataRowCount() - rowsAdded,
-                                                              false),
-                          rowsAdded);
-    if (colsAdded > 0)
-        model->removeColumns(
-            model->tableData.getVisibleColIndex(model->getDataColCount() - colsAdded, false),
-            colsAdded);
+    model->removeDataLinesFrom(model->getDataRowCount() - std::max(rowsAdded, 0),
+                               model->getDataColCount() - std::max(colsAdded, 0));
 }
 
 void TableUndoCommand::runDataChange(bool undo, const std::function<void()> &change,

@@ -268,12 +268,17 @@ private:
     bool fillDragKeyRelease(QKeyEvent *event);
     void resetFillDrag();
     void writeFillCell(std::size_t index, const QString &text);
+    // Gives the table back the cells and the size it had when the drag began.
+    void takeBackFillWrites();
 
     Range fillAnchor { RangeType::None };
     Range fillCursor { RangeType::None };
     RangeVector fillCells;
     // Whether each filled cell holds its value yet: cells are written only when it changes.
     std::vector<bool> fillWritten;
+    // The table's data size when the drag began: cells written past it grew the table.
+    int fillStartRows = 0;
+    int fillStartCols = 0;
     int fillAxis = 3;
     int fillStep = 0;
     QString fillTypedStep;

@@ -67,6 +67,8 @@ bool AbstractTableView::startFillDrag(QMouseEvent *event)
     fillAnchor.value = m->index(fillAnchor.startRow, fillAnchor.startCol).data(Qt::EditRole);
     fillAnchor.setMainCell(fillAnchor);
     fillCursor = fillAnchor;
+    fillStartRows = m->getDataRowCount();
+    fillStartCols = m->getDataColCount();
     fillDateOrdering = m->dateOrdering;
     fillDateMode
         = !Utilities::detectDateFormat(fillAnchor.value.toString(), fillDateOrdering).isEmpty();
@@ -200,10 +202,27 @@ void AbstractTableView::resetFillDrag()
     fillDragActive = false;
 }
 
+void AbstractTableView::takeBackFillWrites()
+{
+    TableModel *m = tableModel();
+    if (!m)
+        return;
+    for (std::size_t i = 0; i < fillCells.size(); ++i) {
+        if (fillWritten[i])
+            m->setData(m->index(fillCells[i].startRow, fillCells[i].startCol),
+                       fillCells[i].previousValue, Qt::EditRole);
+    }
+    // The lines past the old size held nothing but filled cells.
+    m->removeDataLinesFrom(fillStartRows, fillStartCols);
+}
+
 void AbstractTableView::endFillDrag()
 {
     if (!fillCells.empty()) {
         const RangeVector filled = fillCells;
+        // What the drag wrote was a preview: the undo command the release becomes writes it
+        // again and so counts the rows and columns it adds, which its undo then takes away.
+        takeBackFillWrites();
         resetFillDrag();
         Q_EMIT dataChangedSignal(filled);
         return;

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void releaseEmitsOnce();
     void releaseUndoesInOneStep_data();
     void releaseUndoesInOneStep();
+    void undoGivesBackTheSizeAfterGrowth_data();
+    void undoGivesBackTheSizeAfterGrowth();
     void isoDatesSeriesUnderEveryOrdering_data();
     void isoDatesSeriesUnderEveryOrdering();
     void onlyChangedCellsAreWritten();
@@ -302,6 +304,50 @@ void TestTableViewFillDrag::releaseUndoesInOneStep()
     d.f.view.redo();
     QCOMPARE(at(d.f, 5, 0), lastFilled);
     QCOMPARE(at(d.f, 6, 0), before.at(5));
+}
+
+void TestTableViewFillDrag::undoGivesBackTheSizeAfterGrowth_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::newRow("two columns past the last") << 0 << 4;
+    QTest::newRow("two rows past the last") << 5 << 0;
+}
+
+void TestTableViewFillDrag::undoGivesBackTheSizeAfterGrowth()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    Drag d(QStringLiteral("Item 7"), 4, 3);
+    TableModel *m = d.f.model;
+    // Empty lines shown past the data, as the settings give them, for the drag to run into.
+    m->numBufferRows = 3;
+    m->numBufferCols = 3;
+    d.f.view.enforceTableSize();
+    const int rows = m->getDataRowCount();
+    const int cols = m->getDataColCount();
+    const QString before = d.f.dir.filePath(QStringLiteral("before.csv"));
+    QVERIFY(m->save(before, true, false));
+    d.press(0, 0);
+    d.moveTo(row, col);
+    d.key(Qt::Key_Plus, "+");
+    d.release(row, col);
+    const QString last = at(d.f, row, col);
+    QCOMPARE(last, QStringLiteral("Item %1").arg(7 + row + col));
+    QCOMPARE(m->getDataRowCount(), std::max(rows, row + 1));
+    QCOMPARE(m->getDataColCount(), std::max(cols, col + 1));
+
+    d.f.view.undo();
+    QCOMPARE(m->getDataRowCount(), rows);
+    QCOMPARE(m->getDataColCount(), cols);
+    const QString undone = d.f.dir.filePath(QStringLiteral("undone.csv"));
+    QVERIFY(m->save(undone, true, false));
+    QCOMPARE(readFile(undone), readFile(before));
+
+    d.f.view.redo();
+    QCOMPARE(at(d.f, row, col), last);
+    QCOMPARE(m->getDataRowCount(), std::max(rows, row + 1));
+    QCOMPARE(m->getDataColCount(), std::max(cols, col + 1));
 }
 
 void TestTableViewFillDrag::isoDatesSeriesUnderEveryOrdering_data()
