@@ -24,6 +24,9 @@ struct Result
 {
     // False when no child could be started; output then says why, and the check fails.
     bool ran = false;
+    // True when this machine gives no user namespace with a mount of its own (a kernel or
+    // container that refuses them): the check cannot run here and is skipped, saying why.
+    bool unavailable = false;
     bool passed = false;
     QString output;
 };
@@ -35,6 +38,17 @@ inline Result function(const QString &testFunction, int kib)
     const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
     if (unshare.isEmpty()) {
         result.output = QStringLiteral("unshare is missing, so no small disk can be mounted");
+        return result;
+    }
+    QProcess probe;
+    probe.start(unshare, { QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+                           QStringLiteral("--mount"), QStringLiteral("--"),
+                           QStringLiteral("/bin/true") });
+    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit
+        || probe.exitCode() != 0) {
+        result.unavailable = true;
+        result.output = QStringLiteral("this machine refuses a user namespace with its own mounts: ")
+            + QString::fromLocal8Bit(probe.readAllStandardError()).trimmed();
         return result;
     }
     QTemporaryDir mountPoint;
@@ -78,6 +92,8 @@ inline Result function(const QString &testFunction, int kib)
             if (QTest::currentDataTag()) \
                 name += QLatin1Char(':') + QString::fromLocal8Bit(QTest::currentDataTag()); \
             const SmallDisk::Result result = SmallDisk::function(name, kib); \
+            if (result.unavailable) \
+                QSKIP(qPrintable(result.output)); \
             QVERIFY2(result.ran &&result.passed, qPrintable(result.output)); \
             return; \
         } \
