@@ -35,29 +35,32 @@ public:
         QTemporaryDir dir;
         if (!dir.isValid())
             return QStringLiteral("no temporary folder");
-        QString script = QStringLiteral(
-            "import ast, json, math, sys\n"
-            "sys.path.insert(0, %1)\n"
-            "import zb\n"
-            "def same(a, b):\n"
-            "    if isinstance(a, bool) or isinstance(b, bool):\n"
-            "        return type(a) is type(b) and a == b\n"
-            "    if isinstance(a, (int, float)) and isinstance(b, (int, float)):\n"
-            "        return math.isclose(a, b, rel_tol=1e-14, abs_tol=0.0)\n"
-            "    if isinstance(a, list) and isinstance(b, list):\n"
-            "        return len(a) == len(b) and all(same(x, y) for x, y in zip(a, b))\n"
-            "    if isinstance(a, dict) and isinstance(b, dict):\n"
-            "        return a.keys() == b.keys() and all(same(a[k], b[k]) for k in a)\n"
-            "    return type(a) is type(b) and a == b\n"
-            "def check(text, expected):\n"
-            "    got = ast.literal_eval(text)\n"
-            "    if not same(got, json.loads(expected)[0]):\n"
-            "        raise SystemExit('literal %r reads back as %r, not %s' % (text, got, expected))\n")
-                             .arg(pythonStringLiteral(fixturePath("/macro")));
+        QString script
+            = QStringLiteral(
+                  "import ast, json, math, sys\n"
+                  "sys.path.insert(0, %1)\n"
+                  "import zb\n"
+                  "def same(a, b):\n"
+                  "    if isinstance(a, bool) or isinstance(b, bool):\n"
+                  "        return type(a) is type(b) and a == b\n"
+                  "    if isinstance(a, (int, float)) and isinstance(b, (int, float)):\n"
+                  "        return math.isclose(a, b, rel_tol=1e-14, abs_tol=0.0)\n"
+                  "    if isinstance(a, list) and isinstance(b, list):\n"
+                  "        return len(a) == len(b) and all(same(x, y) for x, y in zip(a, b))\n"
+                  "    if isinstance(a, dict) and isinstance(b, dict):\n"
+                  "        return a.keys() == b.keys() and all(same(a[k], b[k]) for k in a)\n"
+                  "    return type(a) is type(b) and a == b\n"
+                  "def check(text, expected):\n"
+                  "    got = ast.literal_eval(text)\n"
+                  "    if not same(got, json.loads(expected)[0]):\n"
+                  "        raise SystemExit('literal %r reads back as %r, not %s' % (text, got, "
+                  "expected))\n")
+                  .arg(pythonStringLiteral(fixturePath("/macro")));
         for (const QString &line : lines)
             script += line + QLatin1Char('\n');
         for (const auto &[literal, value] : literals) {
-            const QByteArray json = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
+            const QByteArray json
+                = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
             script += QStringLiteral("check(%1, %2)\n")
                           .arg(pythonStringLiteral(literal),
                                pythonStringLiteral(QString::fromUtf8(json)));

@@ -116,8 +116,8 @@ void TestMacroWriters::call_data()
     QTest::newRow("positional then keywords, unquoted")
         << QStringList { "1", "'a'" } << QStringList { "count", "3", "before", "False" }
         << "zb.f(1, 'a', count=3, before=False)";
-    QTest::newRow("keywords only") << QStringList() << QStringList { "x", "zb.Range(1, 2)" }
-                                   << "zb.f(x=zb.Range(1, 2))";
+    QTest::newRow("keywords only")
+        << QStringList() << QStringList { "x", "zb.Range(1, 2)" } << "zb.f(x=zb.Range(1, 2))";
 }
 
 void TestMacroWriters::call()
@@ -136,8 +136,8 @@ void TestMacroWriters::rangeObject_data()
 {
     QTest::addColumn<QJsonValue>("range");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("no type is a cell") << json(R"({"row": 5, "col": 2})")
-                                       << QStringList { "zb.Range(5, 2)" };
+    QTest::newRow("no type is a cell")
+        << json(R"({"row": 5, "col": 2})") << QStringList { "zb.Range(5, 2)" };
     QTest::newRow("cell with equal stops")
         << json(R"({"type": "cell", "row": 1, "col": 2, "row_stop": 1, "col_stop": 2})")
         << QStringList { "zb.Range(1, 2)" };
@@ -157,11 +157,10 @@ void TestMacroWriters::rangeObject_data()
         << QStringList { "zb.Range(6, 1, 6, 3)" };
     QTest::newRow("row part without a column stop")
         << json(R"({"type": "row", "row": 6, "col": 1})") << QStringList { "zb.Range(6, 1)" };
-    QTest::newRow("whole column")
-        << json(R"({"type": "column", "col": 3})") << QStringList { "zb.Range(3, zb.RangeType.COLUMN)" };
-    QTest::newRow("column part")
-        << json(R"({"type": "column", "row": 1, "col": 3, "row_stop": 4})")
-        << QStringList { "zb.Range(1, 3, 4, 3)" };
+    QTest::newRow("whole column") << json(R"({"type": "column", "col": 3})")
+                                  << QStringList { "zb.Range(3, zb.RangeType.COLUMN)" };
+    QTest::newRow("column part") << json(R"({"type": "column", "row": 1, "col": 3, "row_stop": 4})")
+                                 << QStringList { "zb.Range(1, 3, 4, 3)" };
     QTest::newRow("whole table") << json(R"({"type": "block"})")
                                  << QStringList { "zb.Range(zb.RangeType.BLOCK)" };
     QTest::newRow("block with both stops, not compared")
@@ -170,8 +169,8 @@ void TestMacroWriters::rangeObject_data()
     QTest::newRow("block with only a row stop")
         << json(R"({"type": "block", "row": 1, "col": 1, "row_stop": 3})") << QStringList();
     QTest::newRow("other type") << json(R"({"type": "sheet"})") << QStringList();
-    QTest::newRow("non-integral row reads as 0") << json(R"({"row": 2.5, "col": 1})")
-                                                 << QStringList { "zb.Range(0, 1)" };
+    QTest::newRow("non-integral row reads as 0")
+        << json(R"({"row": 2.5, "col": 1})") << QStringList { "zb.Range(0, 1)" };
 }
 
 void TestMacroWriters::rangeObject()
@@ -193,11 +192,11 @@ void TestMacroWriters::rangeList_data()
         << json(R"([{"type": "row", "row": 2, "row_stop": 4}])")
         << "zb.RangeList([zb.Range(2, zb.RangeType.ROW), zb.Range(3, zb.RangeType.ROW), "
            "zb.Range(4, zb.RangeType.ROW)])";
-    QTest::newRow("two objects")
-        << json(R"([{"row": 0, "col": 1}, {"type": "row", "row": 4}])")
-        << "zb.RangeList([zb.Range(0, 1), zb.Range(4, zb.RangeType.ROW)])";
+    QTest::newRow("two objects") << json(R"([{"row": 0, "col": 1}, {"type": "row", "row": 4}])")
+                                 << "zb.RangeList([zb.Range(0, 1), zb.Range(4, zb.RangeType.ROW)])";
     QTest::newRow("an unwritable element empties the whole")
-        << json(R"([{"row": 0, "col": 1}, {"type": "cell", "row": 0, "col_stop": 3}])") << QString();
+        << json(R"([{"row": 0, "col": 1}, {"type": "cell", "row": 0, "col_stop": 3}])")
+        << QString();
     QTest::newRow("an element that is no object empties the whole")
         << json(R"([{"row": 0, "col": 1}, 3])") << QString();
 }
@@ -246,8 +245,8 @@ void TestMacroWriters::keywords_data()
         << json(R"({"on": false, "count": -3})") << "zb.f(on=False, count=-3)";
     QTest::newRow("other kinds read as the defaults")
         << json(R"({"on": 0, "count": 2.5})") << "zb.f()";
-    QTest::newRow("null reads as the defaults") << json(R"({"on": null, "count": null})")
-                                                << "zb.f()";
+    QTest::newRow("null reads as the defaults")
+        << json(R"({"on": null, "count": null})") << "zb.f()";
 }
 
 void TestMacroWriters::keywords()
@@ -269,14 +268,14 @@ void TestMacroWriters::rangesKeyword_data()
     QTest::addColumn<bool>("writable");
     QTest::addColumn<bool>("nonEmpty");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("written ranges") << json(R"({"ranges": [{"row": 1, "col": 2}]})") << true
-                                    << true << "zb.f(ranges=zb.Range(1, 2))";
-    QTest::newRow("unwritable ranges") << json(R"({"ranges": [{"type": "sheet"}]})") << false
-                                       << true << "zb.f()";
+    QTest::newRow("written ranges") << json(R"({"ranges": [{"row": 1, "col": 2}]})") << true << true
+                                    << "zb.f(ranges=zb.Range(1, 2))";
+    QTest::newRow("unwritable ranges")
+        << json(R"({"ranges": [{"type": "sheet"}]})") << false << true << "zb.f()";
     QTest::newRow("no ranges") << json("{}") << true << false << "zb.f()";
     QTest::newRow("empty ranges") << json(R"({"ranges": []})") << true << false << "zb.f()";
-    QTest::newRow("ranges of another kind") << json(R"({"ranges": 3})") << true << false
-                                            << "zb.f()";
+    QTest::newRow("ranges of another kind")
+        << json(R"({"ranges": 3})") << true << false << "zb.f()";
 }
 
 void TestMacroWriters::rangesKeyword()

@@ -204,8 +204,8 @@ QString macroRangesOfOperation(const QJsonObject &record)
 
 QString macroIndexRangeText(const QJsonArray &indexes, bool rows)
 {
-    const QString typeText =
-        rows ? QStringLiteral("zb.RangeType.ROW") : QStringLiteral("zb.RangeType.COLUMN");
+    const QString typeText
+        = rows ? QStringLiteral("zb.RangeType.ROW") : QStringLiteral("zb.RangeType.COLUMN");
     QStringList texts;
     texts.reserve(indexes.size());
     for (const QJsonValue &element : indexes) {
@@ -222,8 +222,8 @@ void addMacroKeyword(MacroKeywordList &keywords, const QString &name, const QStr
         keywords.append({ name, text });
 }
 
-void addMacroBoolKeyword(MacroKeywordList &keywords, const QJsonObject &record,
-                         const QString &key, bool defaultValue)
+void addMacroBoolKeyword(MacroKeywordList &keywords, const QJsonObject &record, const QString &key,
+                         bool defaultValue)
 {
     if (!hasDefinedKey(record, key))
         return;
@@ -232,8 +232,8 @@ void addMacroBoolKeyword(MacroKeywordList &keywords, const QJsonObject &record,
         addMacroKeyword(keywords, key, value ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
-void addMacroIntKeyword(MacroKeywordList &keywords, const QJsonObject &record,
-                        const QString &key, int defaultValue)
+void addMacroIntKeyword(MacroKeywordList &keywords, const QJsonObject &record, const QString &key,
+                        int defaultValue)
 {
     if (!hasDefinedKey(record, key))
         return;

@@ -29,10 +29,10 @@ QString macroRangesOfOperation(const QJsonObject &record);
 QString macroIndexRangeText(const QJsonArray &indexes, bool rows);
 
 void addMacroKeyword(MacroKeywordList &keywords, const QString &name, const QString &text);
-void addMacroBoolKeyword(MacroKeywordList &keywords, const QJsonObject &record,
-                         const QString &key, bool defaultValue);
-void addMacroIntKeyword(MacroKeywordList &keywords, const QJsonObject &record,
-                        const QString &key, int defaultValue);
+void addMacroBoolKeyword(MacroKeywordList &keywords, const QJsonObject &record, const QString &key,
+                         bool defaultValue);
+void addMacroIntKeyword(MacroKeywordList &keywords, const QJsonObject &record, const QString &key,
+                        int defaultValue);
 // False when the record holds ranges that cannot be written; the caller then writes nothing.
 bool addMacroRangesKeyword(MacroKeywordList &keywords, const QJsonObject &record);
 bool hasNonEmptyRanges(const QJsonObject &record);
