@@ -259,6 +259,15 @@ void TestMacroOperations::cellWrites_data()
         R"({"op": "set_cells", "change_selection": false, "cells": [{"row": 5, "col": 1, "value": 1.5}, {"row": 0, "col": 0, "value": null}, {"row": 5, "col": 1, "value": "z"}]})")
                                             << "zb.set_cells([zb.Cell(5, 1, 'z'), zb.Cell(0, 0, "
                                                "None)], change_selection=False)";
+    QTest::newRow("a differing value overwritten leaves a uniform block") << record(
+        R"({"op": "set_cells", "cells": [{"row": 0, "col": 0, "value": "a"}, {"row": 0, "col": 1, "value": "b"}, {"row": 0, "col": 1, "value": "a"}]})")
+                                                                          << "zb.set_range(zb."
+                                                                             "Range(0, 0, 0, 1), "
+                                                                             "'a')";
+    QTest::newRow("a uniform block written out of order") << record(
+        R"({"op": "set_cells", "cells": [{"row": 1, "col": 1, "value": 0}, {"row": 0, "col": 1, "value": 0}, {"row": 1, "col": 0, "value": 0}, {"row": 0, "col": 0, "value": 0}]})")
+                                                          << "zb.set_range(zb.Range(0, 0, 1, 1), "
+                                                             "0)";
     QTest::newRow("far rows keep their own keys") << record(
         R"({"op": "set_cells", "cells": [{"row": 0, "col": 1, "value": 0}, {"row": 1, "col": 0, "value": 0}]})")
                                                   << "zb.set_cells([zb.Cell(0, 1, 0), zb.Cell(1, "

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -101,11 +102,19 @@ QString fallbackMacroCode(const QString &word, const QJsonObject &record)
     return QStringLiteral("zb.record_operation(%1)").arg(arguments.join(QStringLiteral(", ")));
 }
 
-quint64 cellKey(const QJsonObject &cell)
+// One distinct cell of a "set_cells" record: where its latest write stands in the record, and the
+// row and column its key and the block test read.
+struct MergedCell
 {
-    const quint32 row = quint32(cell.value(QLatin1String("row")).toInt(0));
-    const quint32 col = quint32(cell.value(QLatin1String("col")).toInt(0));
-    return (quint64(row) << 32) | col;
+    qsizetype source = 0;
+    int rowNumber = 0;
+    int colNumber = 0;
+};
+
+// The row in the high half and the column in the low half.
+quint64 cellKey(const MergedCell &cell)
+{
+    return (quint64(quint32(cell.rowNumber)) << 32) | quint32(cell.colNumber);
 }
 
 } // namespace
@@ -244,58 +253,88 @@ QString setCellsMacroCode(const QJsonObject &record)
     const QJsonArray cells = record.value(QLatin1String("cells")).toArray();
     if (cells.isEmpty())
         return {};
-    QJsonArray merged;
-    QHash<quint64, qsizetype> positions;
-    positions.reserve(cells.size());
-    for (const QJsonValue &element : cells) {
+    // A merged cell keeps only the position of its latest write: holding copies of a large
+    // paste's cell values would cost more than the writing itself.
+    std::vector<MergedCell> merged;
+    merged.reserve(std::size_t(cells.size()));
+    QHash<quint64, std::size_t> positions;
+    bool inOrder = true;
+    quint64 lastKey = 0;
+    // Overwritten cells keep their key, so the bounds and an all-equal record hold for the
+    // merged cells too.
+    QJsonValue firstValue;
+    bool allEqual = true;
+    int firstRow = std::numeric_limits<int>::max(), lastRow = std::numeric_limits<int>::min();
+    int firstCol = firstRow, lastCol = lastRow;
+    for (qsizetype source = 0; source < cells.size(); ++source) {
+        const QJsonValue element = cells.at(source);
         if (!element.isObject())
             return {};
         const QJsonObject cell = element.toObject();
-        if (!cell.contains(QLatin1String("row")) || !cell.contains(QLatin1String("col"))
-            || !cell.contains(QLatin1String("value")))
+        const auto row = cell.constFind(QLatin1String("row"));
+        const auto col = cell.constFind(QLatin1String("col"));
+        const auto value = cell.constFind(QLatin1String("value"));
+        if (row == cell.constEnd() || col == cell.constEnd() || value == cell.constEnd())
             return {};
-        const quint64 key = cellKey(cell);
+        const MergedCell entry { source, row->toInt(0), col->toInt(0) };
+        if (source == 0)
+            firstValue = *value;
+        else if (allEqual && QJsonValue(*value) != firstValue)
+            allEqual = false;
+        firstRow = std::min(firstRow, entry.rowNumber);
+        lastRow = std::max(lastRow, entry.rowNumber);
+        firstCol = std::min(firstCol, entry.colNumber);
+        lastCol = std::max(lastCol, entry.colNumber);
+
+        const quint64 key = cellKey(entry);
+        // Cells usually come in reading order, where each key is new; the hash is built only
+        // from the first cell that breaks that order.
+        if (inOrder && (merged.empty() || key > lastKey)) {
+            lastKey = key;
+            merged.push_back(entry);
+            continue;
+        }
+        if (inOrder) {
+            inOrder = false;
+            positions.reserve(cells.size());
+            for (std::size_t at = 0; at < merged.size(); ++at)
+                positions.insert(cellKey(merged[at]), at);
+        }
         const auto at = positions.constFind(key);
         if (at == positions.constEnd()) {
             positions.insert(key, merged.size());
-            merged.append(cell);
+            merged.push_back(entry);
         } else {
-            merged.replace(*at, cell);
+            merged[*at] = entry;
         }
     }
 
+    const auto member = [&cells](const MergedCell &cell, const char *key) {
+        return cells.at(cell.source).toObject().value(QLatin1String(key));
+    };
     MacroKeywordList keywords;
     addChangeSelection(keywords, record);
     const QString setRange = QStringLiteral("zb.set_range");
     const QString rangeCallee = QStringLiteral("zb.Range");
     if (merged.size() == 1) {
-        const QJsonObject cell = merged.first().toObject();
-        const QString range = pythonCall(rangeCallee,
-                                         { pythonLiteral(cell.value(QLatin1String("row"))),
-                                           pythonLiteral(cell.value(QLatin1String("col"))) });
-        return pythonCall(setRange, { range, pythonLiteral(cell.value(QLatin1String("value"))) },
-                          keywords);
+        const MergedCell &cell = merged.front();
+        const QString range = pythonCall(
+            rangeCallee,
+            { pythonLiteral(member(cell, "row")), pythonLiteral(member(cell, "col")) });
+        return pythonCall(setRange, { range, pythonLiteral(member(cell, "value")) }, keywords);
     }
 
-    const QJsonValue reference = merged.first().toObject().value(QLatin1String("value"));
-    bool uniform = true;
-    int firstRow = std::numeric_limits<int>::max(), lastRow = std::numeric_limits<int>::min();
-    int firstCol = firstRow, lastCol = lastRow;
-    for (const QJsonValue &element : std::as_const(merged)) {
-        const QJsonObject cell = element.toObject();
-        if (cell.value(QLatin1String("value")) != reference) {
-            uniform = false;
-            break;
-        }
-        const int row = cell.value(QLatin1String("row")).toInt(0);
-        const int col = cell.value(QLatin1String("col")).toInt(0);
-        firstRow = std::min(firstRow, row);
-        lastRow = std::max(lastRow, row);
-        firstCol = std::min(firstCol, col);
-        lastCol = std::max(lastCol, col);
+    const QJsonValue reference = member(merged.front(), "value");
+    const bool fills = (qint64(lastRow) - firstRow + 1) * (qint64(lastCol) - firstCol + 1)
+        == qint64(merged.size());
+    bool uniform = fills && allEqual;
+    if (fills && !allEqual) {
+        // A differing value may have been overwritten since.
+        uniform = std::all_of(merged.cbegin(), merged.cend(), [&](const MergedCell &cell) {
+            return member(cell, "value") == reference;
+        });
     }
-    if (uniform
-        && (qint64(lastRow) - firstRow + 1) * (qint64(lastCol) - firstCol + 1) == merged.size()) {
+    if (uniform) {
         const QString block = pythonCall(rangeCallee,
                                          { QString::number(firstRow), QString::number(firstCol),
                                            QString::number(lastRow), QString::number(lastCol) });
@@ -303,13 +342,14 @@ QString setCellsMacroCode(const QJsonObject &record)
     }
 
     QStringList entries;
-    entries.reserve(merged.size());
-    for (const QJsonValue &element : std::as_const(merged)) {
-        const QJsonObject cell = element.toObject();
-        entries << pythonCall(QStringLiteral("zb.Cell"),
-                              { pythonLiteral(cell.value(QLatin1String("row"))),
-                                pythonLiteral(cell.value(QLatin1String("col"))),
-                                pythonLiteral(cell.value(QLatin1String("value"))) });
+    entries.reserve(qsizetype(merged.size()));
+    const QString cellCallee = QStringLiteral("zb.Cell");
+    for (const MergedCell &cell : merged) {
+        const QJsonObject object = cells.at(cell.source).toObject();
+        entries << pythonCall(cellCallee,
+                              { pythonLiteral(object.value(QLatin1String("row"))),
+                                pythonLiteral(object.value(QLatin1String("col"))),
+                                pythonLiteral(object.value(QLatin1String("value"))) });
     }
     return pythonCall(QStringLiteral("zb.set_cells"),
                       { QStringLiteral("[%1]").arg(entries.join(QStringLiteral(", "))) }, keywords);
