@@ -1,9 +1,35 @@
 #include "macropythoncheck.h"
 #include "scripting/macrorecorder/macrooperations.h"
+#include "table/undo/applyhiddenrowscommand.h"
+#include "table/undo/changeselectioncommand.h"
+#include "table/undo/duplicatecellcontentscommand.h"
+#include "table/undo/duplicatecolscommand.h"
+#include "table/undo/duplicaterowscommand.h"
+#include "table/undo/insertcolscommand.h"
+#include "table/undo/insertrowscommand.h"
+#include "table/undo/movecellcontentscommand.h"
+#include "table/undo/movecolsabsolutecommand.h"
+#include "table/undo/movecolsrelativecommand.h"
+#include "table/undo/moverowsabsolutecommand.h"
+#include "table/undo/moverowsrelativecommand.h"
+#include "table/undo/removeallfilteredoutandhiddendatacommand.h"
+#include "table/undo/removecolscommand.h"
+#include "table/undo/removeemptyrowscolsatendcommand.h"
+#include "table/undo/removerowscommand.h"
+#include "table/undo/setdelimitercommand.h"
+#include "table/undo/setlineendingcommand.h"
+#include "table/undo/setmodeldatacommand.h"
+#include "table/undo/setwritebomcommand.h"
+#include "table/undo/sortcommand.h"
+#include "table/undo/transposetablecommand.h"
+#include "table/undo/undofixture.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -14,6 +40,150 @@ QJsonObject record(const char *text)
     if (error.error != QJsonParseError::NoError)
         qFatal("bad record in the table: %s", text);
     return object;
+}
+
+Range wholeRow(int row)
+{
+    return Range(row, 0, INT_MAX, RangeType::Row, 1);
+}
+
+Range wholeColumn(int col)
+{
+    return Range(0, col, INT_MAX, RangeType::Column, 1);
+}
+
+Range valueCell(int row, int col, const QVariant &value)
+{
+    Range cell(row, col, 1);
+    cell.value = value;
+    return cell;
+}
+
+SortKey sortKey(Axis axis, SortType order, int index)
+{
+    SortKey key;
+    key.axis = axis;
+    key.order = order;
+    key.index = index;
+    return key;
+}
+
+using CommandMaker = std::function<TableUndoCommand *(TableModel *)>;
+
+// One landed undo command per class and the line its record must give.
+struct RoundTrip
+{
+    const char *name;
+    CommandMaker make;
+    const char *expected;
+};
+
+const std::vector<RoundTrip> &roundTrips()
+{
+    static const std::vector<RoundTrip> rows {
+        { "InsertRowsCommand",
+          [](TableModel *m) { return new InsertRowsCommand(m, { wholeRow(2) }, 2, false, true); },
+          "zb.insert_rows(zb.Range(2, zb.RangeType.ROW), count=2, before=False)" },
+        { "InsertColsCommand",
+          [](TableModel *m) {
+              return new InsertColsCommand(m, { Range(1, 2, 1) }, 1, true, false);
+          },
+          "zb.insert_cols(zb.Range(1, 2), change_selection=False)" },
+        { "RemoveRowsCommand",
+          [](TableModel *m) {
+              return new RemoveRowsCommand(m, { wholeRow(2) }, { 2, 3 }, true);
+          },
+          "zb.remove_rows(zb.RangeList([zb.Range(2, zb.RangeType.ROW), zb.Range(3, "
+          "zb.RangeType.ROW)]))" },
+        { "RemoveColsCommand",
+          [](TableModel *m) { return new RemoveColsCommand(m, { wholeColumn(3) }, true); },
+          "zb.remove_cols(zb.Range(3, zb.RangeType.COLUMN))" },
+        { "RemoveEmptyRowsColsAtEndCommand",
+          [](TableModel *m) { return new RemoveEmptyRowsColsAtEndCommand(m, {}, true); },
+          "zb.remove_empty_rows_cols_at_end(change_selection=True)" },
+        { "MoveCellContentsCommand",
+          [](TableModel *m) {
+              return new MoveCellContentsCommand(m, { Range(1, 2, 1) }, 1, -1, true);
+          },
+          "zb.move_cell_contents(from_range=zb.Range(1, 2), row_delta=1, col_delta=-1)" },
+        { "MoveRowsRelativeCommand",
+          [](TableModel *m) { return new MoveRowsRelativeCommand(m, { wholeRow(2) }, 3, true); },
+          "zb.move_rows(from_rows=zb.Range(2, zb.RangeType.ROW), delta=3)" },
+        { "MoveColsRelativeCommand",
+          [](TableModel *m) {
+              return new MoveColsRelativeCommand(m, { wholeColumn(3) }, -1, false);
+          },
+          "zb.move_cols(from_cols=zb.Range(3, zb.RangeType.COLUMN), delta=-1, "
+          "change_selection=False)" },
+        { "MoveRowsAbsoluteCommand",
+          [](TableModel *m) { return new MoveRowsAbsoluteCommand(m, { wholeRow(2) }, 7, false); },
+          "zb.move_rows(from_rows=zb.Range(2, zb.RangeType.ROW), to_row=zb.Range(7, "
+          "zb.RangeType.ROW), change_selection=False)" },
+        { "MoveColsAbsoluteCommand",
+          [](TableModel *m) {
+              return new MoveColsAbsoluteCommand(m, { wholeColumn(3) }, 0, {}, true);
+          },
+          "zb.move_cols(from_cols=zb.Range(3, zb.RangeType.COLUMN), to_col=zb.Range(0, "
+          "zb.RangeType.COLUMN))" },
+        { "DuplicateRowsCommand",
+          [](TableModel *m) {
+              return new DuplicateRowsCommand(m, { wholeRow(2) }, 3, false, true);
+          },
+          "zb.duplicate_rows(from_rows=zb.Range(2, zb.RangeType.ROW), count=3, delta=1)" },
+        { "DuplicateColsCommand",
+          [](TableModel *m) {
+              return new DuplicateColsCommand(m, { wholeColumn(3) }, 1, true, true);
+          },
+          "zb.duplicate_cols(from_cols=zb.Range(3, zb.RangeType.COLUMN), delta=0)" },
+        { "TransposeTableCommand",
+          [](TableModel *m) { return new TransposeTableCommand(m, {}, true); },
+          "zb.edit.transpose()" },
+        { "ApplyHiddenRowsCommand",
+          [](TableModel *m) { return new ApplyHiddenRowsCommand(m, { wholeRow(2) }, { 2 }, true); },
+          "zb.record_operation('set_hidden_rows', change_selection=True, data_rows=[2], "
+          "ranges=[{'col': 0, 'row': 2, 'type': 'row'}], rows=[2])" },
+        { "SortCommand",
+          [](TableModel *m) {
+              return new SortCommand(m, {}, true, sortKey(Axis::Row, SortType::Descending, 3));
+          },
+          "zb.sort_by_col(3, sort_type='descending_sort')" },
+        { "SortCommand over both axes",
+          [](TableModel *m) {
+              return new SortCommand(m, {}, true, sortKey(Axis::Both, SortType::Ascending, 1));
+          },
+          "zb.record_operation('sort', change_selection=True, ranges=[], sort_data={'axis': "
+          "'both_axes', 'index': 1, 'type': 'ascending'})" },
+        { "DuplicateCellContentsCommand",
+          [](TableModel *m) {
+              return new DuplicateCellContentsCommand(m, { Range(1, 2, 1) }, 1, true);
+          },
+          "zb.duplicate_cell_contents('down', ranges=zb.Range(1, 2))" },
+        { "SetDelimiterCommand",
+          [](TableModel *m) { return new SetDelimiterCommand(m, {}, QStringLiteral(";"), true); },
+          "zb.set_delimiter(';')" },
+        { "SetLineEndingCommand",
+          [](TableModel *m) { return new SetLineEndingCommand(m, {}, UNIX, true); },
+          "zb.set_line_ending('UNIX')" },
+        { "SetWriteBomCommand",
+          [](TableModel *m) { return new SetWriteBomCommand(m, {}, true, true); },
+          "zb.record_operation('set_write_bom', change_selection=True, ranges=[], "
+          "write_bom=True)" },
+        { "RemoveAllFilteredOutAndHiddenDataCommand",
+          [](TableModel *m) { return new RemoveAllFilteredOutAndHiddenDataCommand(m, {}, false); },
+          "zb.remove_filtered_and_hidden_data(change_selection=False)" },
+        { "SetModelDataCommand",
+          [](TableModel *m) {
+              return new SetModelDataCommand(
+                  m, { valueCell(1, 1, QStringLiteral("x")), valueCell(1, 2, 4) }, true, false);
+          },
+          "zb.set_cells([zb.Cell(1, 1, 'x'), zb.Cell(1, 2, 4)])" },
+        { "ChangeSelectionCommand",
+          [](TableModel *m) {
+              return new ChangeSelectionCommand(m, { Range(1, 2, 1) }, { wholeRow(4) });
+          },
+          "zb.set_selection(zb.Range(1, 2), old_selection=zb.Range(4, zb.RangeType.ROW))" },
+    };
+    return rows;
 }
 
 } // namespace
@@ -28,6 +198,8 @@ private Q_SLOTS:
     void cellWrites_data();
     void cellWrites();
     void filterTypes();
+    void undoRecords_data();
+    void undoRecords();
     void pythonReadsTheLines();
 
 private:
@@ -292,11 +464,32 @@ void TestMacroOperations::filterTypes()
     QCOMPARE(normalizeFilterTypes(filters), expected);
 }
 
+void TestMacroOperations::undoRecords_data()
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t at = 0; at < roundTrips().size(); ++at)
+        QTest::newRow(roundTrips()[at].name) << int(at);
+}
+
+void TestMacroOperations::undoRecords()
+{
+    QFETCH(int, row);
+    const RoundTrip &trip = roundTrips()[std::size_t(row)];
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.write(QStringLiteral("ten.csv"), UndoFixture::gridCsv(10, 6)));
+    const std::unique_ptr<TableUndoCommand> command(trip.make(&model));
+    const QString line = macroCodeForOperation(command->toJson());
+    QCOMPARE(line, QString::fromUtf8(trip.expected));
+    python.addLine(line);
+}
+
 void TestMacroOperations::pythonReadsTheLines()
 {
     const QString failure = python.run();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
-QTEST_GUILESS_MAIN(TestMacroOperations)
+// The sort command builds its progress dialog, which needs the widget application.
+QTEST_MAIN(TestMacroOperations)
 #include "tst_macro_operations.moc"
