@@ -12,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -53,11 +52,8 @@ QJsonObject compoundRecord(int count)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    int side = 1000;
-    const int at = int(args.indexOf(QStringLiteral("--side")));
-    if (at > 0 && at + 1 < args.size())
-        side = std::clamp(args.at(at + 1).toInt(), 2, 3000);
+    const int side = BenchSupport::intOption(QCoreApplication::arguments(),
+                                             QStringLiteral("--side"), 1000, 2, 3000);
 
     qint64 peak = 0;
     bool ok = true;
