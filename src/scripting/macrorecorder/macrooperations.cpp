@@ -22,10 +22,11 @@ void addChangeSelection(MacroKeywordList &keywords, const QJsonObject &record,
 // record's ranges cannot be written.
 bool addRangesUnder(MacroKeywordList &keywords, const QJsonObject &record, const QString &name)
 {
-    const QString ranges = macroRangesOfOperation(record);
-    if (ranges.isEmpty())
-        return !hasNonEmptyRanges(record);
-    addMacroKeyword(keywords, name, ranges);
+    const qsizetype before = keywords.size();
+    if (!addMacroRangesKeyword(keywords, record))
+        return false;
+    if (keywords.size() > before)
+        keywords.last().first = name;
     return true;
 }
 
