@@ -185,6 +185,15 @@ inline bool startWithRowsAndThreads(const QStringList &args, qint64 maxRows, con
     return true;
 }
 
+// The number after the option name, clamped to [low, high]; the fallback when it is not given.
+inline int intOption(const QStringList &args, const QString &name, int fallback, int low, int high)
+{
+    const qsizetype at = args.indexOf(name);
+    if (at > 0 && at + 1 < args.size())
+        return std::clamp(args.at(at + 1).toInt(), low, high);
+    return fallback;
+}
+
 inline double mib(double bytes)
 {
     return bytes / 1048576.0;
