@@ -32,12 +32,12 @@ QString cleanFolder(const QString &folder)
 }
 
 // The plug-in folders directly under the plug-ins folder, in the order the file system lists
-// them.
+// them. A link is left out: it would load, verify and clean files that lie elsewhere.
 QStringList pluginSubfolders(const QString &pluginsFolder)
 {
     QStringList folders;
-    const QFileInfoList entries
-        = QDir(pluginsFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QFileInfoList entries = QDir(pluginsFolder).entryInfoList(
+        QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
     for (const QFileInfo &entry : entries)
         folders.append(entry.absoluteFilePath());
     return folders;
@@ -169,6 +169,10 @@ int PluginManager::loadAllPlugins()
 
 bool PluginManager::loadPlugin(const QString &folder, QString *error, bool verified)
 {
+    if (QFileInfo(cleanFolder(folder)).isSymLink())
+        return failWith(error,
+                        pluginManagerText("Symbolic links are not allowed in plugin packages: ")
+                            + folder);
     const QString library = QDir(folder).absoluteFilePath(pluginLibraryRelativePath());
     if (!QFileInfo(library).isFile())
         return failWith(error,
@@ -229,7 +233,13 @@ bool PluginManager::loadPlugin(const QString &folder, QString *error, bool verif
                         .arg(QStringLiteral("Zelbrix")),
                     true);
 
+    // A second plug-in of one name would take the first one's place in the maps, leaving the
+    // first loaded for good and initialised again by every later pass.
     const QString name = plugin->name();
+    if (pluginFolders.contains(name))
+        return fail(pluginManagerText("A plugin named \"%1\" is already loaded from %2.")
+                        .arg(name, QDir::toNativeSeparators(pluginFolders.value(name))),
+                    true);
     const qsizetype translatorsBefore = translators.size();
     installPluginTranslations(folder, name);
     if (!plugin->initialize(application)) {
