@@ -31,18 +31,6 @@ QString cleanFolder(const QString &folder)
     return QDir::cleanPath(folder);
 }
 
-// The plug-in folders directly under the plug-ins folder, in the order the file system lists
-// them. A link is left out: it would load, verify and clean files that lie elsewhere.
-QStringList pluginSubfolders(const QString &pluginsFolder)
-{
-    QStringList folders;
-    const QFileInfoList entries = QDir(pluginsFolder).entryInfoList(
-        QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
-    for (const QFileInfo &entry : entries)
-        folders.append(entry.absoluteFilePath());
-    return folders;
-}
-
 bool failWith(QString *error, const QString &text)
 {
     if (error)
@@ -71,6 +59,17 @@ private:
 };
 
 } // namespace
+
+QStringList pluginSubfolders(const QString &pluginsFolder)
+{
+    // A link is left out: it would load, verify and clean files that lie elsewhere.
+    QStringList folders;
+    const QFileInfoList entries = QDir(pluginsFolder).entryInfoList(
+        QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
+    for (const QFileInfo &entry : entries)
+        folders.append(entry.absoluteFilePath());
+    return folders;
+}
 
 QString pluginStartupRecordsLocation()
 {
@@ -429,30 +428,6 @@ void PluginManager::retranslatePluginActions()
     }
 }
 
-void PluginManager::populatePluginsMenu(QMenu *) { }
-
-QStringList PluginManager::routeDroppedFiles(const QStringList &paths, MainWindow *window)
-{
-    QStringList remaining = paths;
-    const QList<PluginInterface *> loaded = loadedPlugins();
-    for (PluginInterface *plugin : loaded) {
-        auto *drop = pluginInterfaceCast<PluginExternalFileDropInterface>(plugin);
-        if (!drop)
-            continue;
-        QStringList taken;
-        for (const QString &path : std::as_const(remaining)) {
-            if (drop->canHandleExternalFile(path))
-                taken.append(path);
-        }
-        if (taken.isEmpty())
-            continue;
-        for (const QString &path : std::as_const(taken))
-            remaining.removeOne(path);
-        drop->handleExternalFiles(taken, window);
-    }
-    return remaining;
-}
-
 bool PluginManager::installPlugin(const QString &path, QString &error, ProgressCallback)
 {
     error = QCoreApplication::translate("PluginManager",
@@ -466,21 +441,6 @@ bool PluginManager::uninstallPlugin(const QString &id, QString &error)
 {
     error = unknownPluginError(id);
     return false;
-}
-
-QList<PluginInfo> PluginManager::pluginInfoList() const
-{
-    return {};
-}
-
-QVector<Command> PluginManager::registerPluginCommands()
-{
-    return {};
-}
-
-QList<Setting> PluginManager::pluginSettings()
-{
-    return {};
 }
 
 bool PluginManager::pluginsDisabledBy(const QStringList &arguments)

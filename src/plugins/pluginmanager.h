@@ -25,8 +25,8 @@ class QTranslator;
 // a record that survives a crash during a load, keeps why each folder failed, releases the
 // plug-ins of a folder that is about to be replaced, translates them and unloads them at the
 // end. It lives on the GUI thread and has no lock: whatever runs elsewhere reaches it by a
-// blocking queued call. Installation, removal, registration and the menu arrive later; their
-// operations are virtual so that a test manager can script them meanwhile.
+// blocking queued call. Installation and removal arrive later; their operations are virtual so
+// that a test manager can script them meanwhile.
 class PluginManager : public QObject
 {
     Q_OBJECT
@@ -67,7 +67,7 @@ public:
 
     virtual void populatePluginsMenu(QMenu *menu);
     // The paths no plug-in took; each plug-in that accepts some receives them with the window.
-    QStringList routeDroppedFiles(const QStringList &paths, MainWindow *window);
+    QStringList handleExternalFileDrops(const QStringList &paths, MainWindow *window);
     // Runs on the calling thread; false with a readable error when nothing was installed.
     virtual bool installPlugin(const QString &path, QString &error, ProgressCallback progress);
     virtual bool uninstallPlugin(const QString &id, QString &error);
@@ -102,3 +102,6 @@ bool pluginsDisabledByCommandLine();
 // Loose libraries are left where they are; each is reported once. Always 0.
 int moveLoosePluginLibraries(const QString &pluginsFolder);
 QString pluginStartupRecordsLocation();
+// The plug-in folders directly under the plug-ins folder, in the order the file system lists
+// them; links are left out. Loading, retry, the manager rows and removal all walk this list.
+QStringList pluginSubfolders(const QString &pluginsFolder);

@@ -1,8 +1,8 @@
 #include "preferences/shortcutconflicts.h"
 
 #include "commands/commandtable.h"
+#include "commands/shortcuthost.h"
 #include "commands/shortcutparsing.h"
-#include "preferences/shortcuthost.h"
 
 #include <QKeySequence>
 #include <QMap>

@@ -1,8 +1,8 @@
 #include "texteditor/abstracttexteditorwidget.h"
 
 #include "commands/commandtable.h"
+#include "commands/shortcuthost.h"
 #include "commands/shortcutparsing.h"
-#include "preferences/shortcuthost.h"
 #include "texteditor/commandnametranslation.h"
 #include "texteditor/texteditoreventfilter.h"
 #include "texteditor/texteditortools.h"
