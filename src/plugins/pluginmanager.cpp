@@ -327,15 +327,19 @@ void PluginManager::releasePluginsInFolder(const QString &folder)
         if (cleanFolder(it.value()) == clean)
             names.append(it.key());
     }
-    for (const QString &name : std::as_const(names)) {
-        if (PluginInterface *plugin = findLoadedPlugin(name)) {
-            plugin->shutdown();
-            plugins.removeOne(plugin);
-        }
-        if (QPluginLoader *loader = loaders.take(name))
-            retiredLoaders.append(loader);
-        pluginFolders.remove(name);
+    for (const QString &name : std::as_const(names))
+        releasePlugin(name);
+}
+
+void PluginManager::releasePlugin(const QString &name)
+{
+    if (PluginInterface *plugin = findLoadedPlugin(name)) {
+        plugin->shutdown();
+        plugins.removeOne(plugin);
     }
+    if (QPluginLoader *loader = loaders.take(name))
+        retiredLoaders.append(loader);
+    pluginFolders.remove(name);
 }
 
 void PluginManager::unloadAllPlugins()
@@ -437,12 +441,6 @@ bool PluginManager::installPlugin(const QString &path, QString &error, ProgressC
     return false;
 }
 
-bool PluginManager::uninstallPlugin(const QString &id, QString &error)
-{
-    error = unknownPluginError(id);
-    return false;
-}
-
 bool PluginManager::pluginsDisabledBy(const QStringList &arguments)
 {
     for (const QString &argument : arguments) {
@@ -452,11 +450,4 @@ bool PluginManager::pluginsDisabledBy(const QStringList &arguments)
             return true;
     }
     return false;
-}
-
-QString PluginManager::unknownPluginError(const QString &id)
-{
-    return QCoreApplication::translate("PluginManager",
-                                       "No plugin with the id \"%1\" is installed.")
-        .arg(id);
 }

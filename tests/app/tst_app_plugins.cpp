@@ -391,7 +391,7 @@ void TestAppPlugins::uninstallOfAnUnknownIdSaysSoAndSyncsNothing()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(boxes(run),
              QStringList { QStringLiteral("Plugin Uninstall Failed|Failed to uninstall plugin \"ghost\":"
-                                          "//No plugin with the id \"ghost\" is installed.") });
+                                          "//Plugin not found: ghost") });
     QCOMPARE(run.value(QStringLiteral("SYNCS")), QStringLiteral("0"));
 }
 
@@ -472,7 +472,7 @@ void TestAppPlugins::leastManagerRefusesEverything()
                                 "signed plugin packages."),
                  QStringLiteral("Plugin Load Failed|Plugin was not found."),
                  QStringLiteral("Plugin Uninstall Failed|Failed to uninstall plugin \"tools\":"
-                                "//No plugin with the id \"tools\" is installed.") }));
+                                "//Plugin not found: tools") }));
     QCOMPARE(run.value(QStringLiteral("ROUTED")), QStringLiteral("/a.csv"));
 }
 
