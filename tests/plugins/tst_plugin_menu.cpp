@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void rowOfAFolderWithoutManifest();
     void rowOfAnInterruptedPlugin();
     void rowOfAPythonPluginWithoutRuntime();
+    void rowWithPluginsDisabled();
     void pythonRow_data();
     void pythonRow();
     void notes_data();
@@ -285,6 +287,32 @@ void TestPluginMenu::rowOfAPythonPluginWithoutRuntime()
     QCOMPARE(row.description,
              QStringLiteral("Runs scripts.\n\nWarning: This plugin cannot run until the Python "
                             "Dependency package is installed."));
+}
+
+void TestPluginMenu::rowWithPluginsDisabled()
+{
+    install(QStringLiteral("plugin.good"), QStringLiteral(ZBRX_FIXTURE_GOOD));
+    const QString folder = pluginFolder(QStringLiteral("plugin.good"));
+    QVERIFY(writeStartupRecord(
+        startupRecordFor(pluginStartupRecordsLocation(), folder,
+                         QDir(folder).absoluteFilePath(pluginLibraryRelativePath()))));
+    const QString keyFile = dir->filePath(QStringLiteral("signing.key"));
+    QVERIFY(key.save(keyFile));
+
+    // The switch is read from the process arguments, so the rows come from a process of its own.
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZBRX_RUN_ROOT"), dir->path());
+    child.setProcessEnvironment(environment);
+    child.start(QStringLiteral(ZBRX_LOADER_CHILD),
+                { QStringLiteral("rows"), keyFile, QStringLiteral("--disable-plugins") });
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    // An interrupted start is not offered for retry while plug-ins are off.
+    QVERIFY2(output.contains(QStringLiteral("ROW plugin.good|no retry|Disabled: Plugins are "
+                                            "disabled for this session.\n")),
+             qPrintable(output));
 }
 
 void TestPluginMenu::pythonRow_data()
