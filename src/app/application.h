@@ -58,7 +58,7 @@ public:
     // Parses a command line (program path first) and applies it to the current window.
     void processArguments(const QStringList &arguments);
     // The paths no plug-in took; without a plug-in manager all of them.
-    QStringList routeDroppedFilesToPlugins(const QStringList &paths, MainWindow *window);
+    QStringList offerFilesToPlugins(const QStringList &paths, MainWindow *window);
 
     QString workingDirectory() const { return workingFolder; }
     void setWorkingDirectory(const QString &folder) { workingFolder = folder; }

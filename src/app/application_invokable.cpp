@@ -1,7 +1,7 @@
 #include "app/application.h"
 
+#include "commands/shortcuthost.h"
 #include "mainwindow/mainwindow.h"
-#include "preferences/shortcuthost.h"
 
 namespace {
 

@@ -56,9 +56,9 @@ void Application::setPluginManager(PluginManager *manager)
         manager->setParent(this);
 }
 
-QStringList Application::routeDroppedFilesToPlugins(const QStringList &paths, MainWindow *window)
+QStringList Application::offerFilesToPlugins(const QStringList &paths, MainWindow *window)
 {
-    return pluginManager ? pluginManager->routeDroppedFiles(paths, window) : paths;
+    return pluginManager ? pluginManager->handleExternalFileDrops(paths, window) : paths;
 }
 
 void Application::connectPluginSignals(MainWindow *window)

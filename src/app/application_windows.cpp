@@ -86,7 +86,7 @@ void Application::connectWindow(MainWindow *window, MainWindowWrapper *frame)
     connect(window, SIGNAL(pluginInstallRequestedSignal(QStringList)), this,
             SLOT(onPluginInstallRequested(QStringList)));
     window->setDroppedFileRouter([this, window](const QStringList &paths) {
-        return routeDroppedFilesToPlugins(paths, window);
+        return offerFilesToPlugins(paths, window);
     });
 }
 

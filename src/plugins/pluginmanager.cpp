@@ -31,18 +31,6 @@ QString cleanFolder(const QString &folder)
     return QDir::cleanPath(folder);
 }
 
-// The plug-in folders directly under the plug-ins folder, in the order the file system lists
-// them.
-QStringList pluginSubfolders(const QString &pluginsFolder)
-{
-    QStringList folders;
-    const QFileInfoList entries
-        = QDir(pluginsFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QFileInfo &entry : entries)
-        folders.append(entry.absoluteFilePath());
-    return folders;
-}
-
 bool failWith(QString *error, const QString &text)
 {
     if (error)
@@ -71,6 +59,17 @@ private:
 };
 
 } // namespace
+
+QStringList pluginSubfolders(const QString &pluginsFolder)
+{
+    // A link is left out: it would load, verify and clean files that lie elsewhere.
+    QStringList folders;
+    const QFileInfoList entries = QDir(pluginsFolder).entryInfoList(
+        QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
+    for (const QFileInfo &entry : entries)
+        folders.append(entry.absoluteFilePath());
+    return folders;
+}
 
 QString pluginStartupRecordsLocation()
 {
@@ -169,6 +168,10 @@ int PluginManager::loadAllPlugins()
 
 bool PluginManager::loadPlugin(const QString &folder, QString *error, bool verified)
 {
+    if (QFileInfo(cleanFolder(folder)).isSymLink())
+        return failWith(error,
+                        pluginManagerText("Symbolic links are not allowed in plugin packages: ")
+                            + folder);
     const QString library = QDir(folder).absoluteFilePath(pluginLibraryRelativePath());
     if (!QFileInfo(library).isFile())
         return failWith(error,
@@ -229,7 +232,13 @@ bool PluginManager::loadPlugin(const QString &folder, QString *error, bool verif
                         .arg(QStringLiteral("Zelbrix")),
                     true);
 
+    // A second plug-in of one name would take the first one's place in the maps, leaving the
+    // first loaded for good and initialised again by every later pass.
     const QString name = plugin->name();
+    if (pluginFolders.contains(name))
+        return fail(pluginManagerText("A plugin named \"%1\" is already loaded from %2.")
+                        .arg(name, QDir::toNativeSeparators(pluginFolders.value(name))),
+                    true);
     const qsizetype translatorsBefore = translators.size();
     installPluginTranslations(folder, name);
     if (!plugin->initialize(application)) {
@@ -318,15 +327,19 @@ void PluginManager::releasePluginsInFolder(const QString &folder)
         if (cleanFolder(it.value()) == clean)
             names.append(it.key());
     }
-    for (const QString &name : std::as_const(names)) {
-        if (PluginInterface *plugin = findLoadedPlugin(name)) {
-            plugin->shutdown();
-            plugins.removeOne(plugin);
-        }
-        if (QPluginLoader *loader = loaders.take(name))
-            retiredLoaders.append(loader);
-        pluginFolders.remove(name);
+    for (const QString &name : std::as_const(names))
+        releasePlugin(name);
+}
+
+void PluginManager::releasePlugin(const QString &name)
+{
+    if (PluginInterface *plugin = findLoadedPlugin(name)) {
+        plugin->shutdown();
+        plugins.removeOne(plugin);
     }
+    if (QPluginLoader *loader = loaders.take(name))
+        retiredLoaders.append(loader);
+    pluginFolders.remove(name);
 }
 
 void PluginManager::unloadAllPlugins()
@@ -419,30 +432,6 @@ void PluginManager::retranslatePluginActions()
     }
 }
 
-void PluginManager::populatePluginsMenu(QMenu *) { }
-
-QStringList PluginManager::routeDroppedFiles(const QStringList &paths, MainWindow *window)
-{
-    QStringList remaining = paths;
-    const QList<PluginInterface *> loaded = loadedPlugins();
-    for (PluginInterface *plugin : loaded) {
-        auto *drop = pluginInterfaceCast<PluginExternalFileDropInterface>(plugin);
-        if (!drop)
-            continue;
-        QStringList taken;
-        for (const QString &path : std::as_const(remaining)) {
-            if (drop->canHandleExternalFile(path))
-                taken.append(path);
-        }
-        if (taken.isEmpty())
-            continue;
-        for (const QString &path : std::as_const(taken))
-            remaining.removeOne(path);
-        drop->handleExternalFiles(taken, window);
-    }
-    return remaining;
-}
-
 bool PluginManager::installPlugin(const QString &path, QString &error, ProgressCallback)
 {
     error = QCoreApplication::translate("PluginManager",
@@ -450,27 +439,6 @@ bool PluginManager::installPlugin(const QString &path, QString &error, ProgressC
                                         "signed plugin packages.")
                 .arg(QFileInfo(path).fileName());
     return false;
-}
-
-bool PluginManager::uninstallPlugin(const QString &id, QString &error)
-{
-    error = unknownPluginError(id);
-    return false;
-}
-
-QList<PluginInfo> PluginManager::pluginInfoList() const
-{
-    return {};
-}
-
-QVector<Command> PluginManager::registerPluginCommands()
-{
-    return {};
-}
-
-QList<Setting> PluginManager::pluginSettings()
-{
-    return {};
 }
 
 bool PluginManager::pluginsDisabledBy(const QStringList &arguments)
@@ -482,11 +450,4 @@ bool PluginManager::pluginsDisabledBy(const QStringList &arguments)
             return true;
     }
     return false;
-}
-
-QString PluginManager::unknownPluginError(const QString &id)
-{
-    return QCoreApplication::translate("PluginManager",
-                                       "No plugin with the id \"%1\" is installed.")
-        .arg(id);
 }

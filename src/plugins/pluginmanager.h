@@ -25,8 +25,8 @@ class QTranslator;
 // a record that survives a crash during a load, keeps why each folder failed, releases the
 // plug-ins of a folder that is about to be replaced, translates them and unloads them at the
 // end. It lives on the GUI thread and has no lock: whatever runs elsewhere reaches it by a
-// blocking queued call. Installation, removal, registration and the menu arrive later; their
-// operations are virtual so that a test manager can script them meanwhile.
+// blocking queued call. Installation arrives later; its operations are virtual, as are the
+// others a test manager scripts.
 class PluginManager : public QObject
 {
     Q_OBJECT
@@ -67,7 +67,7 @@ public:
 
     virtual void populatePluginsMenu(QMenu *menu);
     // The paths no plug-in took; each plug-in that accepts some receives them with the window.
-    QStringList routeDroppedFiles(const QStringList &paths, MainWindow *window);
+    QStringList handleExternalFileDrops(const QStringList &paths, MainWindow *window);
     // Runs on the calling thread; false with a readable error when nothing was installed.
     virtual bool installPlugin(const QString &path, QString &error, ProgressCallback progress);
     virtual bool uninstallPlugin(const QString &id, QString &error);
@@ -81,11 +81,12 @@ public:
 Q_SIGNALS:
     void pluginInstalledSignal(const QString &id);
 
-protected:
-    // The error of an id no plug-in has.
-    static QString unknownPluginError(const QString &id);
-
 private:
+    // Out of service by its name; its library stays loaded with the retired ones.
+    void releasePlugin(const QString &name);
+    // The folder of the plug-in an id names, and the name it is loaded under when it is.
+    QString findPluginToRemove(const QString &id, QString *loadedName) const;
+
     QMap<QString, QString> folderLoadErrors;
     QObject *application = nullptr;
     QMap<QString, QPluginLoader *> loaders;
@@ -102,3 +103,6 @@ bool pluginsDisabledByCommandLine();
 // Loose libraries are left where they are; each is reported once. Always 0.
 int moveLoosePluginLibraries(const QString &pluginsFolder);
 QString pluginStartupRecordsLocation();
+// The plug-in folders directly under the plug-ins folder, in the order the file system lists
+// them; links are left out. Loading, retry, the manager rows and removal all walk this list.
+QStringList pluginSubfolders(const QString &pluginsFolder);

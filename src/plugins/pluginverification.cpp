@@ -272,6 +272,12 @@ bool verifyEd25519Signature(const QByteArray &message, const QByteArray &signatu
 
 bool verifyPluginPackageSignature(const QString &folder, QString *error, bool requireLibrary)
 {
+    // Checked before anything is read or cleaned, since all of it would happen at the target.
+    if (QFileInfo(QDir::cleanPath(folder)).isSymLink()) {
+        fail(error, pluginManagerText("Symbolic links are not allowed in plugin packages: ")
+                        + folder);
+        return false;
+    }
     const QDir root(folder);
     QByteArray signatureJson;
     if (!readPluginMetadataFile(root.filePath(QStringLiteral("signature.json")), signatureJson)) {

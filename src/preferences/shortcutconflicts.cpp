@@ -1,9 +1,9 @@
 #include "preferences/shortcutconflicts.h"
 
 #include "commands/commandnametranslation.h"
+#include "commands/shortcuthost.h"
 #include "core/context.h"
 #include "core/shortcutstrokes.h"
-#include "preferences/shortcuthost.h"
 
 #include <QKeyCombination>
 #include <QKeySequence>

@@ -2,8 +2,8 @@
 
 #include "commands/commandnametranslation.h"
 #include "commands/commandtable.h"
+#include "commands/shortcuthost.h"
 #include "commands/shortcutparsing.h"
-#include "preferences/shortcuthost.h"
 #include "texteditor/texteditoreventfilter.h"
 #include "texteditor/texteditortools.h"
 

@@ -272,7 +272,7 @@ int leastManager(Application &app)
     app.onPluginInstallRequested({ QStringLiteral("/p/tools.zbrx-plugin") });
     app.onPluginRetryRequested(QStringLiteral("tools"));
     app.onPluginUninstallRequested(QStringLiteral("tools"));
-    say(QStringLiteral("ROUTED %1").arg(app.routeDroppedFilesToPlugins({ QStringLiteral("/a.csv") }, app.currentWindow()).join(u',')));
+    say(QStringLiteral("ROUTED %1").arg(app.offerFilesToPlugins({ QStringLiteral("/a.csv") }, app.currentWindow()).join(u',')));
     return 0;
 }
 
@@ -282,7 +282,7 @@ int drops(Application &app)
     auto *first = new FileDropPlugin(QStringLiteral(".geo"));
     auto *second = new FileDropPlugin(QStringLiteral(".geo"));
     manager->plugins = { first, second };
-    const QStringList left = app.routeDroppedFilesToPlugins(
+    const QStringList left = app.offerFilesToPlugins(
         { QStringLiteral("/a.csv"), QStringLiteral("/b.geo"), QStringLiteral("/c.geo") },
         app.currentWindow());
     say(QStringLiteral("LEFT %1").arg(left.join(u',')));
@@ -391,7 +391,7 @@ void TestAppPlugins::uninstallOfAnUnknownIdSaysSoAndSyncsNothing()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(boxes(run),
              QStringList { QStringLiteral("Plugin Uninstall Failed|Failed to uninstall plugin \"ghost\":"
-                                          "//No plugin with the id \"ghost\" is installed.") });
+                                          "//Plugin not found: ghost") });
     QCOMPARE(run.value(QStringLiteral("SYNCS")), QStringLiteral("0"));
 }
 
@@ -472,7 +472,7 @@ void TestAppPlugins::leastManagerRefusesEverything()
                                 "signed plugin packages."),
                  QStringLiteral("Plugin Load Failed|Plugin was not found."),
                  QStringLiteral("Plugin Uninstall Failed|Failed to uninstall plugin \"tools\":"
-                                "//No plugin with the id \"tools\" is installed.") }));
+                                "//Plugin not found: tools") }));
     QCOMPARE(run.value(QStringLiteral("ROUTED")), QStringLiteral("/a.csv"));
 }
 

@@ -1,4 +1,4 @@
-#include "preferences/shortcuthost.h"
+#include "commands/shortcuthost.h"
 
 QString normalizeShortcutHost(const QString &host)
 {

@@ -1,4 +1,4 @@
-#include "preferences/shortcuthost.h"
+#include "commands/shortcuthost.h"
 
 #include <QtTest>
 
