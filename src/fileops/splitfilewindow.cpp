@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -30,15 +31,45 @@ SplitFileWindow::SplitFileWindow(TableView *table, const Settings &windowSetting
     , view(table)
     , settings(windowSettings)
 {
-    setWindowTitle(tr("Split File"));
+    updateWindowTitle();
+    setWindowModality(Qt::NonModal);
     buildLayout();
     connectSignals();
     runInitialRules();
+    resize(1040, 760);
+    startWorker();
+}
+
+void SplitFileWindow::updateWindowTitle()
+{
+    const TableModel *table = model();
+    const QString name = table ? QFileInfo(table->filePath()).fileName().trimmed() : QString();
+    setWindowTitle(tr("Split File - %1").arg(name.isEmpty() ? tr("Untitled") : name));
 }
 
 TableModel *SplitFileWindow::model() const
 {
     return view ? view->tableModel() : nullptr;
+}
+
+void SplitFileWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape never closes the window.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SplitFileWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        updateWindowTitle();
+        refreshFileParameterCombos();
+        updateFileCountLabels();
+    }
+    QWidget::changeEvent(event);
 }
 
 bool SplitFileWindow::eventFilter(QObject *watched, QEvent *event)

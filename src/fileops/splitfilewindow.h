@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 class QAbstractButton;
@@ -16,6 +18,10 @@ class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
+class QMutex;
+class QThread;
+class ProgressDialog;
+class SplitFileWorker;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -33,6 +39,11 @@ class SplitFileWindow : public QWidget
 
 public:
     SplitFileWindow(TableView *view, const Settings &settings, QWidget *parent = nullptr);
+    ~SplitFileWindow() override;
+
+    void startSplit();
+    bool runSplitLoop(TableModel *model, const SplitFileConfig &config, SplitFileResult &result);
+    bool isRunning() const { return running; }
 
     // Null once the table has closed.
     TableView *tableView() const { return view; }
@@ -55,11 +66,34 @@ public:
     double groupColumnNumericSpan() const;
     void refreshFileParameterCombos();
 
+Q_SIGNALS:
+    void runSplitSignal(TableModel *model, SplitFileConfig config);
+    void splitLoopFinishedSignal();
+    // The written files, in the order to open them; the main window opens them.
+    void openFilesRequestedSignal(const QStringList &paths);
+
+public Q_SLOTS:
+    void onSplitWorkerFinished(SplitFileResult result);
+    void onSplitProgress(float fraction);
+    void onSplitProgressCanceled();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     TableModel *model() const;
+    void updateWindowTitle();
+    void startWorker();
+    bool confirmInvalidSettings(bool rowsInvalid, bool columnsInvalid);
+    // False when the user cancelled; existingFiles is set from the answer.
+    bool confirmExistingFiles(const QStringList &planned, SplitFileConfig &config);
+    // Runs start (which must end with splitLoopFinishedSignal) behind the progress dialog
+    // while the table's job gate is shut.
+    void waitForSplitThread(TableModel *model, const std::function<void()> &start);
+    void closeProgressDialog();
     bool columnCounts(int visibleColumn) const;
     QString columnFieldText(int visibleColumn) const;
     bool parseStarts(const QString &text, bool columns, std::vector<int> &starts) const;
@@ -102,6 +136,15 @@ private:
 
     QPointer<TableView> view;
     Settings settings;
+    QThread *thread = nullptr;
+    SplitFileWorker *worker = nullptr;
+    std::shared_ptr<bool> cancelFlag;
+    std::shared_ptr<QMutex> cancelMutex;
+    QPointer<ProgressDialog> progressDialog;
+    QPushButton *splitButton = nullptr;
+    bool running = false;
+    bool resultReceived = false;
+    SplitFileResult storedResult;
     int groupColumnIndex = -1;
     int separatorColumnIndex = -1;
     // The spans read every cell of the group column, so they are kept until another column is

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -145,8 +146,20 @@ template<typename T> QStringList withoutFirst(T list)
 
 void SplitFileWindow::buildLayout()
 {
-    auto *layout = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(12, 12, 12, 12);
+    outer->setSpacing(10);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *content = new QWidget;
+    setTransparentBackground(content);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(10);
     auto *axes = new QHBoxLayout;
+    axes->setSpacing(12);
 
     rowsGroup = new QGroupBox(tr("Rows"));
     rowsGroup->setObjectName(QStringLiteral("split_rows_group"));
@@ -200,10 +213,29 @@ void SplitFileWindow::buildLayout()
     rowsGroup->setMinimumWidth(groupWidth);
     columnsGroup->setMinimumWidth(groupWidth);
 
-    axes->addWidget(rowsGroup);
-    axes->addWidget(columnsGroup);
+    axes->addWidget(rowsGroup, 1);
+    axes->addWidget(columnsGroup, 1);
     layout->addLayout(axes);
     layout->addWidget(buildOptionsGroup());
+    scroll->setWidget(content);
+    outer->addWidget(scroll, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(8, 0, 8, 0);
+    buttons->setSpacing(8);
+    buttons->addStretch();
+    auto *cancel = new QPushButton(tr("Cancel"));
+    splitButton = new QPushButton(tr("Split"));
+    splitButton->setDefault(true);
+    for (QPushButton *button : { cancel, splitButton }) {
+        button->setFlat(true);
+        button->setMinimumSize(
+            std::max(100, button->fontMetrics().horizontalAdvance(button->text()) + 28), 30);
+        buttons->addWidget(button);
+    }
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(splitButton, &QPushButton::clicked, this, &SplitFileWindow::startSplit);
+    outer->addLayout(buttons);
 }
 
 QWidget *SplitFileWindow::buildRowsEqualPage()
