@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QWindow>
 
 #include "ui/togglebutton.h"
 
@@ -75,6 +76,11 @@ void SplitFileWindow::changeEvent(QEvent *event)
 bool SplitFileWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Close && running && (watched == this || watched == windowHandle())) {
+        onSplitProgressCanceled();
+        event->ignore();
+        return true;
+    }
     if (type == QEvent::FocusIn || type == QEvent::MouseButtonPress) {
         QObject *owner = watched;
         if (qobject_cast<QAbstractSpinBox *>(watched->parent()))

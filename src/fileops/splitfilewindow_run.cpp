@@ -7,6 +7,7 @@
 #include "ui/msgbox.h"
 #include "ui/progressdialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -255,12 +256,16 @@ void SplitFileWindow::waitForSplitThread(TableModel *table, const std::function<
         // The worker reads the document while this thread waits: input to the table is
         // swallowed and its deletion postponed until the run has ended.
         const JobGate::Scope gate(table->tableData.jobGate());
+        // The gate ignores every window's close; this window's close still cancels the run,
+        // so it watches the application after the gate does and sees the close first.
+        qApp->installEventFilter(this);
         QEventLoop loop;
         const QMetaObject::Connection finished
             = connect(this, &SplitFileWindow::splitLoopFinishedSignal, &loop, &QEventLoop::quit);
         start();
         loop.exec();
         disconnect(finished);
+        qApp->removeEventFilter(this);
     }
     running = false;
     splitButton->setEnabled(true);
