@@ -57,6 +57,7 @@ void SplitFileWindow::keyPressEvent(QKeyEvent *event)
 {
     // Escape never closes the window.
     if (event->key() == Qt::Key_Escape) {
+        closeColumnLauncher();
         event->accept();
         return;
     }
@@ -79,6 +80,13 @@ bool SplitFileWindow::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::Close && running && (watched == this || watched == windowHandle())) {
         onSplitProgressCanceled();
         event->ignore();
+        return true;
+    }
+    if (launcher && filterForLauncher(watched, event))
+        return true;
+    if (type == QEvent::MouseButtonPress
+        && (watched == groupColumnField || watched == separatorColumnField)) {
+        openColumnLauncher(watched == groupColumnField ? 1 : 0);
         return true;
     }
     if (type == QEvent::FocusIn || type == QEvent::MouseButtonPress) {
@@ -120,7 +128,8 @@ QString SplitFileWindow::columnFieldText(int visibleColumn) const
         : QString::number(number);
     QString name;
     table->getColumnNameInto(name, visibleColumn);
-    return tr("%1: %2").arg(label, name);
+    name = name.trimmed();
+    return name.isEmpty() ? tr("%1:").arg(label) : tr("%1: %2").arg(label, name);
 }
 
 int SplitFileWindow::groupColumnLetterSpan() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fileops/splitfileconfig.h"
+#include "launcher/launcher.h"
 #include "settings/settings.h"
 #include "table/view/tableview.h"
 
@@ -20,7 +21,9 @@ class QGroupBox;
 class QLabel;
 class QMutex;
 class QThread;
+
 class ProgressDialog;
+struct OptionData;
 class SplitFileWorker;
 class QLineEdit;
 class QPlainTextEdit;
@@ -62,6 +65,11 @@ public:
     void setGroupColumn(int visibleColumn);
     void setSeparatorColumn(int visibleColumn);
 
+    // The column picker: target 1 chooses the group column, 0 the separator column.
+    void openColumnLauncher(int target);
+    void closeColumnLauncher();
+    Launcher *columnLauncher() const { return launcher; }
+
     int groupColumnLetterSpan() const;
     double groupColumnNumericSpan() const;
     void refreshFileParameterCombos();
@@ -76,6 +84,8 @@ public Q_SLOTS:
     void onSplitWorkerFinished(SplitFileResult result);
     void onSplitProgress(float fraction);
     void onSplitProgressCanceled();
+    void onColumnLauncherSelected(const QString &response);
+    void onColumnLauncherClosed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -94,6 +104,8 @@ private:
     // while the table's job gate is shut.
     void waitForSplitThread(TableModel *model, const std::function<void()> &start);
     void closeProgressDialog();
+    std::vector<OptionData> columnLauncherOptions() const;
+    bool filterForLauncher(QObject *watched, QEvent *event);
     bool columnCounts(int visibleColumn) const;
     QString columnFieldText(int visibleColumn) const;
     bool parseStarts(const QString &text, bool columns, std::vector<int> &starts) const;
@@ -142,6 +154,8 @@ private:
     std::shared_ptr<QMutex> cancelMutex;
     QPointer<ProgressDialog> progressDialog;
     QPushButton *splitButton = nullptr;
+    QPointer<Launcher> launcher;
+    int launcherTarget = 1;
     bool running = false;
     bool resultReceived = false;
     SplitFileResult storedResult;

@@ -634,6 +634,8 @@ void SplitFileWindow::connectSignals()
 {
     connect(rowsModeGroup, &QButtonGroup::idClicked, this, [this](int id) {
         rowsStack->setCurrentIndex(id);
+        if (launcher && launcherTarget == 1 && id != SplitGroups)
+            closeColumnLauncher();
         updateFileNameOptions();
     });
     connect(rowsModeGroup, &QButtonGroup::idToggled, this, [this](int, bool on) {
@@ -668,6 +670,8 @@ void SplitFileWindow::connectSignals()
     connect(separatorKindGroup, &QButtonGroup::idClicked, this,
             &SplitFileWindow::updateSeparatorEnabling);
     connect(ruleGroup, &QButtonGroup::idClicked, this, &SplitFileWindow::updateSeparatorEnabling);
+    connect(groupPickButton, &QPushButton::clicked, this, [this] { openColumnLauncher(1); });
+    connect(separatorPickButton, &QPushButton::clicked, this, [this] { openColumnLauncher(0); });
     connect(nameStyleGroup, &QButtonGroup::idClicked, this,
             &SplitFileWindow::updateFileNameOptions);
     connect(rowsGroup, &QGroupBox::toggled, this, [this] {

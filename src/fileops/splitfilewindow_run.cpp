@@ -46,6 +46,8 @@ SplitFileWindow::~SplitFileWindow()
         *cancelFlag = true;
     }
     closeProgressDialog();
+    closeColumnLauncher();
+    qApp->removeEventFilter(this);
     if (thread) {
         thread->quit();
         thread->wait();
@@ -59,6 +61,7 @@ void SplitFileWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    closeColumnLauncher();
     QWidget::closeEvent(event);
 }
 

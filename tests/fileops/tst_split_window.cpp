@@ -1,7 +1,9 @@
 #include "fileops/splitwindowfixture.h"
 
+#include "core/optiondata.h"
 #include "ui/msgbox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -34,6 +36,9 @@ private Q_SLOTS:
     void existingNamesAreEscaped();
     void splitNeverReplacesItsSource();
     void closedTableReportsNoSource();
+    void pickerTakesAMatchingName();
+    void pressOutsideClosesPicker();
+    void escapeClosesOnlyThePicker();
 };
 
 namespace {
@@ -332,6 +337,58 @@ void TestSplitWindow::closedTableReportsNoSource()
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.front().title, QStringLiteral("Split Failed"));
     QCOMPARE(requests.front().text, QStringLiteral("No source table is available."));
+}
+
+void TestSplitWindow::pickerTakesAMatchingName()
+{
+    SplitWindowTable table;
+    auto window = table.window();
+    window->show();
+    window->setGroupColumn(0);
+    window->openColumnLauncher(1);
+    QVERIFY(window->columnLauncher());
+    QStringList texts;
+    for (const OptionData &option : window->columnLauncher()->optionData())
+        texts << option.text;
+    QCOMPARE(texts.mid(0, 3), (QStringList { "0: Name", "1: Price", "2: City" }));
+    window->onColumnLauncherSelected(QStringLiteral("Nothing"));
+    QVERIFY(!window->columnLauncher());
+    QCOMPARE(window->groupColumn(), 0);
+    window->openColumnLauncher(0);
+    window->onColumnLauncherSelected(QStringLiteral("City"));
+    QCOMPARE(window->separatorColumn(), 2);
+    QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("separator_column_field"))->text(),
+             QStringLiteral("2: City"));
+    QCOMPARE(window->groupColumn(), 0);
+}
+
+void TestSplitWindow::pressOutsideClosesPicker()
+{
+    SplitWindowTable table;
+    auto window = table.window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->openColumnLauncher(1);
+    QVERIFY(window->columnLauncher());
+    auto *inherit = buttonNamed<QCheckBox>(*window, "Inherit Original File Parameters");
+    QVERIFY(inherit->isChecked());
+    QTest::mouseClick(inherit, Qt::LeftButton, {}, QPoint(6, inherit->height() / 2));
+    QVERIFY(!window->columnLauncher());
+    QVERIFY(!inherit->isChecked());
+}
+
+void TestSplitWindow::escapeClosesOnlyThePicker()
+{
+    SplitWindowTable table;
+    auto window = table.window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->openColumnLauncher(1);
+    QPointer<Launcher> picker = window->columnLauncher();
+    QVERIFY(picker);
+    QTest::keyClick(picker->promptEditor(), Qt::Key_Escape);
+    QVERIFY(!window->columnLauncher());
+    QVERIFY(window->isVisible());
 }
 
 QTEST_MAIN(TestSplitWindow)
