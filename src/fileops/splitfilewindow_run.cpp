@@ -1,5 +1,6 @@
 #include "fileops/splitfilewindow.h"
 
+#include "fileops/runprogress.h"
 #include "fileops/splitfileexecutor.h"
 #include "fileops/splitfileworker.h"
 #include "table/document/jobgate.h"
@@ -277,22 +278,12 @@ void SplitFileWindow::waitForSplitThread(TableModel *table, const std::function<
 
 void SplitFileWindow::closeProgressDialog()
 {
-    if (ProgressDialog *dialog = progressDialog) {
-        progressDialog = nullptr;
-        // Closing a progress dialog reports a cancel, which an ended run has no use for.
-        disconnect(dialog, nullptr, this, nullptr);
-        dialog->close();
-        delete dialog;
-    }
+    closeRunProgress(progressDialog, this);
 }
 
 void SplitFileWindow::onSplitProgress(float fraction)
 {
-    if (!progressDialog)
-        return;
-    const double percent = std::round(double(fraction) * 100.0);
-    progressDialog->setValue(int(std::clamp(percent, 0.0, 100.0)));
-    progressDialog->repaint();
+    showRunFraction(progressDialog, fraction);
 }
 
 void SplitFileWindow::onSplitProgressCanceled()
@@ -303,11 +294,7 @@ void SplitFileWindow::onSplitProgressCanceled()
         QMutexLocker locker(cancelMutex.get());
         *cancelFlag = true;
     }
-    if (progressDialog) {
-        progressDialog->setCancelButtonText(tr("Cancelling..."));
-        if (QPushButton *button = progressDialog->cancelButton())
-            button->setEnabled(false);
-    }
+    markRunCancelling(progressDialog, tr("Cancelling..."));
 }
 
 void SplitFileWindow::onSplitWorkerFinished(SplitFileResult result)
