@@ -1,6 +1,7 @@
 #include "fileops/mergefileswindow.h"
 
 #include "fileops/mergefilesexecutor.h"
+#include "fileops/runprogress.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"
@@ -9,11 +10,11 @@
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QLocale>
-#include <QStyle>
-#include <QVBoxLayout>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -153,8 +154,8 @@ bool MergeFilesWindow::runMergeLoop()
     mergeRunning = true;
     mergeButton->setEnabled(false);
     if (!progressDialog) {
-        progressDialog = new ProgressDialog(tr("Merging files..."), tr("Cancel"), 0, 100, false,
-                                            this);
+        progressDialog
+            = new ProgressDialog(tr("Merging files..."), tr("Cancel"), 0, 100, false, this);
         // The window closes the dialog itself once the run has ended.
         progressDialog->setAutoReset(false);
         progressDialog->setAutoClose(false);
@@ -176,11 +177,7 @@ bool MergeFilesWindow::runMergeLoop()
 
 void MergeFilesWindow::onMergeProgress(float proportion)
 {
-    if (!progressDialog)
-        return;
-    const double percent = std::round(double(proportion) * 100.0);
-    progressDialog->setValue(int(std::clamp(percent, 0.0, 100.0)));
-    progressDialog->repaint();
+    showRunFraction(progressDialog, proportion);
 }
 
 void MergeFilesWindow::onMergeProgressCanceled()
@@ -191,11 +188,7 @@ void MergeFilesWindow::onMergeProgressCanceled()
         QMutexLocker locker(cancelMutex.get());
         *cancelFlag = true;
     }
-    if (progressDialog) {
-        progressDialog->setCancelButtonText(tr("Cancelling..."));
-        if (QPushButton *button = progressDialog->cancelButton())
-            button->setEnabled(false);
-    }
+    markRunCancelling(progressDialog, tr("Cancelling..."));
     setStatusText(tr("Cancelling merge..."));
 }
 
@@ -238,11 +231,5 @@ void MergeFilesWindow::discardStoredResult()
 
 void MergeFilesWindow::closeProgressDialog()
 {
-    if (ProgressDialog *dialog = progressDialog) {
-        progressDialog = nullptr;
-        // Closing a progress dialog reports a cancel, which an ended run has no use for.
-        disconnect(dialog, nullptr, this, nullptr);
-        dialog->close();
-        delete dialog;
-    }
+    closeRunProgress(progressDialog, this);
 }

@@ -1,5 +1,6 @@
 #include "fileops/splitfileexecutor.h"
 
+#include "core/pathcompare.h"
 #include "core/reportprogress.h"
 #include "core/utilities_references.h"
 #include "fileops/splitmodelsource.h"
@@ -198,7 +199,7 @@ QString SplitFileExecutor::sanitizeFileName(const QString &name)
 
 QString SplitFileExecutor::uniqueOutputPath(const QString &folder, const QString &baseName,
                                             const QString &extension, QSet<QString> &usedPaths,
-                                            int existingFiles)
+                                            int existingFiles, const QString &sourcePath)
 {
     const QString name = sanitizeFileName(baseName);
     const QString suffix = extension.isEmpty() ? QString() : QStringLiteral(".%1").arg(extension);
@@ -208,6 +209,10 @@ QString SplitFileExecutor::uniqueOutputPath(const QString &folder, const QString
         const QString path = dir.filePath(candidate + suffix);
         const QString key = QFileInfo(path).absoluteFilePath().toLower();
         if (usedPaths.contains(key))
+            continue;
+        // A cleaned name can come back to the source's own ("data" + " " + "..."); replacing
+        // the open table's file with one of its parts would lose it.
+        if (samePath(path, sourcePath))
             continue;
         if (existingFiles == SplitAppendNumber && QFileInfo::exists(path))
             continue;
@@ -255,7 +260,7 @@ SplitPlan SplitFileExecutor::buildPlan(const SplitSource *source, const SplitFil
                 = partText(*source, config, plan.rowParts[std::size_t(i)], i, rowParts,
                            plan.columnParts[std::size_t(j)], j, columnParts);
             const QString path = uniqueOutputPath(folder, outputBaseName(config, part), extension,
-                                                  used, config.existingFiles);
+                                                  used, config.existingFiles, config.sourceFilePath);
             plan.files.push_back({ i, j, path });
         }
     }

@@ -64,7 +64,7 @@ public:
     static QString sanitizeFileName(const QString &name);
     static QString uniqueOutputPath(const QString &folder, const QString &baseName,
                                     const QString &extension, QSet<QString> &usedPaths,
-                                    int existingFiles);
+                                    int existingFiles, const QString &sourcePath = QString());
 
     // Base names longer than this many UTF-8 bytes are cut, so that a name with its " (n)"
     // and extension stays within the 255 bytes file systems allow.

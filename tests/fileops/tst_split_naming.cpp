@@ -17,6 +17,8 @@ private Q_SLOTS:
     void plannedNames();
     void existingFiles_data();
     void existingFiles();
+    void sourceIsNeverReplaced_data();
+    void sourceIsNeverReplaced();
     void cleanNames_data();
     void cleanNames();
     void longLabelsStillWrite_data();
@@ -125,6 +127,36 @@ void TestSplitNaming::existingFiles()
     QCOMPARE(fileNames(result).first(), first);
     QCOMPARE(readFile(dir.filePath(QStringLiteral("Sales - 1.csv"))) == "old",
              existing == SplitAppendNumber);
+}
+
+void TestSplitNaming::sourceIsNeverReplaced_data()
+{
+    QTest::addColumn<int>("existing");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("overwrite, space") << int(SplitOverwrite) << "(Space)";
+    QTest::newRow("append number, space") << int(SplitAppendNumber) << "(Space)";
+    QTest::newRow("overwrite, no separator") << int(SplitOverwrite) << "";
+}
+
+// A group value of "..." cleans away, so the part's name is the source's own.
+void TestSplitNaming::sourceIsNeverReplaced()
+{
+    QFETCH(int, existing);
+    QFETCH(QString, separator);
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("data.csv")), "h\n...\n"));
+    SplitFileConfig config = configFor(dir, QStringLiteral("data.csv"));
+    config.outputFolder = dir.path();
+    config.existingFiles = existing;
+    config.rows.mode = SplitGroups;
+    config.rows.groups.column = 0;
+    config.names.style = SplitByGroup;
+    config.names.separator = separator;
+    const LiteralSplitSource source = LiteralSplitSource::column({ "h", "..." }, 1);
+    const SplitFileResult result = SplitFileExecutor::execute(&source, config, {});
+    QCOMPARE(result.errorMessage, QString());
+    QCOMPARE(fileNames(result), QStringList { QStringLiteral("data (1).csv") });
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("data.csv"))), QByteArray("h\n...\n"));
 }
 
 void TestSplitNaming::cleanNames_data()

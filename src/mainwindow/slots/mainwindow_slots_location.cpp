@@ -140,6 +140,8 @@ bool MainWindow::commandSplitFile(const QString &filepath)
         auto *window = new SplitFileWindow(view, themedSettingsCopy(), this);
         window->setAttribute(Qt::WA_DeleteOnClose);
         splitFileWindow = window;
+        connect(window, &SplitFileWindow::openFilesRequestedSignal, this,
+                [this](const QStringList &paths) { openFiles(paths); });
         // Its own size first: centring on the size before the first show would place it off
         // centre once its layout has sized it.
         window->adjustSize();

@@ -104,6 +104,12 @@ public:
     int headerRowBound() const { return numHeaderRows > 0 ? numHeaderRows : 0; }
     // The number column numbering starts from: 0 while columns show as letters.
     int firstColumnIndex() const { return columnLetters ? 0 : colNumberOffset; }
+    // The number the row header shows for data row 0 ("First Row Index").
+    int firstRowIndex() const { return rowNumberOffset; }
+    bool columnsShownAsLetters() const { return columnLetters; }
+    // Header rows and columns that are not hidden: the first data row's visible index.
+    int visibleHeaderRowCount() const { return std::max(0, visibleHeaderRows); }
+    int visibleHeaderColCount() const { return std::max(0, visibleHeaderCols); }
     // The number the row header shows for a visible row; INT_MIN outside the table.
     int rowHeaderNumber(int row) const;
     QString filePath() const;
