@@ -71,11 +71,6 @@ QString MainWindow::pluginApplyScriptOperations(const QJsonArray &)
     return scriptHostUnavailableText();
 }
 
-QString MainWindow::pluginApplyFilters(const QString &)
-{
-    return scriptHostUnavailableText();
-}
-
 QString MainWindow::pluginTableIndexMetadata()
 {
     return unavailableData();
@@ -149,11 +144,6 @@ bool MainWindow::pluginOpenFileInTextEditor(const QString &)
 }
 
 bool MainWindow::pluginShowUtilitiesTab(const QString &)
-{
-    return false;
-}
-
-bool MainWindow::pluginSaveActiveTableAs(const QString &)
 {
     return false;
 }
