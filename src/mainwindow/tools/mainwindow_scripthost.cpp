@@ -61,16 +61,6 @@ QString MainWindow::pluginRunLauncherQueries(const QString &queries_json)
     return runPluginLauncherQueries(queries_json, {});
 }
 
-QString MainWindow::pluginApplyScriptOperations(const QString &)
-{
-    return scriptHostUnavailableText();
-}
-
-QString MainWindow::pluginApplyScriptOperations(const QJsonArray &)
-{
-    return scriptHostUnavailableText();
-}
-
 QString MainWindow::pluginTableIndexMetadata()
 {
     return unavailableData();
