@@ -2,7 +2,8 @@
 // cells each (1,000,000 cells) over a 200,000 x 5 Edit table, and 1,000 structural words
 // (insertions and removals of rows and columns, in turn) over a 10,000-row table. The
 // preparation pass is timed on its own first; the batch call then prepares again on the
-// model's worker and applies, so its application is the difference of the two.
+// model's worker and applies, so its application is the difference of the two. The structural
+// batch runs first.
 // Usage: zbrx_bench_script_batch [--rows N] [--threads N] (200000 rows by default)
 
 #include "benchsupport.h"
@@ -107,6 +108,23 @@ int main(int argc, char *argv[])
 
     qint64 runPeak = 0;
     bool right = true;
+    const QJsonArray structural = structuralRecords();
+    BenchSupport::timedStep(
+        "1,000 structural words: preparation alone",
+        [&] {
+            QString error;
+            std::map<int, PreparedCellChanges> prepared;
+            right = prepareScriptOperations(
+                        structural, error, prepared, [](float) { return true; },
+                        structuralView->tableModel())
+                && right;
+        },
+        runPeak);
+    window.setActiveTable(structuralView);
+    BenchSupport::timedStep(
+        "1,000 structural words: batch",
+        [&] { right = window.pluginApplyScriptOperations(structural).isEmpty() && right; },
+        runPeak);
     const QJsonArray cells = cellRecords(rows);
     BenchSupport::timedStep(
         "1,000,000 cells: preparation alone",
@@ -126,23 +144,6 @@ int main(int argc, char *argv[])
         && cellsView->tableModel()->data(cellsView->tableModel()->index(int(rows) - 1, 4))
             == QStringLiteral("n%1").arg(rows - 1);
 
-    const QJsonArray structural = structuralRecords();
-    BenchSupport::timedStep(
-        "1,000 structural words: preparation alone",
-        [&] {
-            QString error;
-            std::map<int, PreparedCellChanges> prepared;
-            right = prepareScriptOperations(
-                        structural, error, prepared, [](float) { return true; },
-                        structuralView->tableModel())
-                && right;
-        },
-        runPeak);
-    window.setActiveTable(structuralView);
-    BenchSupport::timedStep(
-        "1,000 structural words: batch",
-        [&] { right = window.pluginApplyScriptOperations(structural).isEmpty() && right; },
-        runPeak);
     std::printf("peak of the run %.1f MiB\n", BenchSupport::mib(double(runPeak)));
     cellsView->setSynced();
     structuralView->setSynced();
