@@ -61,21 +61,6 @@ QString MainWindow::pluginRunLauncherQueries(const QString &queries_json)
     return runPluginLauncherQueries(queries_json, {});
 }
 
-QString MainWindow::pluginApplyScriptOperations(const QString &)
-{
-    return scriptHostUnavailableText();
-}
-
-QString MainWindow::pluginApplyScriptOperations(const QJsonArray &)
-{
-    return scriptHostUnavailableText();
-}
-
-QString MainWindow::pluginApplyFilters(const QString &)
-{
-    return scriptHostUnavailableText();
-}
-
 QString MainWindow::pluginTableIndexMetadata()
 {
     return unavailableData();
@@ -149,11 +134,6 @@ bool MainWindow::pluginOpenFileInTextEditor(const QString &)
 }
 
 bool MainWindow::pluginShowUtilitiesTab(const QString &)
-{
-    return false;
-}
-
-bool MainWindow::pluginSaveActiveTableAs(const QString &)
 {
     return false;
 }

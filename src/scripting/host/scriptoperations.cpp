@@ -25,8 +25,7 @@ bool preparedRuns(const QJsonArray &batch, QString &error,
         if (op.isEmpty())
             continue;
         if (!isSupportedScriptOperation(op)) {
-            error = QCoreApplication::translate("MainWindow", "Unsupported script operation: %1")
-                        .arg(op);
+            error = scriptUnsupportedOperationText(op);
             return false;
         }
         const bool setCells = op == QLatin1String("set_cells");
@@ -92,6 +91,16 @@ bool prepareScriptOperations(const QJsonArray &batch, QString &error,
     return passed;
 }
 
+QString scriptUnsupportedOperationText(const QString &op)
+{
+    return QCoreApplication::translate("MainWindow", "Unsupported script operation: %1").arg(op);
+}
+
+QString scriptEditCancelledText()
+{
+    return QCoreApplication::translate("MainWindow", "The script edit was cancelled.");
+}
+
 void pushScriptCommand(TableView *view, QString &reply, TableUndoCommand *command,
                        const QString &op)
 {
@@ -116,5 +125,5 @@ void pushScriptCommand(TableView *view, QString &reply, TableUndoCommand *comman
         return;
     }
     if (!view->pushUndoCommand(command))
-        reply = QCoreApplication::translate("MainWindow", "The script edit was cancelled.");
+        reply = scriptEditCancelledText();
 }

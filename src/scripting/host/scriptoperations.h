@@ -21,6 +21,11 @@ bool prepareScriptOperations(const QJsonArray &batch, QString &error,
                              std::map<int, PreparedCellChanges> &prepared,
                              const ScriptProgress &progress, const TableModel *model = nullptr);
 
+// "Unsupported script operation: %1".
+QString scriptUnsupportedOperationText(const QString &op);
+// The reply of an edit that the user cancelled while it ran, which the view has rolled back.
+QString scriptEditCancelledText();
+
 // Pushes the command built for one record onto the view's undo history (the open undo group
 // takes it while there is one) and sets reply: empty when the edit ran. Takes the command over.
 void pushScriptCommand(TableView *view, QString &reply, TableUndoCommand *command,
