@@ -9,9 +9,11 @@
 #include "ui/progressdialog.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QMutex>
 #include <QPlainTextEdit>
 #include <QPushButton>
