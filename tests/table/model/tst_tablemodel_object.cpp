@@ -1,3 +1,4 @@
+#include "core/tablesizelimit.h"
 #include "support/tabledatafixture.h"
 #include "table/model/tablemodel.h"
 
@@ -185,11 +186,12 @@ void TestTableModelObject::buffersAndMinimumSizes()
     QCOMPARE(model.columnCount(), 4);
     model.setMinNumRows(0);
     QCOMPARE(model.rowCount(), 5);
-    // A buffer beyond the int range stops at INT_MAX instead of wrapping.
+    // A buffer far beyond the largest table stops at the largest buffer, past the first column,
+    // instead of growing the table past what the view's headers can measure (or wrapping).
     TableModel huge(true);
     huge.numBufferCols = INT_MAX;
     huge.setMinNumRows(1);
-    QCOMPARE(huge.columnCount(), INT_MAX);
+    QCOMPARE(huge.columnCount(), int(TableSizeLimit::maxBufferColumns) + 1);
 }
 
 void TestTableModelObject::selectionExtendsDisplay_data()
