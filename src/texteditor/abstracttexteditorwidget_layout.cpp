@@ -119,7 +119,10 @@ void AbstractTextEditorWidget::propagateSettings(Settings newSettings)
 namespace {
 
 // Gives the editor the focus once it shows: a panel that opens animated shows its editor only
-// after the command that asked for the focus has ended.
+// after the command that asked for the focus has ended. Found again by its name, not its type:
+// without a meta-object of its own, a search by type would take any child for one.
+const QString focusWhenShownName = QStringLiteral("zbrx_focus_when_shown");
+
 class FocusWhenShown : public QObject
 {
 public:
@@ -127,6 +130,7 @@ public:
         : QObject(target)
         , give(std::move(give))
     {
+        setObjectName(focusWhenShownName);
         target->installEventFilter(this);
     }
 
@@ -162,7 +166,7 @@ void AbstractTextEditorWidget::focusEditor()
     QTimer::singleShot(0, editor, [this, give] {
         if (editor->isVisible()) {
             give();
-        } else if (!editor->findChild<FocusWhenShown *>(QString(), Qt::FindDirectChildrenOnly)) {
+        } else if (!editor->findChild<QObject *>(focusWhenShownName, Qt::FindDirectChildrenOnly)) {
             new FocusWhenShown(editor, give);
         }
     });
