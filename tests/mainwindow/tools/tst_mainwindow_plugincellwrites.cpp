@@ -192,10 +192,15 @@ void TestMainWindowPluginCellWrites::dialogFromAThousandWrites()
     // dialog; a small one runs through and the timer finds none.
     QString seenLabel;
     TableModel *model = view->tableModel();
-    QTimer::singleShot(0, this, [&seenLabel, model] {
+    // A timer of this function's own: a small write spins no event loop, and a timer left
+    // pending would fire after the table and the label are gone.
+    QTimer look;
+    look.setSingleShot(true);
+    connect(&look, &QTimer::timeout, this, [&seenLabel, model] {
         if (model->progressDialog)
             seenLabel = model->progressDialog->labelText();
     });
+    look.start(0);
     QCOMPARE(window().pluginApplyCellWrites(columnWrites(count)), QString());
     QCOMPARE(seenLabel, dialog ? QStringLiteral("Applying cell values...") : QString());
     QTRY_VERIFY(!model->progressDialog);

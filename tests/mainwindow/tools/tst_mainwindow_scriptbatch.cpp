@@ -257,10 +257,15 @@ void TestMainWindowScriptBatch::largeBatchShowsTheDialog()
     QFETCH(bool, dialog);
     TableModel *model = first->tableModel();
     QString seenLabel;
-    QTimer::singleShot(0, this, [&seenLabel, model] {
+    // A timer of this function's own: a small write spins no event loop, and a timer left
+    // pending would fire after the table and the label are gone.
+    QTimer look;
+    look.setSingleShot(true);
+    connect(&look, &QTimer::timeout, this, [&seenLabel, model] {
         if (model->progressDialog)
             seenLabel = model->progressDialog->labelText();
     });
+    look.start(0);
     QCOMPARE(window().pluginApplyScriptOperations(cellsRecord(count)), QString());
     // The write of 1000 cells opens its own dialog after the preparation's.
     QVERIFY(seenLabel == QStringLiteral("Preparing script edits...") || !dialog);
