@@ -161,8 +161,8 @@ void TestShortcutsView::changedSearchReopensUnderTheCursor()
 {
     makePage();
     QCursor::setPos(view->viewport()->mapToGlobal(rowCentre(0)));
-    if (view->viewport()->mapFromGlobal(QCursor::pos()) != rowCentre(0))
-        QSKIP("The platform does not move the cursor.");
+    // The offscreen platform the suites run on moves its cursor where it is told.
+    QCOMPARE(view->viewport()->mapFromGlobal(QCursor::pos()), rowCentre(0));
     view->refreshHoveredRow();
     QVERIFY(editorsOpen(0));
     QPointer<QWidget> before

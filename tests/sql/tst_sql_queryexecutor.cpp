@@ -437,8 +437,7 @@ void TestSqlQueryExecutor::typedColumnsAnswerAsSqliteDoes()
 {
     // The same statements over the same typed data through Python's own sqlite3.
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
-        QSKIP("python3 is not installed");
+    QVERIFY2(!python.isEmpty(), "python3 is missing: run scripts/deps.sh");
     const QByteArray csv = "id,qty,price,code,name,mixed,total,sci\n"
                            "1,40,2.50,007,Oslo,1,\"1,234\",1e3\n"
                            "2,6,10,12,Bergen,x,\"12,345,678\",2\n"
