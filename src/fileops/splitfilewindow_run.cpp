@@ -1,5 +1,6 @@
 #include "fileops/splitfilewindow.h"
 
+#include "core/threadhandoff.h"
 #include "fileops/runprogress.h"
 #include "fileops/splitfileexecutor.h"
 #include "fileops/splitfileworker.h"
@@ -169,10 +170,9 @@ void SplitFileWindow::startSplit()
 
     // Planning a large table takes seconds, so it runs on the split thread as the split does.
     waitForSplitThread(table, [this, table, config] {
-        QMetaObject::invokeMethod(worker, [this, table, config] {
+        ThreadHandoff::post(worker, [this, table, config] {
             const SplitFileResult planned = SplitFileExecutor::planOutputFiles(table, config);
-            QMetaObject::invokeMethod(
-                this, [this, planned] { onSplitWorkerFinished(planned); }, Qt::QueuedConnection);
+            ThreadHandoff::post(this, [this, planned] { onSplitWorkerFinished(planned); });
         });
     });
     if (!resultReceived) {

@@ -91,10 +91,18 @@ void SqlFilterEditorWidget::scheduleColumnRefill()
     if (columnRefillPending)
         return;
     columnRefillPending = true;
+    // The names are read from the document itself, which a cell operation may be writing on
+    // a worker while this timer fires from its progress loop.
     QTimer::singleShot(0, this, [this] {
-        columnRefillPending = false;
-        fillColumnList();
-        setupAutocompletion();
+        const auto refill = [this] {
+            columnRefillPending = false;
+            fillColumnList();
+            setupAutocompletion();
+        };
+        if (model)
+            model->tableData.jobGate().runWhenOpen(this, refill);
+        else
+            refill();
     });
 }
 
