@@ -63,11 +63,16 @@ bool Worker::isCanceled() const
     return *cancelFlag;
 }
 
+std::chrono::nanoseconds Worker::readClock(const ProgressClock &clock)
+{
+    if (clock)
+        return clock();
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
 std::chrono::nanoseconds Worker::now() const
 {
-    if (progressClock)
-        return progressClock();
-    return std::chrono::steady_clock::now().time_since_epoch();
+    return readClock(progressClock);
 }
 
 void Worker::restartProgressTimer()

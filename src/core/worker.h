@@ -26,6 +26,8 @@ public:
     // A monotonic time source. The throttle reads time only through it, so tests can move
     // time instead of waiting for it.
     using ProgressClock = std::function<std::chrono::nanoseconds()>;
+    // The time on clock, or on the steady clock when it is empty.
+    static std::chrono::nanoseconds readClock(const ProgressClock &clock);
 
     explicit Worker(QObject *parent = nullptr);
     Worker(std::shared_ptr<bool> cancelFlag, std::shared_ptr<QMutex> cancelMutex,

@@ -8,20 +8,20 @@
 #include "table/view/tableview.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
 
 #include <algorithm>
+#include <chrono>
 #include <tuple>
 #include <vector>
 
 namespace {
 
 constexpr int writesReportEvery = 256;
-constexpr qint64 reportIntervalMs = 100;
+constexpr std::chrono::milliseconds reportInterval(100);
 // The share of the progress that collecting and merging the writes take.
 constexpr float collectedShare = 0.4f;
 
@@ -108,18 +108,18 @@ public:
         : view(view)
         , model(view->tableModel())
         , large(large)
-    {
-        timer.start();
-    }
+        , lastReport(model->jobClockNow())
+    { }
 
     bool report(float fraction)
     {
         if (!large)
             return true;
-        if (timer.elapsed() >= reportIntervalMs) {
+        if (model->jobClockNow() - lastReport >= reportInterval) {
             model->updateProgress(fraction);
             QCoreApplication::processEvents();
-            timer.restart();
+            if (model)
+                lastReport = model->jobClockNow();
         }
         if (!view || !model) {
             gone = true;
@@ -134,7 +134,7 @@ private:
     QPointer<TableModel> model;
     bool large;
     bool gone = false;
-    QElapsedTimer timer;
+    std::chrono::nanoseconds lastReport;
 };
 
 } // namespace

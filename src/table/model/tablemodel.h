@@ -469,6 +469,8 @@ public:
     // two workers and each temporary worker a runner makes. Tests make every report due with
     // it; an empty clock is the steady clock again. GUI thread only.
     void setJobProgressClock(Worker::ProgressClock clock);
+    // The time on that source, for a job's progress throttle run on the GUI thread.
+    std::chrono::nanoseconds jobClockNow() const { return Worker::readClock(jobProgressClock); }
 
     // Conversions between data (0), visible (1) and user (2) indexes
     Range getVisibleRange(Range range) const;

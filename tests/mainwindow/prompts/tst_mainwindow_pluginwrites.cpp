@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/prompts/mainwindow_pluginwrites.h"
+#include "support/reportclock.h"
 #include "support/windowharness.h"
 #include "support/windowtables.h"
 #include "table/model/tablemodel.h"
@@ -11,9 +12,6 @@
 #include <QPushButton>
 #include <QUndoStack>
 #include <QtTest>
-
-#include <atomic>
-#include <memory>
 
 namespace {
 
@@ -106,13 +104,6 @@ QStringList columnTexts(int col, int first, int last)
     for (int row = first; row <= last; ++row)
         texts << cellText(row, col);
     return texts;
-}
-
-// A clock that moves a second at every reading, so every progress report is due.
-Worker::ProgressClock everyReportDue()
-{
-    auto ticks = std::make_shared<std::atomic<qint64>>(0);
-    return [ticks] { return std::chrono::nanoseconds(ticks->fetch_add(1000000000) + 1); };
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/tools/mainwindow_scriptcells.h"
 #include "platform/platformmemory.h"
+#include "support/reportclock.h"
 #include "support/windowharness.h"
 #include "support/windowtables.h"
 #include "table/model/tablemodel.h"
@@ -264,21 +265,17 @@ void TestMainWindowPluginCellWrites::preparedRunsAreOneStep()
 
 void TestMainWindowPluginCellWrites::tableClosedWhileCollecting()
 {
-    // Enough writes (all to one cell) that collecting them passes the 100 ms after which it
-    // lets events through; a queued call closes the table at the first such turn.
+    // Every report is due, so collecting lets events through at its first report; a queued
+    // call closes the table then.
+    view->tableModel()->setJobProgressClock(everyReportDue());
     QJsonArray writes;
-    for (int i = 0; i < 1500000; ++i)
+    for (int i = 0; i < 5000; ++i)
         writes.append(QJsonArray { 0, 0, i });
     const QString payload = QString::fromUtf8(QJsonDocument(writes).toJson(QJsonDocument::Compact));
-    writes = QJsonArray();
     QPointer<TableView> closed = view;
     QTimer::singleShot(0, &window(), [this] { window().closeFile(view, false); });
     const QString reply = window().pluginApplyCellWrites(payload);
-    if (closed) {
-        // This machine collected them all before 100 ms had passed: nothing to show here.
-        QCOMPARE(reply, QString());
-        QSKIP("The writes were collected before any event was let through.");
-    }
+    QVERIFY(!closed);
     view = nullptr;
     QCOMPARE(reply, QStringLiteral("No active table."));
     QVERIFY(window().isEnabled());
@@ -297,23 +294,23 @@ void TestMainWindowPluginCellWrites::cancelPressed()
     QFETCH(int, shownAbove);
     TableModel *model = view->tableModel();
     const QStringList before = tableText(view);
-    QTimer presser;
-    presser.setInterval(0);
+    // Every report is due and is answered as it arrives: the worker's reports reach the window
+    // before its end does, so the press always lands inside the write.
+    model->setJobProgressClock(everyReportDue());
     bool pressed = false;
-    connect(&presser, &QTimer::timeout, this, [&] {
-        ProgressDialog *dialog = model->progressDialog;
-        if (!pressed && dialog && dialog->value() > shownAbove) {
-            QPushButton *cancel = dialog->findChild<QPushButton *>();
-            pressed = cancel != nullptr;
-            if (cancel)
-                cancel->click();
-        }
-    });
-    presser.start();
-    const QString reply = window().pluginApplyCellWrites(columnWrites(400000));
-    presser.stop();
-    if (!pressed)
-        QSKIP("The write ended before the dialog showed that far.");
+    const QMetaObject::Connection presser
+        = connect(model, &TableModel::updateProgressSignal, this, [&] {
+              ProgressDialog *dialog = model->progressDialog;
+              if (pressed || !dialog || dialog->value() <= shownAbove)
+                  return;
+              if (QPushButton *cancel = dialog->findChild<QPushButton *>()) {
+                  pressed = true;
+                  cancel->click();
+              }
+          });
+    const QString reply = window().pluginApplyCellWrites(columnWrites(3000));
+    disconnect(presser);
+    QVERIFY(pressed);
     QCOMPARE(reply, QStringLiteral("Cell changes canceled."));
     QCOMPARE(tableText(view), before);
     QCOMPARE(view->undoHistory()->count(), 0);

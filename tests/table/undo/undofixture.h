@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/reportclock.h"
 #include "support/testfiles.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/tableundocommand.h"
@@ -12,11 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <atomic>
-#include <chrono>
 #include <climits>
 #include <functional>
-#include <memory>
 
 // One test's folder (ZBRX_RUN_ROOT points into it) and the tables the undo suites load: a 6 x 3
 // table whose row r reads a<r>, b<r>, c<r>, and a 50 x 20 table whose cells read r<row>c<col>.
@@ -65,12 +63,7 @@ public:
         return model.tableData.getCellData(row, col).toString();
     }
 
-    // A clock that moves a second at every reading: every progress report is due.
-    static Worker::ProgressClock everyReportDue()
-    {
-        auto ticks = std::make_shared<std::atomic<qint64>>(0);
-        return [ticks] { return std::chrono::nanoseconds(ticks->fetch_add(1000000000) + 1); };
-    }
+    static Worker::ProgressClock everyReportDue() { return ::everyReportDue(); }
 
     QTemporaryDir dir;
 };
