@@ -99,6 +99,20 @@ template<class Build> QString pushOnTargets(const Effect &e, Build build)
     return e.push(build(std::move(ranges)));
 }
 
+// A command of the target ranges and one value that read takes from the record; a value read
+// fails with its reply before anything is pushed.
+template<class Command, class Value>
+QString pushWithValue(const Effect &e,
+                      bool (*read)(const QJsonObject &record, Value &out, QString &reply))
+{
+    RangeVector ranges;
+    QString reply;
+    Value value {};
+    if (!e.targets(ranges, reply) || !read(e.record, value, reply))
+        return reply;
+    return e.push(new Command(e.model, std::move(ranges), value, e.changeSelection));
+}
+
 // "remove_rows" and "remove_cols": the listed lines, else "count" lines from each range's start,
 // else the lines the ranges cover.
 template<class Command> QString removeLines(const Effect &e, Axis axis, const char *listKey)
@@ -386,33 +400,15 @@ const QHash<QString, EffectFunction> &effects()
           } },
         { QStringLiteral("set_line_ending"),
           [](const Effect &e) {
-              RangeVector ranges;
-              QString reply;
-              LineEndingType value {};
-              if (!e.targets(ranges, reply) || !readScriptLineEnding(e.record, value, reply))
-                  return reply;
-              return e.push(
-                  new SetLineEndingCommand(e.model, std::move(ranges), value, e.changeSelection));
+              return pushWithValue<SetLineEndingCommand>(e, readScriptLineEnding);
           } },
         { QStringLiteral("set_encoding"),
           [](const Effect &e) {
-              RangeVector ranges;
-              QString reply;
-              EncodingType value {};
-              if (!e.targets(ranges, reply) || !readScriptEncoding(e.record, value, reply))
-                  return reply;
-              return e.push(
-                  new SetEncodingCommand(e.model, std::move(ranges), value, e.changeSelection));
+              return pushWithValue<SetEncodingCommand>(e, readScriptEncoding);
           } },
         { QStringLiteral("set_parsing_standard"),
           [](const Effect &e) {
-              RangeVector ranges;
-              QString reply;
-              ParsingStandard value {};
-              if (!e.targets(ranges, reply) || !readScriptParsingStandard(e.record, value, reply))
-                  return reply;
-              return e.push(new SetParsingStandardCommand(e.model, std::move(ranges), value,
-                                                          e.changeSelection));
+              return pushWithValue<SetParsingStandardCommand>(e, readScriptParsingStandard);
           } },
         { QStringLiteral("set_write_bom"),
           [](const Effect &e) {

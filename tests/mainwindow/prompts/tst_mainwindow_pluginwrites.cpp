@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/prompts/mainwindow_pluginwrites.h"
+#include "support/cancelonreport.h"
 #include "support/reportclock.h"
 #include "support/windowharness.h"
 #include "support/windowtables.h"
@@ -496,19 +497,16 @@ void TestMainWindowPluginWrites::cancelledLargeWriteChangesNothing()
     model->initCellOperation(QStringLiteral("Applying cell values..."), { 35, 90, 95 }, false,
                              true);
     QVERIFY(model->progressDialog);
-    int reports = 0;
-    const QMetaObject::Connection cancel
-        = connect(model, &TableModel::updateProgressSignal, this, [&] {
-              if (++reports == 1 && model->progressDialog)
-                  model->progressDialog->cancelButton()->click();
-          });
     const Range write = request(RangeType::Block, 0, 0, fixtureRows - 1, fixtureCols - 1);
-    const QString result
-        = pushPluginCellWrites(view, { write }, QStringLiteral("Plug-in Fill"), 1000, true, 0.4f);
-    disconnect(cancel);
+    QString result;
+    {
+        const CancelOnReport cancel(model);
+        result = pushPluginCellWrites(view, { write }, QStringLiteral("Plug-in Fill"), 1000,
+                                      true, 0.4f);
+        QVERIFY(cancel.pressed());
+    }
     model->closeCellOperation();
     QCOMPARE(result, QStringLiteral("Cell changes canceled."));
-    QVERIFY(reports >= 1);
     QCOMPARE(view->undoHistory()->count(), 0);
     QVERIFY(!view->isWindowModified());
     for (int row = 0; row < fixtureRows; ++row) {

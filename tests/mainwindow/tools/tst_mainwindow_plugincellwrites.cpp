@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/tools/mainwindow_scriptcells.h"
 #include "platform/platformmemory.h"
+#include "support/cancelonreport.h"
 #include "support/reportclock.h"
 #include "support/windowharness.h"
 #include "support/windowtables.h"
@@ -294,23 +295,13 @@ void TestMainWindowPluginCellWrites::cancelPressed()
     QFETCH(int, shownAbove);
     TableModel *model = view->tableModel();
     const QStringList before = tableText(view);
-    // Every report is due and is answered as it arrives: the worker's reports reach the window
-    // before its end does, so the press always lands inside the write.
     model->setJobProgressClock(everyReportDue());
-    bool pressed = false;
-    const QMetaObject::Connection presser
-        = connect(model, &TableModel::updateProgressSignal, this, [&] {
-              ProgressDialog *dialog = model->progressDialog;
-              if (pressed || !dialog || dialog->value() <= shownAbove)
-                  return;
-              if (QPushButton *cancel = dialog->findChild<QPushButton *>()) {
-                  pressed = true;
-                  cancel->click();
-              }
-          });
-    const QString reply = window().pluginApplyCellWrites(columnWrites(3000));
-    disconnect(presser);
-    QVERIFY(pressed);
+    QString reply;
+    {
+        const CancelOnReport cancel(model, shownAbove);
+        reply = window().pluginApplyCellWrites(columnWrites(3000));
+        QVERIFY(cancel.pressed());
+    }
     QCOMPARE(reply, QStringLiteral("Cell changes canceled."));
     QCOMPARE(tableText(view), before);
     QCOMPARE(view->undoHistory()->count(), 0);

@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "support/cancelonreport.h"
 #include "support/reportclock.h"
 #include "support/windowharness.h"
 #include "support/windowtables.h"
@@ -281,22 +282,13 @@ void TestMainWindowScriptBatch::largeBatchCancelled()
 {
     TableModel *model = first->tableModel();
     const QStringList before = tableText(first);
-    // The preparation's reports reach the window before its end does, and each is due.
     model->setJobProgressClock(everyReportDue());
-    bool pressed = false;
-    const QMetaObject::Connection presser
-        = connect(model, &TableModel::updateProgressSignal, this, [&pressed, model] {
-              ProgressDialog *dialog = model->progressDialog;
-              if (pressed || !dialog)
-                  return;
-              if (QPushButton *cancel = dialog->findChild<QPushButton *>()) {
-                  pressed = true;
-                  cancel->click();
-              }
-          });
-    const QString reply = window().pluginApplyScriptOperations(cellsRecord(3000));
-    disconnect(presser);
-    QVERIFY(pressed);
+    QString reply;
+    {
+        const CancelOnReport cancel(model);
+        reply = window().pluginApplyScriptOperations(cellsRecord(3000));
+        QVERIFY(cancel.pressed());
+    }
     QCOMPARE(reply, QStringLiteral("Cell changes canceled."));
     QCOMPARE(tableText(first), before);
     QCOMPARE(undoSteps(first), QStringList());
