@@ -34,4 +34,15 @@ QString escapeFilterPattern(const QString &text)
     return escaped;
 }
 
+bool sameFilterLocation(const Range &a, const Range &b)
+{
+    if (a.type != b.type)
+        return false;
+    if (a.type == RangeType::Row)
+        return a.startRow == b.startRow;
+    if (a.type == RangeType::Column)
+        return a.startCol == b.startCol;
+    return a == b;
+}
+
 } // namespace Utilities

@@ -1,5 +1,6 @@
 #include "scripting/host/scriptfilters.h"
 
+#include "core/utilities_filters.h"
 #include "scripting/host/scriptranges.h"
 #include "table/model/tablemodel.h"
 
@@ -45,17 +46,6 @@ bool readScriptFilter(const QJsonObject &object, const TableModel *model, Filter
     filter.compile();
     out = std::move(filter);
     return true;
-}
-
-bool samePlace(const Range &a, const Range &b)
-{
-    if (a.type != b.type)
-        return false;
-    if (a.type == RangeType::Row)
-        return a.startRow == b.startRow;
-    if (a.type == RangeType::Column)
-        return a.startCol == b.startCol;
-    return a == b;
 }
 
 } // namespace
@@ -116,7 +106,7 @@ void mergeScriptFilters(std::vector<FilterData> &merged, const std::vector<Filte
 {
     for (const FilterData &filter : added) {
         const auto place = [&filter](const FilterData &existing) {
-            return samePlace(existing.location, filter.location);
+            return Utilities::sameFilterLocation(existing.location, filter.location);
         };
         const auto first = std::find_if(merged.begin(), merged.end(), place);
         if (first == merged.end()) {

@@ -10,23 +10,10 @@
 
 namespace {
 
-// Two filters share a location when they filter the same row or column, or, for any other
-// kind of location, the same range. Locations are data indexes.
-bool sameLocation(const Range &a, const Range &b)
-{
-    if (a.type != b.type)
-        return false;
-    if (a.type == RangeType::Row)
-        return a.startRow == b.startRow;
-    if (a.type == RangeType::Column)
-        return a.startCol == b.startCol;
-    return a == b;
-}
-
 std::vector<FilterData>::iterator firstAt(std::vector<FilterData> &list, const Range &location)
 {
     return std::find_if(list.begin(), list.end(), [&](const FilterData &filter) {
-        return sameLocation(filter.location, location);
+        return Utilities::sameFilterLocation(filter.location, location);
     });
 }
 
@@ -72,7 +59,8 @@ void TableView::includeFilters(std::vector<FilterData> filters)
         const std::ptrdiff_t at = first - list.begin();
         list.erase(std::remove_if(list.begin() + at + 1, list.end(),
                                   [&](const FilterData &other) {
-                                      return sameLocation(other.location, filter.location);
+                                      return Utilities::sameFilterLocation(other.location,
+                                                                           filter.location);
                                   }),
                    list.end());
     }
@@ -97,8 +85,9 @@ void TableView::removeMatchingFilter(const Range &location)
     const Range raw = location.indexType == 0 ? location : m->getRawRange(location);
     std::vector<FilterData> list = m->getFilters();
     const std::size_t before = list.size();
-    std::erase_if(list,
-                  [&](const FilterData &filter) { return sameLocation(filter.location, raw); });
+    std::erase_if(list, [&](const FilterData &filter) {
+        return Utilities::sameFilterLocation(filter.location, raw);
+    });
     if (list.size() != before)
         pushFilters(std::move(list));
 }
@@ -117,7 +106,7 @@ FilterData TableView::getFilterForLocation(const Range &location) const
         return none;
     const Range raw = location.indexType == 0 ? location : m->getRawRange(location);
     for (const FilterData &filter : m->filters) {
-        if (sameLocation(filter.location, raw))
+        if (Utilities::sameFilterLocation(filter.location, raw))
             return filter;
     }
     return none;
