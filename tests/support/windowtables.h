@@ -6,6 +6,7 @@
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,21 @@ inline TableView *openTableBytes(MainWindow &window, const QTemporaryDir &dir,
     if (!view || !QTest::qWaitFor([view] { return !view->isBusy(); }))
         return nullptr;
     return view;
+}
+
+// Five rows of five cells, each its table's letter, row and column: "a00,a01,...,a04".
+inline QByteArray fiveByFive(char letter)
+{
+    QByteArray csv;
+    for (int row = 0; row < 5; ++row) {
+        for (int col = 0; col < 5; ++col) {
+            if (col)
+                csv += ',';
+            csv += letter + QByteArray::number(row) + QByteArray::number(col);
+        }
+        csv += '\n';
+    }
+    return csv;
 }
 
 // A shown window of a WindowHarnessOf with one table opened in a temporary folder of its own;

@@ -20,18 +20,6 @@
 
 namespace {
 
-QByteArray fiveByFive(char table)
-{
-    QByteArray csv;
-    for (int row = 0; row < 5; ++row) {
-        for (int col = 0; col < 5; ++col)
-            csv += (col ? "," : "") + QByteArray(1, table) + QByteArray::number(row)
-                + QByteArray::number(col);
-        csv += '\n';
-    }
-    return csv;
-}
-
 // A command and its children as "text[child, child]".
 QString commandText(const QUndoCommand *command)
 {

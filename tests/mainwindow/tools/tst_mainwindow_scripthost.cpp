@@ -20,21 +20,6 @@
 
 namespace {
 
-// Five rows of five cells, each cell named after the table, its row and its column.
-QByteArray fiveByFive(char table)
-{
-    QByteArray csv;
-    for (int row = 0; row < 5; ++row) {
-        for (int col = 0; col < 5; ++col) {
-            if (col)
-                csv += ',';
-            csv += table + QByteArray::number(row) + QByteArray::number(col);
-        }
-        csv += '\n';
-    }
-    return csv;
-}
-
 // An edit as a script makes one: pushed on the view, joining the innermost open group.
 bool editCell(TableView *view, int row, int col, const QString &text)
 {
