@@ -48,6 +48,28 @@ void setOutput(SplitFileWindow &window, const QString &folder)
     window.findChild<QLineEdit *>(QStringLiteral("save_folder_edit"))->setText(folder);
 }
 
+// The folder "out" beside the table, holding an "old" file of each name, as the window's output;
+// empty when it could not be made.
+QString outputHolding(const SplitWindowTable &table, SplitFileWindow &window,
+                      const QStringList &names)
+{
+    const QString out = table.dir.filePath(QStringLiteral("out"));
+    if (!QDir().mkpath(out))
+        return QString();
+    for (const QString &name : names) {
+        if (!writeFile(QDir(out).filePath(name), "old"))
+            return QString();
+    }
+    setOutput(window, out);
+    return out;
+}
+
+void splitRowsPerFile(SplitFileWindow &window, int rows)
+{
+    buttonNamed(window, "Rows per File")->click();
+    window.findChild<QSpinBox *>(QStringLiteral("rows_per_file_spin"))->setValue(rows);
+}
+
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
@@ -136,15 +158,11 @@ void TestSplitWindow::existingFiles()
     QFETCH(QString, overwrite);
     SplitWindowTable table;
     auto window = table.window();
-    const QString out = table.dir.filePath(QStringLiteral("out"));
-    QVERIFY(QDir().mkpath(out));
-    for (const QString &name : existing)
-        QVERIFY(writeFile(QDir(out).filePath(name), "old"));
+    const QString out = outputHolding(table, *window, existing);
+    QVERIFY(!out.isEmpty());
     // A folder of a planned name is no file in the way.
     QVERIFY(QDir().mkpath(QDir(out).filePath(QStringLiteral("data - 3.csv"))));
-    buttonNamed(*window, "Rows per File")->click();
-    window->findChild<QSpinBox *>(QStringLiteral("rows_per_file_spin"))->setValue(20);
-    setOutput(*window, out);
+    splitRowsPerFile(*window, 20);
     QStringList buttons;
     MsgBox::enableScriptedAnswers({ pressing(QStringLiteral("Cancel")) },
                                   [&](MsgBox &box) { buttons = buttonTexts(box); });
@@ -168,10 +186,8 @@ void TestSplitWindow::appendNumberKeepsOldFiles()
 {
     SplitWindowTable table;
     auto window = table.window();
-    const QString out = table.dir.filePath(QStringLiteral("out"));
-    QVERIFY(QDir().mkpath(out));
-    QVERIFY(writeFile(QDir(out).filePath(QStringLiteral("data - 1.csv")), "old"));
-    setOutput(*window, out);
+    const QString out = outputHolding(table, *window, { QStringLiteral("data - 1.csv") });
+    QVERIFY(!out.isEmpty());
     MsgBox::enableScriptedAnswers({ pressing(QStringLiteral("Append a number")) });
     QSignalSpy opened(window.get(), &SplitFileWindow::openFilesRequestedSignal);
     window->startSplit();
@@ -208,12 +224,9 @@ void TestSplitWindow::cancelKeepsWindowAndSettings()
     SplitWindowTable table;
     auto window = table.window();
     window->show();
-    const QString out = table.dir.filePath(QStringLiteral("out"));
-    QVERIFY(QDir().mkpath(out));
-    QVERIFY(writeFile(QDir(out).filePath(QStringLiteral("data - 1.csv")), "old"));
-    setOutput(*window, out);
-    buttonNamed(*window, "Rows per File")->click();
-    window->findChild<QSpinBox *>(QStringLiteral("rows_per_file_spin"))->setValue(1);
+    const QString out = outputHolding(table, *window, { QStringLiteral("data - 1.csv") });
+    QVERIFY(!out.isEmpty());
+    splitRowsPerFile(*window, 1);
     // The question comes between planning and the run; the cancel lands in the run.
     MsgBox::enableScriptedAnswers({ pressing(QStringLiteral("Overwrite it")) }, [&](MsgBox &) {
         QTimer::singleShot(0, window.get(), [&] { window->onSplitProgressCanceled(); });
@@ -234,12 +247,9 @@ void TestSplitWindow::closeDuringRunCancels()
     SplitWindowTable table;
     auto window = table.window();
     window->show();
-    const QString out = table.dir.filePath(QStringLiteral("out"));
-    QVERIFY(QDir().mkpath(out));
-    QVERIFY(writeFile(QDir(out).filePath(QStringLiteral("data - 1.csv")), "old"));
-    setOutput(*window, out);
-    buttonNamed(*window, "Rows per File")->click();
-    window->findChild<QSpinBox *>(QStringLiteral("rows_per_file_spin"))->setValue(1);
+    const QString out = outputHolding(table, *window, { QStringLiteral("data - 1.csv") });
+    QVERIFY(!out.isEmpty());
+    splitRowsPerFile(*window, 1);
     bool closed = true;
     MsgBox::enableScriptedAnswers({ pressing(QStringLiteral("Overwrite it")) }, [&](MsgBox &) {
         QTimer::singleShot(0, window.get(), [&] { closed = window->close(); });
