@@ -94,8 +94,12 @@ QList<RecoveryRecord> RecoveryManager::records()
             record.header = readSnapshotHeader(record.snapshot);
             const QString standalone = standaloneFilePath(record.header);
             if (!standalone.isEmpty()) {
+                // An unsaved document's copy lies in the recovery folder; gone, nothing can be
+                // restored, but the user is told so and chooses to discard it.
                 if (!QFileInfo::exists(standalone))
-                    continue;
+                    record.message = QCoreApplication::translate(
+                        "RecoveryManager",
+                        "The copy of this unsaved document is missing. It cannot be restored.");
             } else {
                 const bool available
                     = record.header.value(QLatin1String("empty_baseline")).toBool(false)

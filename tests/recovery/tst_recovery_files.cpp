@@ -125,6 +125,8 @@ private Q_SLOTS:
     void halfFailedDiscardFinishedByListing();
     void listing_data();
     void listing();
+    void unsavedDocumentIsListed_data();
+    void unsavedDocumentIsListed();
     void listingSkipsActiveRecords();
     void staleLeftovers_data();
     void staleLeftovers();
@@ -644,6 +646,39 @@ void TestRecoveryFiles::listing()
     if (baselineExists)
         QCOMPARE(QFileInfo::exists(entry.baseline), entryKept);
     QCOMPARE(QFileInfo::exists(entry.snapshot), snapshotExists);
+}
+
+void TestRecoveryFiles::unsavedDocumentIsListed_data()
+{
+    QTest::addColumn<bool>("copyExists");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("with its copy") << true << QString();
+    QTest::newRow("its copy gone")
+        << false << "The copy of this unsaved document is missing. It cannot be restored.";
+}
+
+void TestRecoveryFiles::unsavedDocumentIsListed()
+{
+    QFETCH(bool, copyExists);
+    QFETCH(QString, message);
+    QVERIFY(QDir().mkpath(path("drive")));
+    QVERIFY(QDir().mkpath(recoveryFolderPath()));
+    const QString copy = QDir(recoveryFolderPath()).filePath("unsaved_20240305_140709.csv");
+    if (copyExists)
+        QVERIFY(writeFile(copy, "a\n"));
+    const RecoveryRecord unsaved
+        = record("u", QString(), path("drive/unsaved.zbrx-recovery"), QString());
+    const QJsonObject header { { "id", "u" }, { "standalone_file", copy } };
+    writeSnapshot(unsaved.snapshot, header);
+    writeRegistry(entriesOf({ unsaved }));
+    const QByteArray before = readFile(registryFilePath());
+
+    const QList<RecoveryRecord> records = RecoveryManager::records();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().id, QStringLiteral("u"));
+    QCOMPARE(records.first().message, message);
+    QCOMPARE(readFile(registryFilePath()), before);
+    QVERIFY(QFileInfo::exists(unsaved.snapshot));
 }
 
 void TestRecoveryFiles::listingSkipsActiveRecords()
