@@ -221,6 +221,13 @@ void TestMainWindowScriptMetadata::metadata_data()
                     { { "model_row_count", 4 }, { "physical_row_count", 5 },
                       { "data_row_count", 4 } } })
         << rowOffsets + colArrays;
+    QTest::newRow("a hidden-disabled column block: column arrays, every column shown")
+        << people << Arrange([](MainWindow &, TableView *view) {
+               view->tableModel()->setHiddenDisabledCols({ { 1, 2 } }, true);
+           })
+        << merged({ axisArrays("col", numbers({ 0, 1, 2 }), numbers({ 0, 1, 2 })),
+                    axisOffsets("row", 0), { { "model_col_count", 3 } } })
+        << colOffsets + rowArrays;
     QTest::newRow("rows sorted with nothing hidden: row arrays")
         << people << Arrange([](MainWindow &, TableView *view) {
                sortRowsBy(view, 1, SortType::Descending);
@@ -259,6 +266,16 @@ void TestMainWindowScriptMetadata::metadata_data()
                       { "physical_col_count", 3 }, { "data_col_count", 2 } },
                     axisOffsets("row", 0) })
         << colOffsets + rowArrays;
+    QTest::newRow("columns as letters: user columns from 0 whatever the first index")
+        << people << Arrange([](MainWindow &, TableView *view) {
+               view->setFirstColIndex(5, false);
+               view->tableModel()->columnLetters = true;
+               view->tableModel()->setHiddenCols({ 0 }, true);
+           })
+        << merged({ axisArrays("col", numbers({ 1, 2 }), numbers({ 1, 2 })),
+                    { { "display_col_labels", labels({ "B", "C" }) },
+                      { "represent_columns_as_letters", true } } })
+        << colOffsets;
     QTest::newRow("hidden header row: the shown header rows only")
         << people << Arrange([](MainWindow &, TableView *view) {
                view->setNumberOfHeaderRows(2, false);
