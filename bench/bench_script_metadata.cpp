@@ -34,7 +34,8 @@ qint64 runPeak = 0;
 template<class Call> auto timedCall(const char *name, Call call)
 {
     decltype(call()) reply;
-    BenchSupport::timedStep(name, [&] { reply = call(); }, runPeak);
+    BenchSupport::timedStep(
+        name, [&] { reply = call(); }, runPeak);
     return reply;
 }
 
@@ -98,13 +99,14 @@ int main(int argc, char *argv[])
         = timedCall("metadata, plain order", [&] { return window.pluginTableIndexMetadata(); });
     printSize(plain);
     right = right
-        && QJsonDocument::fromJson(plain.toUtf8()).object().contains(
-            QLatin1String("display_row_offset"));
+        && QJsonDocument::fromJson(plain.toUtf8())
+               .object()
+               .contains(QLatin1String("display_row_offset"));
 
     model->selection = { Range(selectedColumn, RangeType::Column, 1) };
     model->mainCell = Range(0, selectedColumn, 1);
-    const QString info = timedCall("selection info, whole column",
-                                   [&] { return window.formulaSelectionInfo(); });
+    const QString info
+        = timedCall("selection info, whole column", [&] { return window.formulaSelectionInfo(); });
     printSize(info);
     const QJsonObject infoObject = QJsonDocument::fromJson(info.toUtf8()).object();
     // An open end reaches the last data row, not the empty rows the grid adds below it.
@@ -117,9 +119,11 @@ int main(int argc, char *argv[])
     BenchSupport::timedStep(
         "one column filter (not the host call)",
         [&] {
-            right = window.pluginApplyFilters(QStringLiteral(
-                        R"({"filters": {"range": {"type": "column", "col": 0}, "filter_str": "*"}})"))
-                        .isEmpty()
+            right
+                = window
+                      .pluginApplyFilters(QStringLiteral(
+                          R"({"filters": {"range": {"type": "column", "col": 0}, "filter_str": "*"}})"))
+                      .isEmpty()
                 && right;
         },
         runPeak);

@@ -218,8 +218,8 @@ QString MainWindow::formulaSelectionInfo()
                                         { QStringLiteral("col_stop"), rect.right() } });
         count += qint64(rect.width()) * rect.height();
     }
-    return scriptReplyText(QJsonObject { { QStringLiteral("ranges"), rectangles },
-                                         { QStringLiteral("count"), count },
-                                         { QStringLiteral("main_cell"),
-                                           cellPair(main.startRow, main.startCol) } });
+    return scriptReplyText(
+        QJsonObject { { QStringLiteral("ranges"), rectangles },
+                      { QStringLiteral("count"), count },
+                      { QStringLiteral("main_cell"), cellPair(main.startRow, main.startCol) } });
 }

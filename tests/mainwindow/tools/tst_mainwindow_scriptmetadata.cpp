@@ -94,8 +94,9 @@ QJsonObject rangeObject(const char *type, int row, int col, int rowStop, int col
 
 QJsonObject rectangle(int row, int col, int rowStop, int colStop)
 {
-    return QJsonObject { { "row", row }, { "col", col }, { "row_stop", rowStop },
-                         { "col_stop", colStop } };
+    return QJsonObject {
+        { "row", row }, { "col", col }, { "row_stop", rowStop }, { "col_stop", colStop }
+    };
 }
 
 Range ofType(RangeType type, int top, int left, int bottom, int right)
@@ -202,14 +203,14 @@ void TestMainWindowScriptMetadata::metadata_data()
                                { "data_row_count", 5 },     { "data_col_count", 3 },
                                { "header_rows", 1 },        { "header_cols", 0 } };
 
-    QTest::newRow("no table") << people
-                              << Arrange([](MainWindow &window, TableView *) {
-                                     window.clearActiveTable(window.activePaneView());
-                                 })
-                              << QJsonObject() << QStringList();
+    QTest::newRow("no table") << people << Arrange([](MainWindow &window, TableView *) {
+        window.clearActiveTable(window.activePaneView());
+    }) << QJsonObject() << QStringList();
     QTest::newRow("plain table: six offset keys, no arrays, no labels")
         << people << Arrange(none)
-        << merged({ counts, axisOffsets("row", 0), axisOffsets("col", 0),
+        << merged({ counts,
+                    axisOffsets("row", 0),
+                    axisOffsets("col", 0),
                     { { "represent_columns_as_letters", false } } })
         << rowArrays + colArrays;
     QTest::newRow("one hidden row: row arrays only, column offsets kept")
@@ -218,7 +219,8 @@ void TestMainWindowScriptMetadata::metadata_data()
            })
         << merged({ axisArrays("row", numbers({ 0, 1, 2, 4 }), numbers({ 0, 1, 2, 4 })),
                     axisOffsets("col", 0),
-                    { { "model_row_count", 4 }, { "physical_row_count", 5 },
+                    { { "model_row_count", 4 },
+                      { "physical_row_count", 5 },
                       { "data_row_count", 4 } } })
         << rowOffsets + colArrays;
     QTest::newRow("a hidden-disabled column block: column arrays, every column shown")
@@ -226,12 +228,12 @@ void TestMainWindowScriptMetadata::metadata_data()
                view->tableModel()->setHiddenDisabledCols({ { 1, 2 } }, true);
            })
         << merged({ axisArrays("col", numbers({ 0, 1, 2 }), numbers({ 0, 1, 2 })),
-                    axisOffsets("row", 0), { { "model_col_count", 3 } } })
+                    axisOffsets("row", 0),
+                    { { "model_col_count", 3 } } })
         << colOffsets + rowArrays;
     QTest::newRow("rows sorted with nothing hidden: row arrays")
-        << people << Arrange([](MainWindow &, TableView *view) {
-               sortRowsBy(view, 1, SortType::Descending);
-           })
+        << people
+        << Arrange([](MainWindow &, TableView *view) { sortRowsBy(view, 1, SortType::Descending); })
         << merged({ axisArrays("row", numbers({ 0, 1, 2, 3, 4 }), numbers({ 0, 1, 2, 3, 4 })),
                     axisOffsets("col", 0) })
         << rowOffsets + colArrays;
@@ -248,7 +250,8 @@ void TestMainWindowScriptMetadata::metadata_data()
                       { "model_row_count", 2 } } })
         << rowOffsets + colOffsets;
     QTest::newRow("first row index 1, nothing hidden: offsets 1")
-        << people << Arrange([](MainWindow &, TableView *view) { view->setFirstRowIndex(1, false); })
+        << people
+        << Arrange([](MainWindow &, TableView *view) { view->setFirstRowIndex(1, false); })
         << merged({ axisOffsets("row", 1), axisOffsets("col", 0) }) << rowArrays + colArrays;
     QTest::newRow("first row index 1 with data row 2 hidden")
         << people << Arrange([](MainWindow &, TableView *view) {
@@ -262,8 +265,10 @@ void TestMainWindowScriptMetadata::metadata_data()
                view->tableModel()->setHiddenCols({ 0 }, true);
            })
         << merged({ axisArrays("col", numbers({ 2, 3 }), numbers({ 1, 2 })),
-                    { { "display_col_labels", labels({ "2", "3" }) }, { "model_col_count", 2 },
-                      { "physical_col_count", 3 }, { "data_col_count", 2 } },
+                    { { "display_col_labels", labels({ "2", "3" }) },
+                      { "model_col_count", 2 },
+                      { "physical_col_count", 3 },
+                      { "data_col_count", 2 } },
                     axisOffsets("row", 0) })
         << colOffsets + rowArrays;
     QTest::newRow("columns as letters: user columns from 0 whatever the first index")
@@ -295,8 +300,10 @@ void TestMainWindowScriptMetadata::metadata_data()
            })
         << merged({ axisArrays("row", numbers({ 1, 2, 3 }), numbers({ 1, 2, 3 })),
                     axisArrays("col", numbers({ 0, 1, 2 }), numbers({ 0, 1, 2 })),
-                    { { "model_row_count", 3 }, { "model_col_count", 3 },
-                      { "data_row_count", 1 }, { "data_col_count", 2 } } })
+                    { { "model_row_count", 3 },
+                      { "model_col_count", 3 },
+                      { "data_row_count", 1 },
+                      { "data_col_count", 2 } } })
         << QStringList();
     QTest::newRow("a sorted column's label without its space and arrow")
         << people << Arrange([](MainWindow &, TableView *view) {
@@ -334,7 +341,7 @@ void TestMainWindowScriptMetadata::metadata_data()
                window.setActiveTable(fresh);
                QCOMPARE(window.activeTable(), fresh);
            })
-        << QJsonObject { { "has_file", false }, { "filename", "" }, { "filepath", "" },
+        << QJsonObject { { "has_file", false }, { "filename", "" },  { "filepath", "" },
                          { "folderpath", "" },  { "extension", "" }, { "is_saved", true } }
         << QStringList();
 }
@@ -377,7 +384,8 @@ void TestMainWindowScriptMetadata::selection_data()
                               << QStringList();
     QTest::newRow("two overlapping ranges: separate rectangles, each cell counted once")
         << true
-        << RangeVector { ofType(RangeType::Block, 0, 0, 1, 1), ofType(RangeType::Block, 1, 1, 2, 2) }
+        << RangeVector { ofType(RangeType::Block, 0, 0, 1, 1),
+                         ofType(RangeType::Block, 1, 1, 2, 2) }
         << Range(0, 0, 1)
         << QJsonObject { { "ranges",
                            QJsonArray { rectangle(0, 0, 0, 1), rectangle(1, 0, 1, 2),
@@ -477,17 +485,20 @@ void TestMainWindowScriptMetadata::columnLabel_data()
     QTest::addColumn<QString>("header");
     QTest::addColumn<QString>("label");
 
-    QTest::newRow("plain text, trimmed") << " id " << "id";
+    QTest::newRow("plain text, trimmed") << " id "
+                                         << "id";
     QTest::newRow("ascending mark") << QStringLiteral("3 \u2BC5") << "3";
     QTest::newRow("descending mark, spaces around") << QStringLiteral("  C \u2BC6 ") << "C";
     QTest::newRow("upwards arrow") << QStringLiteral("name \u2191") << "name";
-    QTest::newRow("downwards arrow, space before it kept out") << QStringLiteral("a b  \u2193")
-                                                                << "a b";
+    QTest::newRow("downwards arrow, space before it kept out")
+        << QStringLiteral("a b  \u2193") << "a b";
     QTest::newRow("an arrow alone stays") << QStringLiteral("\u2BC5") << QStringLiteral("\u2BC5");
     QTest::newRow("an arrow without a space before it stays")
         << QStringLiteral("x\u2191") << QStringLiteral("x\u2191");
-    QTest::newRow("another character after the space stays") << "x >" << "x >";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("another character after the space stays") << "x >"
+                                                             << "x >";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestMainWindowScriptMetadata::columnLabel()
