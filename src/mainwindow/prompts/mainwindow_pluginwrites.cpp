@@ -208,6 +208,8 @@ QStringList MainWindow::formulaSelectionCells()
     model->getCellsRowWise(rows, selection, false, false);
     RangeVector cells;
     TableModel::expandToCellRanges(rows, cells);
+    list.reserve(qsizetype(cells.size()));
+    seen.reserve(qsizetype(cells.size()));
     for (const Range &cell : cells)
         addFormulaSelectionCell(list, seen, cell.startRow, cell.startCol);
     if (list.isEmpty())

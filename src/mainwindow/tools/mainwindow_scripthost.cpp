@@ -61,16 +61,6 @@ QString MainWindow::pluginRunLauncherQueries(const QString &queries_json)
     return runPluginLauncherQueries(queries_json, {});
 }
 
-QString MainWindow::pluginTableIndexMetadata()
-{
-    return unavailableData();
-}
-
-QString MainWindow::formulaSelectionInfo()
-{
-    return unavailableData();
-}
-
 QString MainWindow::pluginRunScriptCommand(const QString &)
 {
     return unavailableStatus();

@@ -152,6 +152,13 @@ void TestMainWindowPluginWrites::formulaSelectionListsEachCellOnce_data()
         << RangeVector() << Range(3, 1, 1) << QStringList { "3,1" };
     QTest::newRow("a main cell with a negative row gives nothing")
         << RangeVector() << Range(-1, 1, 1) << QStringList();
+    QTest::newRow("a main cell with a negative column gives nothing")
+        << RangeVector() << Range(1, -1, 1) << QStringList();
+    QTest::newRow("a selected cell with a negative coordinate is left out")
+        << RangeVector { Range(-1, 2, 1), Range(1, 2, 1), Range(4, -3, 1) } << Range(1, 2, 1)
+        << QStringList { "1,2" };
+    QTest::newRow("only negative cells selected give the main cell")
+        << RangeVector { Range(-1, 2, 1) } << Range(3, 1, 1) << QStringList { "3,1" };
 }
 
 void TestMainWindowPluginWrites::formulaSelectionListsEachCellOnce()
