@@ -136,7 +136,7 @@ QHash<LanguageType, QString> languageDisplayNames(LanguageNameStyle style)
     return names;
 }
 
-QStringList sortedLanguageNames()
+QStringList languageNameList()
 {
     QStringList names;
     for (const auto &pair : sortedLanguageList(EnglishName))

@@ -47,7 +47,8 @@ QString languageDisplayName(const LanguageEntry &entry, LanguageNameStyle style)
 // so a chooser keeps its order when the interface language changes.
 QList<QPair<LanguageType, QString>> sortedLanguageList(LanguageNameStyle style);
 QHash<LanguageType, QString> languageDisplayNames(LanguageNameStyle style);
-QStringList sortedLanguageNames();
+// The English names of the sixteen languages, sorted.
+QStringList languageNameList();
 
 // Where catalogues beside the program or in its data folder are looked for, in that order.
 QStringList translationSearchFolders();

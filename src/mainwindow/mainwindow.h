@@ -61,6 +61,7 @@ struct SqlFilterResult;
 class Launcher;
 class PrevOptionWidget;
 class PythonTerminalWidget;
+struct ScriptSettingEntry;
 class QAbstractScrollArea;
 class ImportWindow;
 class FindReplaceWidget;
@@ -660,6 +661,13 @@ private:
     };
     std::vector<ScriptUndoGroupView> scriptUndoGroupViews;
     friend class TestMainWindowScriptHost;
+    // Script settings: the work both setting slots guard, and the set of each scope, which
+    // gives the reply of a refused value or an empty object once the value is set.
+    QString scriptSettingReply(const QString &setting_json);
+    QJsonObject setGlobalScriptSetting(const ScriptSettingEntry &entry, const QJsonValue &value);
+    QJsonObject setTableScriptSetting(TableView &view, const ScriptSettingEntry &entry,
+                                      const QJsonValue &value);
+    friend class TestMainWindowScriptSettings;
     // End of host surface of plug-ins
 
     friend class TestMainWindowPanes;

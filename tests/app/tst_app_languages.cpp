@@ -121,7 +121,7 @@ void TestAppLanguages::sortedNamesAreTheEnglishNames()
         "Romanian",             "Russian",  "Simplified Chinese", "Spanish",
         "Traditional Chinese",  "Ukrainian",
     };
-    QCOMPARE(sortedLanguageNames(), expected);
+    QCOMPARE(languageNameList(), expected);
 }
 
 void TestAppLanguages::nativeNamesAreTheShortForms()

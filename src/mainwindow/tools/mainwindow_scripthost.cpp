@@ -71,16 +71,6 @@ QString MainWindow::pluginLauncherPromptText(const QString &, const QString &, c
     return unavailableData();
 }
 
-QString MainWindow::pluginScriptSetting(const QString &)
-{
-    return unavailableStatus();
-}
-
-QString MainWindow::pluginScriptSettingImpl(const QString &)
-{
-    return unavailableStatus();
-}
-
 QString MainWindow::pluginStartMacroRecording()
 {
     return unavailableStatus();
