@@ -1,7 +1,13 @@
 #include "macropythoncheck.h"
 #include "scripting/macrorecorder/macrooperations.h"
+#include "table/undo/applyfilterscommand.h"
+#include "table/undo/applyhiddencolscommand.h"
+#include "table/undo/applyhiddendisabledcolscommand.h"
+#include "table/undo/applyhiddendisabledrowscommand.h"
 #include "table/undo/applyhiddenrowscommand.h"
+#include "table/undo/cellcontentscommand.h"
 #include "table/undo/changeselectioncommand.h"
+#include "table/undo/columnlookupcommand.h"
 #include "table/undo/duplicatecellcontentscommand.h"
 #include "table/undo/duplicatecolscommand.h"
 #include "table/undo/duplicaterowscommand.h"
@@ -12,15 +18,24 @@
 #include "table/undo/movecolsrelativecommand.h"
 #include "table/undo/moverowsabsolutecommand.h"
 #include "table/undo/moverowsrelativecommand.h"
+#include "table/undo/pastecommand.h"
 #include "table/undo/removeallfilteredoutandhiddendatacommand.h"
 #include "table/undo/removecolscommand.h"
 #include "table/undo/removeemptyrowscolsatendcommand.h"
 #include "table/undo/removerowscommand.h"
+#include "table/undo/replacelinebreakscommand.h"
+#include "table/undo/resizerowscolscommand.h"
 #include "table/undo/setdelimitercommand.h"
+#include "table/undo/setencodingcommand.h"
 #include "table/undo/setlineendingcommand.h"
 #include "table/undo/setmodeldatacommand.h"
+#include "table/undo/setparsingstandardcommand.h"
 #include "table/undo/setwritebomcommand.h"
 #include "table/undo/sortcommand.h"
+#include "table/undo/splitcellshorizontallycommand.h"
+#include "table/undo/splitcellsverticallycommand.h"
+#include "table/undo/splitjoincellscommand.h"
+#include "table/undo/tableundocommandgroup.h"
 #include "table/undo/transposetablecommand.h"
 #include "table/undo/undofixture.h"
 
@@ -52,6 +67,13 @@ Range wholeColumn(int col)
     return Range(0, col, INT_MAX, RangeType::Column, 1);
 }
 
+Range mainCellAt(int row, int col)
+{
+    Range cell(row, col, 1);
+    cell.hasMainCell = true;
+    return cell;
+}
+
 Range valueCell(int row, int col, const QVariant &value)
 {
     Range cell(row, col, 1);
@@ -66,6 +88,15 @@ SortKey sortKey(Axis axis, SortType order, int index)
     key.order = order;
     key.index = index;
     return key;
+}
+
+FilterData phraseFilter(int col, const char *pattern)
+{
+    FilterData filter;
+    filter.location = Range(0, col, INT_MAX, RangeType::Column, 0);
+    filter.pattern = QString::fromUtf8(pattern);
+    filter.compile();
+    return filter;
 }
 
 using CommandMaker = std::function<TableUndoCommand *(TableModel *)>;
@@ -177,6 +208,138 @@ const std::vector<RoundTrip> &roundTrips()
                   m, { valueCell(1, 1, QStringLiteral("x")), valueCell(1, 2, 4) }, true, false);
           },
           "zb.set_cells([zb.Cell(1, 1, 'x'), zb.Cell(1, 2, 4)])" },
+        { "ApplyHiddenColsCommand",
+          [](TableModel *m) {
+              return new ApplyHiddenColsCommand(m, { wholeColumn(3) }, { 3, 4 }, false);
+          },
+          "zb.record_operation('set_hidden_cols', change_selection=False, cols=[3, 4], "
+          "data_cols=[3, 4], ranges=[{'col': 3, 'row': 0, 'type': 'column'}])" },
+        { "ApplyHiddenDisabledRowsCommand",
+          [](TableModel *m) {
+              return new ApplyHiddenDisabledRowsCommand(m, { wholeRow(2) }, { { 2, 4 } }, true);
+          },
+          "zb.record_operation('set_hidden_disabled_rows', blocks=[[2, 4]], change_selection=True, "
+          "ranges=[{'col': 0, 'row': 2, 'type': 'row'}], user_blocks=[[2, 4]])" },
+        { "ApplyHiddenDisabledColsCommand",
+          [](TableModel *m) {
+              return new ApplyHiddenDisabledColsCommand(m, {}, { { 1, 1 }, { 3, 5 } }, false);
+          },
+          "zb.record_operation('set_hidden_disabled_cols', blocks=[[1, 1], [3, 5]], "
+          "change_selection=False, ranges=[], user_blocks=[[1, 1], [3, 5]])" },
+        { "ApplyFiltersCommand with a phrase filter",
+          [](TableModel *m) {
+              return new ApplyFiltersCommand(m, { Range(1, 2, 1) }, { phraseFilter(2, "r1*") }, {},
+                                             true);
+          },
+          "zb.apply_filters(filters=[{'case_sensitive': False, 'enabled': True, "
+          "'filter_str': 'r1*', 'partial_cell': False, 'range': {'col': 2, 'row': 0, "
+          "'type': 'column'}, 'regex': False, 'type': 'phrase_filter', 'whole_cell': False, "
+          "'whole_word': False}], ranges=zb.Range(1, 2))" },
+        { "ApplyFiltersCommand clearing the filters",
+          [](TableModel *m) { return new ApplyFiltersCommand(m, {}, {}, {}, false); },
+          "zb.record_operation('apply_filters', change_selection=False, filters=[], ranges=[])" },
+        { "SetEncodingCommand",
+          [](TableModel *m) { return new SetEncodingCommand(m, {}, UTF16LE, true); },
+          "zb.set_encoding('UTF16LE')" },
+        { "SetParsingStandardCommand",
+          [](TableModel *m) { return new SetParsingStandardCommand(m, {}, ALL_QUOTES, false); },
+          "zb.set_parsing_standard('ALL_QUOTES', change_selection=False)" },
+        { "SplitCellsHorizontallyCommand by delimiter",
+          [](TableModel *m) {
+              return new SplitCellsHorizontallyCommand(m, { Range(1, 2, 1) }, QStringLiteral("c"),
+                                                       true, true);
+          },
+          "zb.split_cells_horizontally(ranges=zb.Range(1, 2), delimiter='c', insert_cols=True)" },
+        { "SplitCellsHorizontallyCommand by indexes",
+          [](TableModel *m) {
+              return new SplitCellsHorizontallyCommand(m, { Range(1, 2, 1) },
+                                                       std::vector<int> { 1 }, false, true);
+          },
+          "zb.split_cells_horizontally(ranges=zb.Range(1, 2), indexes=[1], insert_cols=False)" },
+        { "SplitCellsVerticallyCommand",
+          [](TableModel *m) {
+              return new SplitCellsVerticallyCommand(m, { Range(1, 2, 1) }, QStringLiteral("c"),
+                                                     false);
+          },
+          "zb.split_cells_vertically(ranges=zb.Range(1, 2), delimiter='c', "
+          "change_selection=False)" },
+        { "SplitJoinCellsCommand splitting horizontally",
+          [](TableModel *m) {
+              return new SplitJoinCellsCommand(m, { Range(1, 2, 1) },
+                                               SplitJoinCellsCommand::SplitHorizontally,
+                                               QStringLiteral("c"), {}, true, false, true, false);
+          },
+          "zb.split_cells_horizontally(ranges=zb.Range(1, 2), delimiter='c', insert_cols=False)" },
+        { "SplitJoinCellsCommand splitting vertically",
+          [](TableModel *m) {
+              return new SplitJoinCellsCommand(m, { Range(1, 2, 1) },
+                                               SplitJoinCellsCommand::SplitVertically, {}, { 1 },
+                                               false, false, true, true);
+          },
+          "zb.split_cells_vertically(ranges=zb.Range(1, 2), indexes=[1])" },
+        { "SplitJoinCellsCommand joining",
+          [](TableModel *m) {
+              return new SplitJoinCellsCommand(m, { Range(1, 1, 1, 2, 1) },
+                                               SplitJoinCellsCommand::JoinHorizontally,
+                                               QStringLiteral("-"), {}, true, false, true, false);
+          },
+          "zb.set_cells([zb.Cell(1, 1, 'r1c1-r1c2'), zb.Cell(1, 2, '')])" },
+        { "PasteCommand",
+          [](TableModel *m) {
+              m->setSelection(RangeVector { mainCellAt(1, 1) }, true, true);
+              return new PasteCommand(
+                  m, m->selection,
+                  { valueCell(0, 0, QStringLiteral("p")), valueCell(0, 1, QStringLiteral("q")) },
+                  true);
+          },
+          "zb.set_cells([zb.Cell(1, 1, 'p'), zb.Cell(1, 2, 'q')])" },
+        { "CellContentsCommand moving",
+          [](TableModel *m) {
+              return new CellContentsCommand(m, { Range(1, 2, 1) },
+                                             CellContentsCommand::MoveRelative, 2, 0);
+          },
+          "zb.move_cell_contents(from_range=zb.Range(1, 2), row_delta=2)" },
+        { "CellContentsCommand duplicating",
+          [](TableModel *m) {
+              return new CellContentsCommand(m, { Range(1, 2, 1) }, CellContentsCommand::Duplicate,
+                                             0, -1);
+          },
+          "zb.duplicate_cell_contents('left', ranges=zb.Range(1, 2))" },
+        { "ReplaceLineBreaksCommand",
+          [](TableModel *m) {
+              return new ReplaceLineBreaksCommand(m, { valueCell(1, 2, QStringLiteral("a b")) });
+          },
+          "zb.set_range(zb.Range(1, 2), 'a b', change_selection=False)" },
+        { "TableUndoCommandGroup",
+          [](TableModel *m) {
+              auto *group = new TableUndoCommandGroup(m, QStringLiteral("group"));
+              group->addCommand(new SetDelimiterCommand(m, {}, QStringLiteral("|"), true));
+              group->addCommand(new TransposeTableCommand(m, {}, false));
+              return group;
+          },
+          "zb.set_delimiter('|')\nzb.edit.transpose(change_selection=False)" },
+        { "ColumnLookupCommand",
+          [](TableModel *m) {
+              return new ColumnLookupCommand(m, { valueCell(1, 6, QStringLiteral("v")) },
+                                             { Range(1, 6, 1) }, true, true);
+          },
+          "zb.insert_cols(zb.Range(6, zb.RangeType.COLUMN), change_selection=False)\n"
+          "zb.set_range(zb.Range(1, 6), 'v', change_selection=False)\n"
+          "zb.set_selection(zb.Range(1, 6))" },
+        { "ResizeRowsColsCommand",
+          [](TableModel *m) {
+              ResizeRowsColsState state;
+              state.colIndexes = { 2 };
+              state.colSizes = { 80 };
+              return new ResizeRowsColsCommand(m, {}, {}, QStringLiteral("Resize"), state, true);
+          },
+          "zb.record_operation('resize_rows_cols', col_indexes=[2], col_sizes=[80])" },
+        { "SortCommand keyed by the main cell",
+          [](TableModel *m) {
+              m->setSelection(RangeVector { mainCellAt(2, 4) }, true, true);
+              return new SortCommand(m, m->selection, true, Axis::Column, SortType::Ascending);
+          },
+          "zb.sort_by_row(2, sort_type='ascending_sort', ranges=zb.Range(2, 4))" },
         { "ChangeSelectionCommand",
           [](TableModel *m) {
               return new ChangeSelectionCommand(m, { Range(1, 2, 1) }, { wholeRow(4) });

@@ -51,6 +51,12 @@ PasteCommand::PasteCommand(TableModel *model, RangeVector targetRanges, RangeVec
             range.value = cells.front().value;
     } else {
         const Range &main = model->mainCell;
+        // The cells land relative to the main cell; without one they would land at the
+        // table's corner (or be pushed onto each other at its edge), away from the targets.
+        if (main.type != RangeType::Cell || !main.isValid()) {
+            valid = false;
+            return;
+        }
         for (const Range &cell : cells) {
             Range placed = cell;
             placed.translate(main.startRow, main.startCol, false);

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -24,6 +25,43 @@ void remapThrough(std::vector<int> &indexes, const std::vector<int> &permutation
             index = permutation[std::size_t(index)];
     }
     std::sort(indexes.begin(), indexes.end());
+}
+
+// The cell a range names as its main cell; invalid when no range holds one.
+Range mainCellOfRanges(const RangeVector &ranges)
+{
+    for (const Range &range : ranges) {
+        if (!range.hasMainCell || range.type == RangeType::None)
+            continue;
+        qint64 row = range.startRow;
+        qint64 col = range.startCol;
+        if (range.type == RangeType::Row) {
+            col += range.mainCellOffset;
+        } else if (range.type == RangeType::Column) {
+            row += range.mainCellOffset;
+        } else if (range.type == RangeType::Block) {
+            row += range.mainCellRowOffset;
+            col += range.mainCellColOffset;
+        }
+        if (row < 0 || col < 0 || row > INT_MAX || col > INT_MAX)
+            return Range();
+        return Range(int(row), int(col), range.indexType);
+    }
+    return Range();
+}
+
+// The table's main cell while the ranges hold it, as they do for the view's selection; ranges
+// elsewhere (a script's) carry their own.
+Range keyCell(const TableModel &model, const RangeVector &ranges)
+{
+    const Range &main = model.mainCell;
+    const bool mainValid = main.type == RangeType::Cell && main.isValid();
+    if (mainValid && (ranges.empty() || rangesContain(ranges, main)))
+        return main;
+    const Range own = mainCellOfRanges(ranges);
+    if (own.isValid())
+        return own;
+    return mainValid ? main : Range();
 }
 
 } // namespace
@@ -50,8 +88,18 @@ SortCommand::SortCommand(TableModel *model, RangeVector ranges, bool changeSelec
     sortData.axis = axis;
     sortData.order = type;
     if (model) {
-        const Range main = model->getRawRange(model->mainCell);
-        sortData.index = axis == Axis::Column ? main.startRow : main.startCol;
+        const Range key = keyCell(*model, this->ranges);
+        const Range raw = key.isValid() ? model->getRawRange(key) : Range();
+        if (raw.isValid())
+            sortData.index = axis == Axis::Column ? raw.startRow : raw.startCol;
+        else
+            sortData.index = -1;
+    }
+    // Without a cell to key on there is nothing the user asked to sort by; the caller drops
+    // the command instead of sorting by whatever line comes first.
+    if (model && sortData.index < 0) {
+        valid = false;
+        return;
     }
     computePermutation();
 }

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -77,6 +78,8 @@ class TestUndoPaste : public QObject
 private Q_SLOTS:
     void oneValueFillsTheTarget();
     void cellsLandRelativeToTheMainCell();
+    void cellsWithoutAMainCellAreRefused_data();
+    void cellsWithoutAMainCellAreRefused();
     void growthIsRemovedByUndo();
     void largeFromAThousandCells_data();
     void largeFromAThousandCells();
@@ -131,6 +134,29 @@ void TestUndoPaste::cellsLandRelativeToTheMainCell()
     pusher.undo();
     const ReorderSnapshot undone(model);
     QVERIFY2(undone == before, qPrintable(undone.differenceFrom(before)));
+}
+
+void TestUndoPaste::cellsWithoutAMainCellAreRefused_data()
+{
+    QTest::addColumn<Range>("mainCell");
+    QTest::newRow("never set") << Range();
+    QTest::newRow("cleared") << Range(-1, -1, 1);
+}
+
+void TestUndoPaste::cellsWithoutAMainCellAreRefused()
+{
+    QFETCH(Range, mainCell);
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.smallPath());
+    model.mainCell = mainCell;
+    const ReorderSnapshot before(model);
+    const RangeVector cells { valued(0, 0, QStringLiteral("p")), valued(0, 1, QStringLiteral("q")),
+                              valued(1, 0, QStringLiteral("r")) };
+    const std::unique_ptr<PasteCommand> command(
+        new PasteCommand(&model, RangeVector { cellAt(2, 1) }, cells, true));
+    QVERIFY(!command->valid);
+    QVERIFY(ReorderSnapshot(model) == before);
 }
 
 void TestUndoPaste::growthIsRemovedByUndo()

@@ -65,6 +65,8 @@ private Q_SLOTS:
     void skippedFirstRedoSortsOnce();
     void columnSortIsUndoneExactly();
     void mainCellFormAndRecord();
+    void mainCellFormKeyCell_data();
+    void mainCellFormKeyCell();
 };
 
 void TestUndoSort::headerRowsStayAndUndoIsExact()
@@ -286,6 +288,47 @@ void TestUndoSort::mainCellFormAndRecord()
     QCOMPARE(sortData.value(QStringLiteral("axis")).toString(), QStringLiteral("vertical"));
     QCOMPARE(sortData.value(QStringLiteral("type")).toString(), QStringLiteral("descending"));
     QCOMPARE(sortData.value(QStringLiteral("index")).toInt(), 1);
+}
+
+void TestUndoSort::mainCellFormKeyCell_data()
+{
+    QTest::addColumn<Range>("tableMainCell");
+    QTest::addColumn<RangeVector>("ranges");
+    // Empty when the command must be refused.
+    QTest::addColumn<QStringList>("sortedNames");
+    const RangeVector noRanges;
+    QTest::newRow("no main cell anywhere") << Range() << noRanges << QStringList();
+    QTest::newRow("the table's main cell cleared") << Range(-1, -1, 1) << noRanges << QStringList();
+    QTest::newRow("ranges without a main cell on a table without one")
+        << Range() << RangeVector { cellAt(3, 1) } << QStringList();
+    QTest::newRow("the table's main cell inside the ranges")
+        << cellAt(3, 1, true) << RangeVector { rowRange(3) } << byName;
+    QTest::newRow("ranges that hold their own main cell")
+        << cellAt(3, 1, true) << RangeVector { cellAt(2, 0, true) } << byKey;
+    QTest::newRow("ranges holding a main cell on a table without one")
+        << Range() << RangeVector { cellAt(5, 1, true) } << byName;
+}
+
+void TestUndoSort::mainCellFormKeyCell()
+{
+    QFETCH(Range, tableMainCell);
+    QFETCH(RangeVector, ranges);
+    QFETCH(QStringList, sortedNames);
+    KeyedTable table;
+    table.model.mainCell = tableMainCell;
+    const ReorderSnapshot before(table.model);
+    auto *command = new SortCommand(&table.model, ranges, false, Axis::Row, SortType::Ascending);
+    if (sortedNames.isEmpty()) {
+        QVERIFY(!command->valid);
+        QVERIFY(!table.model.progressDialog);
+        delete command;
+        QVERIFY(ReorderSnapshot(table.model) == before);
+        return;
+    }
+    QVERIFY(table.pusher.push(command));
+    QCOMPARE(column(table.model, 1), sortedNames);
+    table.pusher.undo();
+    QVERIFY(ReorderSnapshot(table.model) == before);
 }
 
 QTEST_MAIN(TestUndoSort)
