@@ -395,10 +395,14 @@ void FilterManagerWidget::onRunSavedFilterButtonClicked()
     if (filter.isSqlFilter()) {
         SqlFilterResult result;
         QString error;
-        if (!evaluateSqlFilter(model(), filter.pattern, &result, &error)) {
+        const bool evaluated = sqlFilterEvaluator
+            ? sqlFilterEvaluator(model(), filter.pattern, result, error)
+            : evaluateSqlFilter(model(), filter.pattern, &result, &error);
+        if (!evaluated) {
             // The parser's message quotes the user's condition, which must not read as markup.
-            MsgBox::showMessage(this, tr("Invalid SQL Filter"), error.toHtmlEscaped(),
-                                QMessageBox::Ok);
+            if (!error.isEmpty())
+                MsgBox::showMessage(this, tr("Invalid SQL Filter"), error.toHtmlEscaped(),
+                                    QMessageBox::Ok);
             return;
         }
         int slot = 0;

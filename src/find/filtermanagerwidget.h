@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class AddButton;
@@ -20,6 +21,7 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
+struct SqlFilterResult;
 class TableModel;
 class TableView;
 
@@ -51,6 +53,16 @@ public:
     // the store's message in lastSaveError; the caller reports it.
     bool saveFilter(int index, const FilterData &filter);
     QString lastSaveError() const { return saveError; }
+
+    // Evaluates a saved SQL filter over a table: false with the message in the error, or with
+    // none when the user cancelled. Without one the page evaluates on the GUI thread; the
+    // window gives it its own, which runs behind a progress dialog with Cancel.
+    using SqlFilterEvaluator = std::function<bool(TableModel *model, const QString &condition,
+                                                  SqlFilterResult &result, QString &error)>;
+    void setSqlFilterEvaluator(SqlFilterEvaluator evaluator)
+    {
+        sqlFilterEvaluator = std::move(evaluator);
+    }
 
     // A null view is ignored, so the page keeps showing the table it had.
     void setView(TableView *view);
@@ -198,6 +210,7 @@ private:
     int lastSortColumn = -1;
     bool lastSortDescending = false;
     Context uiStateFlagsWord = 0;
+    SqlFilterEvaluator sqlFilterEvaluator;
     QColor m_buttonColor;
     QColor m_hoverRowColor;
     int lastClickedFilterRow = -1;

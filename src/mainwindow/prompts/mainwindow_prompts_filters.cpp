@@ -501,11 +501,16 @@ bool MainWindow::onQuickSqlFilterPrompt(TableView *view)
                 }
                 SqlFilterResult result;
                 QString error;
-                if (!evaluateSqlFilter(model.data(), answer, &result, &error)) {
-                    asking->setFeedbackText(error);
-                    asking->putFocusInPromptEditor();
+                if (!evaluateSqlFilterJob(model.data(), answer, result, error)) {
+                    // A cancelled run leaves the prompt as it was, to be answered again.
+                    if (asking && !error.isEmpty())
+                        asking->setFeedbackText(error);
+                    if (asking)
+                        asking->putFocusInPromptEditor();
                     return;
                 }
+                if (!table || !model)
+                    return;
                 clearActivePrevOptions();
                 FilterData filter;
                 filter.kind = FilterData::ExplicitIndex;

@@ -91,8 +91,9 @@ bool MainWindow::onApplySavedFilterPromptReceived(const QString &response)
     if (filter.isSqlFilter()) {
         SqlFilterResult result;
         QString error;
-        if (!evaluateSqlFilter(model, filter.pattern, &result, &error)) {
-            MsgBox::showMessage(this, tr("Invalid SQL Filter"), error, QMessageBox::Ok);
+        if (!evaluateSqlFilterJob(model, filter.pattern, result, error)) {
+            if (!error.isEmpty())
+                MsgBox::showMessage(this, tr("Invalid SQL Filter"), error, QMessageBox::Ok);
             return false;
         }
         filter.kind = FilterData::ExplicitIndex;

@@ -232,6 +232,9 @@ void MainWindow::setFilterManagerWidget(FilterManagerWidget *widget)
         return;
     filterManagerWidget = widget;
     widget->setUiStateFlags(context);
+    widget->setSqlFilterEvaluator(
+        [this](TableModel *model, const QString &condition, SqlFilterResult &result,
+               QString &error) { return evaluateSqlFilterJob(model, condition, result, error); });
 }
 
 void MainWindow::onStartConsoleRequested(const QString &key)

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -84,6 +86,7 @@ private Q_SLOTS:
     void chains();
     void addSqlSavedFilterBindsEditor();
     void newTableFilterAppliedTwiceReplaces();
+    void longFilterIsCancelledFromItsDialog_data();
     void longFilterIsCancelledFromItsDialog();
     void tableFilterTabReplacesIt();
     void savedFilterTabSavesOnceThenReplaces();
@@ -320,10 +323,20 @@ void TestPromptsSavedFilters::addSqlSavedFilterBindsEditor()
     QVERIFY(!window.addingSavedFilter);
 }
 
-// A condition that takes minutes over the table runs behind the progress dialog; its Cancel
-// ends the wait with no filter and no message.
+void TestPromptsSavedFilters::longFilterIsCancelledFromItsDialog_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("the editor's Apply") << "editor";
+    QTest::newRow("the saved-filter prompt") << "saved prompt";
+    QTest::newRow("the quick SQL filter prompt") << "quick prompt";
+    QTest::newRow("the filter manager's Run") << "manager";
+}
+
+// A condition that takes minutes over the table runs behind the progress dialog, from wherever
+// it is applied; its Cancel ends the wait with no filter and no message.
 void TestPromptsSavedFilters::longFilterIsCancelledFromItsDialog()
 {
+    QFETCH(QString, entry);
     QByteArray csv = "col1,col2\n";
     for (int row = 0; row < 200000; ++row)
         csv += QByteArray::number(row) + ",v\n";
@@ -331,23 +344,54 @@ void TestPromptsSavedFilters::longFilterIsCancelledFromItsDialog()
     QVERIFY(fixture.open(QStringLiteral("long.csv"), csv));
     auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    SqlFilterEditorWidget *editor = sqlEditorOf(window);
-    QVERIFY(harness.invoke("commandNewSqlFilter"));
+    // Short enough for a prompt's line (32,767 characters), long enough to take seconds here.
     QString condition = QStringLiteral("col2 = 'w'");
-    for (int i = 0; i < 100000; ++i)
+    for (int i = 0; i < 2000; ++i)
         condition += QStringLiteral(" OR col2 = 'x'");
-    editor->setFilterText(condition);
+    // Pressed at the first turn of the job's wait, long before the rows are through.
     bool dialogSeen = false;
-    QTimer::singleShot(50, &window, [&] {
+    QTimer presser;
+    presser.setInterval(0);
+    connect(&presser, &QTimer::timeout, &window, [&] {
         auto *dialog = window.findChild<ProgressDialog *>();
-        dialogSeen = dialog != nullptr;
-        if (dialog)
-            dialog->cancelButton()->click();
+        if (dialogSeen || !dialog)
+            return;
+        dialogSeen = true;
+        dialog->cancelButton()->click();
     });
-    Q_EMIT editor->applyRequested();
+    const auto cancelSoon = [&presser] { presser.start(); };
+    MsgBox::takeTestRequests();
+    if (entry == QLatin1String("editor")) {
+        SqlFilterEditorWidget *editor = sqlEditorOf(window);
+        QVERIFY(harness.invoke("commandNewSqlFilter"));
+        editor->setFilterText(condition);
+        cancelSoon();
+        Q_EMIT editor->applyRequested();
+        QCOMPARE(editor->statusMessageBar()->text(), QString());
+    } else if (entry == QLatin1String("quick prompt")) {
+        QVERIFY(window.onQuickSqlFilterPrompt(view));
+        cancelSoon();
+        QVERIFY(harness.answer(condition));
+        QVERIFY(window.presentedLauncherObject());
+    } else {
+        QVERIFY(window.onApplySavedFilterPrompt());
+        QVERIFY(managerOf(window)->saveFilter(-1, savedSql(condition)));
+        cancelSoon();
+        if (entry == QLatin1String("saved prompt")) {
+            QVERIFY(!window.onApplySavedFilterPromptReceived(QStringLiteral("0")));
+        } else {
+            auto *saved = managerOf(window)->findChild<QTableWidget *>("savedFiltersTable");
+            QWidget *actions = saved->cellWidget(0, saved->columnCount() - 1);
+            QToolButton *run = nullptr;
+            for (QToolButton *button : actions->findChildren<QToolButton *>())
+                run = button->toolTip() == QStringLiteral("Run") ? button : run;
+            QVERIFY(run);
+            run->click();
+        }
+    }
     QVERIFY(dialogSeen);
     QVERIFY(view->tableModel()->getFilters().empty());
-    QCOMPARE(editor->statusMessageBar()->text(), QString());
+    QCOMPARE(MsgBox::takeTestRequests().size(), 0);
     QVERIFY(!view->tableModel()->tableData.jobGate().isActive());
 }
 
