@@ -9,6 +9,21 @@
 
 #include <algorithm>
 
+bool preferenceRowLess(const PreferenceRowOrderKey &a, const PreferenceRowOrderKey &b)
+{
+    if (a.shownName == b.shownName) {
+        if (a.name != b.name)
+            return a.name < b.name;
+        if (a.source == b.source)
+            return a.stableId < b.stableId;
+        return a.source < b.source;
+    }
+    int order = QString::localeAwareCompare(a.shownName, b.shownName);
+    if (order == 0)
+        order = a.shownName.compare(b.shownName, Qt::CaseSensitive);
+    return order < 0;
+}
+
 QFont preferencePageFont(int points, int weight)
 {
     QFont font(uiFontFamily());

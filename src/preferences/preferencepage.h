@@ -10,6 +10,20 @@ class Theme;
 
 // What the Settings and Keyboard Shortcuts pages share besides their search rules.
 
+// What orders a row of either page.
+struct PreferenceRowOrderKey
+{
+    QString shownName;
+    QString name;
+    QString source;
+    QString stableId;
+};
+
+// By shown name in the user's locale, code units where the locale sees no difference; rows
+// shown under the same name by English name, then by stable id within one source, else by
+// source. Rows the locale calls equal never tie.
+bool preferenceRowLess(const PreferenceRowOrderKey &a, const PreferenceRowOrderKey &b);
+
 // The pages' title and hint fonts: the user-interface family at the points given for a 96 dpi
 // screen (at least 1), of that weight.
 QFont preferencePageFont(int points, int weight);

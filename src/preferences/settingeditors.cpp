@@ -21,7 +21,6 @@
 #include <QSpinBox>
 
 #include <span>
-#include <vector>
 
 namespace SettingEditors {
 
@@ -309,21 +308,6 @@ QWidget *createComboEditor(const Setting &setting, const Settings &pageSettings,
     return combo;
 }
 
-// Blocks the signals of the editor and of the widgets inside it for the blocker's lifetime.
-class EditorSignalBlock
-{
-public:
-    explicit EditorSignalBlock(QWidget *editor)
-    {
-        blockers.emplace_back(editor);
-        for (QObject *child : editor->findChildren<QObject *>())
-            blockers.emplace_back(child);
-    }
-
-private:
-    std::vector<QSignalBlocker> blockers;
-};
-
 void refreshFixedItems(QComboBox *combo, const Setting &setting)
 {
     int index = itemOfValue(combo, setting.value);
@@ -412,9 +396,12 @@ void refreshEditor(QWidget *editor, const Setting &setting)
 {
     if (!editor)
         return;
-    const EditorSignalBlock block(editor);
+    const EditorKind kind = kindOf(setting.dataType);
+    // The path editor's signal is its field's; every other editor emits its own.
+    const QSignalBlocker editorBlocker(editor);
+    const QSignalBlocker pathBlocker(kind == EditorKind::FilePath ? filePathLine(editor) : nullptr);
     auto *combo = qobject_cast<QComboBox *>(editor);
-    switch (kindOf(setting.dataType)) {
+    switch (kind) {
     case EditorKind::Switch:
         if (auto *toggle = qobject_cast<ToggleButton *>(editor))
             toggle->switchButton->setCheckedWithoutAnimation(setting.value.toBool());

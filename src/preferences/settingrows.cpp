@@ -3,6 +3,7 @@
 #include "commands/commanddisplayname.h"
 #include "core/runroot.h"
 #include "core/utilities_fuzzy.h"
+#include "preferences/preferencepage.h"
 
 #include <QCoreApplication>
 
@@ -57,19 +58,8 @@ QString settingDisplayName(const Setting &setting)
 
 bool settingDisplayLess(const Setting &a, const Setting &b)
 {
-    const QString nameA = settingDisplayName(a);
-    const QString nameB = settingDisplayName(b);
-    if (nameA == nameB) {
-        if (a.name != b.name)
-            return a.name < b.name;
-        if (a.source == b.source)
-            return a.stableId < b.stableId;
-        return a.source < b.source;
-    }
-    int order = QString::localeAwareCompare(nameA, nameB);
-    if (order == 0)
-        order = QString::compare(nameA, nameB, Qt::CaseSensitive);
-    return order < 0;
+    return preferenceRowLess({ settingDisplayName(a), a.name, a.source, a.stableId },
+                             { settingDisplayName(b), b.name, b.source, b.stableId });
 }
 
 std::vector<Settings::SettingPtr> listedSettings(const Settings &settings, int scope)

@@ -303,12 +303,14 @@ void SettingsManagerWidget::onSettingUpdated(Setting *setting, const QWidget *ed
     Q_EMIT settingUpdatedSignal(*setting);
 }
 
-bool SettingsManagerWidget::restoreRowDefault(const SectionRows &section, int row,
+void SettingsManagerWidget::restoreRowDefault(const SectionRows &section, int row,
                                               std::vector<Setting> &published)
 {
+    // Written into the page's own copy, which no other copy shares; the application hears of it
+    // by the signal, as of an edit.
     Setting *setting = settings.settingByKey(section.keys[row]);
     if (!setting)
-        return false;
+        return;
     const bool changed
         = setting->userValueSet || !setting->valuesEqual(setting->value, setting->defaultValue);
     setting->value = setting->defaultValue;
@@ -316,7 +318,6 @@ bool SettingsManagerWidget::restoreRowDefault(const SectionRows &section, int ro
     SettingEditors::refreshEditor(section.table->cellWidget(row, EditorColumn), *setting);
     if (changed)
         published.push_back(*setting);
-    return changed;
 }
 
 void SettingsManagerWidget::onDefaultButtonClicked()

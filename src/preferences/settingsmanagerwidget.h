@@ -99,9 +99,9 @@ private:
     void rerunSearch();
     void takeExtraHeight();
     void onEditorChanged(const QString &key, const QWidget *editor);
-    // Puts the row's setting of the page's copy back to its default; true when that changed its
-    // value or its user flag, and then its copy is in published.
-    bool restoreRowDefault(const SectionRows &section, int row, std::vector<Setting> &published);
+    // Puts the row's setting of the page's copy back to its default; when that changed its value
+    // or its user flag, a copy of it is added to published.
+    void restoreRowDefault(const SectionRows &section, int row, std::vector<Setting> &published);
     QColor currentTextColor() const;
     QColor currentHighlightColor() const;
 

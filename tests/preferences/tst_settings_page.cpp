@@ -2,6 +2,7 @@
 #include "preferences/settingsmanagerwidget.h"
 #include "settings/settings.h"
 #include "settingspagefixture.h"
+#include "support/contexttranslator.h"
 #include "ui/labelwithpillwidget.h"
 #include "ui/msgbox.h"
 #include "ui/pilllabel.h"
@@ -31,6 +32,8 @@ class TestSettingsPage : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void displayNameContexts_data();
+    void displayNameContexts();
     void builtInSections();
     void duplicateNamesAreToldApart();
     void searchWithoutMatchCollapsesTheSections();
@@ -200,6 +203,39 @@ void TestSettingsPage::cleanup()
 {
     MsgBox::disableTestSeam();
     runRoot.reset();
+}
+
+void TestSettingsPage::displayNameContexts_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<bool>("translated");
+
+    QTest::newRow("core, Settings") << "core" << "Settings" << true;
+    QTest::newRow("core, the global context") << "core" << "QObject" << true;
+    QTest::newRow("core, no plug-in context") << "core" << "ScriptsPlugin" << false;
+    QTest::newRow("scripts plug-in") << "plugin.scripts" << "ScriptsPlugin" << true;
+    QTest::newRow("shared plug-in, formulas") << "plugin.shared" << "FormulasPlugin" << true;
+    QTest::newRow("shared plug-in, scripts") << "plugin.shared" << "ScriptsPlugin" << true;
+    QTest::newRow("scripts plug-in, not the formulas context")
+        << "plugin.scripts" << "FormulasPlugin" << false;
+    QTest::newRow("terminal commands plug-in")
+        << "plugin.terminal_commands" << "TerminalCommandsPlugin" << true;
+}
+
+void TestSettingsPage::displayNameContexts()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, context);
+    QFETCH(bool, translated);
+    const QByteArray contextName = context.toLatin1();
+    ContextTranslator translator(contextName.constData());
+    translator.texts.insert(QStringLiteral("Row Limit"), QStringLiteral("Zeilengrenze"));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    Setting setting = pluginSetting(source, QStringLiteral("Row Limit"));
+    const QString shown = settingDisplayName(setting);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, translated ? QStringLiteral("Zeilengrenze") : QStringLiteral("Row Limit"));
 }
 
 void TestSettingsPage::builtInSections()
