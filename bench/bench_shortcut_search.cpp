@@ -12,10 +12,10 @@
 // Usage: zbrx_bench_shortcut_search [runs]
 
 #include "commands/commandtable.h"
+#include "preferences/settingsmanagerwidget.h"
 #include "preferences/shortcutconflicts.h"
 #include "preferences/shortcutrows.h"
 #include "preferences/shortcutsearch.h"
-#include "preferences/settingsmanagerwidget.h"
 #include "preferences/shortcutsmanagerwidget.h"
 #include "preferences/shortcutstablemodel.h"
 #include "settings/settings.h"
@@ -208,10 +208,9 @@ int main(int argc, char **argv)
     settingsPage.resize(900, 700);
     settingsPage.show();
     QApplication::processEvents();
-    const QTableWidget *sections[] = {
-        settingsPage.sectionTable(SettingsManagerWidget::GlobalSection),
-        settingsPage.sectionTable(SettingsManagerWidget::DefaultTableSection)
-    };
+    const QTableWidget *sections[]
+        = { settingsPage.sectionTable(SettingsManagerWidget::GlobalSection),
+            settingsPage.sectionTable(SettingsManagerWidget::DefaultTableSection) };
     std::printf("%d global and %d default table settings\n", sections[0]->rowCount(),
                 sections[1]->rowCount());
     for (const QString &text : { QStringLiteral("font"), QStringLiteral("text editor") }) {

@@ -173,7 +173,8 @@ int itemOfThemeName(const QComboBox *combo, const QString &name)
 int itemOfFontFamily(const QComboBox *combo, const QVariant &value)
 {
     const QString family = SettingValues::fontFamily(value);
-    return family.isEmpty() ? -1 : combo->findText(family, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return family.isEmpty() ? -1
+                            : combo->findText(family, Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
 // The value's text, else the default's.
@@ -425,9 +426,9 @@ void refreshEditor(QWidget *editor, const Setting &setting)
         // As at creation, so that a reset shows the default family whenever it is installed
         // and the box never shows a family that is not.
         if (combo)
-            combo->setCurrentIndex(firstFoundItem(
-                { itemOfFontFamily(combo, setting.value),
-                  itemOfFontFamily(combo, setting.defaultValue) }));
+            combo->setCurrentIndex(
+                firstFoundItem({ itemOfFontFamily(combo, setting.value),
+                                 itemOfFontFamily(combo, setting.defaultValue) }));
         break;
     case EditorKind::Domain:
         if (combo && combo->currentText() != SettingValues::toText(setting.value))

@@ -90,16 +90,15 @@ PreferenceDisplayInfo describeSettingRow(const Setting &setting)
     const QString scope = setting.stableId.startsWith(QLatin1String("TEXT_EDITOR_"))
         ? QStringLiteral("abstract_text_editor_widget")
         : QString();
-    return describePreference(settingDisplayName(setting), setting.source, setting.stableId,
-                              scope);
+    return describePreference(settingDisplayName(setting), setting.source, setting.stableId, scope);
 }
 
 SettingLabelText settingLabelText(const PreferenceDisplayInfo &info, const QString &search,
                                   const SettingLabelTags &tags)
 {
     SettingLabelText label;
-    const QString plain = Utilities::wrapText(info.name.toHtmlEscaped(), tags.spanOpen,
-                                              tags.spanClose);
+    const QString plain
+        = Utilities::wrapText(info.name.toHtmlEscaped(), tags.spanOpen, tags.spanClose);
     if (search.trimmed().isEmpty()) {
         label.text = plain;
         return label;
@@ -116,8 +115,8 @@ SettingLabelText settingLabelText(const PreferenceDisplayInfo &info, const QStri
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     label.text = positions.isEmpty()
         ? plain
-        : Utilities::highlightPositionsEscaped(info.name, positions, tags.spanOpen,
-                                               tags.spanClose, tags.boldOpen, tags.boldClose);
+        : Utilities::highlightPositionsEscaped(info.name, positions, tags.spanOpen, tags.spanClose,
+                                               tags.boldOpen, tags.boldClose);
     label.pillHighlighted = preferenceOwnerMatchesSearch(search, info)
         || (positions.isEmpty() && !info.ownerLabel.trimmed().isEmpty());
     return label;

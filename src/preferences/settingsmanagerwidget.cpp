@@ -45,8 +45,7 @@ void SettingsManagerWidget::buildPage()
 
     searchEdit = new SearchEdit(this);
     searchEdit->setPlaceholderText(tr("Search"));
-    connect(searchEdit, &QLineEdit::textChanged, this,
-            &SettingsManagerWidget::onSearchTextChanged);
+    connect(searchEdit, &QLineEdit::textChanged, this, &SettingsManagerWidget::onSearchTextChanged);
 
     for (SectionRows &section : sections)
         section.table = buildSectionTable(section);
@@ -253,7 +252,8 @@ void SettingsManagerWidget::setHighlightedTextColor(const QColor &color)
 
 LabelWithPillWidget *SettingsManagerWidget::nameLabel(Section section, int row) const
 {
-    return dynamic_cast<LabelWithPillWidget *>(sections[section].table->cellWidget(row, NameColumn));
+    return dynamic_cast<LabelWithPillWidget *>(
+        sections[section].table->cellWidget(row, NameColumn));
 }
 
 QWidget *SettingsManagerWidget::editorWidget(Section section, int row) const
@@ -339,8 +339,8 @@ void SettingsManagerWidget::onDefaultButtonClicked()
 void SettingsManagerWidget::onRestoreDefaultsButtonClicked()
 {
     if (!confirmRestoreDefaults(this, settings.theme(),
-                                tr("Restore the default values of all settings?"),
-                                tr("&Restore"), tr("&Cancel")))
+                                tr("Restore the default values of all settings?"), tr("&Restore"),
+                                tr("&Cancel")))
         return;
     std::vector<Setting> published;
     for (const SectionRows &section : sections) {

@@ -240,10 +240,10 @@ void TestFuzzy::highlightPositionsEscaped_data()
     QTest::addColumn<Positions>("positions");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("markup in the text stays text") << "<b>x</b>" << Positions { 3 }
-                                                   << "<&lt;b&gt;SxE&lt;/b&gt;>";
-    QTest::newRow("matched characters are escaped too") << "a&b<" << Positions { 1, 3 }
-                                                        << "<aS&amp;EbS&lt;E>";
+    QTest::newRow("markup in the text stays text")
+        << "<b>x</b>" << Positions { 3 } << "<&lt;b&gt;SxE&lt;/b&gt;>";
+    QTest::newRow("matched characters are escaped too")
+        << "a&b<" << Positions { 1, 3 } << "<aS&amp;EbS&lt;E>";
     QTest::newRow("no positions") << "\"q\"" << Positions {} << "<&quot;q&quot;>";
 }
 

@@ -46,8 +46,8 @@ inline int rowOfKey(const SettingsManagerWidget &page, SettingsManagerWidget::Se
     return int(page.sectionKeys(section).indexOf(key));
 }
 
-inline int rowOfStableId(const SettingsManagerWidget &page,
-                         SettingsManagerWidget::Section section, SettingType id)
+inline int rowOfStableId(const SettingsManagerWidget &page, SettingsManagerWidget::Section section,
+                         SettingType id)
 {
     return rowOfKey(page, section, QStringLiteral("core|") + settingStableId(id));
 }

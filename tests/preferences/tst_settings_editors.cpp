@@ -131,8 +131,8 @@ void TestSettingsEditors::editorForEachType_data()
                               << QVariant("UTF-16") << "UTF-16"
                               << "UTF-8" << QVariant(QString()) << "UTF-8" << textType;
     QTest::newRow("preserve|write|no_write")
-        << int(BOM_POLICY_TYPE) << "QComboBox" << QVariant(0)
-        << QVariant::fromValue(BOM_NO_WRITE) << "Never write"
+        << int(BOM_POLICY_TYPE) << "QComboBox" << QVariant(0) << QVariant::fromValue(BOM_NO_WRITE)
+        << "Never write"
         << "Preserve BOM state" << QVariant(9) << "Preserve BOM state" << bomType;
     QTest::newRow("file handling mode: preview has no item")
         << int(FILE_HANDLING_MODE_TYPE) << "QComboBox" << QVariant(1) << QVariant(3)
@@ -154,8 +154,7 @@ void TestSettingsEditors::editorForEachType_data()
     QTest::newRow("integer >= 1: 0 shows as 1")
         << int(POSITIVE_INT_TYPE) << "QSpinBox" << QVariant(24) << QVariant("30") << "30"
         << "24" << QVariant("0") << "1" << textType;
-    QTest::newRow("integer") << int(INT_TYPE) << "QSpinBox" << QVariant(0) << QVariant("-3")
-                             << "-3"
+    QTest::newRow("integer") << int(INT_TYPE) << "QSpinBox" << QVariant(0) << QVariant("-3") << "-3"
                              << "0" << QVariant("three") << "0" << textType;
     QTest::newRow("ip address") << int(IP_ADDRESS_TYPE) << "QLineEdit" << QVariant("127.0.0.1")
                                 << QVariant("10.0.0.2") << "10.0.0.2"
@@ -167,18 +166,16 @@ void TestSettingsEditors::editorForEachType_data()
                                  << QVariant(4) << "Record Separator"
                                  << "Windows (CRLF)" << QVariant(int(MAC)) << "Windows (CRLF)"
                                  << intType;
-    QTest::newRow("write|no_write") << int(WRITE_BOM_TYPE) << "QComboBox" << QVariant(2)
-                                    << QVariant(1) << "Write BOM"
-                                    << "Do not write BOM" << QVariant(0) << "Do not write BOM"
-                                    << bomType;
+    QTest::newRow("write|no_write")
+        << int(WRITE_BOM_TYPE) << "QComboBox" << QVariant(2) << QVariant(1) << "Write BOM"
+        << "Do not write BOM" << QVariant(0) << "Do not write BOM" << bomType;
     QTest::newRow("dot|decimal") << int(NUMBER_FORMAT_TYPE) << "QComboBox" << QVariant(0)
                                  << QVariant(1) << "Comma Decimal (1.234,56)"
                                  << "Dot Decimal (1,234.56)" << QVariant("comma")
                                  << "Dot Decimal (1,234.56)" << intType;
-    QTest::newRow("docked|separate") << int(PANEL_PLACEMENT_TYPE) << "QComboBox" << QVariant(0)
-                                     << QVariant(1) << "Separate"
-                                     << "Docked" << QVariant(int(UNDEFINED)) << "Docked"
-                                     << intType;
+    QTest::newRow("docked|separate")
+        << int(PANEL_PLACEMENT_TYPE) << "QComboBox" << QVariant(0) << QVariant(1) << "Separate"
+        << "Docked" << QVariant(int(UNDEFINED)) << "Docked" << intType;
     QTest::newRow("parsing") << int(PARSING_STANDARD_TYPE) << "QLineEdit" << QVariant("RFC 4180")
                              << QVariant("All Quotes") << "All Quotes"
                              << "RFC 4180" << QVariant(QString()) << "RFC 4180" << textType;
@@ -187,13 +184,12 @@ void TestSettingsEditors::editorForEachType_data()
         << "Ignore it (do nothing)."
         << "Refresh automatically." << QVariant(int(FILE_CHANGE_INVALID))
         << "Refresh automatically." << intType;
-    QTest::newRow("string") << int(STRING_TYPE) << "QLineEdit" << QVariant("def")
-                            << QVariant("abc") << "abc"
+    QTest::newRow("string") << int(STRING_TYPE) << "QLineEdit" << QVariant("def") << QVariant("abc")
+                            << "abc"
                             << "def" << QVariant(QString()) << "def" << textType;
     QTest::newRow("theme") << int(THEME_TYPE) << "QComboBox" << themeValue("Dark")
                            << themeValue("Light") << "Light"
-                           << "Dark" << QVariant("No Such Theme") << "Dark"
-                           << qMetaTypeId<Theme>();
+                           << "Dark" << QVariant("No Such Theme") << "Dark" << qMetaTypeId<Theme>();
     QTest::newRow("v4|v7") << int(UUID_VERSION_TYPE) << "QComboBox" << QVariant(0) << QVariant(1)
                            << "Time-ordered (v7)"
                            << "Random (v4)" << QVariant(4) << "Random (v4)" << intType;
@@ -259,8 +255,7 @@ void TestSettingsEditors::fixedItemValues_data()
         << int(WRITE_BOM_TYPE) << "Do not write BOM" << QVariant::fromValue(BOM_NO_WRITE);
     QTest::newRow("asking is 1") << int(REFRESH_BEHAVIOR_TYPE) << "Ask me what to do."
                                  << QVariant(1);
-    QTest::newRow("year first is 2") << int(DATE_ORDERING_TYPE) << "Year Month Day"
-                                     << QVariant(2);
+    QTest::newRow("year first is 2") << int(DATE_ORDERING_TYPE) << "Year Month Day" << QVariant(2);
 }
 
 void TestSettingsEditors::fixedItemValues()
@@ -271,9 +266,9 @@ void TestSettingsEditors::fixedItemValues()
     SettingsManagerWidget page(withPluginSettings(
         { demoSetting(QStringLiteral("Demo"), SettingDataType(type), QVariant(), QVariant()) }));
     QSignalSpy spy(&page, &SettingsManagerWidget::settingUpdatedSignal);
-    auto *combo = qobject_cast<QComboBox *>(page.editorWidget(
-        SettingsManagerWidget::GlobalSection,
-        rowOfKey(page, SettingsManagerWidget::GlobalSection, demoKey("Demo"))));
+    auto *combo = qobject_cast<QComboBox *>(
+        page.editorWidget(SettingsManagerWidget::GlobalSection,
+                          rowOfKey(page, SettingsManagerWidget::GlobalSection, demoKey("Demo"))));
     QVERIFY(combo);
     const int index = combo->findText(item);
     QVERIFY(index >= 0);
@@ -286,12 +281,11 @@ void TestSettingsEditors::fixedItemValues()
 
 void TestSettingsEditors::themeItems()
 {
-    SettingsManagerWidget page{ Settings() };
+    SettingsManagerWidget page { Settings() };
     QSignalSpy spy(&page, &SettingsManagerWidget::settingUpdatedSignal);
     const auto editorOf = [&page](SettingType id) {
-        return page.editorWidget(
-            SettingsManagerWidget::GlobalSection,
-            rowOfStableId(page, SettingsManagerWidget::GlobalSection, id));
+        return page.editorWidget(SettingsManagerWidget::GlobalSection,
+                                 rowOfStableId(page, SettingsManagerWidget::GlobalSection, id));
     };
     QVERIFY(comboTexts(editorOf(THEME_SETTING)).contains(QStringLiteral("System")));
     QVERIFY(comboTexts(editorOf(THEME_SETTING)).contains(QStringLiteral("Dark")));
@@ -316,9 +310,8 @@ void TestSettingsEditors::languageItems_data()
     QTest::addColumn<QString>("englishItem");
     QTest::addColumn<QString>("germanItem");
 
-    QTest::newRow("English interface: the others with their own names")
-        << int(ENGLISH) << "English"
-        << "German (Deutsch)";
+    QTest::newRow("English interface: the others with their own names") << int(ENGLISH) << "English"
+                                                                        << "German (Deutsch)";
     QTest::newRow("German interface: German alone, English equals its own name")
         << int(GERMAN) << "English"
         << "German";
@@ -358,9 +351,9 @@ void TestSettingsEditors::typingPublishesEachKeystroke()
     SettingsManagerWidget page(withPluginSettings(
         { demoSetting(QStringLiteral("Demo"), SettingDataType(type), QString(), QString()) }));
     QSignalSpy spy(&page, &SettingsManagerWidget::settingUpdatedSignal);
-    auto *line = qobject_cast<QLineEdit *>(page.editorWidget(
-        SettingsManagerWidget::GlobalSection,
-        rowOfKey(page, SettingsManagerWidget::GlobalSection, demoKey("Demo"))));
+    auto *line = qobject_cast<QLineEdit *>(
+        page.editorWidget(SettingsManagerWidget::GlobalSection,
+                          rowOfKey(page, SettingsManagerWidget::GlobalSection, demoKey("Demo"))));
     QVERIFY(line);
     QTest::keyClicks(line, typed);
     QCOMPARE(spy.count(), int(typed.size()));
@@ -412,9 +405,9 @@ void TestSettingsEditors::changeOfAKeyNoLongerPresentIsDropped()
         { demoSetting(QStringLiteral("Demo"), STRING_TYPE, QString(), QString()) });
     SettingsManagerWidget page(withDemo);
     QSignalSpy spy(&page, &SettingsManagerWidget::settingUpdatedSignal);
-    auto *line = qobject_cast<QLineEdit *>(page.editorWidget(
-        SettingsManagerWidget::GlobalSection,
-        rowOfKey(page, SettingsManagerWidget::GlobalSection, demoKey("Demo"))));
+    auto *line = qobject_cast<QLineEdit *>(
+        page.editorWidget(SettingsManagerWidget::GlobalSection,
+                          rowOfKey(page, SettingsManagerWidget::GlobalSection, demoKey("Demo"))));
     QVERIFY(line);
 
     page.replaceSettings(Settings());
@@ -455,7 +448,7 @@ void TestSettingsEditors::fontRefreshShowsAnInstalledFamily()
 
     // The built-in table font defaults to a family this machine may lack: the box still shows
     // one that is installed.
-    SettingsManagerWidget builtIn{ Settings() };
+    SettingsManagerWidget builtIn { Settings() };
     const int tableFont
         = rowOfStableId(builtIn, SettingsManagerWidget::GlobalSection, TABLE_FONT_SETTING);
     builtIn.defaultButton(SettingsManagerWidget::GlobalSection, tableFont)->click();

@@ -211,16 +211,22 @@ void TestSettingsPage::displayNameContexts_data()
     QTest::addColumn<QString>("context");
     QTest::addColumn<bool>("translated");
 
-    QTest::newRow("core, Settings") << "core" << "Settings" << true;
-    QTest::newRow("core, the global context") << "core" << "QObject" << true;
-    QTest::newRow("core, no plug-in context") << "core" << "ScriptsPlugin" << false;
-    QTest::newRow("scripts plug-in") << "plugin.scripts" << "ScriptsPlugin" << true;
-    QTest::newRow("shared plug-in, formulas") << "plugin.shared" << "FormulasPlugin" << true;
-    QTest::newRow("shared plug-in, scripts") << "plugin.shared" << "ScriptsPlugin" << true;
-    QTest::newRow("scripts plug-in, not the formulas context")
-        << "plugin.scripts" << "FormulasPlugin" << false;
-    QTest::newRow("terminal commands plug-in")
-        << "plugin.terminal_commands" << "TerminalCommandsPlugin" << true;
+    QTest::newRow("core, Settings") << "core"
+                                    << "Settings" << true;
+    QTest::newRow("core, the global context") << "core"
+                                              << "QObject" << true;
+    QTest::newRow("core, no plug-in context") << "core"
+                                              << "ScriptsPlugin" << false;
+    QTest::newRow("scripts plug-in") << "plugin.scripts"
+                                     << "ScriptsPlugin" << true;
+    QTest::newRow("shared plug-in, formulas") << "plugin.shared"
+                                              << "FormulasPlugin" << true;
+    QTest::newRow("shared plug-in, scripts") << "plugin.shared"
+                                             << "ScriptsPlugin" << true;
+    QTest::newRow("scripts plug-in, not the formulas context") << "plugin.scripts"
+                                                               << "FormulasPlugin" << false;
+    QTest::newRow("terminal commands plug-in") << "plugin.terminal_commands"
+                                               << "TerminalCommandsPlugin" << true;
 }
 
 void TestSettingsPage::displayNameContexts()
@@ -240,17 +246,17 @@ void TestSettingsPage::displayNameContexts()
 
 void TestSettingsPage::builtInSections()
 {
-    SettingsManagerWidget page{ Settings() };
+    SettingsManagerWidget page { Settings() };
     // The undo memory limit was added to the registry after the page's list was drawn up.
     QStringList global = partGlobalNames;
     global.append(QStringLiteral("Undo History Memory Limit (MiB)"));
     QCOMPARE(sortedCaseless(names(page.sectionSettings(SettingsManagerWidget::GlobalSection))),
              sortedCaseless(global));
-    QCOMPARE(sortedCaseless(
-                 names(page.sectionSettings(SettingsManagerWidget::DefaultTableSection))),
-             partDefaultTableNames);
-    for (Section section : { SettingsManagerWidget::GlobalSection,
-                             SettingsManagerWidget::DefaultTableSection }) {
+    QCOMPARE(
+        sortedCaseless(names(page.sectionSettings(SettingsManagerWidget::DefaultTableSection))),
+        partDefaultTableNames);
+    for (Section section :
+         { SettingsManagerWidget::GlobalSection, SettingsManagerWidget::DefaultTableSection }) {
         const auto &records = page.sectionSettings(section);
         QCOMPARE(page.sectionTable(section)->rowCount(), int(records.size()));
         QCOMPARE(page.sectionKeys(section), settingKeys(records));
@@ -264,15 +270,14 @@ void TestSettingsPage::builtInSections()
 
 void TestSettingsPage::duplicateNamesAreToldApart()
 {
-    SettingsManagerWidget page{ Settings() };
+    SettingsManagerWidget page { Settings() };
     const Section global = SettingsManagerWidget::GlobalSection;
     const QStringList listed = names(page.sectionSettings(global));
     QCOMPARE(listed.count(QStringLiteral("Show Side Bar")), 1);
     QCOMPARE(pillText(page, global, int(listed.indexOf(QStringLiteral("Show Side Bar")))),
              QStringLiteral("Text editor"));
-    for (const QString &name :
-         { QStringLiteral("Show Tab Bar"),
-           QStringLiteral("Behavior When File Is Changed Externally") }) {
+    for (const QString &name : { QStringLiteral("Show Tab Bar"),
+                                 QStringLiteral("Behavior When File Is Changed Externally") }) {
         const int first = int(listed.indexOf(name));
         QCOMPARE(listed.count(name), 2);
         QCOMPARE(listed.at(first + 1), name);
@@ -285,11 +290,11 @@ void TestSettingsPage::duplicateNamesAreToldApart()
 
 void TestSettingsPage::searchWithoutMatchCollapsesTheSections()
 {
-    SettingsManagerWidget page{ Settings() };
+    SettingsManagerWidget page { Settings() };
     const int fullHeight = page.contentWidget()->sizeHint().height();
     page.searchField()->setText(QStringLiteral("qqqq"));
-    for (Section section : { SettingsManagerWidget::GlobalSection,
-                             SettingsManagerWidget::DefaultTableSection }) {
+    for (Section section :
+         { SettingsManagerWidget::GlobalSection, SettingsManagerWidget::DefaultTableSection }) {
         QCOMPARE(shownNames(page, section), QStringList());
         QCOMPARE(page.sectionTable(section)->height(), 0);
     }
@@ -299,7 +304,7 @@ void TestSettingsPage::searchWithoutMatchCollapsesTheSections()
 
 void TestSettingsPage::searchOfTheOwnerHighlightsThePill()
 {
-    SettingsManagerWidget page{ Settings() };
+    SettingsManagerWidget page { Settings() };
     const Section global = SettingsManagerWidget::GlobalSection;
     page.searchField()->setText(QStringLiteral("text editor"));
     const QStringList shown = shownNames(page, global);
@@ -322,9 +327,8 @@ void TestSettingsPage::searchBoldsTheMatchedLetters_data()
     QTest::newRow("one word") << "theme" << int(THEME_SETTING) << "<span><b>Theme</b></span>";
     QTest::newRow("a word inside the name")
         << "font" << int(TABLE_FONT_SETTING) << "<span>Table <b>Font</b></span>";
-    QTest::newRow("two words, each matched")
-        << "row height" << int(DEFAULT_ROW_HEIGHT_SETTING)
-        << "<span>Default <b>Row</b> <b>Height</b></span>";
+    QTest::newRow("two words, each matched") << "row height" << int(DEFAULT_ROW_HEIGHT_SETTING)
+                                             << "<span>Default <b>Row</b> <b>Height</b></span>";
 }
 
 void TestSettingsPage::searchBoldsTheMatchedLetters()
@@ -332,7 +336,7 @@ void TestSettingsPage::searchBoldsTheMatchedLetters()
     QFETCH(QString, search);
     QFETCH(int, id);
     QFETCH(QString, label);
-    SettingsManagerWidget page{ Settings() };
+    SettingsManagerWidget page { Settings() };
     page.searchField()->setText(search);
     const int row = rowOfStableId(page, SettingsManagerWidget::GlobalSection, SettingType(id));
     QVERIFY(!page.sectionTable(SettingsManagerWidget::GlobalSection)->isRowHidden(row));
@@ -342,18 +346,19 @@ void TestSettingsPage::searchBoldsTheMatchedLetters()
 
 void TestSettingsPage::clearingTheSearchShowsEveryRow()
 {
-    SettingsManagerWidget page{ Settings() };
+    SettingsManagerWidget page { Settings() };
     const int fullHeight = page.sectionTable(SettingsManagerWidget::GlobalSection)->height();
     page.searchField()->setText(QStringLiteral("font"));
     QVERIFY(page.sectionTable(SettingsManagerWidget::GlobalSection)->height() < fullHeight);
     page.searchField()->clear();
-    for (Section section : { SettingsManagerWidget::GlobalSection,
-                             SettingsManagerWidget::DefaultTableSection }) {
+    for (Section section :
+         { SettingsManagerWidget::GlobalSection, SettingsManagerWidget::DefaultTableSection }) {
         QCOMPARE(shownNames(page, section), names(page.sectionSettings(section)));
         for (int row = 0; row < page.sectionTable(section)->rowCount(); ++row) {
-            QCOMPARE(labelText(page, section, row),
-                     QStringLiteral("<span>%1</span>")
-                         .arg(page.sectionSettings(section)[std::size_t(row)]->name.toHtmlEscaped()));
+            QCOMPARE(
+                labelText(page, section, row),
+                QStringLiteral("<span>%1</span>")
+                    .arg(page.sectionSettings(section)[std::size_t(row)]->name.toHtmlEscaped()));
             QVERIFY(!page.nameLabel(section, row)->selected);
         }
     }
@@ -362,7 +367,7 @@ void TestSettingsPage::clearingTheSearchShowsEveryRow()
 
 void TestSettingsPage::styleSheetColoursTheTags()
 {
-    SettingsManagerWidget page{ Settings() };
+    SettingsManagerWidget page { Settings() };
     const Section global = SettingsManagerWidget::GlobalSection;
     const int theme = rowOfStableId(page, global, THEME_SETTING);
     page.searchField()->setText(QStringLiteral("theme"));
@@ -492,8 +497,7 @@ void TestSettingsPage::restoreAllAsksFirst()
 void TestSettingsPage::namesAreShownAsText()
 {
     const QString name = QStringLiteral("<b>x</b>");
-    SettingsManagerWidget page(
-        withPluginSettings({ demoSetting(name, BOOL_TYPE, true, true) }));
+    SettingsManagerWidget page(withPluginSettings({ demoSetting(name, BOOL_TYPE, true, true) }));
     const Section global = SettingsManagerWidget::GlobalSection;
     const int row = rowOfKey(page, global, demoKey(name));
     QVERIFY(row >= 0);
@@ -508,7 +512,7 @@ void TestSettingsPage::namesAreShownAsText()
 
 void TestSettingsPage::setSettingsWithTheSameRowsKeepsThem()
 {
-    SettingsManagerWidget page{ Settings() };
+    SettingsManagerWidget page { Settings() };
     QSignalSpy spy(&page, &SettingsManagerWidget::settingUpdatedSignal);
     const Section global = SettingsManagerWidget::GlobalSection;
     const int row = rowOfStableId(page, global, SHOW_WHITE_SPACE_SETTING);
@@ -535,10 +539,11 @@ void TestSettingsPage::setSettingsWithTheSameRowsKeepsThem()
 
 void TestSettingsPage::setSettingsWithNewRowsRebuildsInPlace()
 {
-    SettingsManagerWidget page{ Settings() };
+    SettingsManagerWidget page { Settings() };
     const Section table = SettingsManagerWidget::DefaultTableSection;
     QTableWidget *before = page.sectionTable(table);
-    auto *layout = qobject_cast<QVBoxLayout *>(before->parentWidget()->layout()->itemAt(0)->layout());
+    auto *layout
+        = qobject_cast<QVBoxLayout *>(before->parentWidget()->layout()->itemAt(0)->layout());
     QVERIFY(layout);
     const int position = layout->indexOf(before);
     page.searchField()->setText(QStringLiteral("zyzzyva"));
@@ -562,7 +567,7 @@ void TestSettingsPage::setSettingsWithNewRowsRebuildsInPlace()
 
 void TestSettingsPage::filePropertiesButton()
 {
-    SettingsManagerWidget page{ Settings() };
+    SettingsManagerWidget page { Settings() };
     QSignalSpy spy(&page, &SettingsManagerWidget::openFilePropertiesSignal);
     page.filePropertiesButton()->click();
     QCOMPARE(spy.count(), 1);
