@@ -5,11 +5,14 @@
 // bold title characters and owner matches of every row shown, and then the page itself as the user
 // types into its search field, which adds the model's update and the table's resize. Median and
 // 95th percentile of the wall time and of the thread's own CPU time, which a machine busy with
-// other work leaves nearly as it is; all of it runs on the GUI thread.
+// other work leaves nearly as it is; all of it runs on the GUI thread. Last, the Settings page's
+// search over the built-in settings, one keystroke at a time ("font", "text editor"), each of
+// which relabels and refits both of its sections.
 //
 // Usage: zbrx_bench_shortcut_search [runs]
 
 #include "commands/commandtable.h"
+#include "preferences/settingsmanagerwidget.h"
 #include "preferences/shortcutconflicts.h"
 #include "preferences/shortcutrows.h"
 #include "preferences/shortcutsearch.h"
@@ -20,6 +23,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -198,5 +202,33 @@ int main(int argc, char **argv)
         timings.time([&] { groups = findShortcutConflicts(commands).groups.size(); });
     report("findShortcutConflicts", timings);
     std::printf("    %zu groups\n", groups);
+
+    SettingsManagerWidget settingsPage { Settings() };
+    // Shown, so that relabelled rows are laid out again as on screen.
+    settingsPage.resize(900, 700);
+    settingsPage.show();
+    QApplication::processEvents();
+    const QTableWidget *sections[]
+        = { settingsPage.sectionTable(SettingsManagerWidget::GlobalSection),
+            settingsPage.sectionTable(SettingsManagerWidget::DefaultTableSection) };
+    std::printf("%d global and %d default table settings\n", sections[0]->rowCount(),
+                sections[1]->rowCount());
+    for (const QString &text : { QStringLiteral("font"), QStringLiteral("text editor") }) {
+        Timings searches;
+        for (int run = 0; run < runs; ++run) {
+            for (const QString &search : keystrokes(text))
+                searches.time([&] { settingsPage.searchField()->setText(search); });
+            settingsPage.searchField()->clear();
+        }
+        const QByteArray label = QStringLiteral("settings page, \"%1\"").arg(text).toUtf8();
+        report(label.constData(), searches);
+        settingsPage.searchField()->setText(text);
+        int shown = 0;
+        for (const QTableWidget *table : sections) {
+            for (int row = 0; row < table->rowCount(); ++row)
+                shown += table->isRowHidden(row) ? 0 : 1;
+        }
+        std::printf("    \"%s\" shows %d rows\n", text.toUtf8().constData(), shown);
+    }
     return 0;
 }

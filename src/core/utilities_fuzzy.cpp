@@ -194,8 +194,13 @@ QString wrapText(const QString &text, const QString &prefix, const QString &suff
     return prefix + text + suffix;
 }
 
-QString highlightPositions(const QString &text, const QList<int> &positions, const QString &prefix,
-                           const QString &suffix, const QString &startTag, const QString &endTag)
+namespace {
+
+// One walk for both forms: appendText adds a piece of the text, as it is or escaped.
+template<typename AppendText>
+QString highlightRuns(const QString &text, const QList<int> &positions, const QString &prefix,
+                      const QString &suffix, const QString &startTag, const QString &endTag,
+                      AppendText appendText)
 {
     QString result;
     result.reserve(prefix.size() + text.size() + suffix.size() + 30 * positions.size() + 33);
@@ -206,26 +211,46 @@ QString highlightPositions(const QString &text, const QList<int> &positions, con
         if (p < 0 || p >= text.size() || p < (runEnd >= 0 ? runEnd : copied))
             continue;
         if (runEnd >= 0 && p != runEnd) {
-            result += QStringView(text).mid(copied, runEnd - copied);
+            appendText(result, QStringView(text).mid(copied, runEnd - copied));
             result += endTag;
             copied = runEnd;
             runEnd = -1;
         }
         if (runEnd < 0) {
-            result += QStringView(text).mid(copied, p - copied);
+            appendText(result, QStringView(text).mid(copied, p - copied));
             result += startTag;
             copied = p;
         }
         runEnd = p + 1;
     }
     if (runEnd >= 0) {
-        result += QStringView(text).mid(copied, runEnd - copied);
+        appendText(result, QStringView(text).mid(copied, runEnd - copied));
         result += endTag;
         copied = runEnd;
     }
-    result += QStringView(text).mid(copied);
+    appendText(result, QStringView(text).mid(copied));
     result += suffix;
     return result;
+}
+
+} // namespace
+
+QString highlightPositions(const QString &text, const QList<int> &positions, const QString &prefix,
+                           const QString &suffix, const QString &startTag, const QString &endTag)
+{
+    return highlightRuns(text, positions, prefix, suffix, startTag, endTag,
+                         [](QString &result, QStringView piece) { result += piece; });
+}
+
+QString highlightPositionsEscaped(const QString &text, const QList<int> &positions,
+                                  const QString &prefix, const QString &suffix,
+                                  const QString &startTag, const QString &endTag)
+{
+    return highlightRuns(text, positions, prefix, suffix, startTag, endTag,
+                         [](QString &result, QStringView piece) {
+                             if (!piece.isEmpty())
+                                 result += piece.toString().toHtmlEscaped();
+                         });
 }
 
 } // namespace Utilities

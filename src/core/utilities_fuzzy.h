@@ -22,5 +22,10 @@ QString wrapText(const QString &text, const QString &prefix, const QString &suff
 // prefix/suffix. Positions outside the text or not strictly increasing are ignored.
 QString highlightPositions(const QString &text, const QList<int> &positions, const QString &prefix,
                            const QString &suffix, const QString &startTag, const QString &endTag);
+// The same for a text that is not markup (a name a plug-in chose): every piece of it is
+// HTML-escaped, while the positions still count the characters of the text as given.
+QString highlightPositionsEscaped(const QString &text, const QList<int> &positions,
+                                  const QString &prefix, const QString &suffix,
+                                  const QString &startTag, const QString &endTag);
 
 } // namespace Utilities

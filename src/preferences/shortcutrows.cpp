@@ -3,6 +3,7 @@
 #include "commands/commanddisplayname.h"
 #include "commands/commandnametranslation.h"
 #include "preferences/preferencedisplay.h"
+#include "preferences/preferencepage.h"
 #include "preferences/recordedshortcut.h"
 #include "preferences/shortcutsearch.h"
 
@@ -13,19 +14,9 @@ bool commandRowLess(const std::vector<Command> &commands, int a, int b)
 {
     const Command &first = commands[std::size_t(a)];
     const Command &second = commands[std::size_t(b)];
-    const QString firstTitle = translateCommandName(first);
-    const QString secondTitle = translateCommandName(second);
-    if (firstTitle == secondTitle) {
-        if (first.name != second.name)
-            return first.name < second.name;
-        if (first.source == second.source)
-            return first.stableId < second.stableId;
-        return first.source < second.source;
-    }
-    int order = QString::localeAwareCompare(firstTitle, secondTitle);
-    if (order == 0)
-        order = firstTitle.compare(secondTitle, Qt::CaseSensitive);
-    return order < 0;
+    return preferenceRowLess(
+        { translateCommandName(first), first.name, first.source, first.stableId },
+        { translateCommandName(second), second.name, second.source, second.stableId });
 }
 
 std::vector<int> commandRowOrder(const std::vector<Command> &commands)

@@ -1,8 +1,8 @@
 #include "preferences/shortcutsmanagerwidget.h"
 
 #include "commands/commandnametranslation.h"
-#include "core/utilities_fonts.h"
 #include "preferences/preferencedisplay.h"
+#include "preferences/preferencepage.h"
 #include "preferences/recordedshortcut.h"
 #include "preferences/shortcutrows.h"
 #include "preferences/shortcutsearch.h"
@@ -30,14 +30,6 @@
 namespace {
 
 constexpr int RowHeight = ShortcutsTableDelegate::RowHeight;
-
-QFont pageFont(int points, int weight)
-{
-    QFont font(uiFontFamily());
-    font.setPointSize(std::max(1, int(points / Utilities::screenScaleFactor())));
-    font.setWeight(QFont::Weight(weight));
-    return font;
-}
 
 } // namespace
 
@@ -72,10 +64,10 @@ ShortcutsManagerWidget::ShortcutsManagerWidget(const Settings &settings,
             &ShortcutsTableView::refreshHoveredRow);
 
     auto *title = new QLabel(tr("Shortcuts"));
-    title->setFont(pageFont(13, 600));
+    title->setFont(preferencePageFont(13, 600));
     auto *hint = new QLabel(
         tr("Edit by clicking on a shortcut. Add more with the \"+\" button. Delete with \"x\"."));
-    hint->setFont(pageFont(11, 400));
+    hint->setFont(preferencePageFont(11, 400));
 
     restoreDefaultsButton = new QPushButton(tr("Restore Default Shortcuts"));
     restoreDefaultsButton->setFlat(true);
@@ -177,13 +169,12 @@ void ShortcutsManagerWidget::setHighlightedTextColor(const QColor &color)
 
 QColor ShortcutsManagerWidget::effectiveTextColor() const
 {
-    return m_textColor.isValid() ? m_textColor : palette().color(QPalette::WindowText);
+    return colorOrPaletteRole(m_textColor, *this, QPalette::WindowText);
 }
 
 QColor ShortcutsManagerWidget::effectiveHighlightColor() const
 {
-    return m_highlightedTextColor.isValid() ? m_highlightedTextColor
-                                            : palette().color(QPalette::Highlight);
+    return colorOrPaletteRole(m_highlightedTextColor, *this, QPalette::Highlight);
 }
 
 QColor ShortcutsManagerWidget::conflictColor() const
@@ -368,16 +359,9 @@ void ShortcutsManagerWidget::resetCommandShortcut(int command)
 
 void ShortcutsManagerWidget::onRestoreDefaultsButtonClicked()
 {
-    MsgBox box(this);
-    box.applyTheme(settings.theme());
-    box.setStyledText(tr("Restore the default shortcuts of all commands?"));
-    QPushButton *restore = box.addStyledButton(tr("&Restore"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addStyledButton(tr("&Cancel"), QMessageBox::RejectRole);
-    box.styleButtons();
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() != restore)
+    if (!confirmRestoreDefaults(this, settings.theme(),
+                                tr("Restore the default shortcuts of all commands?"),
+                                tr("&Restore"), tr("&Cancel")))
         return;
     std::vector<int> changed;
     for (int command = 0; isCommandIndex(command); ++command) {

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void wrapText();
     void highlightPositions_data();
     void highlightPositions();
+    void highlightPositionsEscaped_data();
+    void highlightPositionsEscaped();
 };
 
 using Positions = QList<int>;
@@ -229,6 +231,30 @@ void TestFuzzy::highlightPositions()
     QFETCH(QString, expected);
     QCOMPARE(Utilities::highlightPositions(text, positions, prefix, suffix, QStringLiteral("S"),
                                            QStringLiteral("E")),
+             expected);
+}
+
+void TestFuzzy::highlightPositionsEscaped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Positions>("positions");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("markup in the text stays text")
+        << "<b>x</b>" << Positions { 3 } << "<&lt;b&gt;SxE&lt;/b&gt;>";
+    QTest::newRow("matched characters are escaped too")
+        << "a&b<" << Positions { 1, 3 } << "<aS&amp;EbS&lt;E>";
+    QTest::newRow("no positions") << "\"q\"" << Positions {} << "<&quot;q&quot;>";
+}
+
+void TestFuzzy::highlightPositionsEscaped()
+{
+    QFETCH(QString, text);
+    QFETCH(Positions, positions);
+    QFETCH(QString, expected);
+    QCOMPARE(Utilities::highlightPositionsEscaped(text, positions, QStringLiteral("<"),
+                                                  QStringLiteral(">"), QStringLiteral("S"),
+                                                  QStringLiteral("E")),
              expected);
 }
 
