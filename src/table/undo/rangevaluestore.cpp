@@ -95,7 +95,7 @@ void RangeValueStore::adoptList(std::size_t range, bool previous, bool grid,
     list.previous = previous;
     list.grid = grid;
     finish(lineLengths, pieces, list);
-    lists.push_back(std::move(list));
+    add(std::move(list));
 }
 
 bool RangeValueStore::pack(const std::vector<const std::vector<QVariant> *> &lines, TextList &list)
@@ -202,7 +202,7 @@ void RangeValueStore::take(RangeVector &ranges)
                 if (!pack({ &listOf(range, previous) }, list))
                     continue;
                 std::vector<QVariant>().swap(listOf(range, previous));
-                lists.push_back(std::move(list));
+                add(std::move(list));
             } else if (!gridOf(range, previous).empty()) {
                 list.grid = true;
                 std::vector<const std::vector<QVariant> *> lines;
@@ -211,7 +211,7 @@ void RangeValueStore::take(RangeVector &ranges)
                 if (!pack(lines, list))
                     continue;
                 std::vector<std::vector<QVariant>>().swap(gridOf(range, previous));
-                lists.push_back(std::move(list));
+                add(std::move(list));
             }
         }
     }
@@ -222,13 +222,37 @@ RangeVector RangeValueStore::withValues(const RangeVector &ranges, int valueSet)
     return withTexts(ranges, valueSet == 1);
 }
 
+namespace {
+
+template <typename List>
+bool placedBefore(const List &list, std::size_t range, bool previous)
+{
+    return list.range < range || (list.range == range && list.previous < previous);
+}
+
+} // namespace
+
 const RangeValueStore::TextList *RangeValueStore::find(std::size_t range, bool previous) const
 {
-    for (const TextList &list : lists) {
-        if (list.range == range && list.previous == previous)
-            return &list;
+    const auto found = std::partition_point(lists.begin(), lists.end(), [&](const TextList &list) {
+        return placedBefore(list, range, previous);
+    });
+    if (found == lists.end() || found->range != range || found->previous != previous)
+        return nullptr;
+    return &*found;
+}
+
+void RangeValueStore::add(TextList list)
+{
+    // Lists mostly come in order: appended without a search.
+    if (lists.empty() || !placedBefore(list, lists.back().range, lists.back().previous)) {
+        lists.push_back(std::move(list));
+        return;
     }
-    return nullptr;
+    const auto after = std::partition_point(lists.begin(), lists.end(), [&](const TextList &held) {
+        return !placedBefore(list, held.range, held.previous);
+    });
+    lists.insert(after, std::move(list));
 }
 
 std::vector<std::size_t> RangeValueStore::lengthsOf(const TextList &list)

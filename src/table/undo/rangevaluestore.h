@@ -81,6 +81,10 @@ private:
     static std::vector<std::size_t> lengthsOf(const TextList &list);
     static std::size_t lineLength(const TextList &list, std::size_t line);
     const TextList *find(std::size_t range, bool previous) const;
+    void add(TextList list);
 
+    // In the order of their range and set, so that a write over hundreds of thousands of
+    // ranges finds each range's lists by halving instead of walking them all. A second list of
+    // one range and set follows the first, which is the one that counts.
     std::vector<TextList> lists;
 };
