@@ -141,8 +141,8 @@ int main(int argc, char *argv[])
     std::vector<PluginCellWrite> collected;
     RangeVector ranges;
     BenchSupport::timedStep(
-        "pluginApplyCellWrites phases: collect", [&] { ok = collectCellWrites(writes, collected, goOn) && ok; },
-        peak);
+        "pluginApplyCellWrites phases: collect",
+        [&] { ok = collectCellWrites(writes, collected, goOn) && ok; }, peak);
     BenchSupport::timedStep(
         "pluginApplyCellWrites phases: merge",
         [&] {
@@ -167,10 +167,13 @@ int main(int argc, char *argv[])
     stalls.start();
     BenchSupport::timedStep(
         "pluginApplyCellWrites, whole call",
-        [&] { ok = window.pluginApplyCellWrites(writesJson, QStringLiteral("Fill")).isEmpty() && ok; },
+        [&] {
+            ok = window.pluginApplyCellWrites(writesJson, QStringLiteral("Fill")).isEmpty() && ok;
+        },
         peak);
     std::printf("longest stop of the GUI thread during the call: %.0f ms\n", stalls.stopMs());
-    ok = ok && model->data(model->index(side - 1, side - 1)) == QStringLiteral("w%1").arg(total - 1);
+    ok = ok
+        && model->data(model->index(side - 1, side - 1)) == QStringLiteral("w%1").arg(total - 1);
     view->setSynced();
     if (!ok)
         std::fprintf(stderr, "a step did not give the expected result\n");

@@ -141,9 +141,8 @@ QString prepareSetCells(const QJsonObject &record, PreparedCellChanges &changes,
     std::sort(order.begin(), order.end(),
               [](const CellKey &a, const CellKey &b) { return a.key < b.key; });
     // Along a line the place stays below 2^31, so one more never carries into the line.
-    const auto continues = [&order](std::size_t i) {
-        return i > 0 && order[i].key == order[i - 1].key + 1;
-    };
+    const auto continues
+        = [&order](std::size_t i) { return i > 0 && order[i].key == order[i - 1].key + 1; };
     std::size_t runs = 0;
     for (std::size_t i = 0; i < total; ++i)
         runs += continues(i) ? 0 : 1;

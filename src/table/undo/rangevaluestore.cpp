@@ -175,7 +175,8 @@ bool RangeValueStore::packInOne(const std::vector<const std::vector<QVariant> *>
         for (const QVariant &value : *line) {
             if (value.typeId() != QMetaType::QString)
                 return false;
-            const std::size_t size = std::size_t(static_cast<const QString *>(value.constData())->size());
+            const std::size_t size
+                = std::size_t(static_cast<const QString *>(value.constData())->size());
             estimate += size + packedLengthSize(size);
         }
     }
@@ -332,8 +333,7 @@ RangeVector RangeValueStore::withValues(const RangeVector &ranges, int valueSet)
 
 namespace {
 
-template <typename List>
-bool placedBefore(const List &list, std::size_t range, bool previous)
+template<typename List> bool placedBefore(const List &list, std::size_t range, bool previous)
 {
     return list.range < range || (list.range == range && list.previous < previous);
 }

@@ -522,10 +522,8 @@ void TestUndoRangeValues::listsAreFoundByTheirRange()
         QCOMPARE(back.size(), count);
         for (std::size_t at = 0; at < count; ++at) {
             const auto want = expected.find({ at, previous });
-            const QString where = QStringLiteral("seed %1, range %2, set %3")
-                                      .arg(seed)
-                                      .arg(at)
-                                      .arg(previous);
+            const QString where
+                = QStringLiteral("seed %1, range %2, set %3").arg(seed).arg(at).arg(previous);
             QVERIFY2(store.shapeOf(at, previous).held == (want != expected.end()),
                      qPrintable(where));
             const Range &range = back[at];
