@@ -163,6 +163,11 @@ int main(int argc, char *argv[])
         peak);
     ok = ok && view->undoHistory()->canUndo();
     view->undoHistory()->undo();
+    // The call's first step, on the GUI thread before any progress can show.
+    BenchSupport::timedStep(
+        "pluginApplyCellWrites: the payload parsed",
+        [&] { ok = QJsonDocument::fromJson(writesJson.toUtf8()).array().size() == total && ok; },
+        peak);
     GuiStallMeter stalls;
     stalls.start();
     BenchSupport::timedStep(

@@ -146,7 +146,10 @@ QString prepareSetCells(const QJsonObject &record, PreparedCellChanges &changes,
     std::size_t runs = 0;
     for (std::size_t i = 0; i < total; ++i)
         runs += continues(i) ? 0 : 1;
-    changes.ranges.reserve(changes.ranges.size() + runs);
+    // Grown as push_back would: the run of a batch takes one record after another.
+    const std::size_t needed = changes.ranges.size() + runs;
+    if (needed > changes.ranges.capacity())
+        changes.ranges.reserve(std::max(needed, 2 * changes.ranges.capacity()));
     for (std::size_t i = 0; i < total;) {
         std::size_t end = i + 1;
         while (end < total && continues(end))
