@@ -138,6 +138,13 @@ int main(int argc, char *argv[])
         },
         runPeak);
     window.setActiveTable(cellsView);
+    // What the structural batch and the switch of tables left posted is handled first, so that
+    // the stop measured is the batch's own.
+    QElapsedTimer pending;
+    pending.start();
+    QApplication::processEvents();
+    std::printf("events left pending before the cells batch: %lld ms\n",
+                qlonglong(pending.elapsed()));
     GuiStallMeter stalls;
     stalls.start();
     BenchSupport::timedStep(
