@@ -14,7 +14,6 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <tuple>
 #include <vector>
 
 namespace {
