@@ -2,11 +2,12 @@
 // cells each (1,000,000 cells) over a 200,000 x 5 Edit table, and 1,000 structural words
 // (insertions and removals of rows and columns, in turn) over a 10,000-row table. The
 // preparation pass is timed on its own first; the batch call then prepares again on the
-// model's worker and applies, so its application is the difference of the two. The structural
-// batch runs first.
+// model's worker and applies, so its application is the difference of the two; the longest
+// stop of the GUI thread during that call is printed after it. The structural batch runs first.
 // Usage: zbrx_bench_script_batch [--rows N] [--threads N] (200000 rows by default)
 
 #include "benchsupport.h"
+#include "guistallmeter.h"
 #include "mainwindow/mainwindow.h"
 #include "scripting/host/scriptoperations.h"
 #include "table/model/tablemodel.h"
@@ -137,9 +138,19 @@ int main(int argc, char *argv[])
         },
         runPeak);
     window.setActiveTable(cellsView);
+    // What the structural batch and the switch of tables left posted is handled first, so that
+    // the stop measured is the batch's own.
+    QElapsedTimer pending;
+    pending.start();
+    QApplication::processEvents();
+    std::printf("events left pending before the cells batch: %lld ms\n",
+                qlonglong(pending.elapsed()));
+    GuiStallMeter stalls;
+    stalls.start();
     BenchSupport::timedStep(
         "1,000,000 cells: batch (preparation on the worker, then application)",
         [&] { right = window.pluginApplyScriptOperations(cells).isEmpty() && right; }, runPeak);
+    std::printf("longest stop of the GUI thread during the batch: %.0f ms\n", stalls.stopMs());
     right = right
         && cellsView->tableModel()->data(cellsView->tableModel()->index(int(rows) - 1, 4))
             == QStringLiteral("n%1").arg(rows - 1);

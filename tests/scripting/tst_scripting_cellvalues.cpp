@@ -103,6 +103,18 @@ void TestScriptingCellValues::valueTexts_data()
                                              << "1e+15";
     QTest::newRow("below 1e-4") << QByteArray("0.00001") << "1e-05"
                                 << "1e-05";
+    QTest::newRow("largest whole number of 15 digits")
+        << QByteArray("999999999999999") << "999999999999999"
+        << "999999999999999";
+    QTest::newRow("negative whole number") << QByteArray("-42") << "-42"
+                                           << "-42";
+    QTest::newRow("whole number with a fraction part") << QByteArray("5.0") << "5"
+                                                       << "5";
+    QTest::newRow("zero") << QByteArray("0.0") << "0"
+                          << "0";
+    QTest::newRow("whole number past 2^53")
+        << QByteArray("9007199254740993") << "9.00719925474099e+15"
+        << "9.00719925474099e+15";
     QTest::newRow("true") << QByteArray("true") << "true"
                           << "True";
     QTest::newRow("false") << QByteArray("false") << "false"
@@ -148,6 +160,18 @@ void TestScriptingCellValues::setCells_data()
                           {"row": 4, "col": 0, "value": null}])")
         << "cell 0,0-0,0 [1]; cell 4,0-4,0 []; cell 2,2-2,2 [true]"
         << "";
+    QTest::newRow("rows of a block in any order")
+        << QByteArray(R"([{"row": 1, "col": 2, "value": "f"}, {"row": 0, "col": 1, "value": "b"},
+                          {"row": 1, "col": 0, "value": "d"}, {"row": 0, "col": 2, "value": "c"},
+                          {"row": 0, "col": 0, "value": "a"}, {"row": 1, "col": 1, "value": "e"}])")
+        << "row 0,0-0,2 [a|b|c]; row 1,0-1,2 [d|e|f]"
+        << "";
+    QTest::newRow("runs down two columns with a gap")
+        << QByteArray(R"([{"row": 4, "col": 1, "value": 5}, {"row": 0, "col": 0, "value": 1},
+                          {"row": 1, "col": 0, "value": 2}, {"row": 3, "col": 1, "value": 4},
+                          {"row": 3, "col": 0, "value": 3}, {"row": 9, "col": 1, "value": 6}])")
+        << "column 0,0-1,0 [1|2]; cell 3,0-3,0 [3]; column 3,1-4,1 [4|5]; cell 9,1-9,1 [6]"
+        << "";
     QTest::newRow("missing value is empty")
         << QByteArray(R"([{"row": 3, "col": 1}])") << "cell 3,1-3,1 []"
         << "";
@@ -156,6 +180,11 @@ void TestScriptingCellValues::setCells_data()
     QTest::newRow("duplicate cell")
         << QByteArray(
                R"([{"row": 5, "col": 2, "value": 1}, {"row": 5, "col": 3}, {"row": 5, "col": 2}])")
+        << ""
+        << "The set_cells payload cannot contain duplicate coordinates.";
+    QTest::newRow("duplicate cell inside a run")
+        << QByteArray(R"([{"row": 0, "col": 0}, {"row": 0, "col": 1}, {"row": 0, "col": 2},
+                          {"row": 0, "col": 1}])")
         << ""
         << "The set_cells payload cannot contain duplicate coordinates.";
     QTest::newRow("last row") << QByteArray(R"([{"row": 2147483647, "col": 0}])") << ""

@@ -174,16 +174,23 @@ QString pushPluginCellWrites(TableView *view, RangeVector requests, const QStrin
     TableModel *model = view ? view->tableModel() : nullptr;
     if (!model)
         return cellChangesCanceledText();
+    RangeValueStore packed;
     if (large) {
+        // The values are packed on the worker as well: for a million cells the packing would
+        // stop the window for a third of a second.
         const bool captured = model->runTask(
             [&](const Worker::ProgressCallback &report) {
-                return captureOldCellValues(requests, progressStart, totalCells, model, report);
+                if (!captureOldCellValues(requests, progressStart, totalCells, model, report))
+                    return false;
+                SetModelDataCommand::packValues(requests, packed);
+                return true;
             },
             true);
         if (!captured)
             return cellChangesCanceledText();
     }
     auto *command = new SetModelDataCommand(model, std::move(requests), false, !large);
+    command->adoptPackedValues(std::move(packed));
     const QString text = undoText.trimmed();
     if (!text.isEmpty())
         command->setText(text);

@@ -8,14 +8,12 @@
 #include "table/view/tableview.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
 
 #include <algorithm>
 #include <chrono>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -64,16 +62,9 @@ private:
     bool opened = false;
 };
 
-struct CellWrite
-{
-    int row;
-    int col;
-    QString text;
-};
-
 // One write of the payload: [row, col, value, ...] or {"row", "col", "value"}; false for an
 // element that writes nothing.
-bool readCellWrite(const QJsonValue &element, CellWrite &write)
+bool readCellWrite(const QJsonValue &element, PluginCellWrite &write)
 {
     QJsonValue row, col, value;
     if (element.isArray()) {
@@ -139,6 +130,78 @@ private:
 
 } // namespace
 
+bool collectCellWrites(const QJsonArray &elements, std::vector<PluginCellWrite> &writes,
+                       const std::function<bool(float)> &report)
+{
+    const qsizetype count = elements.size();
+    writes.reserve(std::size_t(count));
+    for (qsizetype i = 1; i <= count; ++i) {
+        if (i % writesReportEvery == 0 && !report(collectedShare * float(i) / float(count)))
+            return false;
+        PluginCellWrite write;
+        if (readCellWrite(elements.at(i - 1), write))
+            writes.push_back(std::move(write));
+    }
+    return true;
+}
+
+bool mergeCellWrites(std::vector<PluginCellWrite> &writes, int rows, int cols, RangeVector &ranges,
+                     qint64 &distinct, const std::function<bool(float)> &report)
+{
+    // Sorted as numbers, column then row then payload place, so that the last write of a cell
+    // ends its group and a run's next cell is one more; no text moves while sorting.
+    struct Key
+    {
+        quint64 cell;
+        std::size_t write;
+    };
+    std::vector<Key> order(writes.size());
+    for (std::size_t i = 0; i < writes.size(); ++i)
+        order[i] = { (quint64(quint32(writes[i].col)) << 32) | quint32(writes[i].row), i };
+    std::sort(order.begin(), order.end(), [](const Key &a, const Key &b) {
+        return a.cell < b.cell || (a.cell == b.cell && a.write < b.write);
+    });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (kept > 0 && order[kept - 1].cell == order[i].cell)
+            order[kept - 1] = order[i];
+        else
+            order[kept++] = order[i];
+    }
+    order.resize(kept);
+    distinct = qint64(kept);
+    ranges.reserve(std::min<std::size_t>(std::size_t(std::max(cols, 0)), kept));
+    for (std::size_t i = 0; i < kept;) {
+        if (!report(collectedShare))
+            return false;
+        PluginCellWrite &first = writes[order[i].write];
+        const bool inside = first.row < rows && first.col < cols;
+        if (!inside && first.text.isEmpty()) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (inside && end < kept && order[end].cell == order[end - 1].cell + 1
+               && writes[order[end].write].row < rows)
+            ++end;
+        if (end - i == 1) {
+            Range cell(first.row, first.col, 1);
+            cell.value = std::move(first.text);
+            ranges.push_back(std::move(cell));
+        } else {
+            Range run(first.row, first.col, writes[order[end - 1].write].row, first.col, 1);
+            run.type = RangeType::Column;
+            run.values.reserve(end - i);
+            for (std::size_t k = i; k < end; ++k)
+                run.values.emplace_back(std::move(writes[order[k].write].text));
+            ranges.push_back(std::move(run));
+        }
+        i = end;
+    }
+    writes = {};
+    return true;
+}
+
 QString applyPreparedCellValues(TableView *view, PreparedCellChanges changes)
 {
     if (changes.valueCount <= 0)
@@ -180,65 +243,17 @@ QString MainWindow::pluginApplyCellWrites(const QString &writes_json, const QStr
         return progress.tableGone() ? tr("No active table.") : tr("Cell changes canceled.");
     };
 
-    std::vector<CellWrite> writes;
-    writes.reserve(std::size_t(count));
-    QHash<quint64, std::size_t> positions;
-    positions.reserve(count);
-    for (qsizetype i = 1; i <= count; ++i) {
-        if (i % writesReportEvery == 0
-            && !progress.report(collectedShare * float(i) / float(count)))
-            return stopped();
-        CellWrite write;
-        if (!readCellWrite(elements.at(i - 1), write))
-            continue;
-        const quint64 key = (quint64(quint32(write.row)) << 32) | quint32(write.col);
-        const auto found = positions.constFind(key);
-        if (found != positions.constEnd()) {
-            writes[*found].text = std::move(write.text);
-        } else {
-            positions.insert(key, writes.size());
-            writes.push_back(std::move(write));
-        }
-    }
-    positions = {};
+    std::vector<PluginCellWrite> writes;
+    if (!collectCellWrites(elements, writes,
+                           [&progress](float fraction) { return progress.report(fraction); }))
+        return stopped();
     if (writes.empty())
         return QString();
-    const qint64 distinct = qint64(writes.size());
-    std::sort(writes.begin(), writes.end(), [](const CellWrite &a, const CellWrite &b) {
-        return std::tie(a.col, a.row) < std::tie(b.col, b.row);
-    });
-
-    const int rows = model->rowCount();
-    const int cols = model->columnCount();
+    qint64 distinct = 0;
     RangeVector ranges;
-    ranges.reserve(std::min<std::size_t>(std::size_t(std::max(cols, 0)), writes.size()));
-    for (std::size_t i = 0; i < writes.size();) {
-        if (!progress.report(collectedShare))
-            return stopped();
-        CellWrite &first = writes[i];
-        const bool inside = first.row < rows && first.col < cols;
-        if (!inside && first.text.isEmpty()) {
-            ++i;
-            continue;
-        }
-        std::size_t end = i + 1;
-        while (inside && end < writes.size() && writes[end].col == first.col
-               && writes[end].row == writes[end - 1].row + 1 && writes[end].row < rows)
-            ++end;
-        if (end - i == 1) {
-            Range cell(first.row, first.col, 1);
-            cell.value = std::move(first.text);
-            ranges.push_back(std::move(cell));
-        } else {
-            Range run(first.row, first.col, writes[end - 1].row, first.col, 1);
-            run.type = RangeType::Column;
-            run.values.reserve(end - i);
-            for (std::size_t k = i; k < end; ++k)
-                run.values.emplace_back(std::move(writes[k].text));
-            ranges.push_back(std::move(run));
-        }
-        i = end;
-    }
+    if (!mergeCellWrites(writes, model->rowCount(), model->columnCount(), ranges, distinct,
+                         [&progress](float fraction) { return progress.report(fraction); }))
+        return stopped();
     writes = {};
     if (ranges.empty())
         return QString();

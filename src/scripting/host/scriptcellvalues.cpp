@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -32,6 +33,18 @@ QString compactJson(const QJsonValue &value)
     return QString::fromUtf8(document.toJson(QJsonDocument::Compact));
 }
 
+// As QString::number(number, 'g', 15). A whole number of up to 15 digits, as most cell
+// payloads hold, is written as an integer: the same digits, without the shortest-digits search
+// that took half of a million-cell preparation.
+QString numberText(double number)
+{
+    constexpr double wholeBelow = 1e15;
+    if (number > -wholeBelow && number < wholeBelow && number != 0.0
+        && number == std::trunc(number))
+        return QString::number(qint64(number));
+    return QString::number(number, 'g', 15);
+}
+
 QString cellText(const QJsonValue &value, const char *trueText, const char *falseText,
                  const QString &nullText)
 {
@@ -39,7 +52,7 @@ QString cellText(const QJsonValue &value, const char *trueText, const char *fals
     case QJsonValue::String:
         return value.toString();
     case QJsonValue::Double:
-        return QString::number(value.toDouble(), 'g', 15);
+        return numberText(value.toDouble());
     case QJsonValue::Bool:
         return QLatin1String(value.toBool() ? trueText : falseText);
     case QJsonValue::Null:
@@ -63,6 +76,21 @@ struct CellEntry
     int col;
     QString text;
 };
+
+// A cell's place in the order its run is built in: the line (column when going down columns,
+// row otherwise) above, the place along it below, so that a run's next cell is one more.
+struct CellKey
+{
+    quint64 key;
+    quint32 entry;
+};
+
+quint64 cellKey(const CellEntry &entry, bool downColumns)
+{
+    const auto line = quint64(quint32(downColumns ? entry.col : entry.row));
+    const auto along = quint64(quint32(downColumns ? entry.row : entry.col));
+    return (line << 32) | along;
+}
 
 } // namespace
 
@@ -105,38 +133,51 @@ QString prepareSetCells(const QJsonObject &record, PreparedCellChanges &changes,
         maxCol = std::max(maxCol, col);
     }
     const bool downColumns = qint64(maxCol) - minCol < qint64(maxRow) - minRow;
-    std::sort(entries.begin(), entries.end(),
-              [downColumns](const CellEntry &a, const CellEntry &b) {
-                  return downColumns ? std::tie(a.col, a.row) < std::tie(b.col, b.row)
-                                     : std::tie(a.row, a.col) < std::tie(b.row, b.col);
-              });
     const std::size_t total = entries.size();
-    const CellEntry *previous = nullptr;
-    for (std::size_t i = 0; i < total; ++i) {
-        if (i % reportEvery == 0 && !report(progress, 0.5 + 0.5 * double(i) / double(total)))
-            return cancelledText();
-        CellEntry &entry = entries[i];
-        if (previous && previous->row == entry.row && previous->col == entry.col)
-            return QObject::tr("The set_cells payload cannot contain duplicate coordinates.");
-        const bool continues = previous
-            && (downColumns ? entry.col == previous->col && entry.row == previous->row + 1
-                            : entry.row == previous->row && entry.col == previous->col + 1);
-        if (continues) {
-            Range &last = changes.ranges.back();
-            if (last.type == RangeType::Cell) {
-                last.type = downColumns ? RangeType::Column : RangeType::Row;
-                last.values.push_back(std::move(last.value));
-                last.value = QVariant();
+    // Sorted as numbers with the entry's place, not as entries: no text moves while sorting.
+    std::vector<CellKey> order(total);
+    for (std::size_t i = 0; i < total; ++i)
+        order[i] = { cellKey(entries[i], downColumns), quint32(i) };
+    std::sort(order.begin(), order.end(),
+              [](const CellKey &a, const CellKey &b) { return a.key < b.key; });
+    // Along a line the place stays below 2^31, so one more never carries into the line.
+    const auto continues
+        = [&order](std::size_t i) { return i > 0 && order[i].key == order[i - 1].key + 1; };
+    std::size_t runs = 0;
+    for (std::size_t i = 0; i < total; ++i)
+        runs += continues(i) ? 0 : 1;
+    // Grown as push_back would: the run of a batch takes one record after another.
+    const std::size_t needed = changes.ranges.size() + runs;
+    if (needed > changes.ranges.capacity())
+        changes.ranges.reserve(std::max(needed, 2 * changes.ranges.capacity()));
+    for (std::size_t i = 0; i < total;) {
+        std::size_t end = i + 1;
+        while (end < total && continues(end))
+            ++end;
+        for (std::size_t k = i; k < end; ++k) {
+            if (k % reportEvery == 0 && !report(progress, 0.5 + 0.5 * double(k) / double(total)))
+                return cancelledText();
+            CellEntry &entry = entries[order[k].entry];
+            if (k == i && k > 0 && order[k].key == order[k - 1].key)
+                return QObject::tr("The set_cells payload cannot contain duplicate coordinates.");
+            if (k > i) {
+                changes.ranges.back().values.emplace_back(std::move(entry.text));
+                continue;
             }
-            last.endRow = entry.row;
-            last.endCol = entry.col;
-            last.values.emplace_back(std::move(entry.text));
-        } else {
             Range cell(entry.row, entry.col, 1);
-            cell.value = std::move(entry.text);
+            if (end - i == 1) {
+                cell.value = std::move(entry.text);
+            } else {
+                const CellEntry &last = entries[order[end - 1].entry];
+                cell.type = downColumns ? RangeType::Column : RangeType::Row;
+                cell.endRow = last.row;
+                cell.endCol = last.col;
+                cell.values.reserve(end - i);
+                cell.values.emplace_back(std::move(entry.text));
+            }
             changes.ranges.push_back(std::move(cell));
         }
-        previous = &entry;
+        i = end;
     }
     changes.valueCount += count;
     return QString();

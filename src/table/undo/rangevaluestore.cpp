@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <functional>
 
 #include <limits>
 
@@ -21,6 +22,32 @@ std::vector<QVariant> &listOf(Range &range, bool previous)
 std::vector<std::vector<QVariant>> &gridOf(Range &range, bool previous)
 {
     return previous ? range.previousBlockValues : range.blockValues;
+}
+
+std::size_t packedLengthSize(std::size_t length)
+{
+    std::size_t size = 1;
+    for (; length >= 0x80; length >>= 7)
+        ++size;
+    return size;
+}
+
+// Blocks of work on the pool, or here when there is one: a store that takes hundreds of
+// thousands of short lists would otherwise ask the system for its cores twice a list.
+void runParts(std::size_t parts, bool onPool,
+              const std::function<void(std::size_t, std::size_t)> &body)
+{
+    if (parts == 0)
+        return;
+    if (!onPool || parts == 1) {
+        body(0, parts);
+        return;
+    }
+    const int blocks = ThreadPool::blockCount(parts, 1);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        body(parts * std::size_t(block) / std::size_t(blocks),
+             parts * (std::size_t(block) + 1) / std::size_t(blocks));
+    });
 }
 
 } // namespace
@@ -94,11 +121,12 @@ void RangeValueStore::adoptList(std::size_t range, bool previous, bool grid,
     list.range = range;
     list.previous = previous;
     list.grid = grid;
-    finish(lineLengths, pieces, list);
-    lists.push_back(std::move(list));
+    finish(lineLengths, pieces, list, true);
+    add(std::move(list));
 }
 
-bool RangeValueStore::pack(const std::vector<const std::vector<QVariant> *> &lines, TextList &list)
+bool RangeValueStore::pack(const std::vector<const std::vector<QVariant> *> &lines, TextList &list,
+                           bool onPool)
 {
     std::vector<std::size_t> lengths;
     lengths.reserve(lines.size());
@@ -108,12 +136,11 @@ bool RangeValueStore::pack(const std::vector<const std::vector<QVariant> *> &lin
         lengths.push_back(line->size());
     }
     const std::vector<Piece> pieces = cutIntoPieces(lengths, list.grid);
+    if (pieces.size() <= 1)
+        return packInOne(lines, lengths, list);
     std::vector<QByteArray> parts(pieces.size());
     std::atomic_bool packable { true };
-    const int blocks = ThreadPool::blockCount(pieces.size(), 1);
-    ThreadPool::runBlocks(blocks, [&](int block) {
-        const std::size_t from = pieces.size() * std::size_t(block) / std::size_t(blocks);
-        const std::size_t to = pieces.size() * (std::size_t(block) + 1) / std::size_t(blocks);
+    runParts(pieces.size(), onPool, [&](std::size_t from, std::size_t to) {
         for (std::size_t p = from; p < to && packable.load(std::memory_order_relaxed); ++p) {
             const Piece &piece = pieces[p];
             QByteArray &bytes = parts[p];
@@ -134,12 +161,45 @@ bool RangeValueStore::pack(const std::vector<const std::vector<QVariant> *> &lin
     });
     if (!packable.load())
         return false;
-    finish(lengths, parts, list);
+    finish(lengths, parts, list, onPool);
+    return true;
+}
+
+// A list of one piece, as most of a many-range write's are, packed straight into its bytes:
+// sized once, with no parts to join.
+bool RangeValueStore::packInOne(const std::vector<const std::vector<QVariant> *> &lines,
+                                const std::vector<std::size_t> &lengths, TextList &list)
+{
+    std::size_t estimate = 0;
+    for (const std::vector<QVariant> *line : lines) {
+        for (const QVariant &value : *line) {
+            if (value.typeId() != QMetaType::QString)
+                return false;
+            const std::size_t size
+                = std::size_t(static_cast<const QString *>(value.constData())->size());
+            estimate += size + packedLengthSize(size);
+        }
+    }
+    QByteArray bytes;
+    bytes.reserve(qsizetype(estimate));
+    for (const std::vector<QVariant> *line : lines) {
+        for (const QVariant &value : *line) {
+            if (!appendPacked(*static_cast<const QString *>(value.constData()), bytes))
+                return false;
+        }
+    }
+    // The estimate counts a character a byte, so only a text beyond ASCII outgrows it.
+    if (bytes.capacity() > bytes.size())
+        bytes.squeeze();
+    list.allEmpty = std::all_of(bytes.cbegin(), bytes.cend(), [](char b) { return b == 0; });
+    if (!list.allEmpty)
+        list.bytes = std::move(bytes);
+    setShape(lengths, list);
     return true;
 }
 
 void RangeValueStore::finish(const std::vector<std::size_t> &lengths,
-                             std::vector<QByteArray> &parts, TextList &list)
+                             std::vector<QByteArray> &parts, TextList &list, bool onPool)
 {
     qsizetype total = 0;
     const std::size_t firstStart = list.pieceStarts.size();
@@ -153,10 +213,7 @@ void RangeValueStore::finish(const std::vector<std::size_t> &lengths,
     QByteArray bytes(total, Qt::Uninitialized);
     char *const out = bytes.data();
     std::atomic_bool allZero { true };
-    const int blocks = ThreadPool::blockCount(parts.size(), 1);
-    ThreadPool::runBlocks(blocks, [&](int block) {
-        const std::size_t from = parts.size() * std::size_t(block) / std::size_t(blocks);
-        const std::size_t to = parts.size() * (std::size_t(block) + 1) / std::size_t(blocks);
+    runParts(parts.size(), onPool, [&](std::size_t from, std::size_t to) {
         bool zero = true;
         for (std::size_t p = from; p < to; ++p) {
             QByteArray &part = parts[p];
@@ -172,10 +229,15 @@ void RangeValueStore::finish(const std::vector<std::size_t> &lengths,
     });
     list.bytes = std::move(bytes);
     list.allEmpty = allZero.load();
-    if (list.allEmpty) {
+    if (list.allEmpty)
         list.bytes = QByteArray();
+    if (list.allEmpty || parts.size() <= 1)
         std::vector<qsizetype>().swap(list.pieceStarts);
-    }
+    setShape(lengths, list);
+}
+
+void RangeValueStore::setShape(const std::vector<std::size_t> &lengths, TextList &list)
+{
     for (const std::size_t length : lengths)
         list.cells += length;
     if (list.grid) {
@@ -192,29 +254,76 @@ void RangeValueStore::finish(const std::vector<std::size_t> &lengths,
 
 void RangeValueStore::take(RangeVector &ranges)
 {
+    // One list for each range and set that brings values, in the order the store keeps.
+    std::vector<TextList> packed;
+    std::vector<std::size_t> longLists;
     for (std::size_t at = 0; at < ranges.size(); ++at) {
-        Range &range = ranges[at];
         for (const bool previous : { false, true }) {
+            const std::size_t flat = listOf(ranges[at], previous).size();
+            const std::size_t lines = gridOf(ranges[at], previous).size();
+            if (flat == 0 && lines == 0)
+                continue;
+            if (flat > cellsPerPiece || (flat == 0 && lines > linesPerPiece))
+                longLists.push_back(packed.size());
             TextList list;
             list.range = at;
             list.previous = previous;
-            if (!listOf(range, previous).empty()) {
-                if (!pack({ &listOf(range, previous) }, list))
-                    continue;
-                std::vector<QVariant>().swap(listOf(range, previous));
-                lists.push_back(std::move(list));
-            } else if (!gridOf(range, previous).empty()) {
-                list.grid = true;
-                std::vector<const std::vector<QVariant> *> lines;
-                for (const std::vector<QVariant> &line : gridOf(range, previous))
-                    lines.push_back(&line);
-                if (!pack(lines, list))
-                    continue;
-                std::vector<std::vector<QVariant>>().swap(gridOf(range, previous));
-                lists.push_back(std::move(list));
-            }
+            list.grid = flat == 0;
+            packed.push_back(std::move(list));
         }
     }
+    std::vector<char> taken(packed.size(), 0);
+    std::vector<char> isLong(packed.size(), 0);
+    for (const std::size_t at : longLists)
+        isLong[at] = 1;
+    const auto takeList = [&](std::size_t at, bool onPool) {
+        TextList &list = packed[at];
+        Range &range = ranges[list.range];
+        std::vector<const std::vector<QVariant> *> lines;
+        if (list.grid) {
+            lines.reserve(gridOf(range, list.previous).size());
+            for (const std::vector<QVariant> &line : gridOf(range, list.previous))
+                lines.push_back(&line);
+        } else {
+            lines.push_back(&listOf(range, list.previous));
+        }
+        taken[at] = pack(lines, list, onPool) ? 1 : 0;
+    };
+    // A long list is packed on the pool piece by piece; short ones a list to a thread, each
+    // touching only its own range's set.
+    for (const std::size_t at : longLists)
+        takeList(at, true);
+    const int blocks = ThreadPool::blockCount(packed.size(), shortListsPerBlock);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const std::size_t from = packed.size() * std::size_t(block) / std::size_t(blocks);
+        const std::size_t to = packed.size() * (std::size_t(block) + 1) / std::size_t(blocks);
+        for (std::size_t at = from; at < to; ++at) {
+            if (!isLong[at])
+                takeList(at, false);
+        }
+    });
+    // The values are freed here, after the packing: they were made on one thread, and many
+    // threads freeing them at once wait for each other on that thread's heap.
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < packed.size(); ++at) {
+        if (!taken[at])
+            continue;
+        Range &range = ranges[packed[at].range];
+        if (packed[at].grid)
+            std::vector<std::vector<QVariant>>().swap(gridOf(range, packed[at].previous));
+        else
+            std::vector<QVariant>().swap(listOf(range, packed[at].previous));
+        if (kept != at)
+            packed[kept] = std::move(packed[at]);
+        ++kept;
+    }
+    packed.resize(kept);
+    if (lists.empty()) {
+        lists = std::move(packed);
+        return;
+    }
+    for (TextList &list : packed)
+        add(std::move(list));
 }
 
 RangeVector RangeValueStore::withValues(const RangeVector &ranges, int valueSet) const
@@ -222,13 +331,36 @@ RangeVector RangeValueStore::withValues(const RangeVector &ranges, int valueSet)
     return withTexts(ranges, valueSet == 1);
 }
 
+namespace {
+
+template<typename List> bool placedBefore(const List &list, std::size_t range, bool previous)
+{
+    return list.range < range || (list.range == range && list.previous < previous);
+}
+
+} // namespace
+
 const RangeValueStore::TextList *RangeValueStore::find(std::size_t range, bool previous) const
 {
-    for (const TextList &list : lists) {
-        if (list.range == range && list.previous == previous)
-            return &list;
+    const auto found = std::partition_point(lists.begin(), lists.end(), [&](const TextList &list) {
+        return placedBefore(list, range, previous);
+    });
+    if (found == lists.end() || found->range != range || found->previous != previous)
+        return nullptr;
+    return &*found;
+}
+
+void RangeValueStore::add(TextList list)
+{
+    // Lists mostly come in order: appended without a search.
+    if (lists.empty() || !placedBefore(list, lists.back().range, lists.back().previous)) {
+        lists.push_back(std::move(list));
+        return;
     }
-    return nullptr;
+    const auto after = std::partition_point(lists.begin(), lists.end(), [&](const TextList &held) {
+        return !placedBefore(list, held.range, held.previous);
+    });
+    lists.insert(after, std::move(list));
 }
 
 std::vector<std::size_t> RangeValueStore::lengthsOf(const TextList &list)
@@ -284,7 +416,8 @@ void RangeValueStore::readPieceUtf8(std::size_t range, bool previous, std::size_
     const std::size_t lastLine = list->grid ? std::min(lineCount, firstLine + linesPerPiece) : 1;
     const std::size_t lastCell = list->grid ? 0 : std::min(list->cells, firstCell + cellsPerPiece);
     const char *data = list->bytes.constData();
-    qsizetype at = list->allEmpty ? 0 : list->pieceStarts[index];
+    // A list of one piece keeps no starts.
+    qsizetype at = list->pieceStarts.empty() ? 0 : list->pieceStarts[index];
     QByteArrayView text;
     const auto readCell = [&] {
         if (list->allEmpty)

@@ -64,7 +64,7 @@ private:
         // when every text is.
         QByteArray bytes;
         bool allEmpty = false;
-        // Where each piece's bytes start; see Piece.
+        // Where each piece's bytes start, when there are two or more; see Piece.
         std::vector<qsizetype> pieceStarts;
     };
     // A run of cells packed as a unit: a list's cells in pieces of cellsPerPiece, a grid's
@@ -72,15 +72,26 @@ private:
     static constexpr std::size_t cellsPerPiece = 4096;
     static constexpr std::size_t linesPerPiece = gridPieceLines;
 
+    // Short lists taken together on one thread of the pool.
+    static constexpr std::size_t shortListsPerBlock = 256;
+
     static std::vector<Piece> cutIntoPieces(const std::vector<std::size_t> &lineLengths, bool grid);
-    static bool pack(const std::vector<const std::vector<QVariant> *> &lines, TextList &list);
+    static bool pack(const std::vector<const std::vector<QVariant> *> &lines, TextList &list,
+                     bool onPool);
+    static bool packInOne(const std::vector<const std::vector<QVariant> *> &lines,
+                          const std::vector<std::size_t> &lengths, TextList &list);
     static bool appendPacked(const QString &text, QByteArray &bytes);
     // Joins a list's packed pieces and fills in its counts and shape.
     static void finish(const std::vector<std::size_t> &lengths, std::vector<QByteArray> &parts,
-                       TextList &list);
+                       TextList &list, bool onPool);
+    static void setShape(const std::vector<std::size_t> &lengths, TextList &list);
     static std::vector<std::size_t> lengthsOf(const TextList &list);
     static std::size_t lineLength(const TextList &list, std::size_t line);
     const TextList *find(std::size_t range, bool previous) const;
+    void add(TextList list);
 
+    // In the order of their range and set, so that a write over hundreds of thousands of
+    // ranges finds each range's lists by halving instead of walking them all. A second list of
+    // one range and set follows the first, which is the one that counts.
     std::vector<TextList> lists;
 };

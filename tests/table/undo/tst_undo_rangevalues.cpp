@@ -7,7 +7,14 @@
 #include "core/threadpool.h"
 
 #include <QJsonArray>
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -57,6 +64,8 @@ private Q_SLOTS:
     void piecesPackAsOneRun();
     void emptyListsKeepOnlyTheirCount_data();
     void emptyListsKeepOnlyTheirCount();
+    void listsAreFoundByTheirRange_data();
+    void listsAreFoundByTheirRange();
 };
 
 void TestUndoRangeValues::listsComeBackAsTheyWere_data()
@@ -408,6 +417,126 @@ void TestUndoRangeValues::emptyListsKeepOnlyTheirCount()
     const Range next = store.withValues(withOld, 0).front();
     QCOMPARE(grid ? next.blockValues.back().back().toString() : next.values.back().toString(),
              QStringLiteral("n%1").arg(lines * width - 1));
+}
+
+void TestUndoRangeValues::listsAreFoundByTheirRange_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<bool>("twice");
+    QTest::newRow("adopted in order") << QStringLiteral("ascending") << false;
+    QTest::newRow("adopted in reverse") << QStringLiteral("descending") << false;
+    QTest::newRow("adopted shuffled, sets apart") << QStringLiteral("shuffled") << false;
+    QTest::newRow("adopted twice keeps the first, in order") << QStringLiteral("ascending") << true;
+    QTest::newRow("adopted twice keeps the first, shuffled") << QStringLiteral("shuffled") << true;
+}
+
+// A write looks each range's lists up by its place: taken ones and ones adopted in any order
+// come back for their own range and set only, the first list of a range and set counting, and a
+// range without a list keeps its own values.
+void TestUndoRangeValues::listsAreFoundByTheirRange()
+{
+    QFETCH(QString, order);
+    QFETCH(bool, twice);
+    const quint32 seed = 2071;
+    QRandomGenerator random(seed);
+    constexpr std::size_t count = 60;
+    // Single cells, whole rows, columns and blocks over one another, in no order of place.
+    RangeVector ranges;
+    std::map<std::pair<std::size_t, bool>, QStringList> expected;
+    const auto textsFor = [](std::size_t at, bool previous, int round, std::size_t n) {
+        QStringList texts;
+        for (std::size_t k = 0; k < n; ++k)
+            texts << QStringLiteral("r%1 s%2 #%3 c%4").arg(at).arg(previous).arg(round).arg(k);
+        return texts;
+    };
+    for (std::size_t at = 0; at < count; ++at) {
+        const int row = int(random.bounded(20));
+        Range range(row, 0, 1);
+        switch (at % 4) {
+        case 0:
+            range.value = QStringLiteral("own %1").arg(at);
+            break;
+        case 1:
+            range = Range(row, 0, row, INT_MAX, 1);
+            range.type = RangeType::Row;
+            break;
+        case 2:
+            range = Range(0, 1, 19 - row, 1, 1);
+            range.type = RangeType::Column;
+            break;
+        default:
+            range = Range(row, 0, row + 1, 1, 1);
+            range.type = RangeType::Block;
+            break;
+        }
+        // Every third range brings its lists itself.
+        if (at % 3 == 1 && range.type != RangeType::Block) {
+            for (const bool previous : { false, true }) {
+                const QStringList texts = textsFor(at, previous, 0, 3);
+                (previous ? range.previousValues : range.values) = variants(texts);
+                expected[{ at, previous }] = texts;
+            }
+        }
+        ranges.push_back(range);
+    }
+    RangeValueStore store;
+    store.take(ranges);
+
+    std::vector<std::pair<std::size_t, bool>> adoptions;
+    for (std::size_t at = 0; at < count; ++at) {
+        if (at % 3 != 1 && at % 5 != 0)
+            for (const bool previous : { false, true })
+                adoptions.emplace_back(at, previous);
+    }
+    if (twice) {
+        const std::size_t once = adoptions.size();
+        for (std::size_t i = 0; i < once; i += 2)
+            adoptions.push_back(adoptions[i]);
+        // Lists taken from the ranges come first as well.
+        adoptions.emplace_back(1, false);
+        adoptions.emplace_back(4, true);
+    }
+    if (order == QLatin1String("descending"))
+        std::reverse(adoptions.begin(), adoptions.end());
+    if (order == QLatin1String("shuffled"))
+        std::shuffle(adoptions.begin(), adoptions.end(), random);
+    std::map<std::pair<std::size_t, bool>, int> rounds;
+    for (const auto &[at, previous] : adoptions) {
+        const bool grid = ranges[at].type == RangeType::Block;
+        const int round = ++rounds[{ at, previous }];
+        const QStringList texts = textsFor(at, previous, round, grid ? 4 : 1 + at % 3);
+        const std::vector<std::size_t> lengths
+            = grid ? std::vector<std::size_t> { 2, 2 } : std::vector<std::size_t> { 1 + at % 3 };
+        std::vector<QByteArray> pieces;
+        for (const RangeTextSource::Piece &piece : store.piecesFor(lengths, grid)) {
+            pieces.emplace_back();
+            for (std::size_t k = piece.firstCell; k < piece.firstCell + piece.cells; ++k)
+                QVERIFY(store.appendText(texts.at(qsizetype(k)), pieces.back()));
+        }
+        store.adoptList(at, previous, grid, lengths, std::move(pieces));
+        expected.try_emplace({ at, previous }, texts);
+    }
+
+    for (const bool previous : { false, true }) {
+        const RangeVector back = store.withValues(ranges, previous ? 1 : 0);
+        QCOMPARE(back.size(), count);
+        for (std::size_t at = 0; at < count; ++at) {
+            const auto want = expected.find({ at, previous });
+            const QString where
+                = QStringLiteral("seed %1, range %2, set %3").arg(seed).arg(at).arg(previous);
+            QVERIFY2(store.shapeOf(at, previous).held == (want != expected.end()),
+                     qPrintable(where));
+            const Range &range = back[at];
+            QStringList texts;
+            for (const std::vector<QVariant> &line :
+                 previous ? range.previousBlockValues : range.blockValues)
+                texts << textsOf(line);
+            texts << textsOf(previous ? range.previousValues : range.values);
+            QVERIFY2(texts == (want != expected.end() ? want->second : QStringList()),
+                     qPrintable(where));
+            QCOMPARE(range.value, ranges[at].value);
+        }
+    }
 }
 
 QTEST_MAIN(TestUndoRangeValues)
