@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/sortkeytypes.h"
 #include "table/document/tabledatarecords.h"
 #include "table/undo/tableundocommand.h"
 
