@@ -314,16 +314,29 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void undoAll(UndoPusher &pusher)
+// Both stop at a step that does not run (a stopped run stays where it was): the empty text
+// when all ran, else the step that stayed. Redo goes up to index only: a step whose first run
+// stopped stays above the last one that ran, and is no step of the sequence.
+QString undoAll(UndoPusher &pusher)
 {
-    while (pusher.stack().canUndo())
+    while (pusher.stack().canUndo()) {
+        const int before = pusher.stack().index();
         pusher.undo();
+        if (pusher.stack().index() == before)
+            return QStringLiteral("the undo of step %1 does not run").arg(before);
+    }
+    return {};
 }
 
-void redoAll(UndoPusher &pusher)
+QString redoAll(UndoPusher &pusher, int index)
 {
-    while (pusher.stack().canRedo())
+    while (pusher.stack().index() < index) {
+        const int before = pusher.stack().index();
         pusher.redo();
+        if (pusher.stack().index() == before)
+            return QStringLiteral("the redo of step %1 does not run").arg(before + 1);
+    }
+    return {};
 }
 
 } // namespace
@@ -355,7 +368,7 @@ std::vector<Mix> mixes()
 std::vector<StepKind> allKinds()
 {
     std::vector<StepKind> kinds;
-    for (int kind = 0; kind <= int(StepKind::Filter); ++kind)
+    for (int kind = 0; kind <= int(StepKind::EditRun); ++kind)
         kinds.push_back(StepKind(kind));
     return kinds;
 }
@@ -443,6 +456,7 @@ Outcome run(const QString &folder, const Options &options, const Choose &choose)
     }
 
     const Snapshot after = Snapshot::of(model);
+    const int lastRan = pusher.stack().index();
     for (auto it = befores.rbegin(); it != befores.rend() && pusher.stack().canUndo(); ++it) {
         pusher.undo();
         const QString difference = Snapshot::of(model).difference(it->second);
@@ -458,14 +472,16 @@ Outcome run(const QString &folder, const Options &options, const Choose &choose)
         outcome.failure = QStringLiteral("after undo all: ") + difference;
         return outcome;
     }
-    redoAll(pusher);
-    difference = Snapshot::of(model).difference(after);
+    difference = redoAll(pusher, lastRan);
+    if (difference.isEmpty())
+        difference = Snapshot::of(model).difference(after);
     if (!difference.isEmpty()) {
         outcome.failure = QStringLiteral("after redo all: ") + difference;
         return outcome;
     }
-    undoAll(pusher);
-    difference = Snapshot::of(model).difference(baseline);
+    difference = undoAll(pusher);
+    if (difference.isEmpty())
+        difference = Snapshot::of(model).difference(baseline);
     if (!difference.isEmpty()) {
         outcome.failure = QStringLiteral("after the second undo all: ") + difference;
         return outcome;

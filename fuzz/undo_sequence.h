@@ -41,7 +41,7 @@ enum class StepKind : int {
     EditRun,
 };
 
-// Every kind up to Filter; runs past the edge are drawn by the growth mix.
+// Every kind.
 std::vector<StepKind> allKinds();
 
 // A named set of kinds that sequences draw from.

@@ -223,6 +223,13 @@ public:
                               const EditableDataContainer::CapturedCells &cells,
                               bool ignoreTransposition = false);
     bool reinsertRawCol(int col, int storageCol, bool ignoreTransposition = false);
+    // Data lines [first, first + count) of the axis as the table shows it, transposed or not,
+    // as a removal that copies none of their cells holds them; empty without an editable
+    // storage or with a line out of the data.
+    std::vector<HeldLine> holdLines(Axis axis, int first, int count) const;
+    // Puts held lines back, in order, from data line first of the axis as shown, so that other
+    // records find them as before. Stops at the first line that cannot go back; false then.
+    bool putBackLines(Axis axis, int first, const std::vector<HeldLine> &lines);
     // Test seam: runs inside the row-removal job after the edits of the removed rows are off
     // their storage rows and before the storage removes them.
     std::function<void()> rowRemovalResetHook;

@@ -125,6 +125,46 @@ bool TableData::reinsertRawSection(Axis axis, int index, int storageIndex, bool 
     return true;
 }
 
+std::vector<HeldLine> TableData::holdLines(Axis axis, int first, int count) const
+{
+    const EditableDataContainer *storage = editableContainer();
+    const bool storageRows = (axis == Axis::Row) != transposed;
+    const int lines = storageRows ? rowCount : colCount;
+    if (!storage || first < 0 || count < 0 || qint64(first) + count > lines)
+        return {};
+    const std::vector<int> across = unlinkedRawLinesAcross(axis);
+    std::vector<HeldLine> held;
+    held.resize(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const int line = first + i;
+        const int index = storageRows ? storage->rawRowIndex(line) : storage->rawColIndex(line);
+        if (index < 0)
+            return {};
+        HeldLine &h = held[std::size_t(i)];
+        if (storageRows || index < storage->loadedColCount)
+            h.storageLine = index;
+        else
+            captureUnlinkedCells(axis, line, across, h.unlinkedCells);
+    }
+    return held;
+}
+
+bool TableData::putBackLines(Axis axis, int first, const std::vector<HeldLine> &lines)
+{
+    const Axis storageAxis = transposed ? otherAxis(axis) : axis;
+    int line = first;
+    for (const HeldLine &held : lines) {
+        const bool back = held.storageLine >= 0
+            ? reinsertRawSection(storageAxis, line, held.storageLine, true)
+            : insertRawSection(storageAxis, line, {}, true)
+                && restoreUnlinkedCells(axis, line, held.unlinkedCells);
+        if (!back)
+            return false;
+        ++line;
+    }
+    return true;
+}
+
 bool TableData::removeRowsByBlocks(const std::vector<RemovedRowData> &removedRows,
                                    const IntPairVec &rowIndexPairsRaw, bool async)
 {

@@ -26,6 +26,16 @@ struct RemovedRowData
     EditableDataContainer::CapturedCells unlinkedCells;
 };
 
+// An empty line taken out of the table, to come back as it was: as its storage line where
+// that stays put (a storage row, or a column of the file), else, since a later column removal
+// may free an added storage column and renumber those above it, as a new line given back the
+// cells it holds in lines of the other axis that are out with their storage kept (raw index).
+struct HeldLine
+{
+    qint32 storageLine = -1;
+    EditableDataContainer::CapturedCells unlinkedCells;
+};
+
 // Six work counters of one removed column. The jobs read counters 1 and 2 (the capture work,
 // 1 alone being the container's share) and counter 6 (the restore work); index 0 is counter 1.
 struct RemovedColWorkProfile

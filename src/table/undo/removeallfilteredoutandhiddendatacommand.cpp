@@ -279,6 +279,13 @@ bool RemoveAllFilteredOutAndHiddenDataCommand::restoreRows()
             }
             ++rowsOut.appliedFrom;
             ++back;
+            // The copy comes back as a new line: what it held in lines out of the table with
+            // their storage kept goes into it, where their undo reads it.
+            if (!model->tableData.restoreUnlinkedCells(Axis::Row, record.rawRow,
+                                                       record.unlinkedCells)) {
+                done = false;
+                break;
+            }
         }
     }
     StructureUndo::announceInserted(*model, Axis::Row, back);
@@ -315,6 +322,11 @@ bool RemoveAllFilteredOutAndHiddenDataCommand::restoreCols()
             }
             ++colsOut.appliedFrom;
             ++back;
+            if (!model->tableData.restoreUnlinkedCells(Axis::Column, record.rawCol,
+                                                       record.unlinkedCells)) {
+                done = false;
+                break;
+            }
         }
     }
     StructureUndo::announceInserted(*model, Axis::Column, back);

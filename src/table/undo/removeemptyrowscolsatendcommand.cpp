@@ -44,14 +44,14 @@ void RemoveEmptyRowsColsAtEndCommand::redo()
         return;
     }
     if (rowsTaken() && !rowsRemoved) {
-        if (!model->removeRows(firstEmptyRow, emptyRowCount)) {
+        if (!take(Axis::Row, takenRows)) {
             cancelled = true;
             return;
         }
         rowsRemoved = true;
     }
     if (colsTaken() && !colsRemoved) {
-        if (!model->removeColumns(firstEmptyCol, emptyColCount)) {
+        if (!take(Axis::Column, takenCols)) {
             cancelled = true;
             return;
         }
@@ -70,21 +70,64 @@ void RemoveEmptyRowsColsAtEndCommand::undo()
     // After a stopped redo only what it did goes again.
     if (StructureUndo::rollbackFinds(*this, true, firstRedoDone, !rowsRemoved && !colsRemoved))
         return;
-    if (rowsRemoved) {
-        if (!model->insertRows(firstEmptyRow, emptyRowCount)) {
-            cancelled = true;
-            return;
-        }
-        rowsRemoved = false;
-    }
+    // In the reverse order of the removal, so that each axis comes back to the table it left.
     if (colsRemoved) {
-        if (!model->insertColumns(firstEmptyCol, emptyColCount)) {
+        if (!putBack(Axis::Column, takenCols)) {
             cancelled = true;
             return;
         }
         colsRemoved = false;
     }
+    if (rowsRemoved) {
+        if (!putBack(Axis::Row, takenRows)) {
+            cancelled = true;
+            return;
+        }
+        rowsRemoved = false;
+    }
     finish(true);
+}
+
+bool RemoveEmptyRowsColsAtEndCommand::take(Axis axis, std::vector<HeldLine> &taken)
+{
+    const bool rows = axis == Axis::Row;
+    const int count = rows ? emptyRowCount : emptyColCount;
+    const int dataLines = rows ? model->getDataRowCount() : model->getDataColCount();
+    // An empty line may still hold cells of lines of the other axis that an earlier removal
+    // took out with their storage kept, and that removal's undo finds them in this storage
+    // line, or writes its own cells back to it: a new line in its place would leave them where
+    // no line reads. Saving after each edit reloads the storage, so that no storage line
+    // outlives the step there.
+    taken = model->saveAfterEachEdit ? std::vector<HeldLine>()
+                                     : model->tableData.holdLines(axis, dataLines - count, count);
+    const int first = rows ? firstEmptyRow : firstEmptyCol;
+    if (rows ? model->removeRows(first, count) : model->removeColumns(first, count))
+        return true;
+    taken.clear();
+    return false;
+}
+
+bool RemoveEmptyRowsColsAtEndCommand::putBack(Axis axis, std::vector<HeldLine> &taken)
+{
+    const bool rows = axis == Axis::Row;
+    const int count = rows ? emptyRowCount : emptyColCount;
+    if (taken.empty())
+        return rows ? model->insertRows(firstEmptyRow, count)
+                    : model->insertColumns(firstEmptyCol, count);
+    const int dataLines = rows ? model->getDataRowCount() : model->getDataColCount();
+    TableData &data = model->tableData;
+    if (!data.putBackLines(axis, dataLines, taken)) {
+        // All or none, as the new lines came: the run stops with the lines still out.
+        const int back = (rows ? model->getDataRowCount() : model->getDataColCount()) - dataLines;
+        if (back > 0 && rows)
+            data.removeRawRows(dataLines, back);
+        else if (back > 0)
+            data.removeRawCols(dataLines, back);
+        return false;
+    }
+    StructureUndo::announceInserted(*model, axis, count);
+    taken.clear();
+    return true;
 }
 
 int RemoveEmptyRowsColsAtEndCommand::liveTrailingEmpties(Axis axis) const

@@ -1,4 +1,7 @@
+#include "table/undo/applyhiddenrowscommand.h"
 #include "table/undo/removeallfilteredoutandhiddendatacommand.h"
+#include "table/undo/removecolscommand.h"
+#include "table/undo/transposetablecommand.h"
 #include "undofixture.h"
 
 #include <QMutexLocker>
@@ -38,6 +41,8 @@ private Q_SLOTS:
     void cancelledCaptureLeavesFiltersAndHidden_data();
     void cancelledCaptureLeavesFiltersAndHidden();
     void failureBetweenRowsAndColumnsIsRolledBack();
+    void rowCopyKeepsCellsOfAColumnOutWithItsStorage_data();
+    void rowCopyKeepsCellsOfAColumnOutWithItsStorage();
     void roundTrip_data();
     void roundTrip();
 };
@@ -227,6 +232,42 @@ void TestUndoFilteredHidden::failureBetweenRowsAndColumnsIsRolledBack()
     QCOMPARE(model.tableData.getRawCellData(4, 3).toString(), QStringLiteral("edited"));
     QCOMPARE(model.rowCount(), 120);
     QCOMPARE(pusher.stack().index(), 0);
+}
+
+void TestUndoFilteredHidden::rowCopyKeepsCellsOfAColumnOutWithItsStorage_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("edit") << int(EDIT);
+    QTest::newRow("stream edit") << int(STREAM_EDIT);
+}
+
+void TestUndoFilteredHidden::rowCopyKeepsCellsOfAColumnOutWithItsStorage()
+{
+    // Transposed, a removed column is a data row that leaves with its storage kept; the hidden
+    // row copied out holds a cell in it, which the undo of the column's removal reads there.
+    QFETCH(int, mode);
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(10, 5)),
+                      FileHandlingModeType(mode));
+    UndoPusher pusher(&model);
+    QVERIFY(pusher.push(new TransposeTableCommand(&model, model.selection, false)));
+    QVERIFY(pusher.push(
+        new RemoveColsCommand(&model, selectWith(model, { Range(0, 3, 1) }), { 3 }, true)));
+    QVERIFY(pusher.push(new ApplyHiddenRowsCommand(&model, model.selection, { 1 }, true)));
+    QVERIFY(pusher.push(new RemoveAllFilteredOutAndHiddenDataCommand(
+        &model, selectWith(model, { Range(0, 0, 1) }), true)));
+    QCOMPARE(model.getDataRowCount(), 4);
+    while (pusher.stack().canUndo())
+        pusher.undo();
+    QCOMPARE(model.getDataRowCount(), 10);
+    QCOMPARE(model.getDataColCount(), 5);
+    for (int col = 0; col < 5; ++col) {
+        QStringList loaded;
+        for (int row = 0; row < 10; ++row)
+            loaded.append(UndoFixture::gridText(row, col));
+        QCOMPARE(columnTexts(model, col), loaded);
+    }
 }
 
 void TestUndoFilteredHidden::roundTrip_data()

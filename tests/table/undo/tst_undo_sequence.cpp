@@ -145,6 +145,19 @@ void TestUndoSequence::knownSequencesUndoToTheLoadedTable_data()
         << int(STREAM_EDIT) << 4 << QList<quint32> { 17, 3, 13, 7,  5, 2,  0, 12, 9,  5,  1, 1,
                                                      1,  1, 1,  13, 1, 28, 3, 2,  12, 18, 0 }
         << 9;
+    // One cell past both edges adds a row and a column; the column goes, the row is empty then
+    // and goes as a trailing one. Its undo must put back the row the column's record writes
+    // the cell into, not a new one.
+    const QList<quint32> cornerColumnThenTrailing { 0, 30, 6, 1, 4, 6, 6, 16 };
+    QTest::newRow("cell past both edges, its column removed, then trailing empties, edit")
+        << int(EDIT) << -1 << cornerColumnThenTrailing << 3;
+    QTest::newRow("cell past both edges, its column removed, then trailing empties, stream edit")
+        << int(STREAM_EDIT) << -1 << cornerColumnThenTrailing << 3;
+    // The empty column inserted after a copied one goes as a trailing one; the copy's removal
+    // then frees its own storage and renumbers the storage above it, so the trailing column
+    // must come back as a new one, not by its old number.
+    QTest::newRow("trailing column after a copied one, the copy removed, edit")
+        << int(EDIT) << -1 << QList<quint32> { 10, 5, 0, 2, 6, 0, 0, 16, 4, 6, 6 } << 4;
     // Rows inserted under a column filter stay shown; removing the filter's column filters
     // the rows anew, and its undo must give back the rows shown before, not filter again.
     QTest::newRow("rows added under a filter, filter column removed, edit")
