@@ -3,8 +3,8 @@
 // window: the table index metadata in plain order, the selection as rectangles and as single
 // cells for a whole-column selection, then the metadata again under one column filter, whose
 // reply carries an entry per model row and column. Each step prints its time, its peak memory
-// and the size of its reply. The calls run on the GUI thread alone; --threads changes only the
-// filter run before the last step.
+// and the size of its reply. The calls run on the GUI thread; --threads changes the pool that
+// makes the single cells' texts and the filter run before the last step.
 // Usage: zbrx_bench_script_metadata [--rows N] [--threads N] (2000000 rows by default)
 
 #include "benchsupport.h"

@@ -1,5 +1,6 @@
 #include "mainwindow/prompts/mainwindow_pluginwrites.h"
 
+#include "core/threadpool.h"
 #include "mainwindow/mainwindow.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 
 namespace {
@@ -60,18 +62,16 @@ CaptureSpan captureSpanOf(const Range &request, qint64 rowLimit, qint64 colLimit
     return span;
 }
 
-} // namespace
-
-void addFormulaSelectionCell(QStringList &list, QSet<quint64> &seen, int row, int col)
+QString formulaCellText(std::int64_t row, std::int64_t col)
 {
-    if (row < 0 || col < 0)
-        return;
-    const quint64 key = (quint64(quint32(row)) << 32) | quint64(quint32(col));
-    if (seen.contains(key))
-        return;
-    seen.insert(key);
-    list.append(QStringLiteral("%1,%2").arg(row).arg(col));
+    char text[48];
+    char *end = std::to_chars(text, text + 23, row).ptr;
+    *end++ = ',';
+    end = std::to_chars(end, text + sizeof text, col).ptr;
+    return QString::fromLatin1(text, end - text);
 }
+
+} // namespace
 
 bool countValuesPayloadCells(qint64 &total, const QJsonObject &payload)
 {
@@ -204,22 +204,28 @@ QString pushPluginCellWrites(TableView *view, RangeVector requests, const QStrin
 
 QStringList MainWindow::formulaSelectionCells()
 {
-    QStringList list;
     const TableView *view = activeTable();
     const TableModel *model = view ? view->tableModel() : nullptr;
     if (!model)
-        return list;
-    QSet<quint64> seen;
-    RangeVector selection = model->selection;
-    std::vector<RangeVector> rows;
-    model->getCellsRowWise(rows, selection, false, false);
-    RangeVector cells;
-    TableModel::expandToCellRanges(rows, cells);
-    list.reserve(qsizetype(cells.size()));
-    seen.reserve(qsizetype(cells.size()));
-    for (const Range &cell : cells)
-        addFormulaSelectionCell(list, seen, cell.startRow, cell.startCol);
-    if (list.isEmpty())
-        addFormulaSelectionCell(list, seen, model->mainCell.startRow, model->mainCell.startCol);
+        return {};
+    RowBandCells cells = model->getCellBandsRowWise(model->selection);
+    const Range &main = model->mainCell;
+    if (cells.count() == 0 && main.startRow >= 0 && main.startCol >= 0)
+        cells = RowBandCells({ { main.startRow, main.startRow, main.startCol, main.startCol } });
+    const std::int64_t count = cells.count();
+    QStringList list(static_cast<qsizetype>(count));
+    QString *texts = list.data();
+    // A whole column of a big table is millions of small strings, so they are made on every
+    // thread, each block filling its own stretch of the list.
+    const int blocks = ThreadPool::blockCount(std::size_t(count), std::size_t(1) << 14);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const auto start = [&](std::int64_t b) {
+            return b * (count / blocks) + std::min<std::int64_t>(b, count % blocks);
+        };
+        cells.visit(start(block), start(block + 1),
+                    [texts](std::int64_t index, std::int64_t row, std::int64_t col) {
+                        texts[index] = formulaCellText(row, col);
+                    });
+    });
     return list;
 }

@@ -5,7 +5,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -15,9 +14,6 @@ class TableView;
 // From this many cells on, a plug-in's or script's cell writes take the cancellable path
 // behind the progress dialog.
 constexpr qint64 largeCellEditThreshold = 1000;
-
-// Appends "row,col" once per distinct cell; cells with a negative coordinate are left out.
-void addFormulaSelectionCell(QStringList &list, QSet<quint64> &seen, int row, int col);
 
 // Adds the cells of one set_values payload (rows times its longest row, at least one) to the
 // total; true when the total reaches the threshold. Once the threshold is certain it stops

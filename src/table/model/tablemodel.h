@@ -5,6 +5,7 @@
 #include "core/findreplacequery.h"
 #include "core/progressplan.h"
 #include "core/range.h"
+#include "core/rowbandcells.h"
 #include "core/settingenums.h"
 #include "core/utilities_references.h"
 #include "core/worker.h"
@@ -324,6 +325,9 @@ public:
                             bool withAlternateValue) const;
     void getSelectedCellRunsRowWise(std::vector<RangeVector> &out, bool withValue,
                                     bool withAlternateValue) const;
+    // The cells getCellsRowWise lists for ranges, without those with a negative coordinate,
+    // as bands of rows rather than one Range each.
+    RowBandCells getCellBandsRowWise(const RangeVector &ranges) const;
     static void expandToCellRanges(const std::vector<RangeVector> &groups, RangeVector &out);
     void getSplitCellsData(RangeVector &out, const RangeVector &ranges) const;
     // End of selection and geometry

@@ -49,6 +49,18 @@ bool carriesMainCell(const Range &range, std::int64_t r, std::int64_t c)
     }
 }
 
+// The cells of a range other than a Cell one, cut at the visible data.
+RowBandCells::Rect visibleBounds(const TableModel &model, const Range &range)
+{
+    // A start above or left of the table would name cells that do not exist.
+    return {
+        std::max(range.startRow, 0),
+        std::min<std::int64_t>(range.lastRowIndex(), std::int64_t(model.getVisibleRowCount()) - 1),
+        std::max(range.startCol, 0),
+        std::min<std::int64_t>(range.lastColIndex(), std::int64_t(model.getVisibleColCount()) - 1)
+    };
+}
+
 // Appends the cells of one range: a Cell range itself, others cut at the visible data.
 void expandRange(const TableModel &model, Range &range, bool withValue, bool withAlternateValue,
                  RangeVector &cells)
@@ -70,13 +82,9 @@ void expandRange(const TableModel &model, Range &range, bool withValue, bool wit
         cells.push_back(range);
         return;
     }
-    const std::int64_t rowEnd = std::min<std::int64_t>(std::int64_t(range.lastRowIndex()) + 1,
-                                                       model.getVisibleRowCount());
-    const std::int64_t colEnd = std::min<std::int64_t>(std::int64_t(range.lastColIndex()) + 1,
-                                                       model.getVisibleColCount());
-    // A start above or left of the table would name cells that do not exist.
-    for (std::int64_t r = std::max(range.startRow, 0); r < rowEnd; ++r) {
-        for (std::int64_t c = std::max(range.startCol, 0); c < colEnd; ++c) {
+    const RowBandCells::Rect bounds = visibleBounds(model, range);
+    for (std::int64_t r = bounds.top; r <= bounds.bottom; ++r) {
+        for (std::int64_t c = bounds.left; c <= bounds.right; ++c) {
             Range cell(int(r), int(c), 1);
             cell.hasMainCell = carriesMainCell(range, r, c);
             fill(cell);
@@ -268,6 +276,21 @@ void TableModel::getSelectedCellRunsRowWise(std::vector<RangeVector> &out, bool 
 {
     RangeVector copy = selection;
     getCellRunsRowWise(out, copy, withValue, withAlternateValue);
+}
+
+RowBandCells TableModel::getCellBandsRowWise(const RangeVector &ranges) const
+{
+    std::vector<RowBandCells::Rect> rects;
+    rects.reserve(ranges.size());
+    for (const Range &range : ranges) {
+        if (range.type == RangeType::None)
+            continue;
+        if (range.type != RangeType::Cell)
+            rects.push_back(visibleBounds(*this, range));
+        else if (range.startRow >= 0 && range.startCol >= 0)
+            rects.push_back({ range.startRow, range.startRow, range.startCol, range.startCol });
+    }
+    return RowBandCells(std::move(rects));
 }
 
 void TableModel::expandToCellRanges(const std::vector<RangeVector> &groups, RangeVector &out)

@@ -1,3 +1,4 @@
+#include "core/threadpool.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/prompts/mainwindow_pluginwrites.h"
 #include "support/cancelonreport.h"
@@ -11,8 +12,11 @@
 
 #include <QJsonDocument>
 #include <QPushButton>
+#include <QSet>
 #include <QUndoStack>
 #include <QtTest>
+
+#include <climits>
 
 namespace {
 
@@ -107,6 +111,51 @@ QStringList columnTexts(int col, int first, int last)
     return texts;
 }
 
+// The grid with the selection set as stored, not normalised, so that overlaps reach the lists.
+TableModel *selectInGrid(MainWindow &window, const QTemporaryDir &dir, const RangeVector &selection,
+                         const Range &mainCell)
+{
+    TableView *view = openGrid(window, dir);
+    TableModel *model = view ? view->tableModel() : nullptr;
+    if (model) {
+        model->selection = selection;
+        model->mainCell = mainCell;
+    }
+    return model;
+}
+
+// The list as it was made before it went by bands of rows: a Range for every cell, sorted row
+// by row and thinned to the first of each place, the main cell when none was left.
+QStringList cellByCellListing(const TableModel &model)
+{
+    RangeVector selection = model.selection;
+    std::vector<RangeVector> rows;
+    model.getCellsRowWise(rows, selection, false, false);
+    RangeVector cells;
+    TableModel::expandToCellRanges(rows, cells);
+    QStringList list;
+    QSet<quint64> seen;
+    const auto add = [&](int row, int col) {
+        const quint64 key = (quint64(quint32(row)) << 32) | quint64(quint32(col));
+        if (row < 0 || col < 0 || seen.contains(key))
+            return;
+        seen.insert(key);
+        list.append(QStringLiteral("%1,%2").arg(row).arg(col));
+    };
+    for (const Range &cell : cells)
+        add(cell.startRow, cell.startCol);
+    if (list.isEmpty())
+        add(model.mainCell.startRow, model.mainCell.startCol);
+    return list;
+}
+
+Range block(int top, int left, int bottom, int right)
+{
+    Range range(top, left, bottom, right, 1);
+    range.type = RangeType::Block;
+    return range;
+}
+
 } // namespace
 
 // The routines behind the plug-in cell writes: the formula selection list, the size decision of
@@ -118,6 +167,8 @@ class TestMainWindowPluginWrites : public QObject
 private Q_SLOTS:
     void formulaSelectionListsEachCellOnce_data();
     void formulaSelectionListsEachCellOnce();
+    void formulaSelectionMatchesTheCellByCellList_data();
+    void formulaSelectionMatchesTheCellByCellList();
     void formulaSelectionWithoutActiveTableIsEmpty();
     void valuesPayloadCounts_data();
     void valuesPayloadCounts();
@@ -168,13 +219,65 @@ void TestMainWindowPluginWrites::formulaSelectionListsEachCellOnce()
     WindowHarness harness;
     QVERIFY(harness.ready());
     QTemporaryDir dir;
-    TableView *view = openGrid(harness.window(), dir);
-    QVERIFY(view);
-    TableModel *model = view->tableModel();
-    // Set as stored, not normalised, so that overlaps reach the list.
-    model->selection = selection;
-    model->mainCell = mainCell;
+    QVERIFY(selectInGrid(harness.window(), dir, selection, mainCell));
     QTEST(harness.window().formulaSelectionCells(), "cells");
+}
+
+void TestMainWindowPluginWrites::formulaSelectionMatchesTheCellByCellList_data()
+{
+    QTest::addColumn<RangeVector>("selection");
+    QTest::addColumn<Range>("mainCell");
+
+    const Range main(2, 2, 1);
+    QTest::newRow("overlapping blocks")
+        << RangeVector { block(2, 1, 10, 5), block(5, 3, 20, 8), block(8, 0, 9, 19) } << main;
+    QTest::newRow("blocks touching side by side and end to end")
+        << RangeVector { block(0, 0, 4, 3), block(0, 4, 4, 6), block(5, 0, 9, 6) } << main;
+    QTest::newRow("whole rows and whole columns crossing")
+        << RangeVector { Range(3, RangeType::Row, 1), Range(7, RangeType::Column, 1),
+                         Range(10, RangeType::Row, 1), Range(2, RangeType::Column, 1) }
+        << main;
+    QTest::newRow("a whole column over a block inside it")
+        << RangeVector { block(4, 5, 30, 5), Range(5, RangeType::Column, 1) } << main;
+    QTest::newRow("the whole table")
+        << RangeVector { Range(0, 0, INT_MAX, INT_MAX, 1), Range(6, 6, 1) } << main;
+    QTest::newRow("cells selected twice")
+        << RangeVector { Range(4, 4, 1), Range(4, 4, 1), Range(1, 9, 1), block(3, 3, 5, 5) }
+        << main;
+    QTest::newRow("negative cells and ranges starting before the table")
+        << RangeVector { Range(-1, 3, 1), Range(2, -5, 1), block(-3, -2, 2, 2),
+                         Range(-4, RangeType::Row, 1) }
+        << main;
+    QTest::newRow("ranges reaching past the table and a cell beyond it")
+        << RangeVector { block(45, 15, 80, 40), Range(100, 100, 1), Range(49, RangeType::Row, 1) }
+        << main;
+    QTest::newRow("an empty range among others")
+        << RangeVector { Range(RangeType::None), Range(0, 1, 1) } << main;
+    QTest::newRow("empty selection") << RangeVector() << main;
+    QTest::newRow("only cells before the table and a main cell there too")
+        << RangeVector { Range(-1, -1, 1) } << Range(-2, 0, 1);
+}
+
+void TestMainWindowPluginWrites::formulaSelectionMatchesTheCellByCellList()
+{
+    QFETCH(RangeVector, selection);
+    QFETCH(Range, mainCell);
+    WindowHarness harness;
+    QVERIFY(harness.ready());
+    QTemporaryDir dir;
+    const TableModel *model = selectInGrid(harness.window(), dir, selection, mainCell);
+    QVERIFY(model);
+    const QStringList expected = cellByCellListing(*model);
+    const auto restore = qScopeGuard([] {
+        ThreadPool::setThreadLimit(0);
+        ThreadPool::setSmallestBlock(0);
+    });
+    // Blocks of a few cells each, so the pieces that threads fill meet inside rows and spans.
+    ThreadPool::setSmallestBlock(7);
+    for (const int threads : { 1, 4 }) {
+        ThreadPool::setThreadLimit(threads);
+        QCOMPARE(harness.window().formulaSelectionCells(), expected);
+    }
 }
 
 void TestMainWindowPluginWrites::formulaSelectionWithoutActiveTableIsEmpty()
@@ -238,8 +341,8 @@ void TestMainWindowPluginWrites::scriptEditsAreLargeFromThreshold_data()
     QTest::newRow("999 cells then one value")
         << arrayOf("[" + setCells(999) + R"(, {"op": "set_values", "values": [7]}])") << true;
     const auto valuesOf = [](int rows, int width) -> QByteArray {
-        return R"([{"op": "set_values", "values": [)" + repeated("[" + repeated("1", width) + "]", rows)
-            + "]}]";
+        return R"([{"op": "set_values", "values": [)"
+            + repeated("[" + repeated("1", width) + "]", rows) + "]}]";
     };
     QTest::newRow("set_values of 40 rows of 25") << arrayOf(valuesOf(40, 25)) << true;
     QTest::newRow("set_values of 40 rows of 24") << arrayOf(valuesOf(40, 24)) << false;
