@@ -3,6 +3,7 @@
 #include "table/model/tablemodel.h"
 #include "table/undo/applyfilterscommand.h"
 #include "table/undo/applyhiddenrowscommand.h"
+#include "table/undo/removeallfilteredoutandhiddendatacommand.h"
 #include "table/undo/cellcontentscommand.h"
 #include "table/undo/duplicatecolscommand.h"
 #include "table/undo/duplicaterowscommand.h"
@@ -286,6 +287,9 @@ TableUndoCommand *makeStep(TableModel &model, const std::vector<StepKind> &kinds
                    .arg(alongRow ? "rightwards" : "downwards", value);
         return new SetModelDataCommand(&model, run, false, true);
     }
+    case 20:
+        text = QStringLiteral("remove filtered-out and hidden data");
+        return new RemoveAllFilteredOutAndHiddenDataCommand(&model, model.selection, true);
     case 17: {
         const int r = below(rows);
         text = QStringLiteral("hide row %1").arg(r);
@@ -362,6 +366,9 @@ std::vector<Mix> mixes()
         { "growth, sorts, row removals and transpositions",
           { K::EditCell, K::EditRun, K::Transpose, K::Sort, K::RemoveRows } },
         { "every kind", allKinds() },
+        { "hidden rows and line removals, then their removal",
+          { K::EditCell, K::EditRun, K::RemoveCols, K::RemoveRows, K::HideRow,
+            K::RemoveFilteredHidden } },
     };
 }
 

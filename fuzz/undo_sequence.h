@@ -39,6 +39,8 @@ enum class StepKind : int {
     Filter,
     // A run of cells along a row or a column that reaches past the table's edge.
     EditRun,
+    // Drawn only by the sets that name it; every kind stops before it.
+    RemoveFilteredHidden,
 };
 
 // Every kind.
@@ -53,7 +55,8 @@ struct Mix
 
 // The sets the randomised test and the fuzz target run: their sequences all hold. Other
 // combinations (row and column removals with transposition, and kinds across the sets) still
-// lose or add cells and are not among them yet.
+// lose or add cells and are not among them yet; so does the removal of filtered-out and hidden
+// data beside filters or transposition.
 std::vector<Mix> mixes();
 
 struct Options

@@ -90,8 +90,31 @@ RemoveAllFilteredOutAndHiddenDataCommand::RemoveAllFilteredOutAndHiddenDataComma
         }
         // A Cancel pressed at a job's last report reaches the dialog after the job has ended,
         // so the flag is read after each capture as well.
-        if (!model->captureRemovedRowsData(removedRows, concealedRows, operationOpen)
-            || removedRows.size() != concealedRows.size()
+        EditableDataContainer *storage = model->tableData.editableContainer();
+        linkRows = storage && !model->tableData.transposed && !model->saveAfterEachEdit;
+        bool captured = true;
+        if (linkRows) {
+            removedRows.reserve(concealedRows.size());
+            for (const int row : concealedRows) {
+                RemovedRowData record;
+                record.rawRow = row;
+                int storageRow = -1;
+                if (!storage->captureRemovedRowCells(row, storageRow, record.editedCells,
+                                                     record.addedCells)) {
+                    captured = false;
+                    break;
+                }
+                record.storageRow = storageRow;
+                if (!storage->isLoadedRow(row))
+                    record.kind = 3;
+                else
+                    record.kind = record.editedCells.empty() && record.addedCells.empty() ? 1 : 2;
+                removedRows.push_back(std::move(record));
+            }
+        } else {
+            captured = model->captureRemovedRowsData(removedRows, concealedRows, operationOpen);
+        }
+        if (!captured || removedRows.size() != concealedRows.size()
             || (operationOpen && model->isCellOperationCanceled())) {
             invalidate();
             return;
@@ -160,16 +183,28 @@ bool RemoveAllFilteredOutAndHiddenDataCommand::removeRowsPending()
     const IntPairVec runs
         = whole ? concealedRowRuns : runsOf(removedRows, 0, rowsOut.appliedFrom, rowOf);
     const int n = int(rowsOut.appliedFrom);
+    EditableDataContainer *storage = model->tableData.editableContainer();
+    if (linkRows && storage) {
+        // Other edits may have moved a row's storage row since the capture.
+        for (std::size_t k = 0; k < rowsOut.appliedFrom; ++k) {
+            RemovedRowData &record = removedRows[k];
+            if (record.kind == 2 || record.kind == 3)
+                record.storageRow = storage->rawRowIndex(record.rawRow);
+        }
+    }
+    const std::vector<RemovedRowData> linked
+        = linkRows ? linkedRowsNow(0, rowsOut.appliedFrom) : std::vector<RemovedRowData>();
     int gone = 0;
     bool done = true;
     if (large && !runs.empty()) {
         model->progressPlan.nextProgressStep();
         model->updateProgress(0.0f);
-        const std::vector<RemovedRowData> part = whole
+        const std::vector<RemovedRowData> part = whole || linkRows
             ? std::vector<RemovedRowData>()
             : StructureUndo::slice(removedRows, 0, rowsOut.appliedFrom);
         const int before = model->getDataRowCount();
-        done = model->removeRowsByBlocks(whole ? removedRows : part, runs, true);
+        done = model->removeRowsByBlocks(linkRows ? linked : whole ? removedRows : part, runs,
+                                         true);
         if (!done) {
             if (model->getDataRowCount() != before)
                 rowsOut.appliedFrom = 0;
@@ -177,6 +212,23 @@ bool RemoveAllFilteredOutAndHiddenDataCommand::removeRowsPending()
         }
         rowsOut.appliedFrom = 0;
         gone = n;
+    } else if (linkRows) {
+        while (!rowsOut.allApplied()) {
+            const RemovedRowData &record = linked[rowsOut.appliedFrom - 1];
+            const bool release = storage && (record.kind == 2 || record.kind == 3);
+            const bool released = release
+                && storage->releaseRemovedRowCells(record.storageRow, record.editedCells,
+                                                   record.addedCells);
+            if (!model->removeDataRows(record.rawRow, 1)) {
+                if (released)
+                    storage->restoreRemovedRowCells(record.storageRow, record.editedCells,
+                                                    record.addedCells);
+                done = false;
+                break;
+            }
+            --rowsOut.appliedFrom;
+            ++gone;
+        }
     } else {
         for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
             const int length = run->second - run->first + 1;
@@ -229,6 +281,34 @@ bool RemoveAllFilteredOutAndHiddenDataCommand::removeColsPending()
     return done;
 }
 
+std::vector<RemovedRowData> RemoveAllFilteredOutAndHiddenDataCommand::linkedRowsNow(
+    std::size_t from, std::size_t to) const
+{
+    std::vector<RemovedRowData> records = StructureUndo::slice(removedRows, from, to);
+    // Columns in the table now are a head of the column records.
+    std::vector<int> out;
+    for (std::size_t k = colsOut.appliedFrom; k < colsOut.size; ++k)
+        out.push_back(removedCols[k].rawCol);
+    if (out.empty())
+        return records;
+    const auto now = [&out](EditableDataContainer::CapturedCells &cells) {
+        EditableDataContainer::CapturedCells kept;
+        kept.reserve(cells.size());
+        for (auto &[col, bytes] : cells) {
+            if (std::binary_search(out.begin(), out.end(), int(col)))
+                continue;
+            const auto below = std::lower_bound(out.begin(), out.end(), int(col)) - out.begin();
+            kept.emplace_back(int(col) - int(below), std::move(bytes));
+        }
+        cells = std::move(kept);
+    };
+    for (RemovedRowData &record : records) {
+        now(record.editedCells);
+        now(record.addedCells);
+    }
+    return records;
+}
+
 std::vector<RemovedRowData> RemoveAllFilteredOutAndHiddenDataCommand::rowRecordsToRestore() const
 {
     std::vector<RemovedRowData> records
@@ -252,9 +332,10 @@ bool RemoveAllFilteredOutAndHiddenDataCommand::restoreRows()
 {
     if (rowsOut.noneApplied())
         return true;
-    const bool plain = rowsOut.allApplied() && colsOut.allApplied();
-    const std::vector<RemovedRowData> adjusted
-        = plain ? std::vector<RemovedRowData>() : rowRecordsToRestore();
+    const bool plain = !linkRows && rowsOut.allApplied() && colsOut.allApplied();
+    const std::vector<RemovedRowData> adjusted = plain ? std::vector<RemovedRowData>()
+        : linkRows ? linkedRowsNow(rowsOut.appliedFrom, rowsOut.size)
+                   : rowRecordsToRestore();
     const std::vector<RemovedRowData> &records = plain ? removedRows : adjusted;
     const int before = model->getDataRowCount();
     bool done = true;
@@ -271,6 +352,22 @@ bool RemoveAllFilteredOutAndHiddenDataCommand::restoreRows()
             return false;
         rowsOut.appliedFrom = rowsOut.size;
         back = int(records.size());
+    } else if (linkRows) {
+        EditableDataContainer *storage = model->tableData.editableContainer();
+        for (const RemovedRowData &record : records) {
+            if (!model->reinsertDataRow(record.rawRow, record.storageRow)) {
+                done = false;
+                break;
+            }
+            ++rowsOut.appliedFrom;
+            ++back;
+            if (record.kind != 1 && storage
+                && !storage->restoreRemovedRowCells(record.storageRow, record.editedCells,
+                                                    record.addedCells)) {
+                done = false;
+                break;
+            }
+        }
     } else {
         for (const RemovedRowData &record : records) {
             if (!model->insertDataRow(record.rawRow, record.cells)) {

@@ -33,6 +33,9 @@ public:
     std::vector<RemovedRowData> removedRows;
     std::vector<RemovedColData> removedCols;
     bool large = false;
+    // Rows leave as their storage rows, with the edits taken off them, and come back as the
+    // same storage rows, where the undo of an earlier removal finds them; else as copies.
+    bool linkRows = false;
     bool operationOpen = false;
     qint64 rowCells = 0;
     qint64 colCells = 0;
@@ -51,6 +54,9 @@ private:
     // The row records to put back, with the cells of the concealed columns that are in the
     // table now put back into them.
     std::vector<RemovedRowData> rowRecordsToRestore() const;
+    // Row records [from, to) with their cells, taken with every column in the table, at the
+    // columns the table has now: those of concealed columns out of it dropped.
+    std::vector<RemovedRowData> linkedRowsNow(std::size_t from, std::size_t to) const;
     void restoreLists();
     void closeOperation();
 

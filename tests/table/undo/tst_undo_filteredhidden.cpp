@@ -1,6 +1,9 @@
+#include "table/undo/applyhiddencolscommand.h"
 #include "table/undo/applyhiddenrowscommand.h"
 #include "table/undo/removeallfilteredoutandhiddendatacommand.h"
 #include "table/undo/removecolscommand.h"
+#include "table/undo/removerowscommand.h"
+#include "table/undo/setmodeldatacommand.h"
 #include "table/undo/transposetablecommand.h"
 #include "undofixture.h"
 
@@ -43,6 +46,8 @@ private Q_SLOTS:
     void failureBetweenRowsAndColumnsIsRolledBack();
     void rowCopyKeepsCellsOfAColumnOutWithItsStorage_data();
     void rowCopyKeepsCellsOfAColumnOutWithItsStorage();
+    void rowComesBackAsTheStorageRowAColumnUndoWritesInto_data();
+    void rowComesBackAsTheStorageRowAColumnUndoWritesInto();
     void roundTrip_data();
     void roundTrip();
 };
@@ -87,9 +92,13 @@ void TestUndoFilteredHidden::filteredRowsAndHiddenColumnComeBack()
     const TableSnapshot before = TableSnapshot::of(model);
     UndoPusher pusher(&model);
     auto *command = new RemoveAllFilteredOutAndHiddenDataCommand(&model, ranges, true);
-    // The row copies hold no cells of the hidden column: it comes back after them.
+    // The rows leave as their storage rows, row 2 with its edit in the hidden column taken
+    // off; the column comes back after them.
     QCOMPARE(command->removedRows.size(), std::size_t(2));
-    QCOMPARE(command->removedRows.front().cells.size(), std::size_t(4));
+    QCOMPARE(command->removedRows.front().storageRow, 2);
+    QCOMPARE(command->removedRows.front().kind, 2);
+    QCOMPARE(command->removedRows.back().storageRow, 5);
+    QCOMPARE(command->removedRows.back().kind, 1);
     QVERIFY(pusher.push(command));
     QCOMPARE(model.getDataRowCount(), 8);
     QCOMPARE(model.getDataColCount(), 4);
@@ -267,6 +276,72 @@ void TestUndoFilteredHidden::rowCopyKeepsCellsOfAColumnOutWithItsStorage()
         for (int row = 0; row < 10; ++row)
             loaded.append(UndoFixture::gridText(row, col));
         QCOMPARE(columnTexts(model, col), loaded);
+    }
+}
+
+void TestUndoFilteredHidden::rowComesBackAsTheStorageRowAColumnUndoWritesInto_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<bool>("rowFirst");
+    QTest::newRow("edit, column removed first") << int(EDIT) << false << false;
+    QTest::newRow("stream edit, column removed first") << int(STREAM_EDIT) << false << false;
+    QTest::newRow("edit, column removed first, many runs") << int(EDIT) << true << false;
+    QTest::newRow("stream edit, column removed first, many runs")
+        << int(STREAM_EDIT) << true << false;
+    QTest::newRow("edit, row removed first") << int(EDIT) << false << true;
+    QTest::newRow("edit, row removed first, many runs") << int(EDIT) << true << true;
+}
+
+void TestUndoFilteredHidden::rowComesBackAsTheStorageRowAColumnUndoWritesInto()
+{
+    // The removed file column keeps its storage and, in its record, the edit of row 5; its
+    // undo writes that edit into row 5's storage row, so the hidden row 5 must come back as
+    // that same storage row. The other way round, the removed row's record holds the edit by
+    // column, which the hidden column copied out must have again.
+    QFETCH(int, mode);
+    QFETCH(bool, large);
+    QFETCH(bool, rowFirst);
+    const int rows = large ? 220 : 10;
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model,
+                      fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(rows, 5)),
+                      FileHandlingModeType(mode));
+    UndoPusher pusher(&model);
+    Range cell(5, 2, 1);
+    cell.value = QStringLiteral("E");
+    QVERIFY(pusher.push(new SetModelDataCommand(&model, RangeVector { cell }, false, true)));
+    std::vector<int> hidden;
+    if (rowFirst) {
+        QVERIFY(pusher.push(new RemoveRowsCommand(&model, selectWith(model, { Range(5, 0, 1) }),
+                                                  { 5 }, true)));
+        QVERIFY(pusher.push(new ApplyHiddenColsCommand(&model, model.selection, { 2 }, true)));
+    } else {
+        QVERIFY(pusher.push(
+            new RemoveColsCommand(&model, selectWith(model, { Range(0, 2, 1) }), { 2 }, true)));
+        hidden.push_back(5);
+    }
+    // Many runs of hidden rows take the worker's path.
+    for (int row = 10; large && row < 210; row += 2)
+        hidden.push_back(row);
+    if (!hidden.empty())
+        QVERIFY(pusher.push(new ApplyHiddenRowsCommand(&model, model.selection, hidden, true)));
+    auto *command = new RemoveAllFilteredOutAndHiddenDataCommand(
+        &model, selectWith(model, { Range(0, 0, 1) }), true);
+    QCOMPARE(command->large, large);
+    QVERIFY(pusher.push(command));
+    QCOMPARE(model.getDataRowCount(), rows - 1 - int(large ? 100 : 0));
+    while (pusher.stack().index() > 1)
+        pusher.undo();
+    QCOMPARE(model.getDataRowCount(), rows);
+    QCOMPARE(model.getDataColCount(), 5);
+    for (int col = 0; col < 5; ++col) {
+        QStringList expected;
+        for (int row = 0; row < rows; ++row)
+            expected.append(row == 5 && col == 2 ? QStringLiteral("E")
+                                                 : UndoFixture::gridText(row, col));
+        QCOMPARE(columnTexts(model, col), expected);
     }
 }
 
