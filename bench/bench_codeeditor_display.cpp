@@ -1,7 +1,8 @@
 // Scrolling the code editor page by page through a 200,000-line document while a word that
 // occurs on every line is selected, so each scroll step searches the newly visible blocks for
 // its occurrences. Prints the time per page with the word selected and, for comparison,
-// without a selection (scrolling alone); the difference is the occurrence pass. The editor
+// without a selection (scrolling alone); the difference is the occurrence pass. Then the cursor
+// is put on a bracket that nothing closes, the worst case of the bracket match. The editor
 // runs on the GUI thread only, so there is no thread count to vary.
 #include "texteditor/codeeditor.h"
 
@@ -94,5 +95,19 @@ int main(int argc, char **argv)
                 static_cast<long long>(marked.marks));
     std::printf("  occurrence pass (difference): %.3f ms/page (target under 5 ms)\n",
                 marked.median - plain.median);
+
+    // An opening bracket that nothing closes: the cursor placed on it asks for its match,
+    // which is the step an arrow key takes.
+    QTextCursor head(editor.document());
+    head.insertText(QStringLiteral("("));
+    QTextCursor onBracket(editor.document());
+    onBracket.setPosition(1);
+    editor.setTextCursor(onBracket);
+    QElapsedTimer timer;
+    timer.start();
+    onBracket.setPosition(0);
+    editor.setTextCursor(onBracket);
+    std::printf("  cursor onto an unmatched bracket: %.3f ms (target under 100 ms)\n",
+                double(timer.nsecsElapsed()) / 1e6);
     return 0;
 }

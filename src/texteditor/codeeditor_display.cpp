@@ -25,6 +25,35 @@ namespace {
 // More marks than this add nothing a reader can use and slow every scroll step.
 constexpr int maximumOccurrences = 512;
 
+// An arrow key runs the bracket match; walking a long document to its end for an unmatched
+// bracket stalled every key, so the search gives up past this many characters.
+constexpr int maximumBracketScan = 1 << 16;
+
+// Where the bracket at `from` (one of `own`) is closed, walking in `direction` through the
+// block texts; -1 when it is not closed within the scan window.
+int matchingBracketPosition(QTextBlock block, int from, int direction, QChar own, QChar counter)
+{
+    int depth = 0;
+    int scanned = 0;
+    qsizetype column = from - block.position();
+    while (block.isValid()) {
+        const QString line = block.text();
+        for (; column >= 0 && column < line.size(); column += direction) {
+            const QChar character = line.at(column);
+            if (character == own)
+                ++depth;
+            else if (character == counter && --depth == 0)
+                return block.position() + int(column);
+            if (++scanned > maximumBracketScan)
+                return -1;
+        }
+        block = direction > 0 ? block.next() : block.previous();
+        if (block.isValid())
+            column = direction > 0 ? 0 : block.text().size() - 1;
+    }
+    return -1;
+}
+
 QColor applicationColor(const char *name)
 {
     if (!qApp)
@@ -310,6 +339,9 @@ void CodeEditor::highlightMatchingBrackets(QList<QTextEdit::ExtraSelection> &sel
     QChar counter;
     int position = cursor.position();
     for (const BracketPair &pair : bracketPairTable()) {
+        // A quote is its own counterpart, so nesting cannot be told from closing.
+        if (pair.opening == pair.closing)
+            continue;
         if (pair.opening.size() == 1 && !atCursor.isNull() && pair.opening.at(0) == atCursor) {
             direction = 1;
             own = atCursor;
@@ -329,27 +361,16 @@ void CodeEditor::highlightMatchingBrackets(QList<QTextEdit::ExtraSelection> &sel
         return;
 
     const QTextDocument *text = document();
-    const int last = text->characterCount() - 1;
     const int start = position;
-    int depth = 1;
-    while (depth > 0) {
-        const int next = position + direction;
-        if (next < 0 || next >= last)
-            break;
-        position = next;
-        const QChar character = text->characterAt(position);
-        if (character == own)
-            ++depth;
-        else if (character == counter)
-            --depth;
-    }
-    if (depth != 0)
+    const int match = matchingBracketPosition(text->findBlock(position), position, direction,
+                                              own, counter);
+    if (match < 0)
         return;
 
     const QTextCharFormat format = currentSyntaxStyle
         ? currentSyntaxStyle->getFormat(QStringLiteral("Parentheses"))
         : QTextCharFormat();
-    for (const int at : { position, start }) {
+    for (const int at : { match, start }) {
         QTextEdit::ExtraSelection selection;
         selection.format = format;
         selection.cursor = QTextCursor(const_cast<QTextDocument *>(text));

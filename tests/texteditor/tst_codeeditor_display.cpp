@@ -381,6 +381,15 @@ private Q_SLOTS:
         QTest::newRow("braces across lines") << "{\n  x\n}" << 0 << QList<int> { 0, 6 };
         QTest::newRow("unbalanced") << "(a (b c" << 0 << QList<int> {};
         QTest::newRow("quotes never match") << "\"ab\"" << 0 << QList<int> {};
+        const QString farLines = QStringLiteral("x\n").repeated(1000);
+        QTest::newRow("pair far apart across lines")
+            << "(" + farLines + ")" << 0 << QList<int> { 0, int(farLines.size()) + 1 };
+        QTest::newRow("backwards across lines")
+            << "(" + farLines + ")" << int(farLines.size()) + 2
+            << QList<int> { 0, int(farLines.size()) + 1 };
+        // Beyond the bounded search the pair is left unmarked rather than stall the key.
+        QTest::newRow("closed past the search window")
+            << "(" + QString(1 << 17, QLatin1Char('a')) + ")" << 0 << QList<int> {};
         QTest::newRow("no bracket") << "abc" << 1 << QList<int> {};
     }
     void matchingBrackets()
