@@ -5,7 +5,8 @@
 //   (1) "a > 500 AND b LIKE 'x%'": a numeric comparison and a literal LIKE;
 //   (2) "LOWER(c) IN ('p','q','r')": a function per row and an IN list;
 //   (3) "d = 'k42'": a condition on one column, once reading only that column and once
-//       reading all twenty into the row, as a reader of every column would.
+//       reading all twenty into the row, as a reader of every column would;
+//   (4) "b LIKE d": a pattern read from another column, new at every row.
 // Then the condition editor's completion words for a header of 5,000 columns (one thread: the
 // list is built on the GUI thread when the editor gets a table).
 // Usage: zbrx_bench_sqlfilter [--rows N] [--threads N]
@@ -204,6 +205,7 @@ int main(int argc, char **argv)
     bool ok = runCondition(table, "a > 500 AND b LIKE 'x%'", false, threads);
     ok = runCondition(table, "LOWER(c) IN ('p','q','r')", false, threads) && ok;
     ok = runCondition(table, "d = 'k42'", true, threads) && ok;
+    ok = runCondition(table, "b LIKE d", false, threads) && ok;
     ok = runCompletionWords() && ok;
     ThreadPool::setThreadLimit(0);
     return ok ? 0 : 1;
