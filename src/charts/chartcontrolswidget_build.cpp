@@ -242,6 +242,10 @@ void ChartControlsWidget::buildOptionPages()
     ui.binCount = new QSpinBox(histogram);
     ui.binCount->setRange(1, 1000);
     ui.binCount->setValue(10);
+    // Each change recomputes the bins behind a progress dialog that takes the keyboard, so a
+    // typed number applies once it is finished (Enter or leaving the field), not per digit.
+    ui.binWidth->setKeyboardTracking(false);
+    ui.binCount->setKeyboardTracking(false);
     ui.defaultBins = new QPushButton(histogram);
     ui.defaultBins->setFlat(true);
     ui.defaultBins->setMinimumSize(80, 20);

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void recomputeFollowsTheSource_data();
     void recomputeFollowsTheSource();
     void twoDigitsInXMaxGiveOneChange();
+    void aTypedBinFieldAppliesWhenFinished_data();
+    void aTypedBinFieldAppliesWhenFinished();
     void aNewKindBringsItsStoredRangesAndTheTypedTitles();
     void aGridSwitchBeforeTheTimerKeepsTheStoredRange();
     void binArithmetic_data();
@@ -276,6 +278,38 @@ void TestChartControls::twoDigitsInXMaxGiveOneChange()
     QVERIFY(emittedRecompute(changes, 0));
     QCOMPARE(emitted(changes, 0).axisRanges[ScatterChart].max, 42.0);
     QCOMPARE(rangeTimerOf(*form)->interval(), 500);
+}
+
+void TestChartControls::aTypedBinFieldAppliesWhenFinished_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("binCount");
+    QTest::newRow("count 37") << "count" << "37" << 37;
+    QTest::newRow("width 2.5 over 0..100") << "width" << "2.5" << 40;
+}
+
+void TestChartControls::aTypedBinFieldAppliesWhenFinished()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(int, binCount);
+    ChartConfiguration c;
+    c.chartType = HistogramChart;
+    setRange(c.axisRanges[HistogramChart], 0, 100);
+    form->setConfiguration(c);
+    const auto &ui = form->controls();
+    QAbstractSpinBox *box = field == QLatin1String("count")
+        ? static_cast<QAbstractSpinBox *>(ui.binCount)
+        : static_cast<QAbstractSpinBox *>(ui.binWidth);
+    QSignalSpy changes(form.get(), &ChartControlsWidget::configChangedSignal);
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QCOMPARE(changes.count(), 0);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(emittedRecompute(changes, 0));
+    QCOMPARE(emitted(changes, 0).binCount, binCount);
 }
 
 void TestChartControls::aNewKindBringsItsStoredRangesAndTheTypedTitles()
