@@ -5,6 +5,7 @@
 #include "analysis/analysisworkerthread.h"
 #include "analysis/cellnumberreader.h"
 #include "analysis/statisticswidgetworker.h"
+#include "core/rowbandcells.h"
 #include "core/utilities_numbers.h"
 #include "table/model/tablemodel.h"
 #include "ui/textfit.h"
@@ -246,33 +247,14 @@ void StatisticsWidget::refreshCells(bool byColumns)
     StatisticsParams params;
     params.tableData = &model->tableData;
     numberCharacters(params.decimalPoint, params.groupSeparator);
-    std::vector<RangeVector> groups;
-    RangeVector ranges = lastSelection;
-    model->getCellsColumnWise(groups, ranges, false, false);
-    const TableData &data = model->tableData;
-    const auto rawCell = [&data](const Range &cell) {
-        return std::pair<int, int>(data.getRawRowIndex(cell.startRow),
-                                   data.getRawColIndex(cell.startCol));
-    };
+    params.cells = std::make_shared<const RowBandCells>(model->getCellBandsRowWise(lastSelection));
+    params.cellsByColumn = byColumns;
     if (byColumns) {
         const std::vector<int> columns = model->getColsInRanges(lastSelection, 1);
         setColumnLabels(columns);
         params.columnTitles = model->getColumnNames(columns);
-        for (const RangeVector &group : groups) {
-            std::vector<std::pair<int, int>> cells;
-            cells.reserve(group.size());
-            for (const Range &cell : group)
-                cells.push_back(rawCell(cell));
-            params.cellLists.push_back(std::move(cells));
-        }
         showTitleRow = true;
     } else {
-        std::vector<std::pair<int, int>> cells;
-        for (const RangeVector &group : groups) {
-            for (const Range &cell : group)
-                cells.push_back(rawCell(cell));
-        }
-        params.cellLists.push_back(std::move(cells));
         resultModel->setColumnCount(1);
         resultModel->setHeaderData(0, Qt::Horizontal, tr("Selection"), Qt::EditRole);
         params.columnTitles = { QString() };

@@ -2,6 +2,7 @@
 
 #include "analysis/cellnumberreader.h"
 #include "analysis/statsselectioncanceledexception.h"
+#include "core/rowbandcells.h"
 #include "core/utilities_numbers.h"
 #include "table/document/tabledata.h"
 #include "table/storage/cellspanreader.h"
@@ -133,8 +134,14 @@ void StatisticsWidgetWorker::registerMetaTypes()
 void StatisticsWidgetWorker::computeStatistics(StatisticsParams params)
 {
     startProgressTimer();
-    const bool cellRequest = !params.cellLists.empty();
-    const int n = int(cellRequest ? params.cellLists.size() : params.columns.size());
+    const bool cellRequest = params.cells != nullptr;
+    const std::vector<std::vector<std::pair<int, int>>> lists
+        = cellRequest ? cellLists(params) : std::vector<std::vector<std::pair<int, int>>>();
+    if (isCanceled()) {
+        Q_EMIT finishedSignal(false, {});
+        return;
+    }
+    const int n = int(cellRequest ? lists.size() : params.columns.size());
     std::vector<ColumnStatistics> results;
     results.reserve(std::size_t(n));
 
@@ -152,7 +159,7 @@ void StatisticsWidgetWorker::computeStatistics(StatisticsParams params)
         progressPlan.nextProgressStep();
         const QString title = params.columnTitles.value(i);
         ColumnStatistics result = cellRequest
-            ? cellStatistics(params, i, title, params.cellLists[std::size_t(i)])
+            ? cellStatistics(params, i, title, lists[std::size_t(i)])
             : columnStatistics(params, i, title, params.columns[std::size_t(i)], hiddenRows);
         if (isCanceled()) {
             Q_EMIT finishedSignal(false, results);
@@ -214,6 +221,40 @@ ColumnStatistics StatisticsWidgetWorker::columnStatistics(const StatisticsParams
             values.push_back(x);
     }
     return valueStatistics(values, position, title);
+}
+
+std::vector<std::vector<std::pair<int, int>>>
+StatisticsWidgetWorker::cellLists(const StatisticsParams &params)
+{
+    std::vector<std::vector<std::pair<int, int>>> byColumn;
+    if (!params.tableData || !params.cells)
+        return byColumn;
+    const TableData &data = *params.tableData;
+    const RowBandCells &cells = *params.cells;
+    std::vector<int> rawColumns;
+    constexpr std::int64_t chunk = 1 << 16;
+    for (std::int64_t first = 0; first < cells.count(); first += chunk) {
+        if (isCanceled())
+            return {};
+        cells.visit(first, first + chunk, [&](std::int64_t, std::int64_t row, std::int64_t col) {
+            const std::size_t column = std::size_t(col);
+            if (column >= byColumn.size()) {
+                byColumn.resize(column + 1);
+                rawColumns.resize(column + 1, -1);
+            }
+            if (byColumn[column].empty())
+                rawColumns[column] = data.getRawColIndex(int(col));
+            byColumn[column].emplace_back(data.getRawRowIndex(int(row)), rawColumns[column]);
+        });
+    }
+    std::erase_if(byColumn, [](const auto &list) { return list.empty(); });
+    if (params.cellsByColumn)
+        return byColumn;
+    std::vector<std::pair<int, int>> all;
+    all.reserve(std::size_t(cells.count()));
+    for (const auto &list : byColumn)
+        all.insert(all.end(), list.begin(), list.end());
+    return { std::move(all) };
 }
 
 ColumnStatistics StatisticsWidgetWorker::cellStatistics(

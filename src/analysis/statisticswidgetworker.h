@@ -5,6 +5,7 @@
 #include "core/worker.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QMutex;
@@ -36,6 +37,9 @@ private:
     ColumnStatistics columnStatistics(const StatisticsParams &params, int position,
                                       const QString &title, int column,
                                       const std::vector<int> &hiddenRows);
+    // The request's cells as (raw row, raw column) lists, one per result column; empty once
+    // cancelled.
+    std::vector<std::vector<std::pair<int, int>>> cellLists(const StatisticsParams &params);
     ColumnStatistics cellStatistics(const StatisticsParams &params, int position,
                                     const QString &title,
                                     const std::vector<std::pair<int, int>> &cells);

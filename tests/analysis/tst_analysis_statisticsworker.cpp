@@ -1,4 +1,5 @@
 #include "analysis/statisticswidgetworker.h"
+#include "core/rowbandcells.h"
 #include "support/tabledatafixture.h"
 #include "table/document/tabledata.h"
 
@@ -54,7 +55,8 @@ private Q_SLOTS:
     void initTestCase();
     void columns_data();
     void columns();
-    void cellRequestCountsEveryListedCell();
+    void cellRequestReadsTheShownCells_data();
+    void cellRequestReadsTheShownCells();
     void emptyRequestFinishesAtOnce();
     void progressCoversEveryColumn();
     void cancelDuringSelectionDropsTheColumn();
@@ -175,8 +177,22 @@ void TestStatisticsWorker::columns()
     compareStatistics(results[0], expected);
 }
 
-void TestStatisticsWorker::cellRequestCountsEveryListedCell()
+void TestStatisticsWorker::cellRequestReadsTheShownCells_data()
 {
+    QTest::addColumn<bool>("byColumn");
+    QTest::addColumn<QList<Expected>>("expected");
+    QTest::newRow("a result per column")
+        << true
+        << QList<Expected> { { 2, 5, 2.5, 0.25, 2.5, 2, 3, 2.2, 2.4, 2.6, 2.8 },
+                             { 2, 13, 6.5, 0.25, 6.5, 6, 7, 6.2, 6.4, 6.6, 6.8 } };
+    QTest::newRow("one result, column by column")
+        << false << QList<Expected> { { 4, 18, 4.5, 4.25, 4.5, 2, 7, 2.6, 3.6, 5.4, 6.4 } };
+}
+
+void TestStatisticsWorker::cellRequestReadsTheShownCells()
+{
+    QFETCH(bool, byColumn);
+    QFETCH(QList<Expected>, expected);
     Table table;
     QVERIFY(table.load("h,x\n1,5\n2,6\n3,7\n"));
     table.data.hideRows({ 1 });
@@ -185,21 +201,25 @@ void TestStatisticsWorker::cellRequestCountsEveryListedCell()
     StatisticsParams params;
     params.tableData = &table.data;
     params.columnTitles = { QStringLiteral("first") };
-    // The header row, the hidden row and a cell listed twice all count; titles run out.
-    params.cellLists = { { { 0, 0 }, { 1, 0 }, { 2, 1 }, { 2, 1 } }, { { 3, 1 }, { 9, 9 } } };
-    params.columns = { 0 };
+    // Shown rows 0 to 2 are the header and the stored rows 2 and 3; the header's texts are no
+    // numbers, and the cell the second rectangle covers again counts once.
+    params.cells = std::make_shared<const RowBandCells>(
+        std::vector<RowBandCells::Rect> { { 0, 2, 0, 1 }, { 1, 1, 1, 1 } });
+    params.cellsByColumn = byColumn;
     params.headerRowCount = 1;
     worker.computeStatistics(params);
 
     QCOMPARE(finished.count(), 1);
     QVERIFY(finished.at(0).at(0).toBool());
     const std::vector<ColumnStatistics> results = resultsOf(finished);
-    QCOMPARE(results.size(), std::size_t(2));
-    compareStatistics(results[0], { 3, 13, 13.0 / 3, 50.0 / 9, 6, 1, 6, 3, 5, 6, 6 });
+    QCOMPARE(results.size(), std::size_t(expected.size()));
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        QCOMPARE(results[i].column, int(i));
+        compareStatistics(results[i], expected.at(qsizetype(i)));
+    }
     QCOMPARE(results[0].title, QStringLiteral("first"));
-    QCOMPARE(results[1].column, 1);
-    QCOMPARE(results[1].title, QString());
-    compareStatistics(results[1], { 1, 7, 7, 0, 7, 7, 7, 7, 7, 7, 7 });
+    if (results.size() > 1)
+        QCOMPARE(results[1].title, QString());
 }
 
 void TestStatisticsWorker::emptyRequestFinishesAtOnce()
