@@ -4,7 +4,8 @@
 // event at all; a progress dialog with Cancel serves events and is no stop.
 // Two generated tables: a wide one of about --mib MiB (10 columns, 1 GiB by default) for the
 // column edit, its undo and redo, the header sort and the analysis tabs, and one of --rows rows
-// by 5 columns (1,000,000 by default) for the structural edits and the hidden range.
+// by 5 columns (1,000,000 by default) for the structural edits and the hidden range; then the
+// window is closed with both.
 // Usage: zbrx_bench_window_actions [--mib N] [--rows N] [--threads N] (every core by default,
 // --threads 1 for the one-thread figures)
 
@@ -22,6 +23,7 @@
 #include "table/view/headerview.h"
 #include "table/view/tableview.h"
 #include "core/range.h"
+#include "ui/msgbox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -246,5 +248,12 @@ int main(int argc, char *argv[])
     ok = actions.command("  its undo", "commandUndo") && ok;
     ok = actions.command("Transpose Table", "commandTransposeTable") && ok;
     ok = actions.command("  its undo", "commandUndo") && ok;
-    return ok ? 0 : 1;
+
+    // Both tables have steps to undo, so each asks first; the answer keeps the files as they are.
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Don't Save") },
+                                    { QMessageBox::NoButton, QStringLiteral("Don't Save") } });
+    Step exit("close the window with both tables");
+    const bool closed = window.close();
+    exit.report(closed);
+    return ok && closed ? 0 : 1;
 }
