@@ -159,9 +159,14 @@ void TableView::toggleTranspose()
     takeModelHeaderCounts();
     Q_EMIT filePropertiesChangedSignal();
 
-    const bool highlightRows = highlightHeaderRows;
-    setHighlightHeaderRows(highlightHeaderColumns, true);
-    setHighlightHeaderColumns(highlightRows, true);
+    // Both callers fit the whole table once the transposition is complete, so the highlights
+    // change places without the fit their setters make: on a wide result that fit alone
+    // measured every cell once more.
+    std::swap(highlightHeaderRows, highlightHeaderColumns);
+    m->highlightHeaderRows = highlightHeaderRows;
+    m->highlightHeaderCols = highlightHeaderColumns;
+    refresh();
+    Q_EMIT filePropertiesChangedSignal();
 
     // The chosen first column index, not the 0 shown under letters, so that undo gives the
     // rows their own index back.
