@@ -63,16 +63,26 @@ void TestScriptingDebugSetup::backendWords_data()
 {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("pydevd in mixed case") << " PyDevD " << "pycharm";
-    QTest::newRow("pycharm") << "pycharm" << "pycharm";
-    QTest::newRow("pydevd_pycharm") << "pydevd_pycharm" << "pycharm";
-    QTest::newRow("attach-to-process") << "attach-to-process" << "attach_process";
-    QTest::newRow("attach_process") << "ATTACH_PROCESS" << "attach_process";
-    QTest::newRow("process") << "process" << "attach_process";
-    QTest::newRow("pid") << "pid" << "attach_process";
-    QTest::newRow("dap") << "dap" << "debugpy";
-    QTest::newRow("empty") << "" << "debugpy";
-    QTest::newRow("unknown word") << "gdb" << "debugpy";
+    QTest::newRow("pydevd in mixed case") << " PyDevD "
+                                          << "pycharm";
+    QTest::newRow("pycharm") << "pycharm"
+                             << "pycharm";
+    QTest::newRow("pydevd_pycharm") << "pydevd_pycharm"
+                                    << "pycharm";
+    QTest::newRow("attach-to-process") << "attach-to-process"
+                                       << "attach_process";
+    QTest::newRow("attach_process") << "ATTACH_PROCESS"
+                                    << "attach_process";
+    QTest::newRow("process") << "process"
+                             << "attach_process";
+    QTest::newRow("pid") << "pid"
+                         << "attach_process";
+    QTest::newRow("dap") << "dap"
+                         << "debugpy";
+    QTest::newRow("empty") << ""
+                           << "debugpy";
+    QTest::newRow("unknown word") << "gdb"
+                                  << "debugpy";
 }
 
 void TestScriptingDebugSetup::backendWords()
@@ -125,7 +135,8 @@ void TestScriptingDebugSetup::spellingsOfAnIdShareOneFolder()
 {
     NestedRunRoot root;
     QVERIFY(root.isValid());
-    const QString expected = root.pluginFolder(QStringLiteral("foo")) + QStringLiteral("/debug.ini");
+    const QString expected
+        = root.pluginFolder(QStringLiteral("foo")) + QStringLiteral("/debug.ini");
     QCOMPARE(debugConfigPath(QStringLiteral(" Plugin.Foo ")), expected);
     QCOMPARE(debugConfigPath(QStringLiteral("foo")), expected);
     // The folder is there once the path is asked for, even before anything is written.
@@ -176,14 +187,26 @@ void TestScriptingDebugSetup::theFileWinsOverTheArguments_data()
     QTest::addColumn<QString>("storedListen");
     QTest::addColumn<QString>("backend");
     QTest::addColumn<QString>("listen");
-    QTest::newRow("no file keeps the arguments") << "" << "" << "pycharm" << "localhost:4000";
-    QTest::newRow("both stored") << "PyDevD" << "localhost:6000" << "pycharm" << "localhost:6000";
-    QTest::newRow("only the backend stored") << "attach-to-process" << "" << "attach_process"
+    QTest::newRow("no file keeps the arguments") << ""
+                                                 << ""
+                                                 << "pycharm"
+                                                 << "localhost:4000";
+    QTest::newRow("both stored") << "PyDevD"
+                                 << "localhost:6000"
+                                 << "pycharm"
+                                 << "localhost:6000";
+    QTest::newRow("only the backend stored") << "attach-to-process"
+                                             << ""
+                                             << "attach_process"
                                              << "localhost:4000";
-    QTest::newRow("a bad stored address gives the default")
-        << "dap" << "localhost:0" << "debugpy" << "127.0.0.1:5678";
-    QTest::newRow("a stored network host stays on loopback")
-        << "dap" << "0.0.0.0:9000" << "debugpy" << "127.0.0.1:9000";
+    QTest::newRow("a bad stored address gives the default") << "dap"
+                                                            << "localhost:0"
+                                                            << "debugpy"
+                                                            << "127.0.0.1:5678";
+    QTest::newRow("a stored network host stays on loopback") << "dap"
+                                                             << "0.0.0.0:9000"
+                                                             << "debugpy"
+                                                             << "127.0.0.1:9000";
 }
 
 void TestScriptingDebugSetup::theFileWinsOverTheArguments()

@@ -41,7 +41,8 @@ QJsonObject terminalCommandContext(const TableView &view, const TableModel &mode
     QJsonObject context;
     context.insert(QStringLiteral("filepath"), path);
     // An empty path would name the working folder.
-    context.insert(QStringLiteral("filename"), path.isEmpty() ? QString() : QFileInfo(path).fileName());
+    context.insert(QStringLiteral("filename"),
+                   path.isEmpty() ? QString() : QFileInfo(path).fileName());
     context.insert(QStringLiteral("folderpath"), path.isEmpty() ? QString() : view.fileDirectory());
 
     QString row;
@@ -80,7 +81,8 @@ PythonTerminalWidget *MainWindow::openPluginPythonTerminal(const QString &tabNam
         return nullptr;
     const int index = consolePanel->indexOfConsole(tabName);
     if (index >= 0) {
-        if (auto *existing = qobject_cast<PythonTerminalWidget *>(consolePanel->consoleWidget(index)))
+        if (auto *existing
+            = qobject_cast<PythonTerminalWidget *>(consolePanel->consoleWidget(index)))
             return existing;
         if (!consolePanel->isPlaceholderTab(index))
             return nullptr;

@@ -29,7 +29,8 @@ bool isLoopbackHost(const QString &host)
 bool isUsableConfigFile(const QString &path)
 {
     const QFileInfo file(path);
-    return !path.isEmpty() && (!file.exists() || (file.isFile() && file.size() <= maxDebugConfigBytes));
+    return !path.isEmpty()
+        && (!file.exists() || (file.isFile() && file.size() <= maxDebugConfigBytes));
 }
 
 } // namespace

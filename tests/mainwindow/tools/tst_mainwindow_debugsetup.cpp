@@ -19,7 +19,8 @@ QStringList promptOf(const Launcher &launcher)
 {
     QStringList shown { launcher.promptText() };
     for (const OptionData &option : launcher.optionData())
-        shown << option.text + QLatin1Char('|') + option.detail + QLatin1Char('|') + option.response;
+        shown << option.text + QLatin1Char('|') + option.detail + QLatin1Char('|')
+                + option.response;
     return shown;
 }
 
@@ -95,28 +96,37 @@ void TestMainWindowDebugSetup::answersGiveTheReplyAndTheFile_data()
     QTest::addColumn<QString>("stored");
 
     QTest::newRow("pydevd in mixed case, first option")
-        << "PyDevD" << "5678" << QStringList { "0" }
-        << reply("debug", "debugpy", "127.0.0.1:5678") << "debugpy";
-    QTest::newRow("second option") << "dap" << "" << QStringList { "1" }
-                                   << reply("debug", "pycharm", "127.0.0.1:5678") << "pycharm";
+        << "PyDevD"
+        << "5678" << QStringList { "0" } << reply("debug", "debugpy", "127.0.0.1:5678")
+        << "debugpy";
+    QTest::newRow("second option")
+        << "dap"
+        << "" << QStringList { "1" } << reply("debug", "pycharm", "127.0.0.1:5678") << "pycharm";
     QTest::newRow("-1 attaches to the process")
-        << "dap" << "localhost:7000" << QStringList { "-1" }
+        << "dap"
+        << "localhost:7000" << QStringList { "-1" }
         << reply("debug", "attach_process", "localhost:7000") << "attach_process";
     QTest::newRow("set up again, then the first option")
-        << "pycharm" << "6000" << QStringList { "2", "0" }
-        << reply("debug", "debugpy", "127.0.0.1:6000") << "debugpy";
-    QTest::newRow("3 is no option") << "pycharm" << "70000" << QStringList { "3" }
-                                    << reply("cancel", "pycharm", "127.0.0.1:5678") << "";
-    QTest::newRow("a text is no number") << "dap" << "::1:5678" << QStringList { "first" }
+        << "pycharm"
+        << "6000" << QStringList { "2", "0" } << reply("debug", "debugpy", "127.0.0.1:6000")
+        << "debugpy";
+    QTest::newRow("3 is no option")
+        << "pycharm"
+        << "70000" << QStringList { "3" } << reply("cancel", "pycharm", "127.0.0.1:5678") << "";
+    QTest::newRow("a text is no number") << "dap"
+                                         << "::1:5678" << QStringList { "first" }
                                          << reply("cancel", "debugpy", "127.0.0.1:5678") << "";
-    QTest::newRow("Esc cancels") << "dap" << "0" << QStringList { escapeKey }
+    QTest::newRow("Esc cancels") << "dap"
+                                 << "0" << QStringList { escapeKey }
                                  << reply("cancel", "debugpy", "127.0.0.1:5678") << "";
     QTest::newRow("attach-to-process is stored as pycharm before the prompt")
-        << "attach-to-process" << "5678" << QStringList { escapeKey }
-        << reply("cancel", "pycharm", "127.0.0.1:5678") << "pycharm";
+        << "attach-to-process"
+        << "5678" << QStringList { escapeKey } << reply("cancel", "pycharm", "127.0.0.1:5678")
+        << "pycharm";
     QTest::newRow("a network interface stays on loopback")
-        << "dap" << "0.0.0.0:9000" << QStringList { "0" }
-        << reply("debug", "debugpy", "127.0.0.1:9000") << "debugpy";
+        << "dap"
+        << "0.0.0.0:9000" << QStringList { "0" } << reply("debug", "debugpy", "127.0.0.1:9000")
+        << "debugpy";
 }
 
 void TestMainWindowDebugSetup::answersGiveTheReplyAndTheFile()
@@ -130,8 +140,8 @@ void TestMainWindowDebugSetup::answersGiveTheReplyAndTheFile()
     QVERIFY(harness.ready());
     PromptAnswers prompts(harness, answers);
 
-    const QString text
-        = harness.window().pluginDebugSetupLauncher(QStringLiteral(" Plugin.Formulas "), backend, listen);
+    const QString text = harness.window().pluginDebugSetupLauncher(
+        QStringLiteral(" Plugin.Formulas "), backend, listen);
     QCOMPARE(objectOf(text), expected);
     QVERIFY2(!text.contains(QLatin1Char(' ')), qPrintable(text));
     const QStringList prompt { "Debug Setup:", "Use DAP|debugpy|0",
@@ -144,7 +154,8 @@ void TestMainWindowDebugSetup::answersGiveTheReplyAndTheFile()
         return;
     const QSettings file(path, QSettings::IniFormat);
     QCOMPARE(file.value(QStringLiteral("debug/backend")).toString(), stored);
-    QCOMPARE(file.value(QStringLiteral("debug/listen")).toString(), expected.value("listen").toString());
+    QCOMPARE(file.value(QStringLiteral("debug/listen")).toString(),
+             expected.value("listen").toString());
 }
 
 void TestMainWindowDebugSetup::theStoredAttachIsOfferedAsTheDebugServer()
@@ -160,8 +171,9 @@ void TestMainWindowDebugSetup::theStoredAttachIsOfferedAsTheDebugServer()
     }
     QString storedBeforeThePrompt;
     QTimer::singleShot(0, &window, [&] {
-        storedBeforeThePrompt
-            = QSettings(path, QSettings::IniFormat).value(QStringLiteral("debug/backend")).toString();
+        storedBeforeThePrompt = QSettings(path, QSettings::IniFormat)
+                                    .value(QStringLiteral("debug/backend"))
+                                    .toString();
     });
     PromptAnswers prompts(harness, { escapeKey });
     QCOMPARE(objectOf(window.pluginDebugSetupLauncher("plugin.formulas", "dap", "5678")),

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void aPlaceholderIsReplacedInPlace();
     void showThenCloseTheLastTab();
     void closingARegisteredConsoleKeepsThePanel();
+    void aCloseRequestFromNoTabChangesNothing();
     void clearKeepsTheTerminal();
     void startProcess_data();
     void startProcess();
@@ -180,8 +181,9 @@ void TestMainWindowPluginConsole::aPlaceholderIsReplacedInPlace()
     MainWindow &window = harness.window();
     ConsolePanelWidget *panel = window.consolePanel;
     panel->addConsoleTab(new QLabel(QStringLiteral("first")), QStringLiteral("First"));
-    panel->setAvailableConsoles({ { QStringLiteral("open_formulas_console"), QStringLiteral("Formulas") },
-                                  { QStringLiteral("open_other_console"), QStringLiteral("Other") } });
+    panel->setAvailableConsoles(
+        { { QStringLiteral("open_formulas_console"), QStringLiteral("Formulas") },
+          { QStringLiteral("open_other_console"), QStringLiteral("Other") } });
     const int index = panel->indexOfConsole(QStringLiteral("Formulas"));
     QVERIFY(panel->isPlaceholderTab(index));
     panel->setCurrentIndex(index);
@@ -231,7 +233,8 @@ void TestMainWindowPluginConsole::closingARegisteredConsoleKeepsThePanel()
     QVERIFY(harness.ready());
     MainWindow &window = harness.window();
     ConsolePanelWidget *panel = window.consolePanel;
-    panel->setAvailableConsoles({ { QStringLiteral("open_formulas_console"), QStringLiteral("Formulas") } });
+    panel->setAvailableConsoles(
+        { { QStringLiteral("open_formulas_console"), QStringLiteral("Formulas") } });
     window.pluginPythonTerminalShow(QStringLiteral("Formulas"));
     const QPointer<QWidget> terminal(tabNamed(window, "Formulas"));
     QVERIFY(qobject_cast<PythonTerminalWidget *>(terminal));
@@ -242,6 +245,24 @@ void TestMainWindowPluginConsole::closingARegisteredConsoleKeepsThePanel()
     QCOMPARE(panel->consoleCount(), 1);
     QVERIFY(panel->isPlaceholderTab(panel->indexOfConsole(QStringLiteral("Formulas"))));
     QVERIFY(window.windowSettings().boolValue(SHOW_CONSOLE_PANEL_SETTING));
+}
+
+void TestMainWindowPluginConsole::aCloseRequestFromNoTabChangesNothing()
+{
+    WindowHarness harness(1100, 800);
+    QVERIFY(harness.ready());
+    MainWindow &window = harness.window();
+    window.showConsolePanel(true, false);
+    QCOMPARE(window.consolePanel->consoleCount(), 0);
+    auto *loose = new PythonTerminalWidget;
+    const QPointer<PythonTerminalWidget> guarded(loose);
+    window.connectPluginPythonTerminal(loose);
+
+    Q_EMIT loose->closeRequestedSignal();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!guarded.isNull());
+    QVERIFY(window.windowSettings().boolValue(SHOW_CONSOLE_PANEL_SETTING));
+    delete loose;
 }
 
 void TestMainWindowPluginConsole::clearKeepsTheTerminal()
@@ -286,7 +307,8 @@ void TestMainWindowPluginConsole::startProcess()
         return;
     }
     // A second start while the interpreter runs changes nothing.
-    window.pluginPythonTerminalStartProcess(QStringLiteral("Formulas"), QStringLiteral("no-such-python"));
+    window.pluginPythonTerminalStartProcess(QStringLiteral("Formulas"),
+                                            QStringLiteral("no-such-python"));
     QVERIFY(terminal->isProcessRunning());
     QVERIFY(!terminal->toPlainText().contains(QStringLiteral("Failed to start")));
     QTRY_VERIFY_WITH_TIMEOUT(terminal->toPlainText().endsWith(QStringLiteral(">>> ")), 20000);
@@ -301,7 +323,8 @@ void TestMainWindowPluginConsole::theTerminalFollowsTheActiveTablesFolder()
     QVERIFY(harness.ready());
     MainWindow &window = harness.window();
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("one")) && QDir(dir.path()).mkpath(QStringLiteral("two")));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("one"))
+            && QDir(dir.path()).mkpath(QStringLiteral("two")));
     TableView *first = openTableBytes(window, dir, QStringLiteral("one/first.csv"), lettered);
     QVERIFY(first);
     QVERIFY(window.pluginOpenTerminal());
@@ -333,10 +356,14 @@ void TestMainWindowPluginConsole::runTerminalCommand_data()
     QTest::addColumn<QString>("arrange");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("message");
-    QTest::newRow("only spaces") << "" << "   " << "The selected Terminal Command has no syntax.";
-    QTest::newRow("the tab holds another console")
-        << "taken" << "echo hi" << "Could not open the terminal.";
-    QTest::newRow("a command still runs") << "busy" << "echo hi"
+    QTest::newRow("only spaces") << ""
+                                 << "   "
+                                 << "The selected Terminal Command has no syntax.";
+    QTest::newRow("the tab holds another console") << "taken"
+                                                   << "echo hi"
+                                                   << "Could not open the terminal.";
+    QTest::newRow("a command still runs") << "busy"
+                                          << "echo hi"
                                           << "The terminal is busy running another command.";
 }
 
@@ -385,7 +412,8 @@ void TestMainWindowPluginConsole::terminalErrorIsWrittenInTheErrorStyle()
     QCOMPARE(terminal->toPlainText(), text);
 
     QVERIFY(window.pluginPythonTerminalClose(QStringLiteral("Terminal")));
-    window.consolePanel->addConsoleTab(new QLabel(QStringLiteral("taken")), QStringLiteral("Terminal"));
+    window.consolePanel->addConsoleTab(new QLabel(QStringLiteral("taken")),
+                                       QStringLiteral("Terminal"));
     QVERIFY(!window.pluginShowTerminalError(QStringLiteral("Command failed.")));
     QVERIFY(!window.pluginOpenTerminal());
 }
@@ -406,19 +434,28 @@ void TestMainWindowPluginConsole::commandContext_data()
     const Range besideBlock = block(0, 1, 1, 2);
     const QStringList belowHidden { "r2b", "r2c", "r3b", "r3c" };
     // A table numbered from 0 has its first row and column as 0, not as no main cell.
-    QTest::newRow("first row, numbered from 0")
-        << 0 << std::vector<int> {} << Range(0, 0, 1) << "0" << "0" << "r0a" << topLeftBlock << topLeft;
-    QTest::newRow("first row, numbered from 1")
-        << 1 << std::vector<int> {} << Range(0, 0, 1) << "1" << "1" << "r0a" << topLeftBlock << topLeft;
+    QTest::newRow("first row, numbered from 0") << 0 << std::vector<int> {} << Range(0, 0, 1) << "0"
+                                                << "0"
+                                                << "r0a" << topLeftBlock << topLeft;
+    QTest::newRow("first row, numbered from 1") << 1 << std::vector<int> {} << Range(0, 0, 1) << "1"
+                                                << "1"
+                                                << "r0a" << topLeftBlock << topLeft;
     QTest::newRow("hidden rows before the main cell, from 0")
-        << 0 << std::vector<int> { 0, 1 } << Range(0, 1, 1) << "2" << "1" << "r2b" << besideBlock << belowHidden;
+        << 0 << std::vector<int> { 0, 1 } << Range(0, 1, 1) << "2"
+        << "1"
+        << "r2b" << besideBlock << belowHidden;
     QTest::newRow("hidden rows before the main cell, from 1")
-        << 1 << std::vector<int> { 0, 1 } << Range(0, 1, 1) << "3" << "2" << "r2b" << besideBlock << belowHidden;
+        << 1 << std::vector<int> { 0, 1 } << Range(0, 1, 1) << "3"
+        << "2"
+        << "r2b" << besideBlock << belowHidden;
     QTest::newRow("no main cell") << 1 << std::vector<int> {} << Range(RangeType::None) << ""
-                                  << "" << "" << topLeftBlock << topLeft;
+                                  << ""
+                                  << "" << topLeftBlock << topLeft;
     // Past the rows the model has, the row keeps its number; there is no cell to read.
     QTest::newRow("main cell below the table")
-        << 1 << std::vector<int> {} << Range(100000, 1, 1) << "100001" << "2" << "" << topLeftBlock << topLeft;
+        << 1 << std::vector<int> {} << Range(100000, 1, 1) << "100001"
+        << "2"
+        << "" << topLeftBlock << topLeft;
 }
 
 void TestMainWindowPluginConsole::commandContext()
@@ -511,10 +548,10 @@ void TestMainWindowPluginConsole::openFileInTextEditor()
         return launcherStarts;
     });
     const QString argument = target == QLatin1String("file") ? file
-        : target == QLatin1String("padded")                 ? QStringLiteral("  ") + file + QStringLiteral(" ")
-        : target == QLatin1String("missing")                ? file + QStringLiteral(".gone")
-        : target == QLatin1String("folder")                 ? dir.path()
-                                                            : QStringLiteral("   ");
+        : target == QLatin1String("padded")  ? QStringLiteral("  ") + file + QStringLiteral(" ")
+        : target == QLatin1String("missing") ? file + QStringLiteral(".gone")
+        : target == QLatin1String("folder")  ? dir.path()
+                                             : QStringLiteral("   ");
 
     const bool opened = window.pluginOpenFileInTextEditor(argument);
     MainWindow::setExternalEditorLauncher({});
