@@ -84,6 +84,7 @@ private Q_SLOTS:
     void theStoredAttachIsOfferedAsTheDebugServer();
     void theFileOverridesTheArgumentsAlsoOnCancel();
     void anUnsafeIdAsksNothingAndWritesNothing();
+    void aFileThatCannotBeWrittenStillGivesTheChoice();
 };
 
 void TestMainWindowDebugSetup::answersGiveTheReplyAndTheFile_data()
@@ -210,6 +211,19 @@ void TestMainWindowDebugSetup::anUnsafeIdAsksNothingAndWritesNothing()
              reply("cancel", "attach_process", "127.0.0.1:9000"));
     QCOMPARE(prompts.prompts.size(), 0);
     QCOMPARE(harness.runRoot().listing(), before);
+}
+
+void TestMainWindowDebugSetup::aFileThatCannotBeWrittenStillGivesTheChoice()
+{
+    WindowHarness harness;
+    QVERIFY(harness.ready());
+    // A folder where the file belongs can be neither read nor replaced.
+    const QString path = harness.runRoot().configFile(QStringLiteral("plugins/formulas/debug.ini"));
+    QVERIFY(QDir().mkpath(path));
+    PromptAnswers prompts(harness, { "1" });
+    QCOMPARE(objectOf(harness.window().pluginDebugSetupLauncher("formulas", "dap", "5678")),
+             reply("debug", "pycharm", "127.0.0.1:5678"));
+    QVERIFY(QFileInfo(path).isDir());
 }
 
 QTEST_MAIN(TestMainWindowDebugSetup)
