@@ -61,6 +61,7 @@ struct SqlFilterResult;
 class Launcher;
 class PrevOptionWidget;
 class PythonTerminalWidget;
+class TerminalWidget;
 struct ScriptSettingEntry;
 class QAbstractScrollArea;
 class ImportWindow;
@@ -668,6 +669,23 @@ private:
     QJsonObject setTableScriptSetting(TableView &view, const ScriptSettingEntry &entry,
                                       const QJsonValue &value);
     friend class TestMainWindowScriptSettings;
+    // Console services: a plug-in's Python terminal by tab name and the shell terminal, each
+    // found, made as a new tab or put in place of its placeholder; none when the tab holds a
+    // console of another kind.
+    PythonTerminalWidget *openPluginPythonTerminal(const QString &tabName);
+    TerminalWidget *openTerminalWidget();
+    // The tab goes (a registered console's back to its placeholder), its widget is released,
+    // and with the last tab the console panel hides.
+    void closeConsoleTab(int index);
+    void closePluginPythonTerminal(PythonTerminalWidget *terminal);
+    friend class TestMainWindowPluginConsole;
+
+public:
+    // A Python terminal the window opened for a plug-in: when it asks to close, its console tab
+    // goes, and with the last tab the console panel.
+    void connectPluginPythonTerminal(PythonTerminalWidget *terminal);
+
+private:
     // End of host surface of plug-ins
 
     friend class TestMainWindowPanes;
@@ -2241,7 +2259,8 @@ public:
     MergeFilesWindow *currentMergeFilesWindow() const;
     void openExcelExportWindow(const std::vector<TableView *> &tables);
     ExcelExportWindow *currentExcelExportWindow() const;
-    void openFileInExternalTextEditor(const QString &filePath, const QString &editorSetting);
+    // Whether the editor started; when it did not, the user is told.
+    bool openFileInExternalTextEditor(const QString &filePath, const QString &editorSetting);
     // The external editor lives with the application; it hands the launcher down.
     using ExternalEditorLauncher
         = std::function<bool(const QString &editorSetting, const QString &filePath)>;
@@ -2658,17 +2677,11 @@ public Q_SLOTS:
     bool commandToggleFreezeHeaderRowsAndColumns(const QString &filepath = QString());
     bool commandToggleWriteBom(const QString &filepath = QString());
 
-public:
-    // A Python terminal the window opened for a plug-in: when it asks to close, its console tab
-    // goes, and with the last tab the console panel.
-    void connectPluginPythonTerminal(PythonTerminalWidget *terminal);
-
 private:
     // Flips the window's setting and applies the window's settings, without animation.
     bool toggleWindowSetting(SettingType id);
     bool toggleTableSetting(const QString &filepath, SettingType id,
                             void (TableView::*setter)(bool, bool));
-    void closePluginPythonTerminal(PythonTerminalWidget *terminal);
 
     // Set commands: prompts that ask for the value, one-step choices, the external editor and
     // the header counts taken from the main cell.

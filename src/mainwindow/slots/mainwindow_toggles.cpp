@@ -1,7 +1,5 @@
 #include "mainwindow/mainwindow.h"
 
-#include "panes/panels/consolepanelwidget.h"
-#include "panes/terminal/pythonterminalwidget.h"
 #include "texteditor/abstracttexteditorwidget.h"
 #include "texteditor/texteditorpanelwidget.h"
 
@@ -288,31 +286,4 @@ bool MainWindow::commandToggleWriteBom(const QString &filepath)
         view->setWriteBomForFileSave(!view->writeBom);
         return true;
     });
-}
-
-// --- plug-in Python terminals ---
-
-void MainWindow::connectPluginPythonTerminal(PythonTerminalWidget *terminal)
-{
-    if (!terminal)
-        return;
-    const QPointer<PythonTerminalWidget> guarded(terminal);
-    connect(terminal, &PythonTerminalWidget::closeRequestedSignal, this,
-            [this, guarded] { closePluginPythonTerminal(guarded); });
-}
-
-void MainWindow::closePluginPythonTerminal(PythonTerminalWidget *terminal)
-{
-    if (!terminal || !consolePanel)
-        return;
-    for (int index = 0; index < consolePanel->consoleCount(); ++index) {
-        if (consolePanel->consoleWidget(index) == terminal) {
-            consolePanel->closeConsole(index);
-            break;
-        }
-    }
-    // The request comes from inside the terminal's own handlers.
-    terminal->deleteLater();
-    if (consolePanel->consoleCount() == 0)
-        showConsolePanel(false, true);
 }

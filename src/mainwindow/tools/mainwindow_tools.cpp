@@ -186,16 +186,17 @@ void MainWindow::onFilePropertiesChanged()
         filePropertiesWidget->updateFromModel();
 }
 
-void MainWindow::openFileInExternalTextEditor(const QString &filePath, const QString &editorSetting)
+bool MainWindow::openFileInExternalTextEditor(const QString &filePath, const QString &editorSetting)
 {
     const ExternalEditorLauncher &launch = editorLauncher();
     if (launch && launch(editorSetting, filePath))
-        return;
+        return true;
     MsgBox::showMessage(this, QString(),
                         tr("The external text editor \"%1\" could not be started. Choose "
                            "another one in the \"External Text Editor\" setting.")
                             .arg(editorSetting),
                         QMessageBox::Ok);
+    return false;
 }
 
 void MainWindow::onFilesImported(const QStringList &paths, const ExtensionData &parameters)
