@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -306,6 +307,9 @@ void FileExtensionsManagerWidget::addRow(const ExtensionData &data, bool blank)
         selectByData(encoding, Utilities::encodingTypeToString(data.encoding));
         selectByData(parsingStandard, Utilities::parsingStandardToString(data.parsingStandard));
     }
+    // A text wider than its box shows its beginning, as the other boxes do.
+    extension->lineEdit()->home(false);
+    delimiter->lineEdit()->home(false);
     const QList<QComboBox *> combos { extension, delimiter, lineEnding, encoding,
                                       parsingStandard };
     for (int column = ExtensionColumn; column <= ParsingStandardColumn; ++column)
