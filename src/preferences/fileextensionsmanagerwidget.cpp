@@ -33,10 +33,9 @@ const QString unitSeparatorKey = QStringLiteral("Unit Separator");
 const QString autoDelimiterKey = QStringLiteral("(auto)");
 const QString noDelimiterKey = QStringLiteral("(none)");
 
-constexpr std::array<int, FileExtensionsManagerWidget::ColumnCount> baseColumnWidths { 100, 100,
-                                                                                      125, 200,
-                                                                                      125, 75,
-                                                                                      75 };
+constexpr std::array<int, FileExtensionsManagerWidget::ColumnCount> baseColumnWidths {
+    100, 100, 125, 200, 125, 75, 75
+};
 
 const QList<EncodingType> &encodingItems()
 {
@@ -49,27 +48,12 @@ const QList<EncodingType> &encodingItems()
 }
 
 // The English names are the items' data, so the rows read the same in every language.
-QStringList lineEndingNames(bool translate)
+template<typename Value>
+QStringList namesOf(const QList<Value> &values, QString (*name)(Value, bool), bool translate)
 {
     QStringList names;
-    for (LineEndingType type : Utilities::offeredLineEndingTypes())
-        names << Utilities::lineEndingTypeToDisplayString(type, translate);
-    return names;
-}
-
-QStringList encodingNames(bool translate)
-{
-    QStringList names;
-    for (EncodingType type : encodingItems())
-        names << Utilities::encodingTypeToString(type, translate);
-    return names;
-}
-
-QStringList parsingStandardNames(bool translate)
-{
-    QStringList names;
-    for (ParsingStandard standard : Utilities::offeredParsingStandards())
-        names << Utilities::parsingStandardToString(standard, translate);
+    for (Value value : values)
+        names << name(value, translate);
     return names;
 }
 
@@ -77,11 +61,13 @@ QStringList columnNames(int column, bool translate)
 {
     switch (column) {
     case FileExtensionsManagerWidget::LineEndingColumn:
-        return lineEndingNames(translate);
+        return namesOf(Utilities::offeredLineEndingTypes(),
+                       &Utilities::lineEndingTypeToDisplayString, translate);
     case FileExtensionsManagerWidget::EncodingColumn:
-        return encodingNames(translate);
+        return namesOf(encodingItems(), &Utilities::encodingTypeToString, translate);
     case FileExtensionsManagerWidget::ParsingStandardColumn:
-        return parsingStandardNames(translate);
+        return namesOf(Utilities::offeredParsingStandards(), &Utilities::parsingStandardToString,
+                       translate);
     default:
         return {};
     }
@@ -157,7 +143,9 @@ QString delimiterOf(const QComboBox *comboBox)
 FileExtensionsManagerWidget::FileExtensionsManagerWidget(const Settings &settings,
                                                          const ExtensionDataVec &extensions,
                                                          QWidget *parent)
-    : QScrollArea(parent), settings(settings), extensions(extensions)
+    : QScrollArea(parent)
+    , settings(settings)
+    , extensions(extensions)
 {
     buildPage();
 }
@@ -258,8 +246,9 @@ void FileExtensionsManagerWidget::buildTable()
     if (!isEnglishUiLanguage()) {
         for (int column = 0; column < ColumnCount; ++column) {
             tableWidget->resizeColumnToContents(column);
-            tableWidget->setColumnWidth(column, std::max(tableWidget->columnWidth(column),
-                                                         baseColumnWidths[std::size_t(column)]));
+            tableWidget->setColumnWidth(
+                column,
+                std::max(tableWidget->columnWidth(column), baseColumnWidths[std::size_t(column)]));
         }
         fitTableToContents();
     }
@@ -310,8 +299,7 @@ void FileExtensionsManagerWidget::addRow(const ExtensionData &data, bool blank)
     // A text wider than its box shows its beginning, as the other boxes do.
     extension->lineEdit()->home(false);
     delimiter->lineEdit()->home(false);
-    const QList<QComboBox *> combos { extension, delimiter, lineEnding, encoding,
-                                      parsingStandard };
+    const QList<QComboBox *> combos { extension, delimiter, lineEnding, encoding, parsingStandard };
     for (int column = ExtensionColumn; column <= ParsingStandardColumn; ++column)
         tableWidget->setCellWidget(row, column, combos.at(column));
     rememberAsciiSeparatedState(row);
@@ -374,7 +362,7 @@ QPushButton *FileExtensionsManagerWidget::buttonAt(int row, int column) const
 }
 
 int FileExtensionsManagerWidget::rowOfWidget(const QObject *widget, int firstColumn,
-                                            int lastColumn) const
+                                             int lastColumn) const
 {
     for (int row = 0; row < tableWidget->rowCount(); ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
@@ -394,8 +382,8 @@ ExtensionData FileExtensionsManagerWidget::rowData(int row) const
         if (!comboAt(row, column))
             return data;
     }
-    const QString extension
-        = Utilities::normalizeExtension(canonicalNoneOption(comboAt(row, ExtensionColumn)->currentText()));
+    const QString extension = Utilities::normalizeExtension(
+        canonicalNoneOption(comboAt(row, ExtensionColumn)->currentText()));
     if (extension.isEmpty())
         return data;
     data.extension = extension;
@@ -469,8 +457,8 @@ void FileExtensionsManagerWidget::leaveAsciiSeparatedForm(int row, int changedCo
 void FileExtensionsManagerWidget::rememberAsciiSeparatedState(int row)
 {
     for (int column : { DelimiterColumn, LineEndingColumn, ParsingStandardColumn })
-        comboAt(row, column)->setProperty(asciiStateProperty,
-                                          holdsAsciiSeparatedValue(row, column));
+        comboAt(row, column)
+            ->setProperty(asciiStateProperty, holdsAsciiSeparatedValue(row, column));
 }
 
 void FileExtensionsManagerWidget::onComboBoxChanged(QComboBox *comboBox)
@@ -492,7 +480,8 @@ void FileExtensionsManagerWidget::onComboBoxChanged(QComboBox *comboBox)
         } else if (was && !now) {
             bool othersHold = true;
             for (int other : { DelimiterColumn, LineEndingColumn, ParsingStandardColumn })
-                othersHold = othersHold && (other == column || holdsAsciiSeparatedValue(row, other));
+                othersHold
+                    = othersHold && (other == column || holdsAsciiSeparatedValue(row, other));
             if (othersHold)
                 leaveAsciiSeparatedForm(row, column);
         }
@@ -531,8 +520,8 @@ bool FileExtensionsManagerWidget::restoreRowDefaults(int row)
                 shown = Utilities::lineEndingTypeToDisplayString(
                     Utilities::stringToLineEndingType(text), true);
             else if (column == EncodingColumn)
-                shown = Utilities::encodingTypeToString(Utilities::stringToEncodingType(text),
-                                                        true);
+                shown
+                    = Utilities::encodingTypeToString(Utilities::stringToEncodingType(text), true);
             else
                 shown = Utilities::parsingStandardToString(Utilities::stringToParsingStandard(text),
                                                            true);

@@ -50,18 +50,18 @@ void scrollToTop(QScrollArea *area)
 PreferencesWindow::PreferencesWindow(const Settings &settings, const CommandTable &commandTable,
                                      const ExtensionDataVec &fileExtensions, QWidget *parent,
                                      int page)
-    : QWidget(parent, Qt::Window | Qt::WindowCloseButtonHint),
-      settings(settings),
-      commandTable(commandTable),
-      fileExtensions(fileExtensions)
+    : QWidget(parent, Qt::Window | Qt::WindowCloseButtonHint)
+    , settings(settings)
+    , commandTable(commandTable)
+    , fileExtensions(fileExtensions)
 {
     setWindowTitle(tr("Preferences - %1").arg(Utilities::applicationName()));
     pluginsManager = new PluginsManagerWidget;
 
     navList = new QListWidget;
     navList->setObjectName(QStringLiteral("prefsNavList"));
-    navList->addItems({ tr("Settings"), tr("Keyboard Shortcuts"), tr("File Extension Options"),
-                        tr("Plugins") });
+    navList->addItems(
+        { tr("Settings"), tr("Keyboard Shortcuts"), tr("File Extension Options"), tr("Plugins") });
     navList->setFrameShape(QFrame::NoFrame);
     navList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     navList->setUniformItemSizes(true);

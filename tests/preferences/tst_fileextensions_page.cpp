@@ -235,8 +235,9 @@ void TestFileExtensionsPage::defaultButton()
 
 void TestFileExtensionsPage::restoreDefaultParameters()
 {
-    Page page(Settings(), { record(QStringLiteral("csv"), QStringLiteral(";"), UNIX, AUTO),
-                            record(QStringLiteral("xyz"), QStringLiteral(";"), UNIX, AUTO) });
+    Page page(Settings(),
+              { record(QStringLiteral("csv"), QStringLiteral(";"), UNIX, AUTO),
+                record(QStringLiteral("xyz"), QStringLiteral(";"), UNIX, AUTO) });
     QSignalSpy lists(&page, &Page::extensionDataListUpdatedSignal);
     page.restoreButton()->click();
     QCOMPARE(shownValues(page, 0), QStringList({ "(auto)", crlf, "UTF-8", rfc }));
@@ -254,15 +255,14 @@ void TestFileExtensionsPage::recordsAreShownAndPublishedAgain_data()
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("published");
-    QTest::newRow("line ending 2") << record("a", ",", MAC) << "a"
-                                   << QStringList { "Comma (,)", lf, "UTF-8", rfc }
-                                   << "a|,|,|1|0|0";
-    QTest::newRow("line ending 3") << record("a", ",", LINUX) << "a"
-                                   << QStringList { "Comma (,)", lf, "UTF-8", rfc }
-                                   << "a|,|,|1|0|0";
+    QTest::newRow("line ending 2")
+        << record("a", ",", MAC) << "a" << QStringList { "Comma (,)", lf, "UTF-8", rfc }
+        << "a|,|,|1|0|0";
+    QTest::newRow("line ending 3")
+        << record("a", ",", LINUX) << "a" << QStringList { "Comma (,)", lf, "UTF-8", rfc }
+        << "a|,|,|1|0|0";
     QTest::newRow("encoding 4") << record("a", "\t", WINDOWS, UTF16FEFF) << "a"
-                                << QStringList { "Tab", crlf, "UTF-16", rfc }
-                                << "a|\t|\t|0|1|0";
+                                << QStringList { "Tab", crlf, "UTF-16", rfc } << "a|\t|\t|0|1|0";
     QTest::newRow("encoding 5") << record("a", ";", WINDOWS, UTF16FFFE) << "a"
                                 << QStringList { "Semicolon (;)", crlf, "UTF-16", rfc }
                                 << "a|;|;|0|1|0";
@@ -275,9 +275,9 @@ void TestFileExtensionsPage::recordsAreShownAndPublishedAgain_data()
     QTest::newRow("files without extension")
         << record("(none)", "(auto)", WINDOWS, AUTO) << "(none)"
         << QStringList { "(auto)", crlf, "(auto)", rfc } << "(none)|(auto)|(auto)|0|44|0";
-    QTest::newRow("extension with dot and capitals") << record(".DAT", "|") << "dat"
-                                                     << QStringList { "Pipe (|)", crlf, "UTF-8", rfc }
-                                                     << "dat|||||0|0|0";
+    QTest::newRow("extension with dot and capitals")
+        << record(".DAT", "|") << "dat" << QStringList { "Pipe (|)", crlf, "UTF-8", rfc }
+        << "dat|||||0|0|0";
 }
 
 void TestFileExtensionsPage::recordsAreShownAndPublishedAgain()
@@ -301,7 +301,8 @@ void TestFileExtensionsPage::typedDelimiters_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("delimiter");
-    QTest::newRow("semicolon word") << "semicolon" << ";";
+    QTest::newRow("semicolon word") << "semicolon"
+                                    << ";";
     QTest::newRow("none in other capitals") << "(None)"
                                             << "";
     QTest::newRow("two colons") << "::"
@@ -328,17 +329,17 @@ void TestFileExtensionsPage::typedDelimiters()
 
 void TestFileExtensionsPage::asciiSeparatedForm_data()
 {
-    QTest::addColumn<int>("into");     // the column that selects its ASCII-separated value
+    QTest::addColumn<int>("into"); // the column that selects its ASCII-separated value
     QTest::addColumn<QString>("value");
-    QTest::addColumn<int>("outOf");    // the column that then leaves it
+    QTest::addColumn<int>("outOf"); // the column that then leaves it
     QTest::addColumn<QString>("leftTo");
     QTest::addColumn<QStringList>("shownAfter");
     QTest::newRow("parsing standard in, line ending out")
-        << int(Page::ParsingStandardColumn) << asciiSeparated << int(Page::LineEndingColumn)
-        << crlf << QStringList { "Comma (,)", crlf, "UTF-8", rfc };
+        << int(Page::ParsingStandardColumn) << asciiSeparated << int(Page::LineEndingColumn) << crlf
+        << QStringList { "Comma (,)", crlf, "UTF-8", rfc };
     QTest::newRow("line ending in, delimiter out")
-        << int(Page::LineEndingColumn) << recordSeparator << int(Page::DelimiterColumn)
-        << "Tab" << QStringList { "Tab", crlf, "UTF-8", rfc };
+        << int(Page::LineEndingColumn) << recordSeparator << int(Page::DelimiterColumn) << "Tab"
+        << QStringList { "Tab", crlf, "UTF-8", rfc };
     QTest::newRow("delimiter in, parsing standard out")
         << int(Page::DelimiterColumn) << unitSeparator << int(Page::ParsingStandardColumn)
         << "All Quotes" << QStringList { "Comma (,)", crlf, "UTF-8", "All Quotes" };
@@ -354,17 +355,15 @@ void TestFileExtensionsPage::asciiSeparatedForm()
     Page page(Settings(), { record(QStringLiteral("csv"), QStringLiteral(";"), UNIX) });
     QSignalSpy lists(&page, &Page::extensionDataListUpdatedSignal);
     choose(page.comboAt(0, into), value);
-    QCOMPARE(shownValues(page, 0), QStringList({ unitSeparator, recordSeparator, "UTF-8",
-                                                 asciiSeparated }));
+    QCOMPARE(shownValues(page, 0),
+             QStringList({ unitSeparator, recordSeparator, "UTF-8", asciiSeparated }));
     QCOMPARE(lists.size(), 1);
-    QCOMPARE(texts(lastPublished(lists)),
-             QStringList { QStringLiteral("csv|\x1f|\x1f|4|0|4") });
+    QCOMPARE(texts(lastPublished(lists)), QStringList { QStringLiteral("csv|\x1f|\x1f|4|0|4") });
 
     // Another edit of the row keeps the form.
     choose(page.comboAt(0, Page::EncodingColumn), QStringLiteral("UTF-16"));
     QCOMPARE(lists.size(), 2);
-    QCOMPARE(texts(lastPublished(lists)),
-             QStringList { QStringLiteral("csv|\x1f|\x1f|4|1|4") });
+    QCOMPARE(texts(lastPublished(lists)), QStringList { QStringLiteral("csv|\x1f|\x1f|4|1|4") });
     choose(page.comboAt(0, Page::EncodingColumn), QStringLiteral("UTF-8"));
 
     choose(page.comboAt(0, outOf), leftTo);
@@ -377,8 +376,9 @@ void TestFileExtensionsPage::asciiSeparatedForm()
 
 void TestFileExtensionsPage::defaultLeavesTheAsciiSeparatedForm()
 {
-    Page page(Settings(), { record(QStringLiteral("tsv"), QStringLiteral(","), WINDOWS, AUTO,
-                                   ASCII_SEPARATED) });
+    Page page(
+        Settings(),
+        { record(QStringLiteral("tsv"), QStringLiteral(","), WINDOWS, AUTO, ASCII_SEPARATED) });
     QSignalSpy lists(&page, &Page::extensionDataListUpdatedSignal);
     // A record that holds only one of the three values stays as it came until it is edited.
     QCOMPARE(shownValues(page, 0), QStringList({ "Comma (,)", crlf, "(auto)", asciiSeparated }));
@@ -396,9 +396,10 @@ void TestFileExtensionsPage::defaultLeavesTheAsciiSeparatedForm()
 
 void TestFileExtensionsPage::clearAndEmptiedRows()
 {
-    Page page(Settings(), { record(QStringLiteral("csv"), QStringLiteral(",")),
-                            record(QStringLiteral("tsv"), QStringLiteral("\t")),
-                            record(QStringLiteral("psv"), QStringLiteral("|")) });
+    Page page(Settings(),
+              { record(QStringLiteral("csv"), QStringLiteral(",")),
+                record(QStringLiteral("tsv"), QStringLiteral("\t")),
+                record(QStringLiteral("psv"), QStringLiteral("|")) });
     QSignalSpy lists(&page, &Page::extensionDataListUpdatedSignal);
     QSignalSpy updates(&page, &Page::updateSignal);
     page.buttonAt(1, Page::ClearColumn)->click();
@@ -440,9 +441,9 @@ void TestFileExtensionsPage::updateDataRebuildsWithoutPublishing()
 
 void TestFileExtensionsPage::germanRetranslation()
 {
-    Page page(Settings(), { record(QStringLiteral("(none)"), QStringLiteral(","), UNIX),
-                            record(QStringLiteral("dat"), QStringLiteral("::"), WINDOWS, AUTO,
-                                   ALL_QUOTES) });
+    Page page(Settings(),
+              { record(QStringLiteral("(none)"), QStringLiteral(","), UNIX),
+                record(QStringLiteral("dat"), QStringLiteral("::"), WINDOWS, AUTO, ALL_QUOTES) });
     QSignalSpy lists(&page, &Page::extensionDataListUpdatedSignal);
     const QStringList before { text(page.rowData(0)), text(page.rowData(1)) };
 
@@ -454,14 +455,15 @@ void TestFileExtensionsPage::germanRetranslation()
     };
     add("FileExtension", { { "(none)", "(keine)" } });
     add("DelimiterOptions", { { "Comma (,)", "Komma (,)" }, { "(auto)", "(automatisch)" } });
-    add("Utilities", { { "Mac/Linux (LF)", "Mac/Linux (LF) de" },
-                       { "All Quotes", "Alle Anführungszeichen" },
-                       { "(auto)", "(automatisch)" } });
-    add("FileExtensionsManagerWidget", { { "Default", "Standard" },
-                                         { "Clear", "Leeren" },
-                                         { "Extension", "Erweiterung" },
-                                         { "Restore Default Parameters",
-                                           "Standardparameter wiederherstellen" } });
+    add("Utilities",
+        { { "Mac/Linux (LF)", "Mac/Linux (LF) de" },
+          { "All Quotes", "Alle Anführungszeichen" },
+          { "(auto)", "(automatisch)" } });
+    add("FileExtensionsManagerWidget",
+        { { "Default", "Standard" },
+          { "Clear", "Leeren" },
+          { "Extension", "Erweiterung" },
+          { "Restore Default Parameters", "Standardparameter wiederherstellen" } });
     setTextFitLanguage(GERMAN);
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&page, &change);
@@ -471,7 +473,8 @@ void TestFileExtensionsPage::germanRetranslation()
     QCOMPARE(shownValues(page, 0), QStringList({ "Komma (,)", "Mac/Linux (LF) de", "UTF-8", rfc }));
     QCOMPARE(shownValues(page, 1),
              QStringList({ "::", crlf, "(automatisch)", "Alle Anführungszeichen" }));
-    QCOMPARE(page.comboAt(2, Page::DelimiterColumn)->currentText(), QStringLiteral("(automatisch)"));
+    QCOMPARE(page.comboAt(2, Page::DelimiterColumn)->currentText(),
+             QStringLiteral("(automatisch)"));
     QCOMPARE(page.buttonAt(0, Page::DefaultColumn)->text(), QStringLiteral("Standard"));
     QCOMPARE(page.restoreButton()->text(), QStringLiteral("Standardparameter wiederherstellen"));
     QCOMPARE(page.table()->horizontalHeaderItem(0)->text(), QStringLiteral("Erweiterung"));

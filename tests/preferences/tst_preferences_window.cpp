@@ -18,6 +18,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -26,6 +28,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 using namespace ShortcutsPageFixture;
 
@@ -41,6 +44,7 @@ private Q_SLOTS:
     void openingOnPluginsCreatesNoOtherPage();
     void selectingARowTwiceCreatesOnePage();
     void updateDataReachesOnlyPagesBuiltLater();
+    void activatePageScrollsBackToTheTop();
     void navigationListWidth_data();
     void navigationListWidth();
     void drop_data();
@@ -105,8 +109,8 @@ void TestPreferencesWindow::cleanup()
 std::unique_ptr<PreferencesWindow> TestPreferencesWindow::makeWindow(int page,
                                                                      const CommandTable &commands)
 {
-    return std::make_unique<PreferencesWindow>(Settings().clone(), commands, extensions(),
-                                               nullptr, page);
+    return std::make_unique<PreferencesWindow>(Settings().clone(), commands, extensions(), nullptr,
+                                               page);
 }
 
 void TestPreferencesWindow::openingOnPluginsCreatesNoOtherPage()
@@ -173,6 +177,34 @@ void TestPreferencesWindow::updateDataReachesOnlyPagesBuiltLater()
     // A page that exists takes later data at once.
     window->updateData(changed, commandTable(), extensions());
     QCOMPARE(window->fileExtensionsPage()->table()->rowCount(), 2);
+}
+
+void TestPreferencesWindow::activatePageScrollsBackToTheTop()
+{
+    auto window
+        = std::make_unique<PreferencesWindow>(Settings().clone(), CommandTable(), extensions(),
+                                              nullptr, PreferencesWindow::ShortcutsPage);
+    window->resize(978, 600);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->showPage(PreferencesWindow::SettingsPage);
+    std::vector<QScrollBar *> bars;
+    for (QScrollArea *area : { window->settingsPage()->findChild<QScrollArea *>(),
+                               window->shortcutsPage()->scrollArea() }) {
+        QScrollBar *bar = area->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        bars.push_back(bar);
+    }
+    // Moving between the pages keeps where each was scrolled to.
+    window->navigationList()->setCurrentRow(PreferencesWindow::ShortcutsPage);
+    window->navigationList()->setCurrentRow(PreferencesWindow::SettingsPage);
+    for (QScrollBar *bar : bars)
+        QCOMPARE(bar->value(), bar->maximum());
+    window->activatePage();
+    for (QScrollBar *bar : bars)
+        QCOMPARE(bar->value(), 0);
+    QCOMPARE(window->currentPage(), int(PreferencesWindow::SettingsPage));
 }
 
 void TestPreferencesWindow::navigationListWidth_data()
@@ -317,7 +349,8 @@ void TestPreferencesWindow::signalsAreForwardedUnchanged()
     QTest::keyClicks(window->fileExtensionsPage()->comboAt(1, 0)->lineEdit(), QStringLiteral("x"));
     window->pluginsManagerWidget()->requestPluginInstall({ QStringLiteral("/p/a.zbrxplugin") });
     window->pluginsManagerWidget()->requestPluginInstall({});
-    Q_EMIT window->pluginsManagerWidget()->pluginUninstallRequestedSignal(QStringLiteral("plugin.x"));
+    Q_EMIT window->pluginsManagerWidget()->pluginUninstallRequestedSignal(
+        QStringLiteral("plugin.x"));
 
     QCOMPARE(settingSpy.size(), 1);
     const Setting forwarded = settingSpy.first().first().value<Setting>();
