@@ -12,7 +12,7 @@ QString applicationVersion()
     return QStringLiteral("3.0.2");
 }
 
-QStringList commonFileExtensions()
+QStringList defaultFileExtensions()
 {
     return { QStringLiteral("csv"), QStringLiteral("tsv"), QStringLiteral("tab"),
              QStringLiteral("dsv"), QStringLiteral("psv"), QStringLiteral("(none)") };

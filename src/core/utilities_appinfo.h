@@ -10,7 +10,7 @@ QString applicationName();
 QString applicationVersion();
 
 // "csv", "tsv", "tab", "dsv", "psv", "(none)"; "(none)" stands for files without an extension.
-QStringList commonFileExtensions();
+QStringList defaultFileExtensions();
 
 // The delimiter a file extension suggests (exact, lower-case comparison); "," when unknown.
 QString defaultDelimiterForExtension(const QString &extension);

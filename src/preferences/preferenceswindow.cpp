@@ -1,26 +1,48 @@
 #include "preferences/preferenceswindow.h"
 
+#include "core/utilities_appinfo.h"
+#include "preferences/fileextensionsmanagerwidget.h"
 #include "preferences/pluginsmanagerwidget.h"
+#include "preferences/settingsmanagerwidget.h"
+#include "preferences/shortcutsmanagerwidget.h"
+#include "ui/textfit.h"
 
+#include <QCloseEvent>
 #include <QDragEnterEvent>
+#include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QList>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
-QLabel *summaryPage(QStackedWidget *pages)
+constexpr int navigationListWidth = 190;
+
+bool carriesLocalFile(const QMimeData *data)
 {
-    auto *label = new QLabel;
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    label->setFocusPolicy(Qt::StrongFocus);
-    pages->addWidget(label);
-    return label;
+    if (!data || !data->hasUrls())
+        return false;
+    const QList<QUrl> urls = data->urls();
+    return std::any_of(urls.cbegin(), urls.cend(),
+                       [](const QUrl &url) { return url.isLocalFile(); });
+}
+
+void scrollToTop(QScrollArea *area)
+{
+    if (area)
+        area->verticalScrollBar()->setValue(0);
 }
 
 } // namespace
@@ -28,35 +50,163 @@ QLabel *summaryPage(QStackedWidget *pages)
 PreferencesWindow::PreferencesWindow(const Settings &settings, const CommandTable &commandTable,
                                      const ExtensionDataVec &fileExtensions, QWidget *parent,
                                      int page)
-    : QWidget(parent, Qt::Window),
-      settings(settings),
-      commandTable(commandTable),
-      fileExtensions(fileExtensions)
+    : QWidget(parent, Qt::Window | Qt::WindowCloseButtonHint)
+    , settings(settings)
+    , commandTable(commandTable)
+    , fileExtensions(fileExtensions)
 {
-    setWindowTitle(tr("Preferences"));
-    setAcceptDrops(true);
-    pageList = new QListWidget;
-    pageList->addItems({ tr("Settings"), tr("Keyboard Shortcuts"), tr("File Extension Options"),
-                         tr("Plugins") });
-    pageList->setMaximumWidth(220);
-    pages = new QStackedWidget;
-    settingsSummary = summaryPage(pages);
-    shortcutsSummary = summaryPage(pages);
-    extensionsSummary = summaryPage(pages);
-    pluginsPage = new PluginsManagerWidget;
-    pages->addWidget(pluginsPage);
-    connect(pageList, &QListWidget::currentRowChanged, pages, &QStackedWidget::setCurrentIndex);
-    connect(pluginsPage, &PluginsManagerWidget::pluginInstallRequestedSignal, this,
-            [this](const QStringList &paths) {
-                Q_EMIT pluginInstallRequestedSignal(paths, droppedInstall);
-            });
-    connect(pluginsPage, &PluginsManagerWidget::pluginUninstallRequestedSignal, this,
+    setWindowTitle(tr("Preferences - %1").arg(Utilities::applicationName()));
+    pluginsManager = new PluginsManagerWidget;
+
+    navList = new QListWidget;
+    navList->setObjectName(QStringLiteral("prefsNavList"));
+    navList->addItems(
+        { tr("Settings"), tr("Keyboard Shortcuts"), tr("File Extension Options"), tr("Plugins") });
+    navList->setFrameShape(QFrame::NoFrame);
+    navList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    navList->setUniformItemSizes(true);
+    const QFontMetrics metrics(navList->font());
+    int width = navigationListWidth;
+    if (isEnglishUiLanguage()) {
+        navList->setFixedWidth(width);
+    } else {
+        for (int row = 0; row < navList->count(); ++row)
+            width = std::max(width, metrics.horizontalAdvance(navList->item(row)->text()) + 32);
+        navList->setMinimumWidth(width);
+    }
+    for (int row = 0; row < navList->count(); ++row)
+        navList->item(row)->setSizeHint(QSize(width, metrics.height() + 12));
+
+    stack = new QStackedWidget;
+    for (QWidget *&placeholder : placeholders) {
+        placeholder = new QWidget;
+        stack->addWidget(placeholder);
+    }
+    stack->addWidget(pluginsManager);
+
+    connect(navList, &QListWidget::currentRowChanged, this, [this](int row) {
+        ensurePage(row);
+        stack->setCurrentIndex(row);
+        if (QWidget *shown = stack->widget(row))
+            shown->setFocus(Qt::OtherFocusReason);
+    });
+
+    auto *pagesRow = new QHBoxLayout;
+    pagesRow->setContentsMargins(0, 0, 0, 0);
+    pagesRow->setSpacing(8);
+    pagesRow->addWidget(navList, 0);
+    pagesRow->addWidget(stack, 1);
+    closePushButton = new QPushButton(tr("Close"));
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(6, 6, 6, 6);
+    buttonRow->addStretch();
+    buttonRow->addWidget(closePushButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(pagesRow);
+    layout->addLayout(buttonRow);
+
+    closePushButton->setFlat(true);
+    closePushButton->setFixedSize(80, 25);
+    fitButtonWidthsToText({ closePushButton });
+
+    connect(pluginsManager, &PluginsManagerWidget::pluginInstallRequestedSignal, this,
+            &PreferencesWindow::pluginInstallRequestedSignal);
+    connect(pluginsManager, &PluginsManagerWidget::pluginUninstallRequestedSignal, this,
             &PreferencesWindow::pluginUninstallRequestedSignal);
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(pageList);
-    layout->addWidget(pages, 1);
-    refreshSummaries();
-    setPage(page);
+    connect(closePushButton, &QPushButton::clicked, this, &PreferencesWindow::onCloseClicked);
+    setAcceptDrops(true);
+    navList->setCurrentRow(page);
+}
+
+QWidget *PreferencesWindow::pageWidget(int page) const
+{
+    switch (page) {
+    case SettingsPage:
+        return settingsManager;
+    case ShortcutsPage:
+        return shortcutsManager;
+    case FileExtensionsPage:
+        return fileExtensionsManager;
+    case PluginsPage:
+        return pluginsManager;
+    default:
+        return nullptr;
+    }
+}
+
+void PreferencesWindow::ensurePage(int page)
+{
+    if (page < SettingsPage || page > FileExtensionsPage || pageWidget(page))
+        return;
+    QWidget *created = nullptr;
+    if (page == SettingsPage) {
+        settingsManager = new SettingsManagerWidget(settings);
+        connect(settingsManager, &SettingsManagerWidget::openFilePropertiesSignal, this,
+                &PreferencesWindow::openFilePropertiesSignal);
+        connect(settingsManager, &SettingsManagerWidget::settingUpdatedSignal, this,
+                &PreferencesWindow::settingUpdatedSignal);
+        created = settingsManager;
+    } else if (page == ShortcutsPage) {
+        shortcutsManager = new ShortcutsManagerWidget(settings, commandTable);
+        connect(shortcutsManager, &ShortcutsManagerWidget::shortcutUpdatedSignal, this,
+                &PreferencesWindow::shortcutUpdatedSignal);
+        connect(shortcutsManager, &ShortcutsManagerWidget::updateSignal, this,
+                &PreferencesWindow::onShortcutsUpdated);
+        created = shortcutsManager;
+    } else {
+        fileExtensionsManager = new FileExtensionsManagerWidget(settings, fileExtensions);
+        connect(fileExtensionsManager, &FileExtensionsManagerWidget::extensionDataListUpdatedSignal,
+                this, &PreferencesWindow::fileExtensionOptionsUpdatedSignal);
+        created = fileExtensionsManager;
+    }
+    QWidget *&placeholder = placeholders[std::size_t(page)];
+    // Keeps the stack from switching to a neighbour while the placeholder is out.
+    const QSignalBlocker blocker(stack);
+    const bool wasCurrent = stack->currentIndex() == page;
+    stack->removeWidget(placeholder);
+    stack->insertWidget(page, created);
+    if (wasCurrent)
+        stack->setCurrentIndex(page);
+    placeholder->deleteLater();
+    placeholder = nullptr;
+}
+
+void PreferencesWindow::showPage(int page)
+{
+    ensurePage(page);
+    navList->setCurrentRow(page);
+    if (QWidget *shown = pageWidget(page))
+        shown->setFocus(Qt::OtherFocusReason);
+}
+
+int PreferencesWindow::currentPage() const
+{
+    return stack->currentIndex();
+}
+
+void PreferencesWindow::activatePage()
+{
+    activateWindow();
+    if (settingsManager)
+        scrollToTop(settingsManager->findChild<QScrollArea *>());
+    if (shortcutsManager)
+        scrollToTop(shortcutsManager->scrollArea());
+    const int row = navList->currentRow();
+    ensurePage(row);
+    if (QWidget *shown = pageWidget(row))
+        shown->setFocus(Qt::OtherFocusReason);
+}
+
+void PreferencesWindow::updateSettings(const Settings &newSettings)
+{
+    settings = newSettings;
+    if (settingsManager)
+        settingsManager->replaceSettings(settings);
+    if (shortcutsManager)
+        shortcutsManager->updateSettings(settings);
+    if (fileExtensionsManager)
+        fileExtensionsManager->updateSettings(settings);
 }
 
 void PreferencesWindow::updateData(const Settings &newSettings, const CommandTable &newCommands,
@@ -64,75 +214,77 @@ void PreferencesWindow::updateData(const Settings &newSettings, const CommandTab
 {
     settings = newSettings;
     commandTable = newCommands;
-    fileExtensions = newExtensions;
-    refreshSummaries();
+    if (&newExtensions != &fileExtensions)
+        fileExtensions = newExtensions;
+    if (settingsManager)
+        settingsManager->setSettings(settings);
+    if (shortcutsManager)
+        shortcutsManager->updateData(settings, commandTable);
+    if (fileExtensionsManager)
+        fileExtensionsManager->updateData(settings, fileExtensions);
 }
 
-void PreferencesWindow::updateSettings(const Settings &newSettings)
+void PreferencesWindow::openShortcutConflictEditor(const QString &owner, const QString &stableId,
+                                                   const QString &commandName)
 {
-    settings = newSettings;
-    refreshSummaries();
+    ensurePage(ShortcutsPage);
+    navList->setCurrentRow(ShortcutsPage);
+    shortcutsManager->setFocus(Qt::OtherFocusReason);
+    shortcutsManager->openShortcutConflictEditor(owner, stableId, commandName);
 }
 
-void PreferencesWindow::setPage(int page)
+void PreferencesWindow::onShortcutsUpdated()
 {
-    if (page < 0 || page >= pages->count())
-        page = SettingsPage;
-    pageList->setCurrentRow(page);
-    pages->setCurrentIndex(page);
-    pages->currentWidget()->setFocus(Qt::OtherFocusReason);
+    shortcutsChanged = true;
 }
 
-int PreferencesWindow::currentPage() const { return pages->currentIndex(); }
-
-void PreferencesWindow::activate()
+void PreferencesWindow::onCloseClicked()
 {
-    activateWindow();
-    pages->currentWidget()->setFocus(Qt::OtherFocusReason);
+    close();
 }
 
-void PreferencesWindow::showShortcutConflict(const QString &owner, const QString &stableId,
-                                             const QString &commandName)
+void PreferencesWindow::closeEvent(QCloseEvent *event)
 {
-    setPage(ShortcutsPage);
-    conflictText = tr("The shortcut of \"%1\" conflicts with another command.").arg(commandName);
-    shortcutsSummary->setProperty("conflictOwner", owner);
-    shortcutsSummary->setProperty("conflictStableId", stableId);
-    refreshSummaries();
+    if (shortcutsManager && shortcutsChanged && !shortcutsManager->confirmCloseWithConflicts()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void PreferencesWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (event->mimeData()->hasUrls())
+    if (carriesLocalFile(event->mimeData()))
         event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void PreferencesWindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (carriesLocalFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void PreferencesWindow::dropEvent(QDropEvent *event)
 {
     QStringList paths;
-    const QList<QUrl> urls = event->mimeData()->urls();
-    for (const QUrl &url : urls) {
-        const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
-        if (!path.isEmpty())
-            paths.append(path);
+    if (event->mimeData()->hasUrls()) {
+        const QList<QUrl> urls = event->mimeData()->urls();
+        for (const QUrl &url : urls) {
+            const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
+            if (!path.isEmpty())
+                paths.append(path);
+        }
     }
     if (paths.isEmpty()) {
         event->ignore();
         return;
     }
-    setPage(PluginsPage);
-    droppedInstall = true;
-    pluginsPage->requestPluginInstall(paths);
-    droppedInstall = false;
+    navList->setCurrentRow(PluginsPage);
+    pluginsManager->setFocus(Qt::OtherFocusReason);
+    pluginsManager->requestPluginInstall(paths);
     event->acceptProposedAction();
-}
-
-void PreferencesWindow::refreshSummaries()
-{
-    settingsSummary->setText(tr("%n settings", nullptr, int(settings.settings.size())));
-    QString shortcuts = tr("%n commands", nullptr, int(commandTable.commands.size()));
-    if (!conflictText.isEmpty())
-        shortcuts += QStringLiteral("\n\n") + conflictText;
-    shortcutsSummary->setText(shortcuts);
-    extensionsSummary->setText(tr("%n file extensions", nullptr, int(fileExtensions.size())));
 }

@@ -3,6 +3,9 @@
 #include "mainwindow/mainwindow.h"
 #include "plugins/pluginmanager.h"
 #include "preferences/preferenceswindow.h"
+#include "preferences/shortcutrows.h"
+#include "preferences/shortcutsmanagerwidget.h"
+#include "preferences/shortcutstablemodel.h"
 #include "scriptedpluginmanager.h"
 #include "settings/preferencefilewriter.h"
 #include "support/applicationchild.h"
@@ -236,7 +239,12 @@ int conflictEditor(Application &app)
                               Q_ARG(QString, QStringLiteral("old")), Q_ARG(QString, QStringLiteral("Old")));
     PreferencesWindow *preferences = app.currentWindow()->currentPreferencesWindow();
     say(QStringLiteral("PAGE %1").arg(preferences ? preferences->currentPage() : -1));
-    say(QStringLiteral("CONFLICT %1").arg(preferences ? preferences->shownConflict() : QString()));
+    // The rows the shortcuts page lists while it shows only conflicts.
+    const ShortcutsManagerWidget *page = preferences ? preferences->shortcutsPage() : nullptr;
+    QStringList listed;
+    for (int row = 0; page && page->isConflictsOnly() && row < page->tableModel()->rowCount(); ++row)
+        listed << page->tableModel()->row(page->tableModel()->commandAt(row))->name;
+    say(QStringLiteral("CONFLICT %1").arg(listed.join(QLatin1Char(';'))));
     return 0;
 }
 
@@ -374,7 +382,8 @@ void TestAppShortcuts::conflictEditorOpensTheShortcutsPage()
     const ApplicationChild::Result run = fixture.run(QStringLiteral("editor"));
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.value(QStringLiteral("PAGE")), QString::number(PreferencesWindow::ShortcutsPage));
-    QVERIFY(run.value(QStringLiteral("CONFLICT")).contains(QLatin1String("\"Old\"")));
+    QVERIFY2(run.value(QStringLiteral("CONFLICT")).contains(QLatin1String("Old")),
+             qPrintable(run.value(QStringLiteral("CONFLICT"))));
 }
 
 void TestAppShortcuts::editorCommandsAreNamedAfterTheirHost_data()

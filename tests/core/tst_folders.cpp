@@ -631,7 +631,7 @@ void TestFolders::selectExternalTextEditor()
 
 void TestFolders::fixedLists()
 {
-    QCOMPARE(Utilities::commonFileExtensions(),
+    QCOMPARE(Utilities::defaultFileExtensions(),
              (QStringList { "csv", "tsv", "tab", "dsv", "psv", "(none)" }));
     const QStringList engines = Utilities::searchEngineOptions();
     const QStringList maps = Utilities::onlineMapOptions();

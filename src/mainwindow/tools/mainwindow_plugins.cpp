@@ -35,7 +35,7 @@ void MainWindow::openPreferencesWindow(int page)
 {
     if (preferencesWindow) {
         preferencesWindow->updateData(settings, commandTable, fileExtensions);
-        preferencesWindow->setPage(page);
+        preferencesWindow->showPage(page);
     } else {
         preferencesWindow = new PreferencesWindow(settings, commandTable, fileExtensions, this, page);
         preferencesWindow->setAttribute(Qt::WA_DeleteOnClose);
@@ -48,9 +48,7 @@ void MainWindow::openPreferencesWindow(int page)
                 SIGNAL(shortcutUpdatedSignal(Command)));
         connect(window, SIGNAL(fileExtensionOptionsUpdatedSignal(ExtensionDataVec)), this,
                 SIGNAL(fileExtensionOptionsUpdatedSignal(ExtensionDataVec)));
-        // The window's own signal has one argument: where the packages came from changes
-        // nothing about how they are installed.
-        connect(window, SIGNAL(pluginInstallRequestedSignal(QStringList,bool)), this,
+        connect(window, SIGNAL(pluginInstallRequestedSignal(QStringList)), this,
                 SIGNAL(pluginInstallRequestedSignal(QStringList)));
         connect(window, SIGNAL(pluginUninstallRequestedSignal(QString)), this,
                 SIGNAL(pluginUninstallRequestedSignal(QString)));
@@ -72,7 +70,7 @@ void MainWindow::raisePreferencesWindow()
         pane->setLauncherFocusReturn(preferencesWindow);
     preferencesWindow->show();
     preferencesWindow->raise();
-    preferencesWindow->activate();
+    preferencesWindow->activatePage();
     // Closing a launcher or the menu that asked for the window may take the activation back.
     const QPointer<PreferencesWindow> window = preferencesWindow;
     QTimer::singleShot(0, this, [window] {
@@ -89,7 +87,7 @@ void MainWindow::openShortcutConflictEditor(const QString &owner, const QString 
 {
     openPreferencesWindow(PreferencesWindow::ShortcutsPage);
     if (preferencesWindow)
-        preferencesWindow->showShortcutConflict(owner, stableId, commandName);
+        preferencesWindow->openShortcutConflictEditor(owner, stableId, commandName);
 }
 
 void MainWindow::onPreferencesWindowClosed() { preferencesWindow = nullptr; }
