@@ -2187,6 +2187,9 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void onPreferencesWindowClosed();
+    // The Settings page's File Properties button: the utilities panel on its File Properties
+    // page.
+    void onOpenFileProperties();
 
 private:
     QPointer<PreferencesWindow> preferencesWindow;

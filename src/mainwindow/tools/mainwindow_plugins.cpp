@@ -42,6 +42,8 @@ void MainWindow::openPreferencesWindow(int page)
         preferencesWindow->resize(978, 600);
         PreferencesWindow *window = preferencesWindow;
         connect(window, SIGNAL(destroyed()), this, SLOT(onPreferencesWindowClosed()));
+        connect(window, &PreferencesWindow::openFilePropertiesSignal, this,
+                &MainWindow::onOpenFileProperties);
         connect(window, SIGNAL(settingUpdatedSignal(Setting)), this,
                 SIGNAL(settingUpdatedSignal(Setting)));
         connect(window, SIGNAL(shortcutUpdatedSignal(Command)), this,
@@ -91,6 +93,11 @@ void MainWindow::openShortcutConflictEditor(const QString &owner, const QString 
 }
 
 void MainWindow::onPreferencesWindowClosed() { preferencesWindow = nullptr; }
+
+void MainWindow::onOpenFileProperties()
+{
+    showFilterManager(true, UtilitiesPanelWidget::FilePropertiesPage, true);
+}
 
 bool MainWindow::addExternalTextEditorTab(const QString &tabId, const QString &title, QWidget *page)
 {

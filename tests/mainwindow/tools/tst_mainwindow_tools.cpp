@@ -11,6 +11,8 @@
 #include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "panes/paneview.h"
 #include "preferences/preferenceswindow.h"
+#include "preferences/settingsmanagerwidget.h"
+#include "panes/panels/utilitiespanelwidget.h"
 #include "support/preferenceroot.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
@@ -19,6 +21,7 @@
 
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QPushButton>
 #include <QtTest>
 
 #include <optional>
@@ -50,6 +53,7 @@ private Q_SLOTS:
     void importedFilesOpenOnlyWhenAsked_data();
     void importedFilesOpenOnlyWhenAsked();
     void preferencesKeepTheFocusAfterALauncherCloses();
+    void theSettingsPagesFilePropertiesButtonShowsThem();
     void analysisSlotsShowThePanelAndCompute_data();
     void analysisSlotsShowThePanelAndCompute();
     void analysisSlotsWithoutATableOnlyShowThePanel();
@@ -560,6 +564,30 @@ void TestMainWindowTools::preferencesKeepTheFocusAfterALauncherCloses()
     QCOMPARE(QApplication::focusWidget()->window(), preferences.data());
     // Nor is the focus handed to the table behind, to be taken back on the next activation.
     QVERIFY(window.focusWidget() != window.activeTable());
+    preferences->close();
+}
+
+void TestMainWindowTools::theSettingsPagesFilePropertiesButtonShowsThem()
+{
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.resize(1100, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.openPreferencesWindow(PreferencesWindow::SettingsPage);
+    QPointer<PreferencesWindow> preferences = window.currentPreferencesWindow();
+    QVERIFY(preferences && preferences->settingsPage());
+    QPushButton *button = nullptr;
+    for (QPushButton *candidate : preferences->settingsPage()->findChildren<QPushButton *>()) {
+        if (candidate->text().remove(QLatin1Char('&')) == QLatin1String("File Properties"))
+            button = candidate;
+    }
+    QVERIFY(button);
+    button->click();
+    auto *panel = window.findChild<UtilitiesPanelWidget *>();
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible());
+    QCOMPARE(panel->currentPageKind(), int(UtilitiesPanelWidget::FilePropertiesPage));
     preferences->close();
 }
 
