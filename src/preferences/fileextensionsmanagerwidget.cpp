@@ -186,7 +186,9 @@ void FileExtensionsManagerWidget::updateData(const Settings &newSettings,
 void FileExtensionsManagerWidget::buildPage()
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The table's fixed columns are wider than the page at the window's first size; without a
+    // bar the Clear buttons would lie half outside it, out of reach.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     buildTable();
 
     const float scale = Utilities::screenScaleFactor();

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void sameExtensionTwiceIsPublishedInTableOrder();
     void updateDataRebuildsWithoutPublishing();
     void germanRetranslation();
+    void aNarrowPageScrollsToTheClearButtons();
 
 private:
     std::unique_ptr<QTemporaryDir> runRoot;
@@ -489,6 +491,20 @@ void TestFileExtensionsPage::germanRetranslation()
 
     for (const auto &translator : translators)
         QCoreApplication::removeTranslator(translator.get());
+}
+
+void TestFileExtensionsPage::aNarrowPageScrollsToTheClearButtons()
+{
+    Page page(Settings(), {});
+    page.resize(page.widget()->sizeHint().width() / 2, 300);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    // The user reaches the last column through the bar.
+    QScrollBar *bar = page.horizontalScrollBar();
+    QTRY_VERIFY(bar->isVisible());
+    bar->setValue(bar->maximum());
+    QPushButton *clear = page.buttonAt(0, Page::ClearColumn);
+    QTRY_COMPARE(clear->visibleRegion().boundingRect().width(), clear->width());
 }
 
 QTEST_MAIN(TestFileExtensionsPage)
