@@ -178,9 +178,11 @@ Application::PluginInstallOutcome Application::installPluginWithProgress(const Q
     // events until the worker has ended; a plain wait would never return.
     QEventLoop loop;
     connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    ThreadHandoff::publishAtEnd(*worker);
     worker->start(QThread::InheritPriority);
     loop.exec();
     worker->wait();
+    ThreadHandoff::receive();
     worker->deleteLater();
     disconnect(cancel);
 

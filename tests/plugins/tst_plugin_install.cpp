@@ -1,3 +1,4 @@
+#include "core/threadhandoff.h"
 #include "core/utilities_folders.h"
 #include "core/ziputils.h"
 #include "loaderhost.h"
@@ -591,10 +592,12 @@ void TestPluginInstall::installFromAnotherThread()
     std::unique_ptr<QThread> worker(QThread::create([&] {
         result = manager->installPlugin(package, &error, {});
     }));
+    ThreadHandoff::publishAtEnd(*worker);
     worker->start();
     // The installer waits for this thread to load the plug-in, so it keeps serving events.
     QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), 60000);
     worker->wait();
+    ThreadHandoff::receive();
     QVERIFY2(result, qPrintable(error));
     QCOMPARE(signalThread, QThread::currentThread());
     QVERIFY(manager->isLoadedPluginFolder(target()));
