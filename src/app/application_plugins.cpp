@@ -125,7 +125,7 @@ void Application::installPackages(const QStringList &paths)
 }
 
 Application::PluginInstallOutcome Application::installPluginWithProgress(const QString &path,
-                                                                          QString *error)
+                                                                         QString *error)
 {
     if (!pluginManager)
         return PluginInstallOutcome::Failed;
@@ -137,10 +137,9 @@ Application::PluginInstallOutcome Application::installPluginWithProgress(const Q
             break;
         }
     }
-    auto *dialog = new ProgressDialog(applicationText("Installing plugin...\n%1")
-                                          .arg(QFileInfo(path).fileName()),
-                                      applicationText("Cancel"), 0, 100, false, parent,
-                                      Qt::FramelessWindowHint);
+    auto *dialog = new ProgressDialog(
+        applicationText("Installing plugin...\n%1").arg(QFileInfo(path).fileName()),
+        applicationText("Cancel"), 0, 100, false, parent, Qt::FramelessWindowHint);
     dialog->setWindowTitle(applicationText("Installing Plugin"));
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setAutoClose(false);
@@ -149,28 +148,28 @@ Application::PluginInstallOutcome Application::installPluginWithProgress(const Q
 
     // Read by the installer at each of its progress reports, on its own thread.
     std::atomic<bool> canceled { false };
-    const QMetaObject::Connection cancel = connect(
-        dialog, &QProgressDialog::canceled, this, [&canceled] { canceled.store(true); });
+    const QMetaObject::Connection cancel
+        = connect(dialog, &QProgressDialog::canceled, this, [&canceled] { canceled.store(true); });
 
     bool installed = false;
     QString installError;
     const QPointer<ProgressDialog> guardedDialog(dialog);
     int lastPercent = -1;
     PluginManager *manager = pluginManager;
-    const PluginManager::ProgressCallback progress = [this, guardedDialog, &lastPercent,
-                                                      &canceled](float fraction) {
-        const int percent = std::clamp(int(fraction * 100.0f), 0, 100);
-        if (percent != lastPercent) {
-            lastPercent = percent;
-            ThreadHandoff::post(this, [guardedDialog, percent] {
-                if (!guardedDialog)
-                    return;
-                guardedDialog->setValue(percent);
-                guardedDialog->repaint();
-            });
-        }
-        return !canceled.load();
-    };
+    const PluginManager::ProgressCallback progress
+        = [this, guardedDialog, &lastPercent, &canceled](float fraction) {
+              const int percent = std::clamp(int(fraction * 100.0f), 0, 100);
+              if (percent != lastPercent) {
+                  lastPercent = percent;
+                  ThreadHandoff::post(this, [guardedDialog, percent] {
+                      if (!guardedDialog)
+                          return;
+                      guardedDialog->setValue(percent);
+                      guardedDialog->repaint();
+                  });
+              }
+              return !canceled.load();
+          };
     QThread *worker = QThread::create([manager, path, &installed, &installError, progress] {
         installed = manager->installPlugin(path, &installError, progress);
     });

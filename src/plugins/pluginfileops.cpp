@@ -58,8 +58,8 @@ QString timeStamp()
 bool copyEntries(const QString &source, const QString &destination, bool whole, QString *error,
                  ProgressRange *progress)
 {
-    const QDir::Filters filters = whole ? QDir::AllEntries | QDir::Hidden | QDir::System
-                                        : QDir::Dirs | QDir::Files;
+    const QDir::Filters filters
+        = whole ? QDir::AllEntries | QDir::Hidden | QDir::System : QDir::Dirs | QDir::Files;
     const QFileInfoList entries
         = QDir(source).entryInfoList(filters | QDir::NoDotAndDotDot, QDir::Unsorted);
     const QDir target(destination);
@@ -82,7 +82,8 @@ bool makeFolder(const QString &folder, QString *error)
 {
     if (QDir().mkpath(folder))
         return true;
-    return failPluginOperation(error, pluginManagerText("Failed to create destination directory: ") + folder);
+    return failPluginOperation(
+        error, pluginManagerText("Failed to create destination directory: ") + folder);
 }
 
 } // namespace
@@ -92,51 +93,60 @@ bool copyFileWithProgress(const QString &source, const QString &destination, QSt
 {
     const QString parent = QFileInfo(destination).absolutePath();
     if (!QDir().mkpath(parent))
-        return failPluginOperation(error,
-                        pluginManagerText("Failed to create destination directory: %1").arg(parent));
+        return failPluginOperation(
+            error, pluginManagerText("Failed to create destination directory: %1").arg(parent));
     const QFileInfo existing(destination);
     if ((existing.exists() || existing.isSymLink()) && !QFile::remove(destination))
-        return failPluginOperation(error, pluginManagerText("Failed to remove existing file: %1").arg(destination));
+        return failPluginOperation(
+            error, pluginManagerText("Failed to remove existing file: %1").arg(destination));
 
     // A link or a device would hand over bytes from somewhere else than the package.
     const QFileInfo sourceInfo(source);
     if (sourceInfo.isSymLink() || (sourceInfo.exists() && !sourceInfo.isFile()))
-        return failPluginOperation(error, pluginManagerText("Failed to open source file '%1': %2.")
-                                   .arg(source, pluginManagerText("not a regular file")));
+        return failPluginOperation(error,
+                                   pluginManagerText("Failed to open source file '%1': %2.")
+                                       .arg(source, pluginManagerText("not a regular file")));
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return failPluginOperation(error, pluginManagerText("Failed to open source file '%1': %2.")
-                                   .arg(source, in.errorString()));
+        return failPluginOperation(error,
+                                   pluginManagerText("Failed to open source file '%1': %2.")
+                                       .arg(source, in.errorString()));
     QFile out(destination);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return failPluginOperation(error, pluginManagerText("Failed to open destination file '%1': %2.")
-                                   .arg(destination, out.errorString()));
+        return failPluginOperation(error,
+                                   pluginManagerText("Failed to open destination file '%1': %2.")
+                                       .arg(destination, out.errorString()));
     const bool failsAsFull = copyFileFailure() && copyFileFailure()(destination);
 
     QByteArray block(copyBlockBytes, Qt::Uninitialized);
     for (;;) {
         const qint64 read = in.read(block.data(), copyBlockBytes);
         if (read < 0 || (read == 0 && in.error() != QFileDevice::NoError))
-            return failPluginOperation(error, pluginManagerText("Failed to read file '%1': %2.")
-                                       .arg(source, in.errorString()));
+            return failPluginOperation(
+                error,
+                pluginManagerText("Failed to read file '%1': %2.").arg(source, in.errorString()));
         if (read == 0)
             break;
         if (failsAsFull)
-            return failPluginOperation(error, pluginManagerText("Failed to write file '%1': %2.")
-                                       .arg(destination, qt_error_string(ENOSPC)));
+            return failPluginOperation(error,
+                                       pluginManagerText("Failed to write file '%1': %2.")
+                                           .arg(destination, qt_error_string(ENOSPC)));
         if (out.write(block.constData(), read) != read)
-            return failPluginOperation(error, pluginManagerText("Failed to write file '%1': %2.")
-                                       .arg(destination, out.errorString()));
+            return failPluginOperation(error,
+                                       pluginManagerText("Failed to write file '%1': %2.")
+                                           .arg(destination, out.errorString()));
         if (progress) {
             addDone(*progress, read);
             if (!progress->report())
-                return failPluginOperation(error, pluginManagerText("Plugin installation canceled."));
+                return failPluginOperation(error,
+                                           pluginManagerText("Plugin installation canceled."));
         }
     }
     // A write the system only refuses when the buffer goes out is a failed copy too.
     if (!out.flush())
-        return failPluginOperation(error, pluginManagerText("Failed to write file '%1': %2.")
-                                   .arg(destination, out.errorString()));
+        return failPluginOperation(error,
+                                   pluginManagerText("Failed to write file '%1': %2.")
+                                       .arg(destination, out.errorString()));
     in.close();
     out.close();
     out.setPermissions(sourceInfo.permissions());
@@ -147,7 +157,8 @@ bool copyDirectoryRecursively(const QString &source, const QString &destination,
                               ProgressRange *progress)
 {
     if (!QFileInfo(source).isDir())
-        return failPluginOperation(error, pluginManagerText("Source directory does not exist: ") + source);
+        return failPluginOperation(error,
+                                   pluginManagerText("Source directory does not exist: ") + source);
     if (!makeFolder(destination, error))
         return false;
     return copyEntries(source, destination, true, error, progress);
@@ -188,17 +199,17 @@ bool installSharedPythonFiles(const QString &folder, QString *error, ProgressRan
         return true;
     const QString shared = pythonRuntimeLocation();
     if (!QDir().mkpath(shared))
-        return failPluginOperation(error,
-                        pluginManagerText("Failed to create shared Python directory: %1").arg(shared));
+        return failPluginOperation(
+            error, pluginManagerText("Failed to create shared Python directory: %1").arg(shared));
     const QDir target(shared);
     for (const QString &name : { QStringLiteral("runtime"), QStringLiteral("worker"),
-                                QStringLiteral("api"), QStringLiteral("VERSION.json") }) {
+                                 QStringLiteral("api"), QStringLiteral("VERSION.json") }) {
         const QFileInfo entry(python.filePath(name));
         if (!entry.exists())
             continue;
         const QString to = target.filePath(name);
-        const bool merged = name != QLatin1String("runtime") && name != QLatin1String("VERSION.json")
-            && entry.isDir() && !entry.isSymLink();
+        const bool merged = name != QLatin1String("runtime")
+            && name != QLatin1String("VERSION.json") && entry.isDir() && !entry.isSymLink();
         // Other plug-ins put their own worker and API modules beside these; the runtime and its
         // version are one whole and go in whole.
         if (!(merged ? mergeDirectory(entry.filePath(), to, error, progress)
@@ -240,8 +251,9 @@ bool isStagingDirectoryName(const QString &name)
 
 void removeStagingDirectories(const QString &pluginsFolder)
 {
-    const QFileInfoList entries = QDir(pluginsFolder).entryInfoList(
-        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QFileInfoList entries
+        = QDir(pluginsFolder)
+              .entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo &entry : entries) {
         if (isStagingDirectoryName(entry.fileName()))
             removePath(entry.absoluteFilePath());

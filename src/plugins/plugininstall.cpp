@@ -88,7 +88,8 @@ bool PluginManager::installPlugin(const QString &path, QString *error, ProgressC
         return false;
     const QTemporaryDir extracted;
     if (!extracted.isValid())
-        return failPluginOperation(error, pluginManagerText("Failed to create temporary directory."));
+        return failPluginOperation(error,
+                                   pluginManagerText("Failed to create temporary directory."));
 
     QString reason;
     const auto extraction = [&progress](qint64 done, qint64 total) {
@@ -96,7 +97,8 @@ bool PluginManager::installPlugin(const QString &path, QString *error, ProgressC
         return reportProgressRange(progress, 0.02f, 0.30f, fraction);
     };
     if (!ZipUtils::extractArchive(path, extracted.path(), &reason, extraction, packageEntryLimit))
-        return failPluginOperation(error, pluginManagerText("Failed to extract package: ") + reason);
+        return failPluginOperation(error,
+                                   pluginManagerText("Failed to extract package: ") + reason);
     if (!reportProgress(progress, 0.30f))
         return false;
     QString root;
@@ -120,7 +122,8 @@ bool PluginManager::installPlugin(const QString &path, QString *error, ProgressC
     if (!reportProgress(progress, 0.35f))
         return false;
     if (!verifyPluginPackageSignature(root, &reason, !dependency))
-        return failPluginOperation(error, pluginManagerText("Signature validation failed: ") + reason);
+        return failPluginOperation(error,
+                                   pluginManagerText("Signature validation failed: ") + reason);
     if (!reportProgress(progress, 0.55f))
         return false;
     const QString incompatible = dependency
@@ -159,12 +162,13 @@ bool PluginManager::installPluginFolder(const QString &root, const QJsonObject &
     if (!retireInstalledCopies(pluginsFolder, id, error))
         return false;
     const QString target = QDir(pluginsFolder).filePath(id);
-    const QString folder = QFileInfo::exists(target) ? replacementDirectoryFor(pluginsFolder, id)
-                                                     : target;
+    const QString folder
+        = QFileInfo::exists(target) ? replacementDirectoryFor(pluginsFolder, id) : target;
     if (!QDir().rename(staged.path(), folder))
-        return failPluginOperation(error, pluginManagerText("Failed to copy plugin files: ")
-                                       + pluginManagerText("Failed to move '%1' to '%2'.")
-                                             .arg(staged.path(), folder));
+        return failPluginOperation(
+            error,
+            pluginManagerText("Failed to copy plugin files: ")
+                + pluginManagerText("Failed to move '%1' to '%2'.").arg(staged.path(), folder));
     staged.keep();
 
     const ProgressCallback finishing = ignoringCancel(progress);
@@ -179,7 +183,8 @@ bool PluginManager::installPluginFolder(const QString &root, const QJsonObject &
         reportProgress(finishing, 0.95f);
     }
     if (!QDir().mkpath(pluginConfigLocation(id)))
-        return failPluginOperation(error, pluginManagerText("Failed to create plugin config directory."));
+        return failPluginOperation(error,
+                                   pluginManagerText("Failed to create plugin config directory."));
 
     reportProgress(finishing, 0.97f);
     bool loaded = false;
@@ -224,7 +229,8 @@ bool PluginManager::installDependencyPackage(const QString &root, const QJsonObj
 {
     if (!manifestHasCapability(manifest, QStringLiteral("python")))
         return failPluginOperation(
-            error, pluginManagerText("Python dependency package is missing the python capability."));
+            error,
+            pluginManagerText("Python dependency package is missing the python capability."));
     const QString payload = QDir(root).filePath(QStringLiteral("python"));
     if (!QFileInfo(payload).isDir())
         return failPluginOperation(

@@ -166,9 +166,9 @@ int PluginManager::loadAllPlugins()
 bool PluginManager::loadPlugin(const QString &folder, QString *error, bool verified)
 {
     if (QFileInfo(cleanFolder(folder)).isSymLink())
-        return failPluginOperation(error,
-                        pluginManagerText("Symbolic links are not allowed in plugin packages: ")
-                            + folder);
+        return failPluginOperation(
+            error,
+            pluginManagerText("Symbolic links are not allowed in plugin packages: ") + folder);
     // Installation copies a folder and then loads it; the copy's bytes were never checked, so a
     // load that did not come straight from a check makes its own, first: even reading the
     // library's metadata trusts its bytes, and a changed one would be reported as a stranger.
@@ -181,8 +181,8 @@ bool PluginManager::loadPlugin(const QString &folder, QString *error, bool verif
     const QString library = QDir(folder).absoluteFilePath(pluginLibraryRelativePath());
     if (!QFileInfo(library).isFile())
         return failPluginOperation(error,
-                        pluginManagerText("Expected plugin library missing: %1")
-                            .arg(pluginLibraryRelativePath()));
+                                   pluginManagerText("Expected plugin library missing: %1")
+                                       .arg(pluginLibraryRelativePath()));
     if (!QLibrary::isLibrary(library))
         return failPluginOperation(
             error, pluginManagerText("Expected plugin library is not loadable: %1").arg(library));
@@ -190,16 +190,17 @@ bool PluginManager::loadPlugin(const QString &folder, QString *error, bool verif
     if (!incompatible.isEmpty())
         return failPluginOperation(error, incompatible);
     if (pluginsDisabledByCommandLine())
-        return failPluginOperation(error, pluginManagerText("Plugins are disabled for this session."));
+        return failPluginOperation(error,
+                                   pluginManagerText("Plugins are disabled for this session."));
 
     const StartupRecord record = startupRecordFor(pluginStartupRecordsLocation(), folder, library);
     if (startupRecordMatches(record))
         return failPluginOperation(error,
-                        pluginManagerText("Skipped after an interrupted plugin startup. "
-                                          "Select Retry to try again."));
+                                   pluginManagerText("Skipped after an interrupted plugin startup. "
+                                                     "Select Retry to try again."));
     if (!writeStartupRecord(record))
-        return failPluginOperation(error,
-                        pluginManagerText("Could not write the plugin startup recovery record."));
+        return failPluginOperation(
+            error, pluginManagerText("Could not write the plugin startup recovery record."));
     const StartupRecordGuard recordGuard(record.path);
 
     auto *loader = new QPluginLoader(library);

@@ -185,8 +185,9 @@ SignedPackageBuilder TestPluginInstall::pluginPackage(const QString &library,
     return builder;
 }
 
-SignedPackageBuilder TestPluginInstall::dependencyPackage(const QJsonObject &manifest,
-                                                          const QMap<QString, QByteArray> &python) const
+SignedPackageBuilder
+TestPluginInstall::dependencyPackage(const QJsonObject &manifest,
+                                     const QMap<QString, QByteArray> &python) const
 {
     SignedPackageBuilder builder(key);
     builder.addFile(QStringLiteral("manifest.json"), json(manifest));
@@ -276,18 +277,23 @@ void TestPluginInstall::refusedPackages_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
-    QTest::newRow("two top-level folders")
-        << "two folders" << "Missing manifest.json in plugin package root.";
-    QTest::newRow("manifest without plugin_id") << "no id" << "Missing plugin_id in manifest.json.";
-    QTest::newRow("plugin_id climbing out") << "../evil" << "Invalid plugin_id in manifest.json.";
-    QTest::newRow("plugin_id with a slash") << "a/b" << "Invalid plugin_id in manifest.json.";
-    QTest::newRow("manifest not an object") << "array manifest" << "Invalid manifest.json.";
+    QTest::newRow("two top-level folders") << "two folders"
+                                           << "Missing manifest.json in plugin package root.";
+    QTest::newRow("manifest without plugin_id") << "no id"
+                                                << "Missing plugin_id in manifest.json.";
+    QTest::newRow("plugin_id climbing out") << "../evil"
+                                            << "Invalid plugin_id in manifest.json.";
+    QTest::newRow("plugin_id with a slash") << "a/b"
+                                            << "Invalid plugin_id in manifest.json.";
+    QTest::newRow("manifest not an object") << "array manifest"
+                                            << "Invalid manifest.json.";
     QTest::newRow("tampered library")
         << "changed byte"
         << QStringLiteral("Signature validation failed: Hash mismatch for: ")
             + pluginLibraryRelativePath();
     QTest::newRow("signed with an unknown key")
-        << "stranger" << "Signature validation failed: Ed25519 signature verification failed.";
+        << "stranger"
+        << "Signature validation failed: Ed25519 signature verification failed.";
     QTest::newRow("incompatible metadata")
         << "abi1"
         << "Plugin ABI does not match this application (required revision 2). Rebuild or update "
@@ -296,9 +302,10 @@ void TestPluginInstall::refusedPackages_data()
         << "dependency without capability"
         << "Python dependency package is missing the python capability.";
     QTest::newRow("dependency without payload")
-        << "dependency without payload" << "Python dependency package is missing the python payload.";
-    QTest::newRow("dependency for a newer program")
-        << "dependency too new" << "Requires Zelbrix 99.0 or newer.";
+        << "dependency without payload"
+        << "Python dependency package is missing the python payload.";
+    QTest::newRow("dependency for a newer program") << "dependency too new"
+                                                    << "Requires Zelbrix 99.0 or newer.";
 }
 
 QString TestPluginInstall::refusedPackage(const QString &kind)
@@ -406,7 +413,8 @@ void TestPluginInstall::failedUpdateKeepsLoadedCopy()
     QVERIFY(!manager->installPlugin(package, &error, progress));
 
     if (cancel) {
-        QCOMPARE(error, QStringLiteral("Failed to copy plugin files: Plugin installation canceled."));
+        QCOMPARE(error,
+                 QStringLiteral("Failed to copy plugin files: Plugin installation canceled."));
     } else {
         const QRegularExpression full(
             QStringLiteral("^Failed to copy plugin files: Failed to write file '.*/%1': %2\\.$")
@@ -499,9 +507,8 @@ void TestPluginInstall::progressRisesThroughFixedPoints()
              qPrintable(error));
 
     for (qsizetype i = 1; i < seen.size(); ++i)
-        QVERIFY2(seen.at(i) >= seen.at(i - 1), qPrintable(QStringLiteral("%1 after %2")
-                                                             .arg(seen.at(i))
-                                                             .arg(seen.at(i - 1))));
+        QVERIFY2(seen.at(i) >= seen.at(i - 1),
+                 qPrintable(QStringLiteral("%1 after %2").arg(seen.at(i)).arg(seen.at(i - 1))));
     QCOMPARE(seen.first(), 0.0f);
     QCOMPARE(seen.last(), 1.0f);
     for (float point : fixedPoints(kind))
@@ -570,8 +577,9 @@ void TestPluginInstall::changedFinalCopyFailsToLoad()
     QSignalSpy installed(manager, &PluginManager::pluginInstalledSignal);
     QString error;
     QVERIFY(!manager->installPlugin(archive(pluginPackage()), &error, changeLibrary));
-    QCOMPARE(error, QStringLiteral("Plugin files installed but failed to load.\n\n"
-                                   "Signature validation failed: Hash mismatch for: ")
+    QCOMPARE(error,
+             QStringLiteral("Plugin files installed but failed to load.\n\n"
+                            "Signature validation failed: Hash mismatch for: ")
                  + pluginLibraryRelativePath());
     QCOMPARE(installed.count(), 0);
     QVERIFY(manager->loadedPlugins().isEmpty());
@@ -585,13 +593,13 @@ void TestPluginInstall::installFromAnotherThread()
     const QString package = archive(pluginPackage());
     PluginManager *manager = newManager();
     QThread *signalThread = nullptr;
-    connect(manager, &PluginManager::pluginInstalledSignal, manager,
-            [&signalThread] { signalThread = QThread::currentThread(); }, Qt::DirectConnection);
+    connect(
+        manager, &PluginManager::pluginInstalledSignal, manager,
+        [&signalThread] { signalThread = QThread::currentThread(); }, Qt::DirectConnection);
     bool result = false;
     QString error;
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        result = manager->installPlugin(package, &error, {});
-    }));
+    std::unique_ptr<QThread> worker(
+        QThread::create([&] { result = manager->installPlugin(package, &error, {}); }));
     ThreadHandoff::publishAtEnd(*worker);
     worker->start();
     // The installer waits for this thread to load the plug-in, so it keeps serving events.
@@ -611,8 +619,9 @@ void TestPluginInstall::dependencyPackageReplacesOnlyTheRuntime()
     writeFile(shared.filePath(QStringLiteral("api/a.py")), "api");
     writeFile(shared.filePath(QStringLiteral("VERSION.json")), "{}");
     const QJsonObject manifest = pythonManifest(QStringLiteral("python-dependency"));
-    const QString package = archive(
-        dependencyPackage(manifest, { { QStringLiteral("runtime/new.txt"), "new runtime" },
+    const QString package
+        = archive(dependencyPackage(manifest,
+                                    { { QStringLiteral("runtime/new.txt"), "new runtime" },
                                       { QStringLiteral("extra/ignored.txt"), "not shared" } }));
     PluginManager *manager = newManager();
     QSignalSpy installed(manager, &PluginManager::pluginInstalledSignal);
@@ -639,8 +648,8 @@ void TestPluginInstall::pythonPluginMergesWorkerFiles()
     writeFile(shared.filePath(QStringLiteral("worker/keep.py")), "kept");
     writeFile(shared.filePath(QStringLiteral("worker/same.py")), "old");
     writeFile(shared.filePath(QStringLiteral("runtime/python.txt")), "runtime");
-    SignedPackageBuilder builder = pluginPackage(QStringLiteral(ZBRX_FIXTURE_GOOD),
-                                                 pythonManifest(goodId));
+    SignedPackageBuilder builder
+        = pluginPackage(QStringLiteral(ZBRX_FIXTURE_GOOD), pythonManifest(goodId));
     builder.addFile(QStringLiteral("python/worker/same.py"), "new");
     builder.addFile(QStringLiteral("python/worker/sub/added.py"), "added");
     builder.addFile(QStringLiteral("python/VERSION.json"), "{\"v\": 2}");
@@ -662,9 +671,11 @@ void TestPluginInstall::pythonPluginMergesWorkerFiles()
 void TestPluginInstall::leftoverStagingFolderIsDeletedAtStart()
 {
     QString error;
-    const QString staging = QDir(pluginsFolder()).filePath(QStringLiteral(".staging.plugin.Good.1"));
+    const QString staging
+        = QDir(pluginsFolder()).filePath(QStringLiteral(".staging.plugin.Good.1"));
     QVERIFY2(pluginPackage().write(staging, &error), qPrintable(error));
-    QVERIFY(isStagingDirectoryName(QFileInfo(stagingDirectoryFor(pluginsFolder(), goodId)).fileName()));
+    QVERIFY(
+        isStagingDirectoryName(QFileInfo(stagingDirectoryFor(pluginsFolder(), goodId)).fileName()));
     QVERIFY(findInstalledPluginDirectories(pluginsFolder(), goodId).isEmpty());
 
     PluginManager *manager = newManager();
@@ -680,19 +691,38 @@ void TestPluginInstall::fileOperationFailures_data()
     QTest::addColumn<QString>("message");
     // Paths are relative to the test folder, which holds the file "file" and the folder "full".
     QTest::newRow("file from nowhere")
-        << "file" << "missing" << "out/x" << "Failed to open source file '%1': No such file or directory.";
-    QTest::newRow("file into a file's folder")
-        << "file" << "file" << "file/x" << "Failed to create destination directory: %3";
-    QTest::newRow("file over a folder")
-        << "file" << "file" << "full" << "Failed to remove existing file: %2";
-    QTest::newRow("file from a link")
-        << "file" << "link" << "out/x" << "Failed to open source file '%1': not a regular file.";
-    QTest::newRow("folder from nowhere")
-        << "folder" << "missing" << "out" << "Source directory does not exist: %1";
-    QTest::newRow("folder into a file") << "folder" << "full" << "file/x"
+        << "file"
+        << "missing"
+        << "out/x"
+        << "Failed to open source file '%1': No such file or directory.";
+    QTest::newRow("file into a file's folder") << "file"
+                                               << "file"
+                                               << "file/x"
+                                               << "Failed to create destination directory: %3";
+    QTest::newRow("file over a folder") << "file"
+                                        << "file"
+                                        << "full"
+                                        << "Failed to remove existing file: %2";
+    QTest::newRow("file from a link") << "file"
+                                      << "link"
+                                      << "out/x"
+                                      << "Failed to open source file '%1': not a regular file.";
+    QTest::newRow("folder from nowhere") << "folder"
+                                         << "missing"
+                                         << "out"
+                                         << "Source directory does not exist: %1";
+    QTest::newRow("folder into a file") << "folder"
+                                        << "full"
+                                        << "file/x"
                                         << "Failed to create destination directory: %2";
-    QTest::newRow("merge from nowhere") << "merge" << "missing" << "out" << "";
-    QTest::newRow("path from nowhere") << "path" << "missing" << "file" << "";
+    QTest::newRow("merge from nowhere") << "merge"
+                                        << "missing"
+                                        << "out"
+                                        << "";
+    QTest::newRow("path from nowhere") << "path"
+                                       << "missing"
+                                       << "file"
+                                       << "";
 }
 
 void TestPluginInstall::fileOperationFailures()
@@ -704,7 +734,8 @@ void TestPluginInstall::fileOperationFailures()
     const QDir base(dir->filePath(QStringLiteral("ops")));
     writeFile(base.filePath(QStringLiteral("file")), "bytes");
     writeFile(base.filePath(QStringLiteral("full/inside")), "bytes");
-    QVERIFY(QFile::link(base.filePath(QStringLiteral("file")), base.filePath(QStringLiteral("link"))));
+    QVERIFY(
+        QFile::link(base.filePath(QStringLiteral("file")), base.filePath(QStringLiteral("link"))));
     const QString from = base.filePath(source);
     const QString to = base.filePath(destination);
 
@@ -720,10 +751,11 @@ void TestPluginInstall::fileOperationFailures()
         done = copyPath(from, to, &error);
     QCOMPARE(done, message.isEmpty());
     if (!message.isEmpty())
-        QCOMPARE(error, QString(message)
-                            .replace(QLatin1String("%1"), from)
-                            .replace(QLatin1String("%2"), to)
-                            .replace(QLatin1String("%3"), QFileInfo(to).absolutePath()));
+        QCOMPARE(error,
+                 QString(message)
+                     .replace(QLatin1String("%1"), from)
+                     .replace(QLatin1String("%2"), to)
+                     .replace(QLatin1String("%3"), QFileInfo(to).absolutePath()));
     // Nothing was deleted where nothing could be copied.
     QCOMPARE(fileBytes(base.filePath(QStringLiteral("file"))), QByteArray("bytes"));
     QVERIFY(QFileInfo(base.filePath(QStringLiteral("full/inside"))).isFile());
