@@ -49,12 +49,12 @@ public:
     using PluginManager::PluginManager;
     QVector<Command> commands;
 
-    bool installPlugin(const QString &, QString &, ProgressCallback progress) override
+    bool installPlugin(const QString &, QString *, ProgressCallback progress) override
     {
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < 3000) {
-            progress(double(clock.elapsed()) / 3000.0);
+            progress(float(clock.elapsed()) / 3000.0f);
             QThread::msleep(50);
         }
         return true;

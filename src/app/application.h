@@ -276,7 +276,9 @@ public:
     PluginManager *plugins() const { return pluginManager; }
     // Takes the manager as a child; the one it replaces is deleted.
     void setPluginManager(PluginManager *manager);
-    bool installPluginWithProgress(const QString &path, QString *error = nullptr);
+    // Cancelled: the user pressed Cancel and the installation stopped, which needs no message.
+    enum class PluginInstallOutcome { Installed, Failed, Cancelled };
+    PluginInstallOutcome installPluginWithProgress(const QString &path, QString *error = nullptr);
     void syncPluginCommands(bool fullRefresh);
     void refreshPluginPanels(MainWindow *window);
     Q_INVOKABLE void refreshPluginUi();

@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -106,10 +107,12 @@ void Application::installPackages(const QStringList &paths)
         if (!pluginManager)
             return;
         QString error;
-        if (installPluginWithProgress(path, &error)) {
+        const PluginInstallOutcome outcome = installPluginWithProgress(path, &error);
+        if (outcome == PluginInstallOutcome::Installed)
             anyInstalled = true;
+        // The user stopped this one and expects the next, not a report of the stop.
+        if (outcome != PluginInstallOutcome::Failed)
             continue;
-        }
         MsgBox::showMessage(currentMainWindow, applicationText("Plugin Installation Failed"),
                             applicationText("Failed to install plugin:\n%1\n\n%2")
                                 .arg(QFileInfo(path).fileName().toHtmlEscaped(), error.toHtmlEscaped()),
@@ -121,10 +124,11 @@ void Application::installPackages(const QStringList &paths)
     refreshPluginsPage(currentMainWindow);
 }
 
-bool Application::installPluginWithProgress(const QString &path, QString *error)
+Application::PluginInstallOutcome Application::installPluginWithProgress(const QString &path,
+                                                                         QString *error)
 {
     if (!pluginManager)
-        return false;
+        return PluginInstallOutcome::Failed;
     QWidget *parent = currentMainWindow;
     for (const QPointer<MainWindow> &window : std::as_const(mainWindows)) {
         PluginsManagerWidget *page = pluginsPageOf(window);
@@ -133,46 +137,53 @@ bool Application::installPluginWithProgress(const QString &path, QString *error)
             break;
         }
     }
-    auto *dialog = new ProgressDialog(applicationText("Installing plugin...\n%1")
-                                          .arg(QFileInfo(path).fileName()),
-                                      applicationText("Cancel"), 0, 100, true, parent,
-                                      Qt::FramelessWindowHint);
+    auto *dialog = new ProgressDialog(
+        applicationText("Installing plugin...\n%1").arg(QFileInfo(path).fileName()),
+        applicationText("Cancel"), 0, 100, false, parent, Qt::FramelessWindowHint);
     dialog->setWindowTitle(applicationText("Installing Plugin"));
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
     dialog->setValue(0);
 
+    // Read by the installer at each of its progress reports, on its own thread.
+    std::atomic<bool> canceled { false };
+    const QMetaObject::Connection cancel
+        = connect(dialog, &QProgressDialog::canceled, this, [&canceled] { canceled.store(true); });
+
     bool installed = false;
     QString installError;
     const QPointer<ProgressDialog> guardedDialog(dialog);
     int lastPercent = -1;
     PluginManager *manager = pluginManager;
-    const PluginManager::ProgressCallback progress = [this, guardedDialog,
-                                                      &lastPercent](double fraction) {
-        const int percent = std::clamp(int(fraction * 100.0), 0, 100);
-        if (percent == lastPercent)
-            return true;
-        lastPercent = percent;
-        ThreadHandoff::post(this, [guardedDialog, percent] {
-            if (!guardedDialog)
-                return;
-            guardedDialog->setValue(percent);
-            guardedDialog->repaint();
-        });
-        return true;
-    };
+    const PluginManager::ProgressCallback progress
+        = [this, guardedDialog, &lastPercent, &canceled](float fraction) {
+              const int percent = std::clamp(int(fraction * 100.0f), 0, 100);
+              if (percent != lastPercent) {
+                  lastPercent = percent;
+                  ThreadHandoff::post(this, [guardedDialog, percent] {
+                      if (!guardedDialog)
+                          return;
+                      guardedDialog->setValue(percent);
+                      guardedDialog->repaint();
+                  });
+              }
+              return !canceled.load();
+          };
     QThread *worker = QThread::create([manager, path, &installed, &installError, progress] {
-        installed = manager->installPlugin(path, installError, progress);
+        installed = manager->installPlugin(path, &installError, progress);
     });
     // The installer calls into this thread and waits for it, so this thread keeps serving
     // events until the worker has ended; a plain wait would never return.
     QEventLoop loop;
     connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    ThreadHandoff::publishAtEnd(*worker);
     worker->start(QThread::InheritPriority);
     loop.exec();
     worker->wait();
+    ThreadHandoff::receive();
     worker->deleteLater();
+    disconnect(cancel);
 
     if (guardedDialog) {
         if (installed)
@@ -180,9 +191,13 @@ bool Application::installPluginWithProgress(const QString &path, QString *error)
         guardedDialog->close();
         guardedDialog->deleteLater();
     }
-    if (!installed && error)
+    if (installed)
+        return PluginInstallOutcome::Installed;
+    if (canceled.load())
+        return PluginInstallOutcome::Cancelled;
+    if (error)
         *error = installError;
-    return installed;
+    return PluginInstallOutcome::Failed;
 }
 
 void Application::onPluginUninstallRequested(const QString &id)

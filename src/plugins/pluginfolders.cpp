@@ -108,6 +108,13 @@ QString pluginManagerText(const char *text)
     return QCoreApplication::translate("PluginManager", text);
 }
 
+bool failPluginOperation(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
 QString pluginLibraryRelativePath()
 {
 #ifdef Q_OS_WIN

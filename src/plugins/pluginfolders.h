@@ -13,6 +13,8 @@
 
 // Every message of the plug-in operations comes from here, in the context "PluginManager".
 QString pluginManagerText(const char *text);
+// Leaves the text in error when one is given; always false, so a failure returns it.
+bool failPluginOperation(QString *error, const QString &text);
 
 // Where the plug-in library sits inside a plug-in folder on this platform.
 QString pluginLibraryRelativePath();

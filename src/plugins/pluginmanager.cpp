@@ -3,6 +3,7 @@
 #include "core/languagetable.h"
 #include "core/runroot.h"
 #include "core/utilities_folders.h"
+#include "plugins/pluginfileops.h"
 #include "plugins/pluginfolders.h"
 #include "plugins/plugininterfaces.h"
 #include "plugins/pluginstartuprecord.h"
@@ -29,13 +30,6 @@ namespace {
 QString cleanFolder(const QString &folder)
 {
     return QDir::cleanPath(folder);
-}
-
-bool failWith(QString *error, const QString &text)
-{
-    if (error)
-        *error = text;
-    return false;
 }
 
 // Deletes the record file on every return once it has been written; an exception that leaves
@@ -139,6 +133,9 @@ int PluginManager::loadAllPlugins()
     QDir().mkpath(pluginsFolder);
     moveLoosePluginLibraries(pluginsFolder);
 
+    // An installation that ended with the process left its unfinished copy behind.
+    if (runningInstalls.load() == 0)
+        removeStagingDirectories(pluginsFolder);
     for (const QString &folder : pluginSubfolders(pluginsFolder)) {
         if (isPluginPendingRemoval(folder, QFileInfo(folder).fileName()))
             removePath(folder);
@@ -169,40 +166,42 @@ int PluginManager::loadAllPlugins()
 bool PluginManager::loadPlugin(const QString &folder, QString *error, bool verified)
 {
     if (QFileInfo(cleanFolder(folder)).isSymLink())
-        return failWith(error,
-                        pluginManagerText("Symbolic links are not allowed in plugin packages: ")
-                            + folder);
-    const QString library = QDir(folder).absoluteFilePath(pluginLibraryRelativePath());
-    if (!QFileInfo(library).isFile())
-        return failWith(error,
-                        pluginManagerText("Expected plugin library missing: %1")
-                            .arg(pluginLibraryRelativePath()));
-    if (!QLibrary::isLibrary(library))
-        return failWith(
-            error, pluginManagerText("Expected plugin library is not loadable: %1").arg(library));
-    const QString incompatible = checkPluginManifestAndLibrary(folder);
-    if (!incompatible.isEmpty())
-        return failWith(error, incompatible);
-    if (pluginsDisabledByCommandLine())
-        return failWith(error, pluginManagerText("Plugins are disabled for this session."));
-
-    const StartupRecord record = startupRecordFor(pluginStartupRecordsLocation(), folder, library);
-    if (startupRecordMatches(record))
-        return failWith(error,
-                        pluginManagerText("Skipped after an interrupted plugin startup. "
-                                          "Select Retry to try again."));
-    if (!writeStartupRecord(record))
-        return failWith(error,
-                        pluginManagerText("Could not write the plugin startup recovery record."));
-    const StartupRecordGuard recordGuard(record.path);
-
+        return failPluginOperation(
+            error,
+            pluginManagerText("Symbolic links are not allowed in plugin packages: ") + folder);
     // Installation copies a folder and then loads it; the copy's bytes were never checked, so a
-    // load that did not come straight from a check makes its own before any plug-in code runs.
+    // load that did not come straight from a check makes its own, first: even reading the
+    // library's metadata trusts its bytes, and a changed one would be reported as a stranger.
     if (!verified) {
         QString reason;
         if (!verifyPluginPackageSignature(folder, &reason, true))
-            return failWith(error, pluginManagerText("Signature validation failed: ") + reason);
+            return failPluginOperation(error,
+                                       pluginManagerText("Signature validation failed: ") + reason);
     }
+    const QString library = QDir(folder).absoluteFilePath(pluginLibraryRelativePath());
+    if (!QFileInfo(library).isFile())
+        return failPluginOperation(error,
+                                   pluginManagerText("Expected plugin library missing: %1")
+                                       .arg(pluginLibraryRelativePath()));
+    if (!QLibrary::isLibrary(library))
+        return failPluginOperation(
+            error, pluginManagerText("Expected plugin library is not loadable: %1").arg(library));
+    const QString incompatible = checkPluginManifestAndLibrary(folder);
+    if (!incompatible.isEmpty())
+        return failPluginOperation(error, incompatible);
+    if (pluginsDisabledByCommandLine())
+        return failPluginOperation(error,
+                                   pluginManagerText("Plugins are disabled for this session."));
+
+    const StartupRecord record = startupRecordFor(pluginStartupRecordsLocation(), folder, library);
+    if (startupRecordMatches(record))
+        return failPluginOperation(error,
+                                   pluginManagerText("Skipped after an interrupted plugin startup. "
+                                                     "Select Retry to try again."));
+    if (!writeStartupRecord(record))
+        return failPluginOperation(
+            error, pluginManagerText("Could not write the plugin startup recovery record."));
+    const StartupRecordGuard recordGuard(record.path);
 
     auto *loader = new QPluginLoader(library);
     loader->setLoadHints(loader->loadHints() | QLibrary::ResolveAllSymbolsHint);
@@ -210,7 +209,7 @@ bool PluginManager::loadPlugin(const QString &folder, QString *error, bool verif
         if (unload)
             loader->unload();
         delete loader;
-        return failWith(error, text);
+        return failPluginOperation(error, text);
     };
 
     if (!loader->metaData()
@@ -430,15 +429,6 @@ void PluginManager::retranslatePluginActions()
                 action->setText(retranslatedActionText(original));
         }
     }
-}
-
-bool PluginManager::installPlugin(const QString &path, QString &error, ProgressCallback)
-{
-    error = QCoreApplication::translate("PluginManager",
-                                        "\"%1\" was not installed: this version cannot verify "
-                                        "signed plugin packages.")
-                .arg(QFileInfo(path).fileName());
-    return false;
 }
 
 bool PluginManager::pluginsDisabledBy(const QStringList &arguments)

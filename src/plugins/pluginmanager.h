@@ -12,11 +12,13 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 
 class MainWindow;
 class PluginInterface;
 class QAction;
+class QJsonObject;
 class QMenu;
 class QPluginLoader;
 class QTranslator;
@@ -25,15 +27,15 @@ class QTranslator;
 // a record that survives a crash during a load, keeps why each folder failed, releases the
 // plug-ins of a folder that is about to be replaced, translates them and unloads them at the
 // end. It lives on the GUI thread and has no lock: whatever runs elsewhere reaches it by a
-// blocking queued call. Installation arrives later; its operations are virtual, as are the
-// others a test manager scripts.
+// blocking queued call. Installation, removal and the rows are virtual, as are the others a
+// test manager scripts.
 class PluginManager : public QObject
 {
     Q_OBJECT
 
 public:
     // Answers a fraction from 0 to 1 with whether to go on.
-    using ProgressCallback = std::function<bool(double fraction)>;
+    using ProgressCallback = std::function<bool(float fraction)>;
 
     // The application is the host every plug-in is initialised with and the object the
     // configuration and data folders are published on; it becomes the parent.
@@ -68,8 +70,11 @@ public:
     virtual void populatePluginsMenu(QMenu *menu);
     // The paths no plug-in took; each plug-in that accepts some receives them with the window.
     QStringList handleExternalFileDrops(const QStringList &paths, MainWindow *window);
-    // Runs on the calling thread; false with a readable error when nothing was installed.
-    virtual bool installPlugin(const QString &path, QString &error, ProgressCallback progress);
+    // Runs on the calling thread, any thread: what touches the manager's lists runs on the
+    // manager's thread, which must serve events meanwhile. False with the reason in error, or
+    // with error untouched when the callback cancelled at one of the fixed points. Until the new
+    // copy is complete, an installed copy stays loaded and on disk.
+    virtual bool installPlugin(const QString &path, QString *error, ProgressCallback progress);
     virtual bool uninstallPlugin(const QString &id, QString &error);
     virtual QList<PluginInfo> pluginInfoList() const;
     virtual QVector<Command> registerPluginCommands();
@@ -87,7 +92,19 @@ private:
     // The folder of the plug-in an id names, and the name it is loaded under when it is.
     QString findPluginToRemove(const QString &id, QString *loadedName) const;
 
+    bool installPluginFolder(const QString &root, const QJsonObject &manifest, const QString &id,
+                             QString *error, const ProgressCallback &progress);
+    bool installDependencyPackage(const QString &root, const QJsonObject &manifest,
+                                  const QString &id, QString *error,
+                                  const ProgressCallback &progress);
+    // The copies the installation replaces leave service and disk; false when one can neither
+    // be deleted nor flagged.
+    bool retireInstalledCopies(const QString &pluginsFolder, const QString &id, QString *error);
+    void announceInstalled(const QString &id);
+
     QMap<QString, QString> folderLoadErrors;
+    // Staging folders of running installations must survive a load pass meanwhile.
+    std::atomic<int> runningInstalls { 0 };
     QObject *application = nullptr;
     QMap<QString, QPluginLoader *> loaders;
     QList<QPluginLoader *> retiredLoaders;

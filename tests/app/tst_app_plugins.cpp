@@ -4,22 +4,29 @@
 #include "preferences/pluginsmanagerwidget.h"
 #include "preferences/preferenceswindow.h"
 #include "scriptedpluginmanager.h"
+#include "signedpackagebuilder.h"
 #include "support/applicationchild.h"
 #include "support/applicationrunroot.h"
 #include "support/plugincommandrows.h"
 #include "support/pluginsetting.h"
+#include "core/threadhandoff.h"
 #include "core/utilities_folders.h"
+#include "plugins/pluginfileops.h"
+#include "plugins/pluginverification.h"
 #include "texteditor/texteditorpanelwidget.h"
 #include "ui/msgbox.h"
 #include "ui/progressdialog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
+
+#include <atomic>
 
 // The application's side of plug-ins: installs behind the progress dialog and their queue,
 // removal and retry, and the synchronisation of plug-in commands, settings and pages.
@@ -32,6 +39,7 @@ private Q_SLOTS:
     void progressDialogOnlyForLongInstalls_data();
     void progressDialogOnlyForLongInstalls();
     void requestDuringAnInstallRunsAfterIt();
+    void cancelledInstallShowsNothingAndTheNextInstalls();
     void failedRetryStillSynchronises();
     void uninstallOfAnUnknownIdSaysSoAndSyncsNothing();
     void reentrantSyncFoldsIntoOneMorePass_data();
@@ -153,6 +161,53 @@ int queuedInstall(Application &app)
     say(QStringLiteral("PEAK %1").arg(manager->mostAtOnce()));
     say(QStringLiteral("SYNCS %1").arg(manager->registerCalls - before));
     say(QStringLiteral("IDLE %1").arg(app.isInstallingPlugins() ? 0 : 1));
+    return 0;
+}
+
+// A real manager installs two packages; the first copy of the first one presses the dialog's
+// Cancel and waits until it has been pressed.
+int cancelledInstall(Application &app)
+{
+    const SigningKeyPair key = SigningKeyPair::generate();
+    replaceTrustedPluginSigningKeysForTests({ key.publicKey });
+    QFile library(QStringLiteral(ZBRX_FIXTURE_GOOD));
+    if (!library.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray bytes = library.readAll();
+    const QString packages = QDir(qEnvironmentVariable("ZBRX_RUN_ROOT")).filePath(QStringLiteral("packages"));
+    QStringList paths;
+    for (const QString &id : { QStringLiteral("plugin.first"), QStringLiteral("plugin.second") }) {
+        paths.append(QDir(packages).filePath(id + QStringLiteral(".zbrx-plugin")));
+        if (!SignedPackageBuilder::plugin(key, id, bytes).writeArchive(paths.last()))
+            return 1;
+    }
+    auto *manager = new PluginManager(&app);
+    app.setPluginManager(manager);
+    QObject::connect(manager, &PluginManager::pluginInstalledSignal, manager,
+                     [](const QString &id) { say(QStringLiteral("INSTALLED %1").arg(id)); });
+    std::atomic<bool> pressed { false };
+    setCopyFileFailureForTests([&app, &pressed](const QString &destination) {
+        if (destination.contains(QLatin1String("plugin.first")) && !pressed.exchange(true)) {
+            ThreadHandoff::invokeBlocking(&app, [] {
+                ProgressDialog *dialog = installDialog();
+                say(QStringLiteral("PRESSED %1").arg(dialog && dialog->cancelButton() ? 1 : 0));
+                if (dialog && dialog->cancelButton())
+                    dialog->cancelButton()->click();
+            });
+        }
+        return false;
+    });
+    recordBoxes();
+    app.onPluginInstallRequested(paths);
+    setCopyFileFailureForTests({});
+    QStringList loaded;
+    for (PluginInterface *plugin : manager->loadedPlugins())
+        loaded.append(plugin->name());
+    say(QStringLiteral("LOADED %1").arg(loaded.join(u',')));
+    say(QStringLiteral("FOLDERS %1").arg(QDir(Utilities::pluginsLocation())
+                                             .entryList(QDir::AllEntries | QDir::Hidden
+                                                        | QDir::NoDotAndDotDot)
+                                             .join(u',')));
     return 0;
 }
 
@@ -294,6 +349,7 @@ std::map<QString, ApplicationChild::Scenario> scenarios()
 {
     return { { QStringLiteral("three"), threeInstalls },   { QStringLiteral("dialog"), dialogProbe },
              { QStringLiteral("queued"), queuedInstall },  { QStringLiteral("retry"), failedRetry },
+             { QStringLiteral("cancel"), cancelledInstall },
              { QStringLiteral("uninstall"), failedUninstall },
              { QStringLiteral("reentrant"), reentrantSync },
              { QStringLiteral("preferences"), preferencesTwice },
@@ -338,8 +394,8 @@ void TestAppPlugins::progressDialogOnlyForLongInstalls_data()
     QTest::addColumn<QString>("duration");
     QTest::addColumn<QString>("probe");
     QTest::addColumn<QString>("dialog");
-    QTest::newRow("finished within the minimum duration") << "300" << "250" << "0 0 0";
-    QTest::newRow("longer than the minimum duration") << "2400" << "2000" << "1 1 0";
+    QTest::newRow("finished within the minimum duration") << "300" << "250" << "0 0 1";
+    QTest::newRow("longer than the minimum duration") << "2400" << "2000" << "1 1 1";
 }
 
 void TestAppPlugins::progressDialogOnlyForLongInstalls()
@@ -372,6 +428,19 @@ void TestAppPlugins::requestDuringAnInstallRunsAfterIt()
     // The first list synchronised; the queued one installed nothing.
     QCOMPARE(run.value(QStringLiteral("SYNCS")), QStringLiteral("1"));
     QCOMPARE(run.value(QStringLiteral("IDLE")), QStringLiteral("1"));
+}
+
+void TestAppPlugins::cancelledInstallShowsNothingAndTheNextInstalls()
+{
+    Fixture fixture;
+    const ApplicationChild::Result run = fixture.run(QStringLiteral("cancel"));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.value(QStringLiteral("PRESSED")), QStringLiteral("1"));
+    QCOMPARE(boxes(run), QStringList());
+    QCOMPARE(run.value(QStringLiteral("INSTALLED")), QStringLiteral("plugin.second"));
+    QCOMPARE(run.value(QStringLiteral("LOADED")), QStringLiteral("Good Fixture"));
+    // Nothing of the cancelled package is left, not even its unfinished copy.
+    QCOMPARE(run.value(QStringLiteral("FOLDERS")), QStringLiteral("plugin.second"));
 }
 
 void TestAppPlugins::failedRetryStillSynchronises()
@@ -468,8 +537,8 @@ void TestAppPlugins::leastManagerRefusesEverything()
     QCOMPARE(boxes(run),
              (QStringList {
                  QStringLiteral("Plugin Installation Failed|Failed to install plugin:/tools.zbrx-plugin//"
-                                "\"tools.zbrx-plugin\" was not installed: this version cannot verify "
-                                "signed plugin packages."),
+                                "Failed to extract package: Archive '/p/tools.zbrx-plugin' does not "
+                                "exist or is not a file."),
                  QStringLiteral("Plugin Load Failed|Plugin was not found."),
                  QStringLiteral("Plugin Uninstall Failed|Failed to uninstall plugin \"tools\":"
                                 "//Plugin not found: tools") }));

@@ -26,7 +26,7 @@ void ScriptedPluginManager::record(const QString &event)
     eventLog.append(event);
 }
 
-bool ScriptedPluginManager::installPlugin(const QString &path, QString &error,
+bool ScriptedPluginManager::installPlugin(const QString &path, QString *error,
                                           ProgressCallback progress)
 {
     const QString name = QFileInfo(path).fileName();
@@ -49,7 +49,7 @@ bool ScriptedPluginManager::installPlugin(const QString &path, QString &error,
             QMutexLocker lock(&mutex);
             fractions.append(fraction);
         }
-        progress(fraction);
+        progress(float(fraction));
         QThread::msleep(50);
     }
     if (!calledGui && script.onGuiThread)
@@ -57,8 +57,8 @@ bool ScriptedPluginManager::installPlugin(const QString &path, QString &error,
     progress(1.0);
     record(QStringLiteral("end ") + name);
     running.fetchAndAddRelaxed(-1);
-    if (!script.succeeds)
-        error = script.error;
+    if (!script.succeeds && error)
+        *error = script.error;
     return script.succeeds;
 }
 

@@ -66,7 +66,7 @@ public:
     // The percentages the installs reported, as the dialog's callback received them.
     QList<double> reportedFractions() const;
 
-    bool installPlugin(const QString &path, QString &error, ProgressCallback progress) override;
+    bool installPlugin(const QString &path, QString *error, ProgressCallback progress) override;
     bool uninstallPlugin(const QString &id, QString &error) override;
     bool retryPlugin(const QString &id, QString &error) override;
     QList<PluginInfo> pluginInfoList() const override { return rows; }
