@@ -71,16 +71,6 @@ QString MainWindow::pluginLauncherPromptText(const QString &, const QString &, c
     return unavailableData();
 }
 
-QString MainWindow::pluginStartMacroRecording()
-{
-    return unavailableStatus();
-}
-
-QString MainWindow::pluginStopMacroRecording()
-{
-    return unavailableStatus();
-}
-
 QString MainWindow::pluginDebugSetupLauncher(const QString &, const QString &, const QString &)
 {
     return unavailableData();
