@@ -45,10 +45,10 @@ bool MainWindow::senderCommandRecorded() const
 bool MainWindow::recordTriggeredCommand()
 {
     QObject *trigger = commandTrigger();
-    const QString name = macroCommandNameOf(trigger).trimmed();
+    const QString name = macroCommandNameOf(trigger);
     // A name the recorder would refuse leaves the step to the table view, so that the edit is
     // still part of the macro.
-    if (!isRecordableCommand(this, name) || !isMacroIdentifier(name))
+    if (!isRecordableCommand(this, name) || !isMacroIdentifier(name.trimmed()))
         return false;
     if (trigger->property(commandRecordedProperty).toBool())
         return true;
