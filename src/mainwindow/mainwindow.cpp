@@ -1,15 +1,13 @@
 #include "mainwindow/mainwindow.h"
 
 #include "panes/paneview.h"
-#include "scripting/macrorecorder/macrorecorder.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
-#include <QAction>
-#include <QJsonObject>
 #include <QLabel>
 
 const char *const MainWindow::commandRecordedProperty = "zbrx_macro_command_recorded";
+const char *const MainWindow::macroCommandNameProperty = "zbrx_macro_command_name";
 
 MainWindow::MainWindow(QWidget *parent)
     : MainWindow(Settings(), CommandTable(), ExtensionDataVec(), MainWindowConfig(), parent)
@@ -42,27 +40,6 @@ TableView *MainWindow::activeTable() const
 QObject *MainWindow::commandTrigger() const
 {
     return sender();
-}
-
-bool MainWindow::senderCommandRecorded() const
-{
-    const QObject *trigger = commandTrigger();
-    return trigger && trigger->property(commandRecordedProperty).toBool();
-}
-
-bool MainWindow::recordTriggeredCommand()
-{
-    auto *action = qobject_cast<QAction *>(commandTrigger());
-    if (!action)
-        return false;
-    if (!action->property(commandRecordedProperty).toBool()) {
-        MacroRecorder &recorder = MacroRecorder::instance();
-        if (recorder.isRecording() && recorder.suspensionDepth() <= 0)
-            recorder.recordOperation({ { QStringLiteral("op"), QStringLiteral("command") },
-                                       { QStringLiteral("command"), action->text() } });
-        action->setProperty(commandRecordedProperty, true);
-    }
-    return true;
 }
 
 void MainWindow::onSelectionExpanding(AbstractTableView *view)

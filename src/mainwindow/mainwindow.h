@@ -175,6 +175,12 @@ public:
 
     // The property that marks a command action as recorded for the current trigger.
     static const char *const commandRecordedProperty;
+    // The script name of the command whose answers a launcher collects.
+    static const char *const macroCommandNameProperty;
+    // The script name a triggering object records its command under: a launcher's own, else
+    // the action's command; empty for any other object.
+    static QString macroCommandNameOf(const QObject *origin);
+    friend class TestMainWindowMacroRecording;
 
     // Pane synchronisation: with it on, the tables the window knows scroll along with the one
     // the user scrolls.

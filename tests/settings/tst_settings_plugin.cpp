@@ -283,10 +283,17 @@ private Q_SLOTS:
         Settings settings;
         settings.setExternalSettings({ pluginSetting(
             QStringLiteral("plugin.p"), QStringLiteral("P"), BOOL_TYPE, QVariant(false)) });
+        int reports = 0;
+        MacroRecorder::instance().setSettingLineWriter([&reports](int, const QVariant &) {
+            ++reports;
+            return QStringLiteral("zb.settings.x = 1");
+        });
         MacroRecorder::instance().startRecording();
         settings.setBoolValue(NO_SETTING, true);
         MacroRecorder::instance().stopRecording();
-        QVERIFY(MacroRecorder::instance().settingChanges().isEmpty());
+        MacroRecorder::instance().setSettingLineWriter({});
+        QCOMPARE(reports, 0);
+        QVERIFY(MacroRecorder::instance().lines().isEmpty());
         QCOMPARE(settings.settingByKey(QStringLiteral("plugin.p|P"))->value, QVariant(false));
         QVERIFY(!settings.settingsById.count(NO_SETTING));
     }

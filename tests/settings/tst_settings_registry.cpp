@@ -26,15 +26,35 @@ int indexOf(const Settings &settings, SettingType id)
     return -1;
 }
 
-// Records what setValue reports while it lives; the recorder is process-wide.
+struct SettingChange
+{
+    int id;
+    QVariant value;
+};
+
+// Records what setValue reports while it lives; the recorder is process-wide, and its line
+// writer here only notes each report.
 struct RecordingScope
 {
-    RecordingScope() { MacroRecorder::instance().startRecording(); }
-    ~RecordingScope() { MacroRecorder::instance().stopRecording(); }
-    QList<MacroRecorder::SettingChange> changes() const
+    RecordingScope()
     {
-        return MacroRecorder::instance().settingChanges();
+        MacroRecorder &recorder = MacroRecorder::instance();
+        recorder.setSettingLineWriter([this](int id, const QVariant &value) {
+            reported.append({ id, value });
+            return QString();
+        });
+        recorder.startRecording();
     }
+    RecordingScope(const RecordingScope &) = delete;
+    RecordingScope &operator=(const RecordingScope &) = delete;
+    ~RecordingScope()
+    {
+        MacroRecorder::instance().stopRecording();
+        MacroRecorder::instance().setSettingLineWriter({});
+    }
+    QList<SettingChange> changes() const { return reported; }
+
+    QList<SettingChange> reported;
 };
 
 } // namespace

@@ -5,34 +5,11 @@
 #include "scripting/macrorecorder/macrocommandnames.h"
 #include "texteditor/abstracttexteditorwidget.h"
 
-#include <QAction>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
 
 #include <memory>
-
-namespace {
-
-const char macroCommandName[] = "zbrx_macro_command_name";
-
-// The name the answers of a prompt are recorded under: the opener's, or the script name of the
-// command whose action opened it.
-QString macroNameOf(const QObject *origin)
-{
-    if (!origin)
-        return {};
-    const QString name = origin->property(macroCommandName).toString();
-    if (!name.isEmpty())
-        return name;
-    const auto *action = qobject_cast<const QAction *>(origin);
-    if (!action)
-        return {};
-    const QString original = action->property("originalName").toString();
-    return commandToScriptName(original.isEmpty() ? action->text() : original);
-}
-
-} // namespace
 
 bool MainWindow::isRecordableCommand(const QObject *target, const QString &commandId)
 {
@@ -69,9 +46,9 @@ void MainWindow::presentLauncher(Launcher *launcher)
     if (!launcher)
         return;
     const QObject *origin = commandTrigger();
-    const QString name = macroNameOf(origin);
+    const QString name = macroCommandNameOf(origin);
     if (isRecordableCommand(this, name)) {
-        launcher->setProperty(macroCommandName, name);
+        launcher->setProperty(macroCommandNameProperty, name);
         launcher->setProperty(macroResponseHistoryProperty,
                               origin->property(macroResponseHistoryProperty).toStringList());
     }

@@ -71,12 +71,3 @@ QString MainWindow::pluginLauncherPromptText(const QString &, const QString &, c
     return unavailableData();
 }
 
-QString MainWindow::pluginStartMacroRecording()
-{
-    return unavailableStatus();
-}
-
-QString MainWindow::pluginStopMacroRecording()
-{
-    return unavailableStatus();
-}

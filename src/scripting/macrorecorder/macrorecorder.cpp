@@ -1,6 +1,12 @@
 #include "scripting/macrorecorder/macrorecorder.h"
 
+#include "scripting/macrorecorder/macrocommands.h"
+#include "scripting/macrorecorder/macrooperations.h"
+
+#include <QCoreApplication>
 #include <QMutexLocker>
+
+#include <utility>
 
 MacroRecorder &MacroRecorder::instance()
 {
@@ -8,19 +14,34 @@ MacroRecorder &MacroRecorder::instance()
     return recorder;
 }
 
-void MacroRecorder::startRecording()
+bool MacroRecorder::startRecording(QString *error)
 {
     QMutexLocker locker(&m_mutex);
+    if (m_recording) {
+        if (error)
+            *error = QCoreApplication::translate("QObject",
+                                                 "A macro recording is already in progress.");
+        return false;
+    }
+    m_lines.clear();
     m_recording = true;
-    m_settingChanges.clear();
-    m_operations.clear();
-    m_lastIsSelection = false;
+    m_suspensionDepth = 0;
+    m_lastLineIsSelection = false;
+    return true;
 }
 
-void MacroRecorder::stopRecording()
+bool MacroRecorder::stopRecording(QStringList *lines, QString *error)
 {
     QMutexLocker locker(&m_mutex);
+    if (!m_recording) {
+        if (error)
+            *error = QCoreApplication::translate("QObject", "No macro recording is in progress.");
+        return false;
+    }
     m_recording = false;
+    if (lines)
+        *lines = m_lines;
+    return true;
 }
 
 bool MacroRecorder::isRecording() const
@@ -48,36 +69,60 @@ int MacroRecorder::suspensionDepth() const
     return m_suspensionDepth;
 }
 
-void MacroRecorder::recordSettingChange(int id, const QVariant &value)
+bool MacroRecorder::accepting() const
 {
     QMutexLocker locker(&m_mutex);
-    if (!accepting())
+    return m_recording && m_suspensionDepth <= 0;
+}
+
+void MacroRecorder::appendLine(const QString &text, bool selection)
+{
+    const QString line = text.trimmed();
+    QMutexLocker locker(&m_mutex);
+    if (!m_recording || m_suspensionDepth > 0 || line.isEmpty())
         return;
-    m_settingChanges.append({ id, value });
-    m_lastIsSelection = false;
+    if (selection && m_lastLineIsSelection && !m_lines.isEmpty())
+        m_lines.removeLast();
+    m_lines.append(line);
+    m_lastLineIsSelection = selection;
 }
 
 void MacroRecorder::recordOperation(const QJsonObject &operation)
 {
-    const QString op = operation.value(QLatin1String("op")).toString();
-    QMutexLocker locker(&m_mutex);
-    if (!accepting() || op.trimmed().isEmpty())
+    // The code of a large edit takes a while to write; an idle recorder skips it.
+    if (!accepting())
         return;
-    const bool selection = op == QLatin1String("set_selection");
-    if (selection && m_lastIsSelection && !m_operations.isEmpty())
-        m_operations.removeLast();
-    m_operations.append(operation);
-    m_lastIsSelection = selection;
+    const bool selection
+        = operation.value(QLatin1String("op")).toString() == QLatin1String("set_selection");
+    appendLine(macroCodeForOperation(operation), selection);
 }
 
-QList<QJsonObject> MacroRecorder::operations() const
+void MacroRecorder::setSettingLineWriter(SettingLineWriter writer)
 {
     QMutexLocker locker(&m_mutex);
-    return m_operations;
+    m_settingLineWriter = std::move(writer);
 }
 
-QList<MacroRecorder::SettingChange> MacroRecorder::settingChanges() const
+void MacroRecorder::recordSettingChange(int id, const QVariant &value)
+{
+    SettingLineWriter writer;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_recording || m_suspensionDepth > 0 || !m_settingLineWriter)
+            return;
+        writer = m_settingLineWriter;
+    }
+    // Outside the lock: the writer is another layer's code and reads a settings model.
+    appendLine(writer(id, value));
+}
+
+void MacroRecorder::recordCommand(const QString &name, const QJsonObject &arguments)
+{
+    appendLine(macroCommandLine(name, arguments));
+}
+
+QStringList MacroRecorder::lines() const
 {
     QMutexLocker locker(&m_mutex);
-    return m_settingChanges;
+    return m_lines;
 }

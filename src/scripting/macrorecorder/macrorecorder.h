@@ -1,29 +1,32 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QList>
 #include <QMutex>
+#include <QString>
+#include <QStringList>
 #include <QVariant>
 
-// The process-wide recorder of a macro. While a recording runs and is not suspended, the
-// changes reported to it are kept in order, so that a macro can replay them.
+#include <functional>
+
+// The process-wide recorder of a macro. While a recording runs and is not suspended, what is
+// reported to it becomes lines of code for the script module zb, oldest first; the recorder only
+// collects them.
 class MacroRecorder
 {
 public:
-    struct SettingChange
-    {
-        int id; // the built-in setting's id
-        QVariant value;
-    };
+    // The assignment line of a setting change, empty when the setting records nothing. The
+    // settings model sits above the recorder, so the layer that knows the names installs it.
+    using SettingLineWriter = std::function<QString(int id, const QVariant &value)>;
 
     static MacroRecorder &instance();
 
     MacroRecorder(const MacroRecorder &) = delete;
     MacroRecorder &operator=(const MacroRecorder &) = delete;
 
-    // Starting drops what an earlier recording kept.
-    void startRecording();
-    void stopRecording();
+    // Fails while a recording runs, leaving it as it is; starting drops the earlier lines.
+    bool startRecording(QString *error = nullptr);
+    // Hands over the lines, which stay until the next start; fails while idle.
+    bool stopRecording(QStringList *lines = nullptr, QString *error = nullptr);
     bool isRecording() const;
 
     // Suspensions nest: nothing is recorded until every suspend() has had its resume().
@@ -31,14 +34,17 @@ public:
     void resume();
     int suspensionDepth() const;
 
-    void recordSettingChange(int id, const QVariant &value);
-    QList<SettingChange> settingChanges() const;
-
-    // Keeps one operation record (a table edit, a selection step). A selection step ("op"
-    // "set_selection") directly after another one replaces it, so that a run of selection
-    // changes replays as its last; a record without an "op" is not kept.
+    // Keeps the trimmed text; a blank one changes nothing. A selection step directly after
+    // another one replaces it, so that a run of selection changes replays as its last.
+    void appendLine(const QString &text, bool selection = false);
     void recordOperation(const QJsonObject &operation);
-    QList<QJsonObject> operations() const;
+    void setSettingLineWriter(SettingLineWriter writer);
+    void recordSettingChange(int id, const QVariant &value);
+    // The line zb.commands.<name>(...) with the identifier keys of the arguments in ascending
+    // order; a name that is no identifier records nothing.
+    void recordCommand(const QString &name, const QJsonObject &arguments);
+
+    QStringList lines() const;
 
 private:
     MacroRecorder() = default;
@@ -47,10 +53,9 @@ private:
     mutable QMutex m_mutex;
     bool m_recording = false;
     int m_suspensionDepth = 0;
-    QList<SettingChange> m_settingChanges;
-    QList<QJsonObject> m_operations;
-    // The last thing recorded, of either kind, was a selection step.
-    bool m_lastIsSelection = false;
+    bool m_lastLineIsSelection = false;
+    QStringList m_lines;
+    SettingLineWriter m_settingLineWriter;
 
-    bool accepting() const { return m_recording && m_suspensionDepth <= 0; }
+    bool accepting() const;
 };

@@ -417,8 +417,12 @@ void TestMainWindowScriptHost::statusFailuresCarryThreeKeys()
     // The status replies of operations not offered yet are failures of the same form.
     replies << window().pluginRunScriptCommand(QStringLiteral(R"({"command": "x"})"))
             << window().pluginScriptSetting(QString())
-            << window().pluginScriptSettingImpl(QString()) << window().pluginStartMacroRecording()
-            << window().pluginStopMacroRecording();
+            << window().pluginScriptSettingImpl(QString());
+    // So are a second start and a second stop of a macro recording.
+    window().pluginStartMacroRecording();
+    replies << window().pluginStartMacroRecording();
+    window().pluginStopMacroRecording();
+    replies << window().pluginStopMacroRecording();
     const QStringList words { "runtime",        "unknown_command", "launcher_cancelled",
                               "command_failed", "unknown_setting", "no_active_table",
                               "value" };

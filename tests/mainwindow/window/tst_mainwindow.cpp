@@ -80,9 +80,8 @@ void TestMainWindow::triggeringActionIsRecordedOnce()
     QVERIFY(window.recordTriggeredCommand());
     QVERIFY(window.senderCommandRecorded());
     QVERIFY(window.recordTriggeredCommand());
-    const QList<QJsonObject> records = MacroRecorder::instance().operations();
-    QCOMPARE(records.size(), 1);
-    QCOMPARE(records.first().value(QStringLiteral("command")).toString(), action.text());
+    QCOMPARE(MacroRecorder::instance().lines(),
+             QStringList { QStringLiteral("zb.commands.clear_cell_contents()") });
     // A trigger that is no action is no command.
     QObject plain;
     window.trigger = &plain;

@@ -84,11 +84,12 @@ bool gridIntact(const TableModel &model)
     return true;
 }
 
-QStringList selectionSteps(const QList<QJsonObject> &records)
+// The callee of each recorded line without its "zb." ("set_selection", "set_cells").
+QStringList selectionSteps(const QStringList &lines)
 {
     QStringList ops;
-    for (const QJsonObject &record : records)
-        ops.append(record.value(QStringLiteral("op")).toString());
+    for (const QString &line : lines)
+        ops.append(line.section(QLatin1Char('('), 0, 0).mid(3));
     return ops;
 }
 
@@ -247,7 +248,7 @@ void TestTableViewUndo::invalidCommandIsDropped()
     QVERIFY(log.isEmpty());
     QCOMPARE(f.view.undoHistory()->count(), 0);
     // Not even the selection step of a push is recorded.
-    QVERIFY(MacroRecorder::instance().operations().isEmpty());
+    QVERIFY(MacroRecorder::instance().lines().isEmpty());
 }
 
 void TestTableViewUndo::nestedGroupsAreOneStep()
@@ -385,7 +386,7 @@ void TestTableViewUndo::selectionBurstIsOneMacroStep()
     ViewFixture f;
     MacroRecorder::instance().startRecording();
     f.view.beginMacroRecording();
-    QCOMPARE(selectionSteps(MacroRecorder::instance().operations()),
+    QCOMPARE(selectionSteps(MacroRecorder::instance().lines()),
              QStringList { QStringLiteral("set_selection") });
     QVERIFY(f.view.pushUndoCommand(edit(*f.model, 0, 0)));
     for (int row = 1; row <= 5; ++row) {
@@ -394,19 +395,13 @@ void TestTableViewUndo::selectionBurstIsOneMacroStep()
         f.model->setSelection({ cell }, true, true);
     }
     // Nothing is written before the event loop has had its turn.
-    QCOMPARE(selectionSteps(MacroRecorder::instance().operations()),
-             QStringList({ "set_selection", "set_cells" }));
-    QTRY_COMPARE(selectionSteps(MacroRecorder::instance().operations()),
-                 QStringList({ "set_selection", "set_cells", "set_selection" }));
-    const QJsonObject last = MacroRecorder::instance().operations().last();
-    QVERIFY(last.value(QStringLiteral("selection")).toArray().size() == 1);
-    QCOMPARE(last.value(QStringLiteral("selection"))
-                 .toArray()
-                 .at(0)
-                 .toObject()
-                 .value(QStringLiteral("row"))
-                 .toInt(),
-             5);
+    QCOMPARE(selectionSteps(MacroRecorder::instance().lines()),
+             QStringList({ "set_selection", "set_range" }));
+    QTRY_COMPARE(selectionSteps(MacroRecorder::instance().lines()),
+                 QStringList({ "set_selection", "set_range", "set_selection" }));
+    // The last of the burst, the one cell (5, 2) and its main cell.
+    const QString last = MacroRecorder::instance().lines().last();
+    QVERIFY2(last.startsWith(QLatin1String("zb.set_selection(zb.Range(5, 2)")), qPrintable(last));
 }
 
 void TestTableViewUndo::editSelectionIsNoMacroStep()
@@ -418,12 +413,12 @@ void TestTableViewUndo::editSelectionIsNoMacroStep()
         f.model, RangeVector { cellWith(4, 4, QStringLiteral("x")) }, true, true);
     QVERIFY(f.view.pushUndoCommand(command));
     QTest::qWait(20);
-    const QStringList ops = selectionSteps(MacroRecorder::instance().operations());
+    const QStringList ops = selectionSteps(MacroRecorder::instance().lines());
     QCOMPARE(ops.size(), 2);
     QCOMPARE(ops.first(), QStringLiteral("set_selection"));
     QVERIFY(ops.last() != QLatin1String("set_selection"));
     f.view.stopMacroRecording();
-    QCOMPARE(MacroRecorder::instance().operations().size(), 2);
+    QCOMPARE(MacroRecorder::instance().lines().size(), 2);
 }
 
 void TestTableViewUndo::windowRecordedCommandTakesTheEditsPlace()
@@ -436,8 +431,8 @@ void TestTableViewUndo::windowRecordedCommandTakesTheEditsPlace()
     QVERIFY(window.senderCommandRecorded());
     // Another edit in the same trigger is not recorded again, nor its selection step.
     QVERIFY(f.view.pushUndoCommand(edit(*f.model, 2, 2)));
-    QCOMPARE(selectionSteps(MacroRecorder::instance().operations()),
-             QStringList({ "set_selection", "command" }));
+    QCOMPARE(selectionSteps(MacroRecorder::instance().lines()),
+             QStringList({ "set_selection", "commands.clear_cell_contents" }));
     f.view.setParent(nullptr);
 }
 
