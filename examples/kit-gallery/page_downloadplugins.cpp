@@ -30,7 +30,8 @@ class MemoryReply : public QNetworkReply
 {
 public:
     MemoryReply(const QNetworkRequest &request, const QByteArray &body, QObject *parent)
-        : QNetworkReply(parent), body(body)
+        : QNetworkReply(parent)
+        , body(body)
     {
         setRequest(request);
         setUrl(request.url());
@@ -71,11 +72,12 @@ private:
 class MemoryCatalog : public QNetworkAccessManager
 {
 public:
-    explicit MemoryCatalog(const QByteArray &catalog) : catalog(catalog) { }
+    explicit MemoryCatalog(const QByteArray &catalog)
+        : catalog(catalog)
+    { }
 
 protected:
-    QNetworkReply *createRequest(Operation, const QNetworkRequest &request,
-                                 QIODevice *) override
+    QNetworkReply *createRequest(Operation, const QNetworkRequest &request, QIODevice *) override
     {
         return new MemoryReply(request, catalog, this);
     }
@@ -104,7 +106,7 @@ QByteArray galleryCatalog()
     QJsonObject newer = catalogEntry("reformat", "Reformat Studio", "2.0",
                                      "Rewrites columns into new formats.", 3 * 1024 * 1024);
     newer.insert("min_app_version", "4.0");
-    return QJsonDocument(QJsonArray{
+    return QJsonDocument(QJsonArray {
                              catalogEntry("formats", "Formats Pack", "1.4",
                                           "Opens fixed-width and JSON lines files.", 1536 * 1024),
                              catalogEntry("formulas", "Formula Tools", "2.1",
@@ -145,11 +147,11 @@ GalleryShot downloadPluginsPage(const Theme &theme)
     QStringList statuses;
     for (int row = 0; row < window.table()->rowCount(); ++row)
         statuses << window.table()->item(row, 5)->text();
-    shot.description = QStringLiteral("%1 %2 rows for \"form\": %3; button \"%4\"")
-                           .arg(loaded)
-                           .arg(window.table()->rowCount())
-                           .arg(statuses.join(QStringLiteral(", ")),
-                                window.downloadButton()->text());
+    shot.description
+        = QStringLiteral("%1 %2 rows for \"form\": %3; button \"%4\"")
+              .arg(loaded)
+              .arg(window.table()->rowCount())
+              .arg(statuses.join(QStringLiteral(", ")), window.downloadButton()->text());
     return shot;
 }
 

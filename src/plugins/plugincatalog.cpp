@@ -26,13 +26,12 @@ QString catalogText(const char *text)
 
 const QStringList &idKeys()
 {
-    static const QStringList keys{ QStringLiteral("plugin_id"), QStringLiteral("id") };
+    static const QStringList keys { QStringLiteral("plugin_id"), QStringLiteral("id") };
     return keys;
 }
 
 // A JSON number that is a whole number within the range of the type.
-template<typename Integer>
-bool integralNumber(const QJsonValue &value, Integer &out)
+template<typename Integer> bool integralNumber(const QJsonValue &value, Integer &out)
 {
     if (!value.isDouble())
         return false;
@@ -113,7 +112,7 @@ QStringList acceptedOsNames()
 QStringList acceptedArchitectureNames(const QString &cpuArchitecture)
 {
     const QString name = cpuArchitecture.trimmed().toLower();
-    static const QList<QStringList> families{
+    static const QList<QStringList> families {
         { QStringLiteral("x86_64"), QStringLiteral("x64"), QStringLiteral("amd64") },
         { QStringLiteral("arm64"), QStringLiteral("aarch64") },
         { QStringLiteral("x86"), QStringLiteral("i386"), QStringLiteral("i686") },
@@ -156,9 +155,8 @@ bool platformListMatches(const QStringList &list, const QStringList &accepted)
 
 bool catalogPlatformMatches(const QJsonObject &object, const CatalogPlatform &platform)
 {
-    const auto list = [&object](const char *key) {
-        return jsonStringList(object.value(QLatin1String(key)));
-    };
+    const auto list
+        = [&object](const char *key) { return jsonStringList(object.value(QLatin1String(key))); };
     return platformListMatches(list("platform"), platform.osNames)
         && platformListMatches(list("os"), platform.osNames)
         && platformListMatches(list("arch"), platform.architectureNames)
@@ -266,8 +264,7 @@ PluginCatalogEntry parsePluginCatalogEntry(const QJsonObject &plugin, const QJso
 }
 
 QList<PluginCatalogEntry> parsePluginCatalogObject(const QJsonObject &root, const QUrl &base,
-                                                   QString *error,
-                                                   const CatalogPlatform &platform)
+                                                   QString *error, const CatalogPlatform &platform)
 {
     QJsonArray plugins = root.value(QLatin1String("plugins")).toArray();
     if (plugins.isEmpty())
@@ -325,7 +322,7 @@ QList<PluginCatalogEntry> parsePluginCatalog(const QByteArray &body, const QUrl 
     if (document.isObject())
         return parsePluginCatalogObject(document.object(), base, error, platform);
     if (document.isArray()) {
-        const QJsonObject root{ { QStringLiteral("plugins"), document.array() } };
+        const QJsonObject root { { QStringLiteral("plugins"), document.array() } };
         return parsePluginCatalogObject(root, base, error, platform);
     }
     if (error)
@@ -354,7 +351,7 @@ bool isCatalogEntryCompatible(const PluginCatalogEntry &entry)
 {
     if (entry.pluginAbi >= 0 && entry.pluginAbi != pluginAbiRevision)
         return false;
-    const QJsonObject minimum{ { QStringLiteral("min_app_version"), entry.minAppVersion } };
+    const QJsonObject minimum { { QStringLiteral("min_app_version"), entry.minAppVersion } };
     return checkPluginMinimumAppVersion(minimum, Utilities::applicationVersion()).isEmpty();
 }
 
@@ -369,8 +366,7 @@ QString catalogEntryStatus(const PluginCatalogEntry &entry, const QString &insta
     if (!isCatalogEntryCompatible(entry)) {
         if (entry.pluginAbi >= 0 && entry.pluginAbi != pluginAbiRevision)
             return catalogText("Incompatible plugin ABI");
-        return catalogText("Requires %1 %2")
-            .arg(Utilities::applicationName(), entry.minAppVersion);
+        return catalogText("Requires %1 %2").arg(Utilities::applicationName(), entry.minAppVersion);
     }
     if (entry.downloadUrl.trimmed().isEmpty())
         return catalogText("Missing download URL");
@@ -455,7 +451,7 @@ int PluginCatalogSelection::findCatalogIndex(const QString &id) const
 void PluginCatalogSelection::addRequiredDependencies(int index)
 {
     // A catalog may chain many entries; a list of pending ones keeps the stack flat.
-    QList<int> pending{ index };
+    QList<int> pending { index };
     while (!pending.isEmpty()) {
         const int current = pending.takeLast();
         if (current < 0 || current >= entries.size())
@@ -522,7 +518,7 @@ void PluginCatalogSelection::visitForOrder(int index, QSet<int> &visited, QList<
         int index;
         qsizetype next;
     };
-    QList<Frame> frames{ { index, 0 } };
+    QList<Frame> frames { { index, 0 } };
     while (!frames.isEmpty()) {
         Frame &frame = frames.last();
         const QStringList &requirements = entries[frame.index].requirements;

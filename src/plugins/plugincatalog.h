@@ -68,8 +68,7 @@ QStringList catalogRequirements(const QJsonObject &package, const QJsonObject &p
 PluginCatalogEntry parsePluginCatalogEntry(const QJsonObject &plugin, const QJsonObject &package,
                                            const QUrl &base);
 QList<PluginCatalogEntry> parsePluginCatalogObject(const QJsonObject &root, const QUrl &base,
-                                                   QString *error,
-                                                   const CatalogPlatform &platform);
+                                                   QString *error, const CatalogPlatform &platform);
 // The entries for the platform, in document order. A document that cannot be read gives no
 // entries and its reason in error; one that lists nothing for this platform is no error.
 QList<PluginCatalogEntry>

@@ -10,8 +10,8 @@
 
 namespace {
 
-std::atomic<bool> loopbackHttpAllowed{ false };
-std::atomic<int> transferTimeout{ PluginNetworkPolicy::defaultTransferTimeoutMs };
+std::atomic<bool> loopbackHttpAllowed { false };
+std::atomic<int> transferTimeout { PluginNetworkPolicy::defaultTransferTimeoutMs };
 
 } // namespace
 
@@ -61,8 +61,7 @@ QString replyErrorText(const QNetworkReply &reply)
     // The transfer time-out aborts the reply, which then reports a cancel of its own.
     if (reply.error() == QNetworkReply::OperationCanceledError
         || reply.error() == QNetworkReply::TimeoutError)
-        return QCoreApplication::translate("PluginNetworkPolicy",
-                                           "No data arrived for %1 seconds.")
+        return QCoreApplication::translate("PluginNetworkPolicy", "No data arrived for %1 seconds.")
             .arg(transferTimeoutMs() / 1000.0);
     return reply.errorString();
 }
@@ -70,7 +69,10 @@ QString replyErrorText(const QNetworkReply &reply)
 } // namespace PluginNetworkPolicy
 
 BoundedReplyReader::BoundedReplyReader(QNetworkReply *reply, qint64 maxBytes, Sink sink)
-    : QObject(reply), reply(reply), limit(maxBytes), sink(std::move(sink))
+    : QObject(reply)
+    , reply(reply)
+    , limit(maxBytes)
+    , sink(std::move(sink))
 {
     connect(reply, &QIODevice::readyRead, this, &BoundedReplyReader::readAvailable);
     connect(reply, &QNetworkReply::downloadProgress, this, &BoundedReplyReader::onProgress);

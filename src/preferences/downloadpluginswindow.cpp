@@ -87,16 +87,15 @@ QString uniqueFilePath(const QDir &folder, const QString &name)
 
 } // namespace
 
-DownloadPluginsWindow::DownloadPluginsWindow(const QList<PluginInfo> &installed,
-                                             const Theme &theme, QWidget *parent,
-                                             const QString &preselectedId,
+DownloadPluginsWindow::DownloadPluginsWindow(const QList<PluginInfo> &installed, const Theme &theme,
+                                             QWidget *parent, const QString &preselectedId,
                                              const QUrl &catalogBase,
                                              QNetworkAccessManager *network)
-    : QDialog(parent),
-      theme(theme),
-      catalogBase(catalogBase),
-      network(network ? network : new QNetworkAccessManager(this)),
-      preselectedId(preselectedId)
+    : QDialog(parent)
+    , theme(theme)
+    , catalogBase(catalogBase)
+    , network(network ? network : new QNetworkAccessManager(this))
+    , preselectedId(preselectedId)
 {
     catalogSelection.setInstalled(installed);
     setWindowTitle(tr("Download Plugins"));
@@ -277,8 +276,9 @@ void DownloadPluginsWindow::requestCatalog()
 
     const QUrl url = pluginCatalogUrl(catalogBase);
     if (!PluginNetworkPolicy::isAllowedUrl(url)) {
-        setBusy(false, tr("Failed to load plugin catalog: %1")
-                           .arg(tr("only https addresses are accepted.")));
+        setBusy(
+            false,
+            tr("Failed to load plugin catalog: %1").arg(tr("only https addresses are accepted.")));
         return;
     }
     QNetworkReply *reply = network->get(PluginNetworkPolicy::request(url));
@@ -355,8 +355,7 @@ void DownloadPluginsWindow::applyPreselection()
 }
 
 bool DownloadPluginsWindow::catalogEntryMatchesSearch(const QString &query, const QString &name,
-                                                      const QString &id,
-                                                      const QString &description)
+                                                      const QString &id, const QString &description)
 {
     const QStringList terms = query.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     return std::all_of(terms.begin(), terms.end(), [&](const QString &term) {
@@ -640,10 +639,8 @@ void DownloadPluginsWindow::downloadSelectedPlugins()
     setBusy(true, tr("Downloading selected plugins..."));
     for (int i = 0; i < order.size(); ++i) {
         const PluginCatalogEntry entry = catalogSelection.catalog()[order[i]];
-        status->setText(tr("Downloading %1 (%2 of %3)...")
-                            .arg(shownName(entry))
-                            .arg(i + 1)
-                            .arg(order.size()));
+        status->setText(
+            tr("Downloading %1 (%2 of %3)...").arg(shownName(entry)).arg(i + 1).arg(order.size()));
         progress->setRange(0, 100);
         progress->setValue(0);
         QString path;
@@ -788,8 +785,8 @@ QString DownloadPluginsWindow::formatDownloadSize(qint64 bytes)
 {
     if (bytes <= 0)
         return tr("Unknown");
-    static const char *const units[] = { QT_TR_NOOP("B"), QT_TR_NOOP("KB"), QT_TR_NOOP("MB"),
-                                         QT_TR_NOOP("GB") };
+    static const char *const units[]
+        = { QT_TR_NOOP("B"), QT_TR_NOOP("KB"), QT_TR_NOOP("MB"), QT_TR_NOOP("GB") };
     double value = double(bytes);
     int unit = 0;
     while (value >= 1024 && unit < 3) {

@@ -122,53 +122,52 @@ void TestPluginCatalog::parse_data()
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("bare array root")
-        << QByteArray(R"([{"id": "a", "version": "1"}, {"id": "b"}])")
-        << QStringList{ "a@1", "b@" };
+    QTest::newRow("bare array root") << QByteArray(R"([{"id": "a", "version": "1"}, {"id": "b"}])")
+                                     << QStringList { "a@1", "b@" };
     QTest::newRow("empty plugins falls back to items")
         << QByteArray(R"({"plugins": [], "items": [{"plugin_id": "a", "id": "ignored"}]})")
-        << QStringList{ "a@" };
+        << QStringList { "a@" };
     QTest::newRow("empty packages falls back to platforms")
         << QByteArray(R"({"plugins": [{"id": "a", "version": "1", "packages": [],
                           "platforms": [{"os": "linux", "version": "2"},
                                         {"os": "windows", "version": "3"}]}]})")
-        << QStringList{ "a@3" };
+        << QStringList { "a@3" };
     QTest::newRow("plug-in without packages is its own package")
         << QByteArray(R"({"plugins": [{"id": "a", "packages": [], "platforms": []},
                                       {"id": "b", "os": "linux"}]})")
-        << QStringList{ "a@" };
+        << QStringList { "a@" };
     QTest::newRow("arch list split at comma and blank")
         << QByteArray(R"([{"id": "a", "arch": "ARM64, x64"}, {"id": "b", "arch": "arm64"}])")
-        << QStringList{ "a@" };
+        << QStringList { "a@" };
     QTest::newRow("arch star matches everywhere")
         << QByteArray(R"([{"id": "a", "arch": ["*"]}, {"id": "b", "platform": "any"}])")
-        << QStringList{ "a@", "b@" };
+        << QStringList { "a@", "b@" };
     QTest::newRow("linux refused under the windows names")
         << QByteArray(R"([{"id": "a", "os": "linux"}, {"id": "b", "platform": ["win"]}])")
-        << QStringList{ "b@" };
+        << QStringList { "b@" };
     QTest::newRow("platform id in capitals")
         << QByteArray(R"([{"id": "a", "platform_id": "WIN-AMD64"},
                           {"id": "b", "platform_id": "windows-arm64"},
                           {"id": "c", "platform_id": "win32_x64"}])")
-        << QStringList{ "a@", "c@" };
+        << QStringList { "a@", "c@" };
     QTest::newRow("package version overrides the plug-in's")
         << QByteArray(R"([{"id": "a", "version": "1", "packages": [{"version": "2"}]}])")
-        << QStringList{ "a@2" };
+        << QStringList { "a@2" };
     QTest::newRow("numeric package version ignored")
         << QByteArray(R"([{"id": "a", "version": "1", "packages": [{"version": 2}]}])")
-        << QStringList{ "a@1" };
+        << QStringList { "a@1" };
     QTest::newRow("entries without id dropped and non-objects skipped")
         << QByteArray(R"([{"name": "x"}, 3, "text", {"id": "  "}, {"id": " a "}])")
-        << QStringList{ "a@" };
+        << QStringList { "a@" };
     QTest::newRow("download urls differing in case give one entry")
         << QByteArray(R"([{"id": "a", "packages": [
                              {"version": "1", "url": "https://h/A.zbrx-plugin"},
                              {"version": "2", "url": "https://h/a.ZBRX-plugin"},
                              {"version": "3", "url": "https://h/b.zbrx-plugin"},
                              {"version": "4"}, {"version": "5"}]}])")
-        << QStringList{ "a@1", "a@3", "a@4", "a@5" };
+        << QStringList { "a@1", "a@3", "a@4", "a@5" };
     QTest::newRow("nothing for this platform is no error")
-        << QByteArray(R"([{"id": "a", "os": "macos"}])") << QStringList{};
+        << QByteArray(R"([{"id": "a", "os": "macos"}])") << QStringList {};
 }
 
 void TestPluginCatalog::parse()
@@ -185,16 +184,16 @@ void TestPluginCatalog::documentErrors_data()
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("expectedStart");
 
-    QTest::newRow("broken json") << QByteArray("{\"plugins\": [") << "Invalid plugin catalog JSON: ";
+    QTest::newRow("broken json") << QByteArray("{\"plugins\": [")
+                                 << "Invalid plugin catalog JSON: ";
     QTest::newRow("empty body") << QByteArray() << "Invalid plugin catalog JSON: ";
-    QTest::newRow("both lists empty")
-        << QByteArray(R"({"plugins": [], "items": []})")
-        << "The plugin catalog does not contain any plugins.";
+    QTest::newRow("both lists empty") << QByteArray(R"({"plugins": [], "items": []})")
+                                      << "The plugin catalog does not contain any plugins.";
     QTest::newRow("plugins of the wrong type")
         << QByteArray(R"({"plugins": {"id": "a"}})")
         << "The plugin catalog does not contain any plugins.";
-    QTest::newRow("empty array root") << QByteArray("[]")
-                                      << "The plugin catalog does not contain any plugins.";
+    QTest::newRow("empty array root")
+        << QByteArray("[]") << "The plugin catalog does not contain any plugins.";
 }
 
 void TestPluginCatalog::documentErrors()
@@ -230,8 +229,8 @@ void TestPluginCatalog::entryFields()
     QCOMPARE(entry.downloadUrl, QStringLiteral("https://h/f.zbrx-plugin"));
     QCOMPARE(entry.sha256, QStringLiteral("AB12"));
     QCOMPARE(entry.sizeBytes, qint64(1024));
-    QCOMPARE(entry.capabilities, (QStringList{ "import", "export" }));
-    QCOMPARE(entry.requirements, (QStringList{ "b", "c", "e", "f", "d" }));
+    QCOMPARE(entry.capabilities, (QStringList { "import", "export" }));
+    QCOMPARE(entry.requirements, (QStringList { "b", "c", "e", "f", "d" }));
 }
 
 void TestPluginCatalog::relativeUrlResolved()
@@ -248,19 +247,19 @@ void TestPluginCatalog::relativeUrlResolved()
 void TestPluginCatalog::platformNames()
 {
     QCOMPARE(acceptedArchitectureNames(QStringLiteral("AMD64")),
-             (QStringList{ "x86_64", "x64", "amd64" }));
+             (QStringList { "x86_64", "x64", "amd64" }));
     QCOMPARE(acceptedArchitectureNames(QStringLiteral("aarch64")),
-             (QStringList{ "arm64", "aarch64" }));
+             (QStringList { "arm64", "aarch64" }));
     QCOMPARE(acceptedArchitectureNames(QStringLiteral("i686")),
-             (QStringList{ "x86", "i386", "i686" }));
-    QCOMPARE(acceptedArchitectureNames(QStringLiteral("RISCV64")), QStringList{ "riscv64" });
+             (QStringList { "x86", "i386", "i686" }));
+    QCOMPARE(acceptedArchitectureNames(QStringLiteral("RISCV64")), QStringList { "riscv64" });
     QCOMPARE(acceptedArchitectureNames(QString()), QStringList());
     QCOMPARE(acceptedPlatformIds(windowsX64()).mid(0, 4),
-             (QStringList{ "windows-x86_64", "windows_x86_64", "windows-x64", "windows_x64" }));
+             (QStringList { "windows-x86_64", "windows_x86_64", "windows-x64", "windows_x64" }));
 #ifdef Q_OS_WIN
-    QCOMPARE(acceptedOsNames(), (QStringList{ "windows", "win", "win32" }));
+    QCOMPARE(acceptedOsNames(), (QStringList { "windows", "win", "win32" }));
 #else
-    QCOMPARE(acceptedOsNames(), QStringList{ "linux" });
+    QCOMPARE(acceptedOsNames(), QStringList { "linux" });
 #endif
 }
 
@@ -274,16 +273,16 @@ void TestPluginCatalog::compatibility_data()
     QTest::newRow("no abi") << QByteArray(R"("other": 1)") << true << "Available";
     QTest::newRow("abi 1") << QByteArray(R"("plugin_abi": 1)") << false
                            << "Incompatible plugin ABI";
-    QTest::newRow("abi as text counts as absent") << QByteArray(R"("plugin_abi": "3")") << true
-                                                  << "Available";
-    QTest::newRow("abi past 32 bits") << QByteArray(R"("plugin_abi": 1e12)") << false
-                                      << "Incompatible plugin ABI";
+    QTest::newRow("abi as text counts as absent")
+        << QByteArray(R"("plugin_abi": "3")") << true << "Available";
+    QTest::newRow("abi past 32 bits")
+        << QByteArray(R"("plugin_abi": 1e12)") << false << "Incompatible plugin ABI";
     QTest::newRow("minimum met") << QByteArray(R"("min_app_version": "3.0.2")") << true
                                  << "Available";
-    QTest::newRow("minimum newer") << QByteArray(R"("min_app_version": "3.1")") << false
-                                   << "Requires Zelbrix 3.1";
-    QTest::newRow("minimum without number") << QByteArray(R"("min_app_version": "abc")") << false
-                                            << "Requires Zelbrix abc";
+    QTest::newRow("minimum newer")
+        << QByteArray(R"("min_app_version": "3.1")") << false << "Requires Zelbrix 3.1";
+    QTest::newRow("minimum without number")
+        << QByteArray(R"("min_app_version": "abc")") << false << "Requires Zelbrix abc";
     QTest::newRow("abi wins over minimum")
         << QByteArray(R"("plugin_abi": 1, "min_app_version": "9")") << false
         << "Incompatible plugin ABI";
@@ -312,18 +311,38 @@ void TestPluginCatalog::status_data()
     QTest::addColumn<bool>("selectable");
 
     const QString url = QStringLiteral("https://h/a");
-    QTest::newRow("no url") << QString() << "ab" << "1.0" << "" << "Missing download URL" << false;
-    QTest::newRow("blank sha") << url << "  " << "1.0" << "" << "Missing SHA-256" << false;
-    QTest::newRow("not installed") << url << "ab" << "1.0" << "" << "Available" << true;
-    QTest::newRow("installed without version")
-        << url << "ab" << "1.0" << "installed" << "Already installed" << true;
-    QTest::newRow("same version") << url << "ab" << "1.0" << "1.0.0" << "Already installed"
-                                  << true;
-    QTest::newRow("installed newer") << url << "ab" << "1.0" << "1.2"
+    QTest::newRow("no url") << QString() << "ab"
+                            << "1.0"
+                            << ""
+                            << "Missing download URL" << false;
+    QTest::newRow("blank sha") << url << "  "
+                               << "1.0"
+                               << ""
+                               << "Missing SHA-256" << false;
+    QTest::newRow("not installed") << url << "ab"
+                                   << "1.0"
+                                   << ""
+                                   << "Available" << true;
+    QTest::newRow("installed without version") << url << "ab"
+                                               << "1.0"
+                                               << "installed"
+                                               << "Already installed" << true;
+    QTest::newRow("same version") << url << "ab"
+                                  << "1.0"
+                                  << "1.0.0"
+                                  << "Already installed" << true;
+    QTest::newRow("installed newer") << url << "ab"
+                                     << "1.0"
+                                     << "1.2"
                                      << "Installed version 1.2 is newer" << true;
-    QTest::newRow("update") << url << "ab" << "2.0" << "1.2" << "Update from 1.2" << true;
-    QTest::newRow("catalog without version")
-        << url << "ab" << "" << "1.2" << "Update from 1.2" << true;
+    QTest::newRow("update") << url << "ab"
+                            << "2.0"
+                            << "1.2"
+                            << "Update from 1.2" << true;
+    QTest::newRow("catalog without version") << url << "ab"
+                                             << ""
+                                             << "1.2"
+                                             << "Update from 1.2" << true;
 }
 
 void TestPluginCatalog::status()
@@ -366,31 +385,32 @@ void TestPluginCatalog::requirements_data()
     QTest::addColumn<QList<int>>("effective");
     QTest::addColumn<QList<int>>("order");
 
-    const QList<PluginCatalogEntry> chain{ selectable("a", "1", { "b" }),
-                                           selectable("b", "1", { "c" }), selectable("c") };
-    QTest::newRow("A needs B needs C") << chain << QList<PluginInfo>{} << QList<int>{ 0 }
-                                       << QList<int>{ 0, 1, 2 } << QList<int>{ 2, 1, 0 };
-    QTest::newRow("C installed") << chain << QList<PluginInfo>{ installedPlugin("c", "1") }
-                                 << QList<int>{ 0 } << QList<int>{ 0, 1 } << QList<int>{ 1, 0 };
-    QTest::newRow("cycle ends")
-        << QList<PluginCatalogEntry>{ selectable("a", "1", { "b" }), selectable("b", "1", { "a" }) }
-        << QList<PluginInfo>{} << QList<int>{ 0 } << QList<int>{ 0, 1 } << QList<int>{ 1, 0 };
+    const QList<PluginCatalogEntry> chain { selectable("a", "1", { "b" }),
+                                            selectable("b", "1", { "c" }), selectable("c") };
+    QTest::newRow("A needs B needs C") << chain << QList<PluginInfo> {} << QList<int> { 0 }
+                                       << QList<int> { 0, 1, 2 } << QList<int> { 2, 1, 0 };
+    QTest::newRow("C installed") << chain << QList<PluginInfo> { installedPlugin("c", "1") }
+                                 << QList<int> { 0 } << QList<int> { 0, 1 } << QList<int> { 1, 0 };
+    QTest::newRow("cycle ends") << QList<PluginCatalogEntry> { selectable("a", "1", { "b" }),
+                                                               selectable("b", "1", { "a" }) }
+                                << QList<PluginInfo> {} << QList<int> { 0 } << QList<int> { 0, 1 }
+                                << QList<int> { 1, 0 };
     QTest::newRow("python dependency satisfied by its short id")
-        << QList<PluginCatalogEntry>{ selectable("a", "1", { "plugin.python-dependency" }),
-                                      selectable("plugin.python-dependency") }
-        << QList<PluginInfo>{ installedPlugin("python-dependency", "") } << QList<int>{ 0 }
-        << QList<int>{ 0 } << QList<int>{ 0 };
+        << QList<PluginCatalogEntry> { selectable("a", "1", { "plugin.python-dependency" }),
+                                       selectable("plugin.python-dependency") }
+        << QList<PluginInfo> { installedPlugin("python-dependency", "") } << QList<int> { 0 }
+        << QList<int> { 0 } << QList<int> { 0 };
     QTest::newRow("requirement neither installed nor offered ignored")
-        << QList<PluginCatalogEntry>{ selectable("a", "1", { "gone" }) } << QList<PluginInfo>{}
-        << QList<int>{ 0 } << QList<int>{ 0 } << QList<int>{ 0 };
+        << QList<PluginCatalogEntry> { selectable("a", "1", { "gone" }) } << QList<PluginInfo> {}
+        << QList<int> { 0 } << QList<int> { 0 } << QList<int> { 0 };
     QTest::newRow("shared requirement fetched once, first")
-        << QList<PluginCatalogEntry>{ selectable("a", "1", { "c" }), selectable("b", "1", { "c" }),
-                                      selectable("c") }
-        << QList<PluginInfo>{} << QList<int>{ 0, 1 } << QList<int>{ 0, 1, 2 }
-        << QList<int>{ 2, 0, 1 };
+        << QList<PluginCatalogEntry> { selectable("a", "1", { "c" }), selectable("b", "1", { "c" }),
+                                       selectable("c") }
+        << QList<PluginInfo> {} << QList<int> { 0, 1 } << QList<int> { 0, 1, 2 }
+        << QList<int> { 2, 0, 1 };
     QTest::newRow("aliases meet in the catalog")
-        << QList<PluginCatalogEntry>{ selectable("a", "1", { "Plugin.B" }), selectable("b") }
-        << QList<PluginInfo>{} << QList<int>{ 0 } << QList<int>{ 0, 1 } << QList<int>{ 1, 0 };
+        << QList<PluginCatalogEntry> { selectable("a", "1", { "Plugin.B" }), selectable("b") }
+        << QList<PluginInfo> {} << QList<int> { 0 } << QList<int> { 0, 1 } << QList<int> { 1, 0 };
 }
 
 void TestPluginCatalog::requirements()
@@ -416,10 +436,10 @@ void TestPluginCatalog::requiredRowStaysTicked()
     selection.setChecked(0, true);
     selection.setChecked(2, true);
     selection.setChecked(1, false);
-    QCOMPARE(sorted(selection.effective()), (QList<int>{ 0, 1, 2 }));
+    QCOMPARE(sorted(selection.effective()), (QList<int> { 0, 1, 2 }));
     // Unticking the one that needs it lets it go, while a row ticked for itself stays.
     selection.setChecked(0, false);
-    QCOMPARE(sorted(selection.effective()), QList<int>{ 2 });
+    QCOMPARE(sorted(selection.effective()), QList<int> { 2 });
     // A new catalog starts from nothing.
     selection.setCatalog({ selectable("a") });
     QVERIFY(selection.effective().isEmpty());
@@ -436,7 +456,7 @@ void TestPluginCatalog::unselectableNeverChecked()
     selection.setChecked(7, true);
     QVERIFY(selection.checked().isEmpty());
     selection.setChecked(0, true);
-    QCOMPARE(sorted(selection.effective()), QList<int>{ 0 });
+    QCOMPARE(sorted(selection.effective()), QList<int> { 0 });
     QCOMPARE(selection.findCatalogIndex(QStringLiteral("b")), -1);
 }
 
@@ -445,9 +465,9 @@ void TestPluginCatalog::sharedIdPicksHigherVersion_data()
     QTest::addColumn<QStringList>("versions");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("higher later") << QStringList{ "1.0", "1.10", "1.9" } << 1;
-    QTest::newRow("higher first") << QStringList{ "2.0", "1.0" } << 0;
-    QTest::newRow("equal keeps the earlier") << QStringList{ "1.0", "1.0.0" } << 0;
+    QTest::newRow("higher later") << QStringList { "1.0", "1.10", "1.9" } << 1;
+    QTest::newRow("higher first") << QStringList { "2.0", "1.0" } << 0;
+    QTest::newRow("equal keeps the earlier") << QStringList { "1.0", "1.0.0" } << 0;
 }
 
 void TestPluginCatalog::sharedIdPicksHigherVersion()
@@ -547,7 +567,7 @@ void TestPluginCatalog::request()
         = PluginNetworkPolicy::request(QUrl(QStringLiteral("https://h/p")));
     QCOMPARE(request.header(QNetworkRequest::UserAgentHeader).toString(),
              QStringLiteral("Zelbrix/3.0.2"));
-    QCOMPARE(request.rawHeaderList(), QList<QByteArray>{ "User-Agent" });
+    QCOMPARE(request.rawHeaderList(), QList<QByteArray> { "User-Agent" });
     QCOMPARE(request.transferTimeout(), 30000);
     PluginNetworkPolicy::setTransferTimeoutMsForTests(250);
     QCOMPARE(PluginNetworkPolicy::request(QUrl()).transferTimeout(), 250);

@@ -160,8 +160,10 @@ TestPluginDownload::Package TestPluginDownload::package(const QString &id)
     const QString path = dir->filePath(QStringLiteral("made/%1.zbrx-plugin").arg(id));
     QDir().mkpath(QFileInfo(path).path());
     QString error;
-    [&] { QVERIFY2(SignedPackageBuilder::plugin(key, id).writeArchive(path, &error),
-                   qPrintable(error)); }();
+    [&] {
+        QVERIFY2(SignedPackageBuilder::plugin(key, id).writeArchive(path, &error),
+                 qPrintable(error));
+    }();
     QFile file(path);
     [&] { QVERIFY(file.open(QIODevice::ReadOnly)); }();
     return { id, file.readAll() };
@@ -354,12 +356,17 @@ void TestPluginDownload::downloadFailures_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("not found") << "404" << "Failed to download A: ";
-    QTest::newRow("server error") << "500" << "Failed to download A: ";
-    QTest::newRow("size differs from the catalog") << "size"
-                                                   << "Downloaded size for A did not match the catalog.";
-    QTest::newRow("wrong digest") << "sha" << "SHA-256 verification failed for A.";
-    QTest::newRow("body shorter than announced") << "short" << "Failed to download A: ";
+    QTest::newRow("not found") << "404"
+                               << "Failed to download A: ";
+    QTest::newRow("server error") << "500"
+                                  << "Failed to download A: ";
+    QTest::newRow("size differs from the catalog")
+        << "size"
+        << "Downloaded size for A did not match the catalog.";
+    QTest::newRow("wrong digest") << "sha"
+                                  << "SHA-256 verification failed for A.";
+    QTest::newRow("body shorter than announced") << "short"
+                                                 << "Failed to download A: ";
 }
 
 void TestPluginDownload::downloadFailures()
@@ -507,10 +514,10 @@ void TestPluginDownload::catalogSizeLimit_data()
 {
     QTest::addColumn<qint64>("size");
     QTest::addColumn<QString>("status");
-    QTest::newRow("exactly the limit") << PluginNetworkPolicy::maxCatalogBytes
-                                       << "1 plugin available.";
-    QTest::newRow("one byte more") << PluginNetworkPolicy::maxCatalogBytes + 1
-                                   << "The plugin catalog is too large.";
+    QTest::newRow("exactly the limit")
+        << PluginNetworkPolicy::maxCatalogBytes << "1 plugin available.";
+    QTest::newRow("one byte more")
+        << PluginNetworkPolicy::maxCatalogBytes + 1 << "The plugin catalog is too large.";
 }
 
 void TestPluginDownload::catalogSizeLimit()
@@ -613,8 +620,8 @@ void TestPluginDownload::sameFileNameKeepsBothPackages()
 {
     const Package a = package("a");
     const Package b = package("b");
-    serveCatalog({ entry("a", "/a/latest.zbrx-plugin", a),
-                   entry("b", "/b/LATEST.zbrx-plugin", b) });
+    serveCatalog(
+        { entry("a", "/a/latest.zbrx-plugin", a), entry("b", "/b/LATEST.zbrx-plugin", b) });
     auto window = openWindow();
     QVERIFY(waitForIdle(*window));
     window->selectAllBox()->click();
@@ -639,8 +646,7 @@ void TestPluginDownload::namesShownAsText()
     serveCatalog({ odd });
     auto window = openWindow();
     QVERIFY(waitForIdle(*window));
-    const auto *label
-        = dynamic_cast<LabelWithPillWidget *>(window->table()->cellWidget(0, 1));
+    const auto *label = dynamic_cast<LabelWithPillWidget *>(window->table()->cellWidget(0, 1));
     QVERIFY(label);
     QVERIFY2(label->textLabel->text().contains("&lt;img src=x&gt;"),
              qPrintable(label->textLabel->text()));
@@ -665,16 +671,34 @@ void TestPluginDownload::fileNames_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("file name of the url") << "a" << "1" << "https://h/x/My%20Pkg(1).zip"
+    QTest::newRow("file name of the url") << "a"
+                                          << "1"
+                                          << "https://h/x/My%20Pkg(1).zip"
                                           << "My_Pkg_1_.zip";
-    QTest::newRow("url ending in a slash") << "plugin.a" << " 2.0 " << "https://h/x/"
+    QTest::newRow("url ending in a slash") << "plugin.a"
+                                           << " 2.0 "
+                                           << "https://h/x/"
                                            << "plugin.a-2.0.zbrx-plugin";
-    QTest::newRow("no version") << "a" << "" << "https://h/" << "a.zbrx-plugin";
-    QTest::newRow("python runtime") << "python" << "3" << "https://h/" << "python-3.zbrx-dependency";
-    QTest::newRow("python dependency") << "Plugin.Python-Dependency" << "" << "https://h/"
+    QTest::newRow("no version") << "a"
+                                << ""
+                                << "https://h/"
+                                << "a.zbrx-plugin";
+    QTest::newRow("python runtime") << "python"
+                                    << "3"
+                                    << "https://h/"
+                                    << "python-3.zbrx-dependency";
+    QTest::newRow("python dependency") << "Plugin.Python-Dependency"
+                                       << ""
+                                       << "https://h/"
                                        << "Plugin.Python-Dependency.zbrx-dependency";
-    QTest::newRow("path steps in the name") << "../a" << "" << "https://h/" << ".._a.zbrx-plugin";
-    QTest::newRow("encoded slash") << "a" << "" << "https://h/x/..%2F..%2Fevil" << "evil";
+    QTest::newRow("path steps in the name") << "../a"
+                                            << ""
+                                            << "https://h/"
+                                            << ".._a.zbrx-plugin";
+    QTest::newRow("encoded slash") << "a"
+                                   << ""
+                                   << "https://h/x/..%2F..%2Fevil"
+                                   << "evil";
 }
 
 void TestPluginDownload::fileNames()
@@ -695,8 +719,8 @@ void TestPluginDownload::sizes_data()
     QTest::newRow("bytes") << qint64(512) << "512 B";
     QTest::newRow("kilobytes with a decimal") << qint64(1536) << "1.5 KB";
     QTest::newRow("megabytes without") << qint64(12) * 1024 * 1024 << "12 MB";
-    QTest::newRow("gigabytes stay the largest unit") << qint64(3000) * 1024 * 1024 * 1024
-                                                     << "3000 GB";
+    QTest::newRow("gigabytes stay the largest unit")
+        << qint64(3000) * 1024 * 1024 * 1024 << "3000 GB";
 }
 
 void TestPluginDownload::sizes()
@@ -718,8 +742,9 @@ void TestPluginDownload::fileDigest()
     QCOMPARE(DownloadPluginsWindow::sha256OfFile(path, &error), sha256(bytes));
     QCOMPARE(DownloadPluginsWindow::sha256OfFile(dir->filePath(QStringLiteral("none")), &error),
              QString());
-    QCOMPARE(error, QStringLiteral("Failed to read downloaded file: %1")
-                        .arg(dir->filePath(QStringLiteral("none"))));
+    QCOMPARE(error,
+             QStringLiteral("Failed to read downloaded file: %1")
+                 .arg(dir->filePath(QStringLiteral("none"))));
 }
 
 QTEST_MAIN(TestPluginDownload)
