@@ -31,7 +31,7 @@ QList<const char *> pluginContexts(const QString &source)
     return contexts;
 }
 
-QStringList searchWords(const QString &search)
+QStringList settingSearchWords(const QString &search)
 {
     return search.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
@@ -104,7 +104,7 @@ SettingLabelText settingLabelText(const PreferenceDisplayInfo &info, const QStri
         return label;
     }
     QList<int> positions;
-    for (const QString &word : searchWords(search)) {
+    for (const QString &word : settingSearchWords(search)) {
         int score = -1;
         QList<int> matched;
         Utilities::fuzzyMatch(word, info.name, score, matched);
