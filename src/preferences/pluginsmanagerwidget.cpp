@@ -4,7 +4,9 @@
 #include "core/runroot.h"
 #include "core/utilities_appinfo.h"
 #include "core/utilities_fonts.h"
+#include "plugins/plugincatalog.h"
 #include "plugins/plugincompatibility.h"
+#include "plugins/pluginnetworkpolicy.h"
 #include "preferences/pluginpageicons.h"
 #include "ui/msgbox.h"
 
@@ -74,7 +76,10 @@ QUrl documentationTarget(const QString &text)
 } // namespace
 
 PluginsManagerWidget::PluginsManagerWidget(QWidget *parent)
-    : QWidget(parent), lastPackageFolder(QDir::homePath()), network(new QNetworkAccessManager(this))
+    : QWidget(parent),
+      lastPackageFolder(QDir::homePath()),
+      network(new QNetworkAccessManager(this)),
+      catalogBase(defaultPluginCatalogBase())
 {
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -487,8 +492,10 @@ void PluginsManagerWidget::repaintIcons()
         refreshActionIcons();
 }
 
-void PluginsManagerWidget::setNetworkAccessManager(QNetworkAccessManager *manager)
+void PluginsManagerWidget::setNetworkAccessManager(QNetworkAccessManager *manager,
+                                                   const QUrl &base)
 {
+    catalogBase = base;
     if (manager == network)
         return;
     delete network;
@@ -499,10 +506,29 @@ void PluginsManagerWidget::setNetworkAccessManager(QNetworkAccessManager *manage
 
 void PluginsManagerWidget::fetchAvailableVersions()
 {
-    Q_UNUSED(catalogAsked);
+    const QUrl url = pluginCatalogUrl(catalogBase);
+    if (!network || pendingReply || !PluginNetworkPolicy::isAllowedUrl(url))
+        return;
+    QNetworkReply *reply = network->get(PluginNetworkPolicy::request(url));
+    pendingReply = reply;
+    // Reads as the bytes arrive, so an endless answer is cut off instead of filling memory.
+    auto *reader = new BoundedReplyReader(reply, PluginNetworkPolicy::maxCatalogBytes);
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, reader] { onCatalogFinished(reply, reader); });
 }
 
-void PluginsManagerWidget::onCatalogFinished(QNetworkReply *reply)
+void PluginsManagerWidget::onCatalogFinished(QNetworkReply *reply, BoundedReplyReader *reader)
 {
+    pendingReply = nullptr;
+    reader->drain();
+    if (reply->error() == QNetworkReply::NoError && !reader->stoppedEarly()) {
+        QString error;
+        const QHash<QString, QString> latest =
+            latestCatalogVersions(reader->data(), reply->url(), &error);
+        if (error.isEmpty()) {
+            availableVersions = latest;
+            rebuildTable();
+        }
+    }
     reply->deleteLater();
 }

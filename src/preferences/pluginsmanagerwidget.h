@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugins/plugincatalog.h"
 #include "plugins/plugininfo.h"
 
 #include <QColor>
@@ -8,10 +9,12 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
 
+class BoundedReplyReader;
 class QEvent;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -47,9 +50,11 @@ public:
     QColor staticTextColor() const { return iconColour; }
     void setStaticTextColor(const QColor &colour);
 
-    // The catalog is asked for once, just after construction; a manager set in between (the
-    // page takes it) serves that request, and null asks nothing at all.
-    void setNetworkAccessManager(QNetworkAccessManager *manager);
+    // The catalog is asked for once, just after construction; a manager and catalog server set
+    // in between serve that request (the page takes the manager), and null asks nothing at all.
+    // The download window is given the same two.
+    void setNetworkAccessManager(QNetworkAccessManager *manager,
+                                 const QUrl &catalogBase = defaultPluginCatalogBase());
 
     struct TextColumnWidths
     {
@@ -99,16 +104,16 @@ private:
     void refreshActionIcons();
     void repaintIcons();
     void fetchAvailableVersions();
-    void onCatalogFinished(QNetworkReply *reply);
+    void onCatalogFinished(QNetworkReply *reply, BoundedReplyReader *reader);
 
     QList<PluginInfo> pluginRows;
     QHash<QString, QString> availableVersions;
     QString lastPackageFolder;
     QNetworkAccessManager *network = nullptr;
+    QUrl catalogBase;
     QPointer<QNetworkReply> pendingReply;
     QColor iconColour;
     bool layoutPending = false;
-    bool catalogAsked = false;
 
     QLabel *titleLabel = nullptr;
     QLabel *descriptionLabel = nullptr;
