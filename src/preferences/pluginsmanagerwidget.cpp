@@ -7,6 +7,7 @@
 #include "plugins/plugincatalog.h"
 #include "plugins/plugincompatibility.h"
 #include "plugins/pluginnetworkpolicy.h"
+#include "preferences/downloadpluginswindow.h"
 #include "preferences/pluginpageicons.h"
 #include "ui/msgbox.h"
 
@@ -133,6 +134,9 @@ void PluginsManagerWidget::buildUi()
     buttonRow->addWidget(installButton);
     layout->addLayout(buttonRow);
     layout->addWidget(table, 0);
+    // The table's height is fixed; the room below it stays empty instead of spreading the
+    // labels apart.
+    layout->addStretch(1);
 }
 
 void PluginsManagerWidget::setupPluginTable()
@@ -292,7 +296,20 @@ void PluginsManagerWidget::confirmUninstall(const QString &id, const QString &na
 
 void PluginsManagerWidget::openDownloadWindow(const QString &preselectedId)
 {
-    Q_UNUSED(preselectedId);
+    // The page may go with its window while the dialog's loop runs; the dialog goes with it.
+    const QPointer<PluginsManagerWidget> self(this);
+    const QPointer<DownloadPluginsWindow> window = new DownloadPluginsWindow(
+        pluginRows, DownloadPluginsWindow::fallbackTheme(), this, preselectedId, catalogBase,
+        network);
+    const int result = window->exec();
+    if (!self || !window)
+        return;
+    // The packages lie in the dialog's temporary folder: the receivers install them before the
+    // emission returns, and only then may the dialog and its folder go.
+    const QStringList packages = window->downloadedFiles();
+    if (result == QDialog::Accepted && !packages.isEmpty())
+        Q_EMIT pluginInstallRequestedSignal(packages);
+    delete window;
 }
 
 void PluginsManagerWidget::installFromFile()

@@ -7,8 +7,10 @@
 #include "plugins/pluginnetworkpolicy.h"
 #include "support/contexttranslator.h"
 #include "support/httpstub.h"
+#include "preferences/downloadpluginswindow.h"
 #include "ui/msgbox.h"
 
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -68,6 +70,8 @@ private Q_SLOTS:
     void documentationOpensOnlyWebAddresses();
     void retryBeatsAnUpdateWhenClicked();
     void uninstallAsksAndOnlyYesRequests();
+    void downloadWindowHandsOverItsPackagesBeforeItGoes_data();
+    void downloadWindowHandsOverItsPackagesBeforeItGoes();
     void catalogFromTheServer_data();
     void catalogFromTheServer();
     void catalogPastTheLimitIsAbortedWhileArriving();
@@ -384,6 +388,77 @@ void TestPreferencesPluginsPage::uninstallAsksAndOnlyYesRequests()
     question.setHtml(boxes.at(2).text);
     QCOMPARE(question.toPlainText(),
              QStringLiteral("Are you sure you want to uninstall the plugin \"A <b>\"?"));
+}
+
+void TestPreferencesPluginsPage::downloadWindowHandsOverItsPackagesBeforeItGoes_data()
+{
+    QTest::addColumn<bool>("download");
+
+    QTest::newRow("downloaded") << true;
+    QTest::newRow("closed without a download") << false;
+}
+
+void TestPreferencesPluginsPage::downloadWindowHandsOverItsPackagesBeforeItGoes()
+{
+    QFETCH(bool, download);
+
+    HttpStub stub;
+    QVERIFY(stub.isListening());
+    const QByteArray package("the package's bytes");
+    const QByteArray catalog = "{\"plugins\":[{\"plugin_id\":\"alpha\",\"version\":\"2.0\","
+                               "\"download_url\":\"/pkg/alpha.zbrx-plugin\",\"sha256\":\""
+        + QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex()
+        + "\",\"size_bytes\":" + QByteArray::number(package.size()) + "}]}";
+    stub.serve(catalogPath().toUtf8(), HttpStub::body(catalog));
+    stub.serve("/pkg/alpha.zbrx-plugin", HttpStub::body(package));
+    PluginsManagerWidget page;
+    page.setNetworkAccessManager(new QNetworkAccessManager, QUrl(stub.url(QStringLiteral("/"))));
+    page.setPlugins({ plugin(QStringLiteral("alpha"), QStringLiteral("Alpha"),
+                             QStringLiteral("1.0")) });
+    QTRY_COMPARE(page.pluginTable()->item(0, 2)->text(), QStringLiteral("1.0 (2.0 available)"));
+
+    QStringList handed;
+    bool readableWhenHanded = false;
+    connect(&page, &PluginsManagerWidget::pluginInstallRequestedSignal, &page,
+            [&](const QStringList &paths) {
+                handed = paths;
+                QFile file(paths.value(0));
+                readableWhenHanded = file.open(QIODevice::ReadOnly) && file.readAll() == package;
+            });
+    // Drives the modal window once it has preselected the row's plug-in; gives up after a
+    // while so that a window that never gets there fails the test instead of hanging it.
+    QString preselected;
+    int ticks = 0;
+    QTimer driver;
+    driver.setInterval(20);
+    connect(&driver, &QTimer::timeout, &page, [&] {
+        auto *window = qobject_cast<DownloadPluginsWindow *>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        const QSet<int> checked = window->selection().checked();
+        if (++ticks < 1000 && (window->isBusy() || checked.isEmpty()))
+            return;
+        driver.stop();
+        if (!checked.isEmpty())
+            preselected = window->selection().catalog().at(*checked.begin()).id;
+        if (download && !checked.isEmpty())
+            window->downloadSelectedPlugins();
+        else
+            window->reject();
+    });
+    driver.start();
+    actionButton(page, 0, 4)->click();
+
+    QCOMPARE(preselected, QStringLiteral("alpha"));
+    QVERIFY(page.findChildren<DownloadPluginsWindow *>().isEmpty());
+    if (!download) {
+        QVERIFY(handed.isEmpty());
+        return;
+    }
+    QCOMPARE(handed.size(), 1);
+    QVERIFY(readableWhenHanded);
+    // The window's folder went with the window.
+    QVERIFY(!QFileInfo::exists(handed.first()));
 }
 
 void TestPreferencesPluginsPage::catalogFromTheServer_data()
