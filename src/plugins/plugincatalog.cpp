@@ -406,6 +406,19 @@ void PluginCatalogSelection::setCatalog(const QList<PluginCatalogEntry> &catalog
     entries = catalog;
     checkedSet.clear();
     effectiveSet.clear();
+    selectableEntries.assign(std::size_t(entries.size()), false);
+    providerByAlias.clear();
+    for (int i = 0; i < entries.size(); ++i) {
+        if (!isCatalogEntrySelectable(entries[i]))
+            continue;
+        selectableEntries[std::size_t(i)] = true;
+        for (const QString &alias : pluginIdAliases(entries[i].id)) {
+            const auto known = providerByAlias.constFind(alias);
+            if (known == providerByAlias.cend()
+                || compareVersionStrings(entries[i].version, entries[*known].version) > 0)
+                providerByAlias.insert(alias, i);
+        }
+    }
 }
 
 QString PluginCatalogSelection::installedVersionFor(const QString &id) const
@@ -421,13 +434,20 @@ QString PluginCatalogSelection::installedVersionFor(const QString &id) const
 
 int PluginCatalogSelection::findCatalogIndex(const QString &id) const
 {
+    // The highest version among the entries of every alias, the earlier one on a tie, as a walk
+    // over the whole catalog would find it; requirements look this up for every entry.
     int found = -1;
-    for (int i = 0; i < entries.size(); ++i) {
-        const PluginCatalogEntry &entry = entries[i];
-        if (!isCatalogEntrySelectable(entry) || !samePluginId(entry.id, id))
+    for (const QString &alias : pluginIdAliases(id)) {
+        const int candidate = providerByAlias.value(alias, -1);
+        if (candidate < 0 || candidate == found)
             continue;
-        if (found < 0 || compareVersionStrings(entry.version, entries[found].version) > 0)
-            found = i;
+        if (found < 0) {
+            found = candidate;
+            continue;
+        }
+        const int order = compareVersionStrings(entries[candidate].version, entries[found].version);
+        if (order > 0 || (order == 0 && candidate < found))
+            found = candidate;
     }
     return found;
 }
@@ -455,7 +475,7 @@ void PluginCatalogSelection::addRequiredDependencies(int index)
 void PluginCatalogSelection::syncSelection()
 {
     for (auto it = checkedSet.begin(); it != checkedSet.end();) {
-        if (*it < 0 || *it >= entries.size() || !isCatalogEntrySelectable(entries[*it]))
+        if (*it < 0 || *it >= entries.size() || !selectableEntries[std::size_t(*it)])
             it = checkedSet.erase(it);
         else
             ++it;

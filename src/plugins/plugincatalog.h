@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <vector>
+
 // One downloadable package of one plug-in, as the catalog lists it. Strings are trimmed; the
 // lists hold trimmed lower-case strings.
 struct PluginCatalogEntry
@@ -118,6 +120,9 @@ private:
 
     QList<PluginInfo> installedPlugins;
     QList<PluginCatalogEntry> entries;
+    std::vector<bool> selectableEntries;
+    // For every alias, the selectable entry findCatalogIndex answers for it alone.
+    QHash<QString, int> providerByAlias;
     QSet<int> checkedSet;
     QSet<int> effectiveSet;
 };
