@@ -3,7 +3,7 @@
 // documentation address is refused.
 //   plugins-page-shot --screenshot <png> [theme]
 // The theme defaults to "Dark".
-#include "preferences/cannedcatalognetwork.h"
+#include "support/cannedcatalognetwork.h"
 #include "preferences/pluginsmanagerwidget.h"
 #include "ui/theme.h"
 

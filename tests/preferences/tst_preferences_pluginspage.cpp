@@ -1,6 +1,6 @@
 #include "preferences/pluginsmanagerwidget.h"
 
-#include "cannedcatalognetwork.h"
+#include "support/cannedcatalognetwork.h"
 #include "core/filedialoghelper.h"
 #include "core/utilities_fonts.h"
 #include "plugins/plugincatalog.h"
@@ -20,8 +20,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolButton>
@@ -30,6 +28,7 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(PluginInfo)
+Q_DECLARE_METATYPE(HttpStub::Response)
 
 // Opened URLs, as the desktop would have been asked for them; nothing reaches the desktop.
 class UrlCatcher : public QObject
@@ -74,6 +73,7 @@ private Q_SLOTS:
     void downloadWindowHandsOverItsPackagesBeforeItGoes();
     void catalogFromTheServer_data();
     void catalogFromTheServer();
+    void catalogPastTheLimitIsAbortedWhileArriving_data();
     void catalogPastTheLimitIsAbortedWhileArriving();
     void catalogAddressMustBeHttps_data();
     void catalogAddressMustBeHttps();
@@ -159,42 +159,6 @@ QString catalogPath()
 {
     return QStringLiteral("/release-plugins/") + pluginCatalogFileName();
 }
-
-// The last response of a server that sends more than the limit and then holds the line open,
-// so that only the client can end the reply.
-class EndlessServer : public QObject
-{
-public:
-    explicit EndlessServer(qint64 bytes) : sent(bytes)
-    {
-        connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = server.nextPendingConnection()) {
-                socket->setParent(this);
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-                    if (!socket->readAll().contains("\r\n\r\n") || answered)
-                        return;
-                    answered = true;
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: "
-                                  + QByteArray::number(sent * 4) + "\r\n\r\n");
-                    socket->write(QByteArray(sent, ' '));
-                });
-                connect(socket, &QTcpSocket::disconnected, this, [this] { hungUp = true; });
-            }
-        });
-        server.listen(QHostAddress::LocalHost, 0);
-    }
-    QUrl base() const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort()));
-    }
-
-    bool answered = false;
-    bool hungUp = false;
-
-private:
-    QTcpServer server;
-    qint64 sent = 0;
-};
 
 } // namespace
 
@@ -463,33 +427,37 @@ void TestPreferencesPluginsPage::downloadWindowHandsOverItsPackagesBeforeItGoes(
 
 void TestPreferencesPluginsPage::catalogFromTheServer_data()
 {
-    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<HttpStub::Response>("response");
     QTest::addColumn<QString>("version");
 
     const QByteArray catalog = catalogBody({ { "alpha", "1.10" } });
-    QTest::newRow("catalog used") << HttpStub::body(catalog).raw << "1.9 (1.10 available)";
+    QTest::newRow("catalog used") << HttpStub::body(catalog) << "1.9 (1.10 available)";
     QByteArray padded = catalog;
     padded.append(PluginNetworkPolicy::maxCatalogBytes - catalog.size(), ' ');
-    QTest::newRow("exactly the limit is used") << HttpStub::body(padded).raw
+    QTest::newRow("exactly the limit is used") << HttpStub::body(padded)
                                                << "1.9 (1.10 available)";
-    QTest::newRow("one byte past the limit is ignored") << HttpStub::body(padded + ' ').raw
+    QTest::newRow("one byte past the limit is ignored") << HttpStub::body(padded + ' ')
                                                         << "1.9";
     QTest::newRow("one byte past the limit without a length is ignored")
-        << HttpStub::body(padded + ' ', false).raw << "1.9";
+        << HttpStub::body(padded + ' ', false) << "1.9";
     QTest::newRow("error reply ignored")
-        << HttpStub::body(catalog, true, "500 Internal Server Error").raw << "1.9";
-    QTest::newRow("rejected catalog ignored") << HttpStub::body("{\"plugins\": 3}").raw << "1.9";
-    QTest::newRow("not JSON ignored") << HttpStub::body("<html>").raw << "1.9";
+        << HttpStub::body(catalog, true, "500 Internal Server Error") << "1.9";
+    QTest::newRow("rejected catalog ignored") << HttpStub::body("{\"plugins\": 3}") << "1.9";
+    QTest::newRow("not JSON ignored") << HttpStub::body("<html>") << "1.9";
+    QTest::newRow("stalled reply given up after the time-out")
+        << HttpStub::stalled(catalog.left(10), catalog.size()) << "1.9";
 }
 
 void TestPreferencesPluginsPage::catalogFromTheServer()
 {
-    QFETCH(QByteArray, response);
+    QFETCH(HttpStub::Response, response);
     QFETCH(QString, version);
 
     HttpStub stub;
     QVERIFY(stub.isListening());
-    stub.serve(catalogPath().toUtf8(), { response, {}, true });
+    stub.serve(catalogPath().toUtf8(), response);
+    // Short, so that the stalled reply ends within the test's patience; the rest finish first.
+    PluginNetworkPolicy::setTransferTimeoutMsForTests(1000);
     PluginsManagerWidget page;
     page.setNetworkAccessManager(new QNetworkAccessManager,
                                  QUrl(stub.url(QStringLiteral("/"))));
@@ -508,19 +476,33 @@ void TestPreferencesPluginsPage::catalogFromTheServer()
     QCOMPARE(stub.requestCount(), 1);
 }
 
+void TestPreferencesPluginsPage::catalogPastTheLimitIsAbortedWhileArriving_data()
+{
+    QTest::addColumn<bool>("withLength");
+
+    QTest::newRow("announced length") << true;
+    QTest::newRow("no length") << false;
+}
+
 void TestPreferencesPluginsPage::catalogPastTheLimitIsAbortedWhileArriving()
 {
-    // A line that would stay open for good: only the page's abort ends the reply, long before
-    // the transfer time-out could.
-    EndlessServer server(PluginNetworkPolicy::maxCatalogBytes + 1);
+    QFETCH(bool, withLength);
+
+    // Far more than the limit, made only as the page reads it: the page hangs up long before
+    // the end, and holds no more than the limit meanwhile.
+    const qint64 total = 16 * PluginNetworkPolicy::maxCatalogBytes;
+    HttpStub stub;
+    QVERIFY(stub.isListening());
+    stub.serve(catalogPath().toUtf8(), HttpStub::streamedBody(total, withLength));
     PluginsManagerWidget page;
-    page.setNetworkAccessManager(new QNetworkAccessManager, server.base());
+    page.setNetworkAccessManager(new QNetworkAccessManager, QUrl(stub.url(QStringLiteral("/"))));
     page.setPlugins({ plugin(QStringLiteral("alpha"), QStringLiteral("Alpha"),
                              QStringLiteral("1.9")) });
-    QTRY_VERIFY(server.answered);
+    QTRY_VERIFY(stub.streamEnded());
+    QVERIFY2(stub.streamedBytes() < total, qPrintable(QString::number(stub.streamedBytes())));
     QTRY_VERIFY(page.findChildren<QNetworkReply *>().isEmpty());
-    QTRY_VERIFY(server.hungUp);
     QCOMPARE(page.pluginTable()->item(0, 2)->text(), QStringLiteral("1.9"));
+    QCOMPARE(stub.requestCount(), 1);
 }
 
 void TestPreferencesPluginsPage::catalogAddressMustBeHttps_data()
