@@ -31,6 +31,7 @@ private Q_SLOTS:
     void buttonWithoutAKindKeepsItsIcon();
     void sameColourTwiceRepaintsNothing();
     void themeChangeRepaintsRowsBuiltEarlier();
+    void paletteChangeRepaintsWithTheSameColour();
 
 private:
     std::unique_ptr<QTemporaryDir> runRoot;
@@ -248,6 +249,28 @@ void TestPreferencesPluginsIcons::themeChangeRepaintsRowsBuiltEarlier()
          { static_cast<QAbstractButton *>(early), static_cast<QAbstractButton *>(rowButton(page, 0, 3)),
            static_cast<QAbstractButton *>(pageButton(page, QStringLiteral("Download Plugins..."))) })
         QVERIFY(sameColour(strokesOf(imageOf(button->icon(), 20)).strongest, dark.staticTextColor()));
+}
+
+void TestPreferencesPluginsIcons::paletteChangeRepaintsWithTheSameColour()
+{
+    PluginsManagerWidget page;
+    page.setNetworkAccessManager(nullptr);
+    page.setPlugins({ row(QStringLiteral("a")) });
+    page.setStaticTextColor(QColor(Qt::darkGreen));
+    const QList<const QAbstractButton *> buttons {
+        pageButton(page, QStringLiteral("Install from File...")),
+        pageButton(page, QStringLiteral("Download Plugins...")), rowButton(page, 0, 4)
+    };
+    QList<qint64> keys;
+    for (const QAbstractButton *button : buttons)
+        keys.append(iconKey(button));
+    QPalette palette = page.palette();
+    palette.setColor(QPalette::Window, Qt::yellow);
+    page.setPalette(palette);
+    for (int i = 0; i < buttons.size(); ++i) {
+        QVERIFY(iconKey(buttons.at(i)) != keys.at(i));
+        QVERIFY(sameColour(strokesOf(imageOf(buttons.at(i)->icon(), 20)).strongest, Qt::darkGreen));
+    }
 }
 
 QTEST_MAIN(TestPreferencesPluginsIcons)

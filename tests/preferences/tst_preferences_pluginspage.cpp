@@ -87,6 +87,7 @@ private Q_SLOTS:
     void fontsFollowTheScreenScale_data();
     void fontsFollowTheScreenScale();
     void languageChangeRetranslatesRows();
+    void fontChangeWidensTheButtons();
 
 private:
     std::unique_ptr<QTemporaryDir> runRoot;
@@ -751,6 +752,22 @@ void TestPreferencesPluginsPage::languageChangeRetranslatesRows()
         titled = titled || label->text() == QLatin1String("Erweiterungen");
     QVERIFY(titled);
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestPreferencesPluginsPage::fontChangeWidensTheButtons()
+{
+    PluginsManagerWidget page;
+    page.setNetworkAccessManager(nullptr);
+    QPushButton *install = pageButton(page, QStringLiteral("Install from File..."));
+    QPushButton *download = pageButton(page, QStringLiteral("Download Plugins..."));
+    QVERIFY(install && download);
+    const int before = install->minimumWidth();
+    QFont larger = page.font();
+    larger.setPointSize(larger.pointSize() * 2);
+    page.setFont(larger);
+    for (QPushButton *button : { install, download })
+        QCOMPARE(button->minimumWidth(), button->sizeHint().width() + 18);
+    QVERIFY(install->minimumWidth() > before);
 }
 
 QTEST_MAIN(TestPreferencesPluginsPage)
