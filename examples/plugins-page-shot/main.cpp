@@ -3,8 +3,8 @@
 // documentation address is refused.
 //   plugins-page-shot --screenshot <png> [theme]
 // The theme defaults to "Dark".
-#include "support/cannedcatalognetwork.h"
 #include "preferences/pluginsmanagerwidget.h"
+#include "support/cannedcatalognetwork.h"
 #include "ui/theme.h"
 
 #include <QApplication>

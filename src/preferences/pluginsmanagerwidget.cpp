@@ -77,10 +77,10 @@ QUrl documentationTarget(const QString &text)
 } // namespace
 
 PluginsManagerWidget::PluginsManagerWidget(QWidget *parent)
-    : QWidget(parent),
-      lastPackageFolder(QDir::homePath()),
-      network(new QNetworkAccessManager(this)),
-      catalogBase(defaultPluginCatalogBase())
+    : QWidget(parent)
+    , lastPackageFolder(QDir::homePath())
+    , network(new QNetworkAccessManager(this))
+    , catalogBase(defaultPluginCatalogBase())
 {
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -110,8 +110,7 @@ void PluginsManagerWidget::buildUi()
     paintInstallIcon();
     downloadButton->setIcon(paintDownloadIcon(iconColour));
     connect(installButton, &QPushButton::clicked, this, &PluginsManagerWidget::installFromFile);
-    connect(downloadButton, &QPushButton::clicked, this,
-            [this] { openDownloadWindow(QString()); });
+    connect(downloadButton, &QPushButton::clicked, this, [this] { openDownloadWindow(QString()); });
 
     headingLabel = new QLabel(this);
     headingLabel->setFont(titleFont);
@@ -222,7 +221,7 @@ void PluginsManagerWidget::addPluginRow(const PluginInfo &info)
     const QString installed = info.version.trimmed();
     const QString available = availableVersionOf(info.id);
     const bool updateAvailable = !installed.isEmpty() && !available.isEmpty()
-                                 && compareVersionStrings(available, installed) > 0;
+        && compareVersionStrings(available, installed) > 0;
 
     const int row = table->rowCount();
     table->insertRow(row);
@@ -232,7 +231,8 @@ void PluginsManagerWidget::addPluginRow(const PluginInfo &info)
     QTableWidgetItem *descriptionItem = textItem(info.description);
     descriptionItem->setToolTip(info.description);
     table->setItem(row, 1, descriptionItem);
-    QTableWidgetItem *versionItem = textItem(installed.isEmpty() ? QStringLiteral("\u2014") : installed);
+    QTableWidgetItem *versionItem
+        = textItem(installed.isEmpty() ? QStringLiteral("\u2014") : installed);
     if (updateAvailable) {
         versionItem->setText(tr("%1 (%2 available)").arg(installed, available));
         versionItem->setToolTip(
@@ -251,9 +251,9 @@ void PluginsManagerWidget::addPluginRow(const PluginInfo &info)
 
     // A plug-in that was skipped at start-up needs loading before any update matters.
     const bool retry = info.retryAvailable;
-    const QString updateTip = retry ? tr("Retry loading this plugin")
-                                    : (updateAvailable ? tr("Update available")
-                                                       : tr("No updates available"));
+    const QString updateTip = retry
+        ? tr("Retry loading this plugin")
+        : (updateAvailable ? tr("Update available") : tr("No updates available"));
     addActionButton(row, firstActionColumn + 1, DownloadIcon, retry || updateAvailable, updateTip,
                     retry ? tr("Retry") : tr("Upgrade"), [this, info] {
                         if (info.retryAvailable)
@@ -298,9 +298,9 @@ void PluginsManagerWidget::openDownloadWindow(const QString &preselectedId)
 {
     // The page may go with its window while the dialog's loop runs; the dialog goes with it.
     const QPointer<PluginsManagerWidget> self(this);
-    const QPointer<DownloadPluginsWindow> window = new DownloadPluginsWindow(
-        pluginRows, DownloadPluginsWindow::fallbackTheme(), this, preselectedId, catalogBase,
-        network);
+    const QPointer<DownloadPluginsWindow> window
+        = new DownloadPluginsWindow(pluginRows, DownloadPluginsWindow::fallbackTheme(), this,
+                                    preselectedId, catalogBase, network);
     const int result = window->exec();
     if (!self || !window)
         return;
@@ -420,8 +420,8 @@ void PluginsManagerWidget::updateTableLayout()
     table->setMaximumHeight(height);
 }
 
-PluginsManagerWidget::TextColumnWidths
-PluginsManagerWidget::textColumnWidths(int viewportWidth, int nameContentsWidth)
+PluginsManagerWidget::TextColumnWidths PluginsManagerWidget::textColumnWidths(int viewportWidth,
+                                                                              int nameContentsWidth)
 {
     const int fixed = versionColumnWidth + 3 * actionColumnWidth;
     const int avail = std::max(0, viewportWidth - fixed);
@@ -451,9 +451,9 @@ void PluginsManagerWidget::updateColumnWidths()
 int PluginsManagerWidget::wrappedTextHeight(const QFont &font, const QString &text, int width)
 {
     const QFontMetrics metrics(font);
-    const QRect bounds =
-        metrics.boundingRect(QRect(0, 0, std::max(width, 1), 100000),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    const QRect bounds
+        = metrics.boundingRect(QRect(0, 0, std::max(width, 1), 100000),
+                               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
     return std::max(bounds.height(), metrics.height());
 }
 
@@ -463,7 +463,8 @@ void PluginsManagerWidget::updateRowHeights()
     const int descriptionWidth = std::max(1, table->columnWidth(1) - 8);
     for (int row = 0; row < table->rowCount(); ++row) {
         int height = 0;
-        for (const auto &[column, width] : { std::pair { 0, nameWidth }, { 1, descriptionWidth } }) {
+        for (const auto &[column, width] :
+             { std::pair { 0, nameWidth }, { 1, descriptionWidth } }) {
             QTableWidgetItem *item = table->item(row, column);
             if (!item)
                 continue;
@@ -509,8 +510,7 @@ void PluginsManagerWidget::repaintIcons()
         refreshActionIcons();
 }
 
-void PluginsManagerWidget::setNetworkAccessManager(QNetworkAccessManager *manager,
-                                                   const QUrl &base)
+void PluginsManagerWidget::setNetworkAccessManager(QNetworkAccessManager *manager, const QUrl &base)
 {
     catalogBase = base;
     if (manager == network)
@@ -540,8 +540,8 @@ void PluginsManagerWidget::onCatalogFinished(QNetworkReply *reply, BoundedReplyR
     reader->drain();
     if (reply->error() == QNetworkReply::NoError && !reader->stoppedEarly()) {
         QString error;
-        const QHash<QString, QString> latest =
-            latestCatalogVersions(reader->data(), reply->url(), &error);
+        const QHash<QString, QString> latest
+            = latestCatalogVersions(reader->data(), reply->url(), &error);
         if (error.isEmpty()) {
             availableVersions = latest;
             rebuildTable();

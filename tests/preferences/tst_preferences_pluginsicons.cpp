@@ -124,9 +124,8 @@ void TestPreferencesPluginsIcons::iconsAreOneColourOnTransparency_data()
     QTest::newRow("document") << IconPainter([](const QColor &c) {
         return paintActionIcon(DocumentIcon, c);
     }) << 20;
-    QTest::newRow("download action") << IconPainter([](const QColor &c) {
-        return paintActionIcon(DownloadIcon, c);
-    }) << 20;
+    QTest::newRow("download action")
+        << IconPainter([](const QColor &c) { return paintActionIcon(DownloadIcon, c); }) << 20;
     QTest::newRow("trash can") << IconPainter([](const QColor &c) {
         return paintActionIcon(TrashIcon, c);
     }) << 20;
@@ -142,8 +141,8 @@ void TestPreferencesPluginsIcons::iconsAreOneColourOnTransparency()
     for (const QColor &colour : { QColor(), QColor(200, 40, 10) }) {
         const QImage image = imageOf(paint(colour), side);
         QCOMPARE(image.size(), QSize(side, side));
-        for (const QPoint corner : { QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1),
-                                     QPoint(side - 1, side - 1) })
+        for (const QPoint corner :
+             { QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1), QPoint(side - 1, side - 1) })
             QCOMPARE(image.pixelColor(corner).alpha(), 0);
         const Strokes strokes = strokesOf(image);
         QVERIFY(strokes.painted > side);
@@ -245,10 +244,12 @@ void TestPreferencesPluginsIcons::themeChangeRepaintsRowsBuiltEarlier()
 
     qApp->setStyleSheet(dark.styleSheet());
     QTRY_COMPARE(page.staticTextColor(), dark.staticTextColor());
-    for (const QAbstractButton *button :
-         { static_cast<QAbstractButton *>(early), static_cast<QAbstractButton *>(rowButton(page, 0, 3)),
-           static_cast<QAbstractButton *>(pageButton(page, QStringLiteral("Download Plugins..."))) })
-        QVERIFY(sameColour(strokesOf(imageOf(button->icon(), 20)).strongest, dark.staticTextColor()));
+    for (const QAbstractButton *button : { static_cast<QAbstractButton *>(early),
+                                           static_cast<QAbstractButton *>(rowButton(page, 0, 3)),
+                                           static_cast<QAbstractButton *>(pageButton(
+                                               page, QStringLiteral("Download Plugins..."))) })
+        QVERIFY(
+            sameColour(strokesOf(imageOf(button->icon(), 20)).strongest, dark.staticTextColor()));
 }
 
 void TestPreferencesPluginsIcons::paletteChangeRepaintsWithTheSameColour()

@@ -1,13 +1,13 @@
 #include "preferences/pluginsmanagerwidget.h"
 
-#include "support/cannedcatalognetwork.h"
 #include "core/filedialoghelper.h"
 #include "core/utilities_fonts.h"
 #include "plugins/plugincatalog.h"
 #include "plugins/pluginnetworkpolicy.h"
+#include "preferences/downloadpluginswindow.h"
+#include "support/cannedcatalognetwork.h"
 #include "support/contexttranslator.h"
 #include "support/httpstub.h"
-#include "preferences/downloadpluginswindow.h"
 #include "ui/msgbox.h"
 
 #include <QCryptographicHash>
@@ -36,7 +36,8 @@ class UrlCatcher : public QObject
     Q_OBJECT
 
 public:
-    explicit UrlCatcher(const QStringList &schemes) : schemes(schemes)
+    explicit UrlCatcher(const QStringList &schemes)
+        : schemes(schemes)
     {
         for (const QString &scheme : schemes)
             QDesktopServices::setUrlHandler(scheme, this, "open");
@@ -133,8 +134,7 @@ std::unique_ptr<PluginsManagerWidget> pageWithCatalog(const QByteArray &body,
         *network = canned;
     PluginsManagerWidget *raw = page.get();
     if (!QTest::qWaitFor([raw, canned] {
-            return !canned->requests.isEmpty()
-                && raw->findChildren<QNetworkReply *>().isEmpty();
+            return !canned->requests.isEmpty() && raw->findChildren<QNetworkReply *>().isEmpty();
         }))
         return {};
     return page;
@@ -267,10 +267,10 @@ void TestPreferencesPluginsPage::documentationOpensOnlyWebAddresses_data()
     QTest::addColumn<QString>("documentation");
     QTest::addColumn<QUrl>("opened");
 
-    QTest::newRow("https address") << "https://example.org/docs"
-                                   << QUrl(QStringLiteral("https://example.org/docs"));
-    QTest::newRow("bare host becomes http") << "example.org/docs"
-                                            << QUrl(QStringLiteral("http://example.org/docs"));
+    QTest::newRow("https address")
+        << "https://example.org/docs" << QUrl(QStringLiteral("https://example.org/docs"));
+    QTest::newRow("bare host becomes http")
+        << "example.org/docs" << QUrl(QStringLiteral("http://example.org/docs"));
     QTest::newRow("program path with a drive letter") << "C:/tools/setup.bat" << QUrl();
     QTest::newRow("absolute local path") << "/usr/bin/env" << QUrl();
     QTest::newRow("file URL") << "file:///usr/bin/env" << QUrl();
@@ -294,15 +294,16 @@ void TestPreferencesPluginsPage::documentationOpensOnlyWebAddresses()
     QVERIFY(button);
     QCOMPARE(button->accessibleName(), QStringLiteral("Documentation"));
     QCOMPARE(button->isEnabled(), opened.isValid());
-    QCOMPARE(button->toolTip(), opened.isValid() ? QStringLiteral("View documentation")
-                                                 : QStringLiteral("Documentation unavailable"));
+    QCOMPARE(button->toolTip(),
+             opened.isValid() ? QStringLiteral("View documentation")
+                              : QStringLiteral("Documentation unavailable"));
     button->click();
     if (!opened.isValid()) {
         QVERIFY(catcher.opened.isEmpty());
         QCOMPARE(requested.count(), 0);
         return;
     }
-    QCOMPARE(catcher.opened, QList<QUrl>{ opened });
+    QCOMPARE(catcher.opened, QList<QUrl> { opened });
     QCOMPARE(requested.count(), 1);
     QCOMPARE(requested.at(0).at(0).toString(), QStringLiteral("docs"));
     QCOMPARE(requested.at(0).at(1).toString(), documentation);
@@ -328,8 +329,9 @@ void TestPreferencesPluginsPage::uninstallAsksAndOnlyYesRequests()
 {
     PluginsManagerWidget page;
     page.setNetworkAccessManager(nullptr);
-    page.setPlugins({ plugin(QStringLiteral("plugin.nameless"), QString(), QStringLiteral("1.0")),
-                      plugin(QStringLiteral("named"), QStringLiteral("A <b>"), QStringLiteral("1.0")) });
+    page.setPlugins(
+        { plugin(QStringLiteral("plugin.nameless"), QString(), QStringLiteral("1.0")),
+          plugin(QStringLiteral("named"), QStringLiteral("A <b>"), QStringLiteral("1.0")) });
     QSignalSpy uninstalled(&page, &PluginsManagerWidget::pluginUninstallRequestedSignal);
     MsgBox::enableTestSeam({ QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes });
     actionButton(page, 0, 5)->click();
@@ -378,8 +380,8 @@ void TestPreferencesPluginsPage::downloadWindowHandsOverItsPackagesBeforeItGoes(
     stub.serve("/pkg/alpha.zbrx-plugin", HttpStub::body(package));
     PluginsManagerWidget page;
     page.setNetworkAccessManager(new QNetworkAccessManager, QUrl(stub.url(QStringLiteral("/"))));
-    page.setPlugins({ plugin(QStringLiteral("alpha"), QStringLiteral("Alpha"),
-                             QStringLiteral("1.0")) });
+    page.setPlugins(
+        { plugin(QStringLiteral("alpha"), QStringLiteral("Alpha"), QStringLiteral("1.0")) });
     QTRY_COMPARE(page.pluginTable()->item(0, 2)->text(), QStringLiteral("1.0 (2.0 available)"));
 
     QStringList handed;
@@ -435,10 +437,8 @@ void TestPreferencesPluginsPage::catalogFromTheServer_data()
     QTest::newRow("catalog used") << HttpStub::body(catalog) << "1.9 (1.10 available)";
     QByteArray padded = catalog;
     padded.append(PluginNetworkPolicy::maxCatalogBytes - catalog.size(), ' ');
-    QTest::newRow("exactly the limit is used") << HttpStub::body(padded)
-                                               << "1.9 (1.10 available)";
-    QTest::newRow("one byte past the limit is ignored") << HttpStub::body(padded + ' ')
-                                                        << "1.9";
+    QTest::newRow("exactly the limit is used") << HttpStub::body(padded) << "1.9 (1.10 available)";
+    QTest::newRow("one byte past the limit is ignored") << HttpStub::body(padded + ' ') << "1.9";
     QTest::newRow("one byte past the limit without a length is ignored")
         << HttpStub::body(padded + ' ', false) << "1.9";
     QTest::newRow("error reply ignored")
@@ -460,17 +460,16 @@ void TestPreferencesPluginsPage::catalogFromTheServer()
     // Short, so that the stalled reply ends within the test's patience; the rest finish first.
     PluginNetworkPolicy::setTransferTimeoutMsForTests(1000);
     PluginsManagerWidget page;
-    page.setNetworkAccessManager(new QNetworkAccessManager,
-                                 QUrl(stub.url(QStringLiteral("/"))));
-    page.setPlugins({ plugin(QStringLiteral("alpha"), QStringLiteral("Alpha"),
-                             QStringLiteral("1.9")) });
+    page.setNetworkAccessManager(new QNetworkAccessManager, QUrl(stub.url(QStringLiteral("/"))));
+    page.setPlugins(
+        { plugin(QStringLiteral("alpha"), QStringLiteral("Alpha"), QStringLiteral("1.9")) });
     page.show();
     QTRY_COMPARE(stub.requestCount(), 1);
     QTRY_VERIFY(page.findChildren<QNetworkReply *>().isEmpty());
     QCOMPARE(page.pluginTable()->item(0, 2)->text(), version);
     // A list handed over later keeps the marks, and nothing asks the catalog again.
-    page.setPlugins({ plugin(QStringLiteral("alpha"), QStringLiteral("Alpha"),
-                             QStringLiteral("1.9")) });
+    page.setPlugins(
+        { plugin(QStringLiteral("alpha"), QStringLiteral("Alpha"), QStringLiteral("1.9")) });
     page.resize(page.size() + QSize(40, 0));
     QTest::qWait(50);
     QCOMPARE(page.pluginTable()->item(0, 2)->text(), version);
@@ -497,8 +496,8 @@ void TestPreferencesPluginsPage::catalogPastTheLimitIsAbortedWhileArriving()
     stub.serve(catalogPath().toUtf8(), HttpStub::streamedBody(total, withLength));
     PluginsManagerWidget page;
     page.setNetworkAccessManager(new QNetworkAccessManager, QUrl(stub.url(QStringLiteral("/"))));
-    page.setPlugins({ plugin(QStringLiteral("alpha"), QStringLiteral("Alpha"),
-                             QStringLiteral("1.9")) });
+    page.setPlugins(
+        { plugin(QStringLiteral("alpha"), QStringLiteral("Alpha"), QStringLiteral("1.9")) });
     QTRY_VERIFY(stub.streamEnded());
     QVERIFY2(stub.streamedBytes() < total, qPrintable(QString::number(stub.streamedBytes())));
     QTRY_VERIFY(page.findChildren<QNetworkReply *>().isEmpty());
@@ -564,8 +563,8 @@ void TestPreferencesPluginsPage::textColumnWidths()
     QFETCH(int, name);
     QFETCH(int, description);
 
-    const PluginsManagerWidget::TextColumnWidths widths =
-        PluginsManagerWidget::textColumnWidths(viewport, contents);
+    const PluginsManagerWidget::TextColumnWidths widths
+        = PluginsManagerWidget::textColumnWidths(viewport, contents);
     QCOMPARE(widths.name, name);
     QCOMPARE(widths.description, description);
 }
@@ -589,11 +588,12 @@ void TestPreferencesPluginsPage::laidOutTableShowsEveryRowAndFillsTheViewport()
     QCOMPARE(table->columnWidth(0) + table->columnWidth(1) + fixed, table->viewport()->width());
     // Every row fits without scrolling, the long description wrapped onto several lines.
     const int last = table->rowCount() - 1;
-    QVERIFY(table->rowViewportPosition(last) + table->rowHeight(last) <= table->viewport()->height());
+    QVERIFY(table->rowViewportPosition(last) + table->rowHeight(last)
+            <= table->viewport()->height());
     QVERIFY(table->rowHeight(1) > table->rowHeight(0) + QFontMetrics(table->font()).height());
     QCOMPARE(table->rowHeight(0),
-             std::max(PluginsManagerWidget::wrappedTextHeight(table->font(), QStringLiteral("About a"),
-                                                               table->columnWidth(1) - 8),
+             std::max(PluginsManagerWidget::wrappedTextHeight(
+                          table->font(), QStringLiteral("About a"), table->columnWidth(1) - 8),
                       table->cellWidget(0, 3)->sizeHint().height())
                  + 20);
 }
@@ -607,7 +607,8 @@ void TestPreferencesPluginsPage::emptyInstallRequestEmitsNothing()
     QCOMPARE(installed.count(), 0);
     page.requestPluginInstall({ QStringLiteral("/p/a.zbrx-plugin") });
     QCOMPARE(installed.count(), 1);
-    QCOMPARE(installed.at(0).at(0).toStringList(), QStringList{ QStringLiteral("/p/a.zbrx-plugin") });
+    QCOMPARE(installed.at(0).at(0).toStringList(),
+             QStringList { QStringLiteral("/p/a.zbrx-plugin") });
 }
 
 void TestPreferencesPluginsPage::installFromFileRemembersTheFolder()
@@ -644,20 +645,20 @@ void TestPreferencesPluginsPage::drops_data()
     QTest::addColumn<QStringList>("paths");
 
     QTest::newRow("two local files in order")
-        << QList<QUrl>{ QUrl::fromLocalFile(QStringLiteral("/p/b.zbrx-plugin")),
-                        QUrl::fromLocalFile(QStringLiteral("/p/a.zbrx-plugin")) }
-        << QStringList{ QStringLiteral("/p/b.zbrx-plugin"), QStringLiteral("/p/a.zbrx-plugin") };
+        << QList<QUrl> { QUrl::fromLocalFile(QStringLiteral("/p/b.zbrx-plugin")),
+                         QUrl::fromLocalFile(QStringLiteral("/p/a.zbrx-plugin")) }
+        << QStringList { QStringLiteral("/p/b.zbrx-plugin"), QStringLiteral("/p/a.zbrx-plugin") };
     QTest::newRow("folder and text file are the installer's to refuse")
-        << QList<QUrl>{ QUrl::fromLocalFile(QStringLiteral("/tmp")),
-                        QUrl::fromLocalFile(QStringLiteral("/p/notes.txt")) }
-        << QStringList{ QStringLiteral("/tmp"), QStringLiteral("/p/notes.txt") };
+        << QList<QUrl> { QUrl::fromLocalFile(QStringLiteral("/tmp")),
+                         QUrl::fromLocalFile(QStringLiteral("/p/notes.txt")) }
+        << QStringList { QStringLiteral("/tmp"), QStringLiteral("/p/notes.txt") };
     QTest::newRow("web address among files is skipped")
-        << QList<QUrl>{ QUrl(QStringLiteral("https://example.org/x.zbrx-plugin")),
-                        QUrl::fromLocalFile(QStringLiteral("/p/a.zbrx-plugin")) }
-        << QStringList{ QStringLiteral("/p/a.zbrx-plugin") };
+        << QList<QUrl> { QUrl(QStringLiteral("https://example.org/x.zbrx-plugin")),
+                         QUrl::fromLocalFile(QStringLiteral("/p/a.zbrx-plugin")) }
+        << QStringList { QStringLiteral("/p/a.zbrx-plugin") };
     QTest::newRow("web addresses alone are refused")
-        << QList<QUrl>{ QUrl(QStringLiteral("https://example.org/x.zbrx-plugin")),
-                        QUrl(QStringLiteral("ftp://example.org/y")) }
+        << QList<QUrl> { QUrl(QStringLiteral("https://example.org/x.zbrx-plugin")),
+                         QUrl(QStringLiteral("ftp://example.org/y")) }
         << QStringList();
     QTest::newRow("no addresses") << QList<QUrl>() << QStringList();
 }
@@ -738,7 +739,8 @@ void TestPreferencesPluginsPage::languageChangeRetranslatesRows()
 {
     PluginsManagerWidget page;
     page.setNetworkAccessManager(nullptr);
-    page.setPlugins({ plugin(QStringLiteral("a"), QStringLiteral("Alpha"), QStringLiteral("1.0")) });
+    page.setPlugins(
+        { plugin(QStringLiteral("a"), QStringLiteral("Alpha"), QStringLiteral("1.0")) });
     ContextTranslator translator("PluginsManagerWidget");
     translator.texts.insert(QStringLiteral("Plugins"), QStringLiteral("Erweiterungen"));
     translator.texts.insert(QStringLiteral("Uninstall %1"), QStringLiteral("%1 entfernen"));

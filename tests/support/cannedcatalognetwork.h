@@ -17,7 +17,8 @@ class CannedReply : public QNetworkReply
 {
 public:
     CannedReply(const QNetworkRequest &request, const QByteArray &body, QObject *parent)
-        : QNetworkReply(parent), content(body)
+        : QNetworkReply(parent)
+        , content(body)
     {
         setRequest(request);
         setUrl(request.url());
@@ -71,13 +72,14 @@ private:
 class CannedCatalogNetwork : public QNetworkAccessManager
 {
 public:
-    explicit CannedCatalogNetwork(const QByteArray &body) : body(body) { }
+    explicit CannedCatalogNetwork(const QByteArray &body)
+        : body(body)
+    { }
 
     QList<QNetworkRequest> requests;
 
 protected:
-    QNetworkReply *createRequest(Operation, const QNetworkRequest &request,
-                                 QIODevice *) override
+    QNetworkReply *createRequest(Operation, const QNetworkRequest &request, QIODevice *) override
     {
         requests.append(request);
         return new CannedReply(request, body, this);
