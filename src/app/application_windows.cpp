@@ -83,8 +83,6 @@ void Application::connectWindow(MainWindow *window, MainWindowWrapper *frame)
     connect(window, &MainWindow::checkForUpdatesSignal, this, [this] { checkForUpdates(); });
     connect(window, SIGNAL(moveTableToNewWindowSignal(TableView*,QPoint,QPoint)), this,
             SLOT(addMainWindowWithTable(TableView*,QPoint,QPoint)));
-    connect(window, SIGNAL(pluginInstallRequestedSignal(QStringList)), this,
-            SLOT(onPluginInstallRequested(QStringList)));
     window->setDroppedFileRouter([this, window](const QStringList &paths) {
         return offerFilesToPlugins(paths, window);
     });

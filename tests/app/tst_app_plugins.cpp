@@ -49,6 +49,7 @@ private Q_SLOTS:
     void pluginPagesReachTheWindowAndRefusedOnesGo();
     void leastManagerRefusesEverything();
     void droppedFilesGoToTheAcceptingPlugin();
+    void pageRequestReachesTheInstallerBeforeItReturns();
 };
 
 namespace {
@@ -345,6 +346,18 @@ int drops(Application &app)
     return 0;
 }
 
+int relayChain(Application &app)
+{
+    ScriptedPluginManager *manager = scriptedManager(app);
+    manager->installs.insert(QStringLiteral("a.zbrx-plugin"), {});
+    MainWindow *window = app.currentWindow();
+    window->openPreferencesWindow(PreferencesWindow::PluginsPage);
+    PluginsManagerWidget *page = window->currentPreferencesWindow()->pluginsManagerWidget();
+    page->requestPluginInstall({ QStringLiteral("/p/a.zbrx-plugin") });
+    say(QStringLiteral("EVENTS %1").arg(manager->events().join(u',')));
+    return 0;
+}
+
 std::map<QString, ApplicationChild::Scenario> scenarios()
 {
     return { { QStringLiteral("three"), threeInstalls },   { QStringLiteral("dialog"), dialogProbe },
@@ -354,7 +367,8 @@ std::map<QString, ApplicationChild::Scenario> scenarios()
              { QStringLiteral("reentrant"), reentrantSync },
              { QStringLiteral("preferences"), preferencesTwice },
              { QStringLiteral("sources"), sources },       { QStringLiteral("pages"), pages },
-             { QStringLiteral("least"), leastManager },    { QStringLiteral("drops"), drops } };
+             { QStringLiteral("least"), leastManager },    { QStringLiteral("drops"), drops },
+             { QStringLiteral("relay"), relayChain } };
 }
 
 struct Fixture : ApplicationRunRoot
@@ -553,6 +567,17 @@ void TestAppPlugins::droppedFilesGoToTheAcceptingPlugin()
     QCOMPARE(run.value(QStringLiteral("LEFT")), QStringLiteral("/a.csv"));
     // The first plug-in in load order takes them; the second never sees them.
     QCOMPARE(run.value(QStringLiteral("TAKEN")), QStringLiteral("/b.geo,/c.geo|"));
+}
+
+void TestAppPlugins::pageRequestReachesTheInstallerBeforeItReturns()
+{
+    // The download window's packages go with the window right after the page's emission, so
+    // the page, the Preferences window and the main window must hand the request on directly.
+    Fixture fixture;
+    const ApplicationChild::Result run = fixture.run(QStringLiteral("relay"));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.value(QStringLiteral("EVENTS")),
+             QStringLiteral("start a.zbrx-plugin,end a.zbrx-plugin"));
 }
 
 ZBRX_APPLICATION_CHILD_MAIN(TestAppPlugins, scenarios)
