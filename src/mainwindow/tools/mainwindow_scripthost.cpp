@@ -61,16 +61,6 @@ QString MainWindow::pluginRunLauncherQueries(const QString &queries_json)
     return runPluginLauncherQueries(queries_json, {});
 }
 
-QString MainWindow::pluginRunScriptCommand(const QString &)
-{
-    return unavailableStatus();
-}
-
-QString MainWindow::pluginLauncherPromptText(const QString &, const QString &, const QString &)
-{
-    return unavailableData();
-}
-
 QString MainWindow::pluginStartMacroRecording()
 {
     return unavailableStatus();

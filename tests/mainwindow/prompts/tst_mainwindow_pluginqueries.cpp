@@ -1,6 +1,7 @@
 #include "launcher/launcher.h"
 #include "mainwindow/mainwindow.h"
 #include "panes/paneview.h"
+#include "support/launcheruser.h"
 #include "support/windowharness.h"
 #include "support/windowtables.h"
 #include "table/model/tablemodel.h"
@@ -11,64 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-using Step = std::function<void(Launcher *)>;
-
-Step typed(const QString &text)
-{
-    return [text](Launcher *launcher) {
-        launcher->promptEditor()->setText(text);
-        QTest::keyClick(launcher->promptEditor(), Qt::Key_Return);
-    };
-}
-
-void pressEsc(Launcher *launcher)
-{
-    QTest::keyClick(launcher->promptEditor(), Qt::Key_Escape);
-}
-
-// Answers each new launcher of the active pane with the next step, from the event loop the
-// chain waits in, and dismisses any launcher past the last step; what each launcher asked and
-// the breadcrumbs shown with it are kept.
-class PaneUser : public QObject
-{
-public:
-    PaneUser(MainWindow &window, QList<Step> steps)
-        : window(window)
-        , steps(std::move(steps))
-    {
-        connect(&poll, &QTimer::timeout, this, [this] { look(); });
-        poll.start(5);
-    }
-
-    QStringList prompts;
-    QList<QStringList> breadcrumbs;
-
-private:
-    void look()
-    {
-        PaneView *pane = window.activePaneView();
-        Launcher *launcher = pane ? pane->hostedLauncher() : nullptr;
-        if (!launcher || launcher == last || !launcher->isVisible())
-            return;
-        last = launcher;
-        prompts << launcher->promptText();
-        QStringList crumbs;
-        for (PrevOptionWidget *crumb : pane->prevOptionList())
-            crumbs << crumb->titleText() + QLatin1Char(' ') + crumb->optionText();
-        breadcrumbs << crumbs;
-        // A question the test did not expect is dismissed rather than left waiting.
-        if (steps.isEmpty())
-            pressEsc(launcher);
-        else
-            steps.takeFirst()(launcher);
-    }
-
-    MainWindow &window;
-    QList<Step> steps;
-    QTimer poll;
-    QPointer<Launcher> last;
-};
 
 // An integer, a cell with live feedback, and a choice whose answer picks the last question.
 const char chainPayload[] = R"({"queries": [
@@ -105,9 +48,9 @@ void TestMainWindowPluginQueries::fullReply()
     MainWindow &window = harness.window();
     // Columns as letters, so that B7 names a cell.
     QVERIFY(numberAsUser(window, view, true));
-    PaneUser user(window,
-                  { typed(QStringLiteral("12")), typed(QStringLiteral("B7")),
-                    typed(QStringLiteral("Sum")), typed(QStringLiteral(" price ")) });
+    LauncherUser user(window,
+                  { typedAnswer(QStringLiteral("12")), typedAnswer(QStringLiteral("B7")),
+                    typedAnswer(QStringLiteral("Sum")), typedAnswer(QStringLiteral(" price ")) });
     const QString reply = window.runPluginLauncherQueries(QString::fromUtf8(chainPayload), {});
     QCOMPARE(reply,
              QStringLiteral("{\"accepted\":true,\"responses\":{\"at\":\"B7\",\"how\":"
@@ -145,7 +88,7 @@ void TestMainWindowPluginQueries::escGivesNotAccepted()
     WindowHarness harness;
     QVERIFY(harness.ready());
     MainWindow &window = harness.window();
-    PaneUser user(window, { typed(QStringLiteral("12")), pressEsc });
+    LauncherUser user(window, { typedAnswer(QStringLiteral("12")), pressLauncherEsc });
     QCOMPARE(window.runPluginLauncherQueries(QString::fromUtf8(chainPayload), {}),
              QStringLiteral("{\"accepted\":false}"));
     QCOMPARE(user.prompts, QStringList({ "Size:", "Cell:" }));
@@ -157,7 +100,7 @@ void TestMainWindowPluginQueries::aMisspeltBranchIsAnError()
     WindowHarness harness;
     QVERIFY(harness.ready());
     MainWindow &window = harness.window();
-    PaneUser user(window, { typed(QStringLiteral("go")) });
+    LauncherUser user(window, { typedAnswer(QStringLiteral("go")) });
     const QString payload = QStringLiteral(
         R"({"queries": [{"title": "Go:", "response_map": {"go": "nxt"}}, {"id": "next"}]})");
     QCOMPARE(
@@ -171,7 +114,7 @@ void TestMainWindowPluginQueries::refusalsEscapeTheAnswer()
     WindowHarness harness;
     QVERIFY(harness.ready());
     MainWindow &window = harness.window();
-    PaneUser user(window, { typed(QStringLiteral("<b>1</b>")), typed(QStringLiteral("4")) });
+    LauncherUser user(window, { typedAnswer(QStringLiteral("<b>1</b>")), typedAnswer(QStringLiteral("4")) });
     const auto validator = [](const QString &, const QString &value) -> std::optional<QString> {
         if (value == QLatin1String("4"))
             return std::nullopt;
@@ -192,7 +135,7 @@ void TestMainWindowPluginQueries::closingTheWindowWhileWaiting()
     WindowHarness harness;
     QVERIFY(harness.ready());
     MainWindow &window = harness.window();
-    PaneUser user(window, { [&window](Launcher *) { window.close(); } });
+    LauncherUser user(window, { [&window](Launcher *) { window.close(); } });
     QCOMPARE(window.runPluginLauncherQueries(QString::fromUtf8(chainPayload), {}),
              QStringLiteral("{\"accepted\":false}"));
     QCOMPARE(window.launcherWaitCount(), 0);
