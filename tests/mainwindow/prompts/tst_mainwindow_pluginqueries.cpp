@@ -38,6 +38,9 @@ private Q_SLOTS:
     void aMisspeltBranchIsAnError();
     void refusalsEscapeTheAnswer();
     void closingTheWindowWhileWaiting();
+    void payloadEdgeCases_data();
+    void payloadEdgeCases();
+    void theWindowCastsToTheHostInterface();
 };
 
 void TestMainWindowPluginQueries::fullReply()
@@ -141,6 +144,115 @@ void TestMainWindowPluginQueries::closingTheWindowWhileWaiting()
     QCOMPARE(window.launcherWaitCount(), 0);
     // The close asked for during the wait runs once the wait is over.
     QTRY_VERIFY(!window.isVisible());
+}
+
+void TestMainWindowPluginQueries::payloadEdgeCases_data()
+{
+    QTest::addColumn<QString>("payload");
+    // What the user types into each launcher and confirms; "<esc>" dismisses it and "<keep>"
+    // confirms what the editor holds.
+    QTest::addColumn<QStringList>("actions");
+    // The first launcher's editor as shown: "text|selected text|cursor".
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("the third query without id after a skipped element")
+        << R"({"queries": [5, {"id": "a", "title": "A:"}, {"title": "B:"}]})"
+        << QStringList { "x", "y" } << "|" "|0" << QStringList()
+        << R"({"accepted":true,"responses":{"2":"y","a":"x"}})";
+    QTest::newRow("editor_text wins when empty")
+        << R"({"queries": [{"editor_text": "", "initial_text": "init", "allow_empty": true}]})"
+        << QStringList { "<keep>" } << "|" "|0" << QStringList()
+        << R"({"accepted":true,"responses":{"0":""}})";
+    QTest::newRow("initial_text without editor_text")
+        << R"({"queries": [{"initial_text": "init"}]})" << QStringList { "<keep>" } << "init||0"
+        << QStringList() << R"({"accepted":true,"responses":{"0":"init"}})";
+    QTest::newRow("select_all against editor_select_all false")
+        << R"({"queries": [{"editor_text": "abc", "select_all": true, "editor_select_all": false}]})"
+        << QStringList { "<keep>" } << "abc||0" << QStringList()
+        << R"({"accepted":true,"responses":{"0":"abc"}})";
+    QTest::newRow("select_all alone")
+        << R"({"queries": [{"editor_text": "abc", "select_all": true}]})"
+        << QStringList { "<keep>" } << "abc|abc|3" << QStringList()
+        << R"({"accepted":true,"responses":{"0":"abc"}})";
+    QTest::newRow("a single-number editor_selection")
+        << R"({"queries": [{"editor_text": "abcdef", "editor_selection": [3]}]})"
+        << QStringList { "<keep>" } << "abcdef||0" << QStringList()
+        << R"({"accepted":true,"responses":{"0":"abcdef"}})";
+    QTest::newRow("a start and a length")
+        << R"({"queries": [{"editor_text": "abcdef", "editor_selection": [1, 3]}]})"
+        << QStringList { "<keep>" } << "abcdef|bcd|4" << QStringList()
+        << R"({"accepted":true,"responses":{"0":"abcdef"}})";
+    QTest::newRow("an option of label and response")
+        << R"({"queries": [{"options": [{"label": "Shown", "response": "given"}]}]})"
+        << QStringList { "Shown" } << "|" "|0" << QStringList()
+        << R"({"accepted":true,"responses":{"0":"given"}})";
+    QTest::newRow("option_id before response")
+        << R"({"queries": [{"options": [{"label": "Shown", "response": "given", "option_id": "id"}]}]})"
+        << QStringList { "Shown" } << "|" "|0" << QStringList()
+        << R"({"accepted":true,"responses":{"0":"id"}})";
+    QTest::newRow("INT is an integer")
+        << R"({"queries": [{"input_type": " INT "}]})" << QStringList { "x", "7" } << "|" "|0"
+        << QStringList { "'x' is not a valid integer." }
+        << R"({"accepted":true,"responses":{"0":"7"}})";
+    QTest::newRow("rows is no input word")
+        << R"({"queries": [{"input_type": "rows", "highlight_type": "rows"}]})"
+        << QStringList { "x" } << "|" "|0" << QStringList()
+        << R"({"accepted":true,"responses":{"0":"x"}})";
+    QTest::newRow("cancelling the second query")
+        << R"({"queries": [{"id": "a"}, {"id": "b"}]})" << QStringList { "1", "<esc>" }
+        << "|" "|0" << QStringList() << R"({"accepted":false})";
+    QTest::newRow("an empty answer refused")
+        << R"({"queries": [{"id": "a"}]})" << QStringList { " ", "v" } << "|" "|0"
+        << QStringList { "Enter a value." } << R"({"accepted":true,"responses":{"a":"v"}})";
+    QTest::newRow("an empty answer refused with the query's text")
+        << R"({"queries": [{"id": "a", "empty_error": "Say something."}]})"
+        << QStringList { "", "v" } << "|" "|0" << QStringList { "Say something." }
+        << R"({"accepted":true,"responses":{"a":"v"}})";
+}
+
+void TestMainWindowPluginQueries::payloadEdgeCases()
+{
+    QFETCH(QString, payload);
+    QFETCH(QStringList, actions);
+    QFETCH(QString, editor);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, reply);
+    WindowHarness harness;
+    QVERIFY(harness.ready());
+    MainWindow &window = harness.window();
+    QStringList shown;
+    QList<LauncherStep> steps;
+    for (const QString &action : std::as_const(actions)) {
+        steps << [action, &shown](Launcher *launcher) {
+            QLineEdit *line = launcher->promptEditor();
+            shown << line->text() + QLatin1Char('|') + line->selectedText() + QLatin1Char('|')
+                    + QString::number(line->cursorPosition());
+            if (action == QLatin1String("<esc>")) {
+                pressLauncherEsc(launcher);
+                return;
+            }
+            if (action != QLatin1String("<keep>"))
+                line->setText(action);
+            QTest::keyClick(line, Qt::Key_Return);
+        };
+    }
+    LauncherUser user(window, steps);
+    takeMessageTexts();
+    QCOMPARE(window.pluginRunLauncherQueries(payload), reply);
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.first(), editor);
+    QCOMPARE(takeMessageTexts(), messages);
+}
+
+void TestMainWindowPluginQueries::theWindowCastsToTheHostInterface()
+{
+    WindowHarness harness;
+    QObject *window = &harness.window();
+    PluginLauncherHostInterface *host = qobject_cast<PluginLauncherHostInterface *>(window);
+    QVERIFY(host);
+    QCOMPARE(host, static_cast<PluginLauncherHostInterface *>(&harness.window()));
+    QVERIFY(window->qt_metacast("com.zelbrix.PluginLauncherHostInterface"));
 }
 
 QTEST_MAIN(TestMainWindowPluginQueries)
