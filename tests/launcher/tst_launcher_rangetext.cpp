@@ -63,11 +63,11 @@ void TestLauncherRangeText::ranges_data()
     const auto row = [](const char *name, const char *text, const char *range) {
         QTest::newRow(name) << "tokens" << text << range << "" << false;
     };
-    const auto refused = [](const char *name, const char *reading, const char *text,
-                            const char *error) {
-        QTest::newRow(name) << reading << text << "" << error
-                            << (QLatin1String(reading) == QLatin1String("block"));
-    };
+    const auto refused
+        = [](const char *name, const char *reading, const char *text, const char *error) {
+              QTest::newRow(name) << reading << text << "" << error
+                                  << (QLatin1String(reading) == QLatin1String("block"));
+          };
     row("7-25 rows across all columns", "7-25", "B(6,0-24,max)");
     row("7 25 the same", "7 25", "B(6,0-24,max)");
     row("7-7 one row", "7-7", "R(6,0-max)");
@@ -99,26 +99,57 @@ void TestLauncherRangeText::ranges_data()
     refused("a refused row ends two tokens", "tokens", "28-30", "Row 30 is not valid.");
     refused("a refused row ends an infinity", "tokens", "30-inf", "Row 30 is not valid.");
 
-    QTest::newRow("one row") << "token" << "7" << "R(6,0-max)" << "" << false;
-    QTest::newRow("one column") << "token" << "c" << "K(0-max,2)" << "" << false;
-    QTest::newRow("one cell") << "token" << "B5" << "C(4,1)" << "" << false;
-    QTest::newRow("the main cell") << "token" << "m" << "C(2,1)" << "" << false;
+    QTest::newRow("one row") << "token"
+                             << "7"
+                             << "R(6,0-max)"
+                             << "" << false;
+    QTest::newRow("one column") << "token"
+                                << "c"
+                                << "K(0-max,2)"
+                                << "" << false;
+    QTest::newRow("one cell") << "token"
+                              << "B5"
+                              << "C(4,1)"
+                              << "" << false;
+    QTest::newRow("the main cell") << "token"
+                                   << "m"
+                                   << "C(2,1)"
+                                   << "" << false;
     refused("rinf alone", "token", "rinf", "A lone infinity token needs a finite start.");
     refused("a refused row alone", "token", "30", "Row 30 is not valid.");
 
-    QTest::newRow("3-7 B-E") << "block" << "3-7 B-E" << "B(2,1-6,4)" << "" << true;
-    QTest::newRow("B-E 3-7") << "block" << "B-E 3-7" << "B(2,1-6,4)" << "" << true;
-    QTest::newRow("one row and one column") << "block" << "3-3 B-B" << "C(2,1)" << "" << true;
-    QTest::newRow("rows to the end with columns")
-        << "block" << "1-inf A-C" << "B(0,0-max,2)" << "" << true;
-    QTest::newRow("columns with rows to the end")
-        << "block" << "A-C 1-inf" << "B(0,0-max,2)" << "" << true;
+    QTest::newRow("3-7 B-E") << "block"
+                             << "3-7 B-E"
+                             << "B(2,1-6,4)"
+                             << "" << true;
+    QTest::newRow("B-E 3-7") << "block"
+                             << "B-E 3-7"
+                             << "B(2,1-6,4)"
+                             << "" << true;
+    QTest::newRow("one row and one column") << "block"
+                                            << "3-3 B-B"
+                                            << "C(2,1)"
+                                            << "" << true;
+    QTest::newRow("rows to the end with columns") << "block"
+                                                  << "1-inf A-C"
+                                                  << "B(0,0-max,2)"
+                                                  << "" << true;
+    QTest::newRow("columns with rows to the end") << "block"
+                                                  << "A-C 1-inf"
+                                                  << "B(0,0-max,2)"
+                                                  << "" << true;
     refused("3-7 4-9 two row spans", "block", "3-7 4-9", "Use one row range and one column range.");
     refused("B-C D-E two column spans", "block", "B-C D-E",
             "Use one row range and one column range.");
     refused("a refused row in a span", "block", "3-30 B-C", "Row 30 is not valid.");
-    QTest::newRow("3-7 B is not this form") << "block" << "3-7 B" << "" << "" << false;
-    QTest::newRow("one word is not this form") << "block" << "3-7" << "" << "" << false;
+    QTest::newRow("3-7 B is not this form") << "block"
+                                            << "3-7 B"
+                                            << ""
+                                            << "" << false;
+    QTest::newRow("one word is not this form") << "block"
+                                               << "3-7"
+                                               << ""
+                                               << "" << false;
 }
 
 void TestLauncherRangeText::ranges()

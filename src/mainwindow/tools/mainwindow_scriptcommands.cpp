@@ -42,7 +42,8 @@ QMetaMethod scriptCommandSlot(const QMetaObject *meta, const QString &name)
         if (index < 0)
             continue;
         const QMetaMethod method = meta->method(index);
-        if (method.methodType() == QMetaMethod::Slot && method.returnMetaType().id() == QMetaType::Bool)
+        if (method.methodType() == QMetaMethod::Slot
+            && method.returnMetaType().id() == QMetaType::Bool)
             return method;
     }
     return {};
@@ -117,8 +118,10 @@ QString MainWindow::pluginRunScriptCommand(const QString &command_json)
             scriptCommandLoop = nullptr;
             finishLauncherWait();
         }
-        // A prompt that ended in its error box was answered but did its work not.
-        result = !scriptLauncherCancelled && !scriptCommandFailed;
+        // A cancelled launcher leaves the slot's own result in the reply. A prompt that ended
+        // in its error box was answered but did not do its work.
+        if (!scriptLauncherCancelled)
+            result = !scriptCommandFailed;
     }
 
     QJsonObject reply = scriptOkReply();
@@ -128,14 +131,14 @@ QString MainWindow::pluginRunScriptCommand(const QString &command_json)
                                  ScriptErrorType::LauncherCancelled);
         reply.insert(QStringLiteral("result"), result);
     } else if (!result) {
-        reply = scriptErrorReply(tr("The command did not complete."),
-                                 ScriptErrorType::CommandFailed);
+        reply
+            = scriptErrorReply(tr("The command did not complete."), ScriptErrorType::CommandFailed);
         reply.insert(QStringLiteral("result"), false);
     }
     for (const ScriptUndoGroupView &joined : scriptUndoGroupViews) {
         if (joined.view && joined.view->groupCommandCancelled()) {
-            reply = scriptErrorReply(tr("The script edit was cancelled."),
-                                     ScriptErrorType::Runtime);
+            reply
+                = scriptErrorReply(tr("The script edit was cancelled."), ScriptErrorType::Runtime);
             break;
         }
     }

@@ -43,6 +43,8 @@ class ScriptCommandWindow : public MainWindow
 public:
     QStringList answers;
     int listCalls = 0;
+    // What the prompting slots return.
+    bool askReturns = false;
 
 public Q_SLOTS:
     bool commandSucceeds() { return true; }
@@ -63,13 +65,13 @@ public Q_SLOTS:
     bool commandAskName()
     {
         ask(1);
-        return false;
+        return askReturns;
     }
     // A wizard: each answer opens the next "Name:" prompt.
     bool commandAskThreeNames()
     {
         ask(3);
-        return false;
+        return askReturns;
     }
 
 private:
@@ -118,11 +120,16 @@ void TestMainWindowScriptCommands::answerKeys_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("key");
-    QTest::newRow("title with a colon") << "Number of Rows:" << "number of rows";
-    QTest::newRow("upper case, blank before the mark") << "NUMBER OF ROWS ?" << "number of rows";
-    QTest::newRow("several marks with blanks between") << "  Name ?: ? " << "name";
-    QTest::newRow("a mark inside stays") << "Go? Now" << "go? now";
-    QTest::newRow("only marks") << ":?" << "";
+    QTest::newRow("title with a colon") << "Number of Rows:"
+                                        << "number of rows";
+    QTest::newRow("upper case, blank before the mark") << "NUMBER OF ROWS ?"
+                                                       << "number of rows";
+    QTest::newRow("several marks with blanks between") << "  Name ?: ? "
+                                                       << "name";
+    QTest::newRow("a mark inside stays") << "Go? Now"
+                                         << "go? now";
+    QTest::newRow("only marks") << ":?"
+                                << "";
 }
 
 void TestMainWindowScriptCommands::answerKeys()
@@ -180,18 +187,26 @@ void TestMainWindowScriptCommands::suppliedAnswers_data()
 {
     QTest::addColumn<QString>("answers");
     QTest::addColumn<QString>("text");
-    QTest::newRow("a whole number in decimal") << R"({"Name": 3})" << "3";
-    QTest::newRow("a fraction as typed") << R"({"Name": 2.5})" << "2.5";
-    QTest::newRow("true as its word") << R"({"Name": true})" << "true";
-    QTest::newRow("null is an empty answer") << R"({"Name": null})" << "";
-    QTest::newRow("case and trailing marks ignored") << R"({"NAME ?": "x"})" << "x";
-    QTest::newRow("the later member of one key wins")
-        << R"({"Name": "first", "name:": "second"})" << "second";
-    QTest::newRow("a shorter name serves the title") << R"({"na": "short"})" << "short";
-    QTest::newRow("the longest shorter name") << R"({"n": "one", "nam": "three"})" << "three";
-    QTest::newRow("the full key before a shorter one")
-        << R"({"nam": "three", "name": "four"})" << "four";
-    QTest::newRow("the first answer of an array") << R"({"Name": ["a", "b"]})" << "a";
+    QTest::newRow("a whole number in decimal") << R"({"Name": 3})"
+                                               << "3";
+    QTest::newRow("a fraction as typed") << R"({"Name": 2.5})"
+                                         << "2.5";
+    QTest::newRow("true as its word") << R"({"Name": true})"
+                                      << "true";
+    QTest::newRow("null is an empty answer") << R"({"Name": null})"
+                                             << "";
+    QTest::newRow("case and trailing marks ignored") << R"({"NAME ?": "x"})"
+                                                     << "x";
+    QTest::newRow("the later member of one key wins") << R"({"Name": "first", "name:": "second"})"
+                                                      << "second";
+    QTest::newRow("a shorter name serves the title") << R"({"na": "short"})"
+                                                     << "short";
+    QTest::newRow("the longest shorter name") << R"({"n": "one", "nam": "three"})"
+                                              << "three";
+    QTest::newRow("the full key before a shorter one") << R"({"nam": "three", "name": "four"})"
+                                                       << "four";
+    QTest::newRow("the first answer of an array") << R"({"Name": ["a", "b"]})"
+                                                  << "a";
 }
 
 void TestMainWindowScriptCommands::suppliedAnswers()
@@ -236,6 +251,11 @@ void TestMainWindowScriptCommands::escOnTheLastPromptCancels()
              cancelled);
     QCOMPARE(window.answers, QStringList({ "a", "b" }));
     QVERIFY(!window.scriptCommandRunning);
+    // The reply keeps what the slot returned; the user dismisses this prompt too.
+    window.askReturns = true;
+    QCOMPARE(window.pluginRunScriptCommand(payload("commandAskName")),
+             QString(cancelled).replace(QLatin1String("\"result\":false"),
+                                        QLatin1String("\"result\":true")));
 }
 
 void TestMainWindowScriptCommands::closingOneOfTwoPromptsOnlyLowersTheCount()
@@ -284,8 +304,8 @@ void TestMainWindowScriptCommands::numberOfRows_data()
     QTest::addColumn<QString>("answers");
     QTest::addColumn<QString>("reply");
     QTest::addColumn<int>("added");
-    QTest::newRow("a member named after the title, with 3") << R"({"Number of Rows": 3})"
-                                                           << answered << 3;
+    QTest::newRow("a member named after the title, with 3")
+        << R"({"Number of Rows": 3})" << answered << 3;
     QTest::newRow("the answer as text") << R"({"number of rows:": "2"})" << answered << 2;
     // The prompt's error box ends it: the plug-in learns that nothing was done.
     QTest::newRow("2.5 is typed and refused") << R"({"Number of Rows": 2.5})" << failed << 0;
@@ -387,10 +407,10 @@ void TestMainWindowScriptCommands::promptText_data()
     QTest::addColumn<bool>("typeIt");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("reply");
-    QTest::newRow("no initial text, an answer typed")
-        << QString() << true << "" << R"({"accepted":true,"text":"Price"})";
-    QTest::newRow("the initial text taken as it is")
-        << "draft" << false << "draft" << R"({"accepted":true,"text":"draft"})";
+    QTest::newRow("no initial text, an answer typed") << QString() << true << ""
+                                                      << R"({"accepted":true,"text":"Price"})";
+    QTest::newRow("the initial text taken as it is") << "draft" << false << "draft"
+                                                     << R"({"accepted":true,"text":"draft"})";
 }
 
 void TestMainWindowScriptCommands::promptText()
@@ -412,11 +432,11 @@ void TestMainWindowScriptCommands::promptText()
                           QTest::keyClick(launcher->promptEditor(), Qt::Key_Return);
                       } });
     const QString description = QStringLiteral("Type the <b>new</b> name");
-    QCOMPARE(initial.isNull() ? window.pluginLauncherPromptText(QStringLiteral("New name:"),
-                                                                description)
-                              : window.pluginLauncherPromptText(QStringLiteral("New name:"),
-                                                                description, initial),
-             reply);
+    QCOMPARE(
+        initial.isNull()
+            ? window.pluginLauncherPromptText(QStringLiteral("New name:"), description)
+            : window.pluginLauncherPromptText(QStringLiteral("New name:"), description, initial),
+        reply);
     QCOMPARE(seen, shown);
     QCOMPARE(title, QStringLiteral("New name:"));
     // The user dismisses the next one.
