@@ -4,8 +4,8 @@
 // The arguments of a call run up to the next argument that begins with "--" ("--" alone ends
 // them too); an argument written @PATH is the text of that file. The calls run in order once
 // the tables have loaded. With --screenshot a picture of the window is written after MS
-// milliseconds (1500 unless told), also while a call still waits in a nested event loop, and
-// the program quits.
+// milliseconds (1500 unless told) and the program quits; a call that still waits in a nested
+// event loop then is ended by closing the window, and its reply is printed first.
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/window/fallbacktablestyle.h"
@@ -25,8 +25,6 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -152,6 +150,7 @@ int main(int argc, char *argv[])
 
     int status = 0;
     bool callsRunning = false;
+    bool quitAfterCalls = false;
     const auto runCalls = [&] {
         callsRunning = true;
         for (const HostCall &call : options.calls) {
@@ -167,6 +166,8 @@ int main(int argc, char *argv[])
             out << replyLine(reply) << Qt::endl;
         }
         callsRunning = false;
+        if (quitAfterCalls)
+            app.exit(status);
     };
     // The calls wait for the tables to load, as a plug-in acts on what the user sees.
     QTimer callTimer;
@@ -195,13 +196,12 @@ int main(int argc, char *argv[])
             app.exit(status);
             return;
         }
-        // A call still waits in its own event loop (a launcher, a progress dialog) and would
-        // keep the program from returning to the loop that quits: end here, picture taken.
-        out.flush();
-        err << "script-host-demo: a call was still running when the picture was taken" << Qt::endl;
-        runRoot.remove();
-        std::fflush(stdout);
-        std::_Exit(status);
+        // A call still waits in its own event loop (a launcher, a progress dialog): the window
+        // is closed as a user would close it, which ends a launcher's wait with its reply
+        // and closes the window once the wait is over.
+        err << "script-host-demo: closing the window while a call waits" << Qt::endl;
+        quitAfterCalls = true;
+        frame.close();
     });
     app.exec();
     return status;

@@ -429,16 +429,21 @@ bool parseBlockRangeItem(const QString &item, bool letters, const TableModel *mo
                                        spanAnchor, error))
             return false;
     }
-    if (coversAllColumns(spans[1]) && !coversAllColumns(spans[0]))
-        std::swap(spans[0], spans[1]);
-    const Range &rows = spans[0];
-    const Range &columns = spans[1];
-    if (!coversAllColumns(rows) || coversAllRows(rows) || !coversAllRows(columns)
-        || coversAllColumns(columns)) {
+    // Each word takes the first role it qualifies for, the second word after the first: so
+    // rows to the end of the table ("1-inf") still pair with a column span.
+    const Range *rows = nullptr;
+    const Range *columns = nullptr;
+    for (const Range &span : spans) {
+        if (span.type != RangeType::Column && coversAllColumns(span))
+            rows = &span;
+        else if (span.type != RangeType::Row && coversAllRows(span))
+            columns = &span;
+    }
+    if (!rows || !columns) {
         error = endpointText("Use one row range and one column range.");
         return false;
     }
-    range = Range(rows.startRow, columns.startCol, rows.endRow, columns.endCol, 1);
+    range = Range(rows->startRow, columns->startCol, rows->endRow, columns->endCol, 1);
     anchor = anchorOf(range);
     return true;
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -53,13 +54,15 @@ OptionData optionOf(const QJsonObject &object)
     return option;
 }
 
-// A plug-in's number is bounded to int before it places a selection or sizes a launcher.
+// A plug-in's number is bounded to int before it places a selection or sizes a launcher; a
+// fraction is no count of characters or pixels.
 int intOf(const QJsonValue &value)
 {
     if (!value.isDouble())
         return 0;
     const double number = value.toDouble();
-    if (!(number >= double(INT_MIN)) || !(number <= double(INT_MAX)))
+    if (!(number >= double(INT_MIN)) || !(number <= double(INT_MAX))
+        || number != std::trunc(number))
         return 0;
     return int(number);
 }
@@ -99,7 +102,9 @@ ScriptedLauncherQuery queryOf(const QJsonObject &object, int position)
     const QJsonObject map = object.value(QLatin1String("response_map")).toObject();
     for (auto it = map.constBegin(); it != map.constEnd(); ++it)
         query.responseMap[it.key()] = textOf(it.value());
-    query.autoAdjustHeight = flagOf(object.value(QLatin1String("auto_adjust_height")), true);
+    // Only an absent member keeps the refit; one of another type reads as false.
+    query.autoAdjustHeight = !object.contains(QLatin1String("auto_adjust_height"))
+        || flagOf(object.value(QLatin1String("auto_adjust_height")));
     // Added to the launcher's pixel height: no widget grows past QWIDGETSIZE_MAX, and the sum
     // must not overflow.
     query.heightAdjustmentOffset

@@ -49,6 +49,7 @@ class AbstractTextEditorWidget;
 class ColumnToolsWidget;
 class QCloseEvent;
 class QDropEvent;
+class QEventLoop;
 class QKeyEvent;
 class ConsolePanelWidget;
 class ConsoleWindow;
@@ -1343,30 +1344,43 @@ public:
     // too; an inactive pane hands the focus back to the active table. True when one was open;
     // the active table's highlights go with it.
     bool closeLauncher();
-    // The answers a running script holds for launcher prompts, by prompt text; each is given
-    // once. Scripts fill it once they run; tests fill it now.
-    void queueScriptLauncherAnswer(const QString &queryTitle, const QString &response);
-    int openScriptLauncherCount() const { return openScriptLaunchers; }
-    bool scriptLauncherCancelled() const { return scriptCancelled; }
+public Q_SLOTS:
+    // "row,col" of each selected cell of the active table, the main cell when none is.
+    QStringList formulaSelectionCells();
 
+    // Script commands: a plug-in runs a command slot by name with the answers to its prompts
+    // supplied in advance, and the call waits until every prompt the command opened is done.
+    // The launcher hosts report each launcher through the three hooks.
 public Q_SLOTS:
     void pluginScriptLauncherCreated(const QString &query_title);
     void pluginScriptLauncherDestroyed(const QString &query_title, bool response_delivered);
     QString pluginScriptTakeLauncherAnswer(const QString &query_title);
-    // "row,col" of each selected cell of the active table, the main cell when none is.
-    QStringList formulaSelectionCells();
+
+public:
+    // Trimmed and lower-cased, trailing ":" and "?" dropped: "Number of Rows:" and
+    // "NUMBER OF ROWS ?" are one prompt.
+    static QString scriptAnswerKey(const QString &text);
 
 private:
-    bool scriptCommandRunning() const
-    {
-        return !scriptLauncherAnswers.isEmpty() || openScriptLaunchers > 0;
-    }
+    bool scriptCommandRunning = false;
+    bool scriptLauncherOpened = false;
+    int openScriptLaunchers = 0;
+    bool scriptLauncherCancelled = false;
+    // Set when a prompt of the running command ended in its error box, so the command did not
+    // complete although its prompt was answered.
+    bool scriptCommandFailed = false;
+    QEventLoop *scriptCommandLoop = nullptr;
+    // By answer key, the answers still to hand out in order; no list is empty.
+    QHash<QString, QStringList> scriptLauncherAnswers;
+    void quitScriptCommandWaitWhenDone();
+    void resetScriptCommandState();
+    template<class> friend class WindowHarnessOf;
+    friend class TestMainWindowScriptCommands;
+
+private:
     qulonglong statsGeneration = 0;
     int titleTextWidth = 0;
     int analysisTabIndex = 0;
-    QList<QPair<QString, QString>> scriptLauncherAnswers;
-    int openScriptLaunchers = 0;
-    bool scriptCancelled = false;
     // The title bar's spacers in their order: 10, 15 and 20 pixels, then the expanding one.
     QList<QWidget *> titleSpacers;
     friend class TestMainWindowContext;
@@ -2376,7 +2390,8 @@ public:
                                 std::vector<OptionData> options = {}) const;
     // The prompt's own markup stays; every inserted value shows as written.
     static QString launcherMessage(const QString &format, const QStringList &values);
-    // One OK box with the message, then the same question again.
+    // One OK box with the message, then the same question again; without askAgain the prompt
+    // ends there, and a script command that opened it did not complete.
     void rejectLauncherAnswer(const QString &message, const std::function<void()> &askAgain);
     // A prompt that stays open puts back what the user typed; when its launcher is gone by
     // then it is asked again with that state.

@@ -108,13 +108,13 @@ void TestLauncherPayload::everyKeyHasItsDefault()
     QVERIFY(query.autoAdjustHeight);
     QCOMPARE(query.heightAdjustmentOffset, 0);
 
-    // Values of another JSON type read as missing.
+    // Values of another JSON type read as their type's default: empty, false or 0.
     const ScriptedLauncherQuery typed = onlyQuery(
         "{\"title\":5,\"allow_empty\":\"yes\",\"auto_adjust_height\":0,"
         "\"height_adjustment_offset\":\"9\",\"use_entry_feedback\":1,\"options\":\"A\"}");
     QVERIFY(typed.title.isEmpty());
     QVERIFY(!typed.allowEmpty);
-    QVERIFY(typed.autoAdjustHeight);
+    QVERIFY(!typed.autoAdjustHeight);
     QCOMPARE(typed.heightAdjustmentOffset, 0);
     QVERIFY(!typed.useEntryFeedback);
     QVERIFY(typed.options.empty());
@@ -191,6 +191,7 @@ void TestLauncherPayload::editorSelection_data()
     QTest::newRow("not an array") << QByteArray("7") << 0 << 0;
     QTest::newRow("a negative start") << QByteArray("[-1,2]") << -1 << 2;
     QTest::newRow("beyond int") << QByteArray("[1e12,-1e12]") << 0 << 0;
+    QTest::newRow("fractions") << QByteArray("[1.5,2.5]") << 0 << 0;
 }
 
 void TestLauncherPayload::editorSelection()

@@ -73,9 +73,13 @@ public:
         return true;
     }
 
+    // The window behaves as while a script command runs with this answer supplied: the
+    // launchers it shows from now on are counted and take the answers by their titles.
     void queueScriptedAnswer(const QString &question, const QString &text)
     {
-        shown->window.queueScriptLauncherAnswer(question, text);
+        MainWindow &window = shown->window;
+        window.scriptCommandRunning = true;
+        window.scriptLauncherAnswers[MainWindow::scriptAnswerKey(question)].append(text);
     }
 
     // "question answer" of each breadcrumb over the active pane, top first.

@@ -5,6 +5,8 @@
 #include "panes/paneview.h"
 #include "table/view/tableview.h"
 
+#include <QApplication>
+
 QString MainWindow::runPluginLauncherQueries(const QString &payload,
                                              const LauncherQueryValidator &validator)
 {
@@ -20,6 +22,7 @@ QString MainWindow::runPluginLauncherQueries(const QString &payload,
         top->showNormal();
     top->raise();
     top->activateWindow();
+    QApplication::setActiveWindow(top);
     pane->clearPrevOptionList();
     closeLauncher();
     TableView *view = activeTable();

@@ -52,6 +52,8 @@ void MainWindow::rejectLauncherAnswer(const QString &message, const std::functio
     box.exec();
     if (askAgain)
         askAgain();
+    else if (scriptCommandRunning)
+        scriptCommandFailed = true;
 }
 
 void MainWindow::restoreLauncherEditorState(Launcher *launcher, const QString &text,

@@ -1,48 +1,69 @@
 #include "mainwindow/mainwindow.h"
 
-#include "panes/paneview.h"
-#include "table/view/tableview.h"
-
+#include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
 
-void MainWindow::queueScriptLauncherAnswer(const QString &queryTitle, const QString &response)
+QString MainWindow::scriptAnswerKey(const QString &text)
 {
-    scriptLauncherAnswers.append({ queryTitle, response });
-    scriptCancelled = false;
-}
-
-void MainWindow::pluginScriptLauncherCreated(const QString &queryTitle)
-{
-    Q_UNUSED(queryTitle);
-    if (scriptCommandRunning()) {
-        ++openScriptLaunchers;
-        beginLauncherWait();
+    QString key = text.trimmed().toLower();
+    while (key.endsWith(QLatin1Char(':')) || key.endsWith(QLatin1Char('?'))) {
+        key.chop(1);
+        key = key.trimmed();
     }
+    return key;
 }
 
-void MainWindow::pluginScriptLauncherDestroyed(const QString &queryTitle, bool responseDelivered)
+void MainWindow::pluginScriptLauncherCreated(const QString &query_title)
 {
-    Q_UNUSED(queryTitle);
-    if (openScriptLaunchers <= 0)
+    Q_UNUSED(query_title);
+    if (!scriptCommandRunning)
         return;
-    --openScriptLaunchers;
-    if (openScriptLaunchers == 0 && !responseDelivered)
-        QTimer::singleShot(0, this, [this] { scriptCancelled = true; });
-    finishLauncherWait();
+    ++openScriptLaunchers;
+    scriptLauncherOpened = true;
 }
 
-QString MainWindow::pluginScriptTakeLauncherAnswer(const QString &queryTitle)
+void MainWindow::pluginScriptLauncherDestroyed(const QString &query_title, bool response_delivered)
+{
+    Q_UNUSED(query_title);
+    if (!scriptCommandRunning)
+        return;
+    openScriptLaunchers = std::max(0, openScriptLaunchers - 1);
+    if (!response_delivered && openScriptLaunchers == 0)
+        scriptLauncherCancelled = true;
+    // Decided after the destruction has run its course: a wizard's next step is shown from the
+    // answer of this one and counted before the wait could end.
+    QTimer::singleShot(0, this, &MainWindow::quitScriptCommandWaitWhenDone);
+}
+
+void MainWindow::quitScriptCommandWaitWhenDone()
+{
+    if (scriptCommandRunning && scriptCommandLoop
+        && (scriptLauncherCancelled || openScriptLaunchers == 0))
+        scriptCommandLoop->quit();
+}
+
+QString MainWindow::pluginScriptTakeLauncherAnswer(const QString &query_title)
 {
     QJsonObject reply { { QStringLiteral("has_answer"), false } };
-    const auto found
-        = std::find_if(scriptLauncherAnswers.begin(), scriptLauncherAnswers.end(),
-                       [&queryTitle](const auto &entry) { return entry.first == queryTitle; });
+    if (!scriptCommandRunning)
+        return QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact));
+    const QString key = scriptAnswerKey(query_title);
+    auto found = scriptLauncherAnswers.find(key);
+    if (found == scriptLauncherAnswers.end()) {
+        // A shorter name serves a longer title: "select" answers "Select a Theme:".
+        for (auto it = scriptLauncherAnswers.begin(); it != scriptLauncherAnswers.end(); ++it) {
+            if (!it.key().isEmpty() && key.startsWith(it.key())
+                && (found == scriptLauncherAnswers.end() || it.key().size() > found.key().size()))
+                found = it;
+        }
+    }
     if (found != scriptLauncherAnswers.end()) {
-        reply = { { QStringLiteral("has_answer"), true },
-                  { QStringLiteral("response"), found->second } };
-        scriptLauncherAnswers.erase(found);
+        const QString answer = found->takeFirst();
+        if (found->isEmpty())
+            scriptLauncherAnswers.erase(found);
+        reply = { { QStringLiteral("has_answer"), true }, { QStringLiteral("response"), answer } };
     }
     return QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact));
 }

@@ -1,25 +1,8 @@
 #include "mainwindow/mainwindow.h"
 
-#include "scripting/host/scripthostunavailable.h"
-#include "scripting/host/scriptreply.h"
 #include "table/view/tableview.h"
 
 #include <utility>
-
-namespace {
-
-// The replies of a host operation that is not offered yet, in each reply form.
-QString unavailableStatus()
-{
-    return scriptReplyText(scriptErrorReply(scriptHostUnavailableText(), ScriptErrorType::Runtime));
-}
-
-QString unavailableData()
-{
-    return QStringLiteral("{}");
-}
-
-} // namespace
 
 QString MainWindow::pluginBeginScriptUndoGroup(const QString &label)
 {
@@ -60,14 +43,3 @@ QString MainWindow::pluginRunLauncherQueries(const QString &queries_json)
 {
     return runPluginLauncherQueries(queries_json, {});
 }
-
-QString MainWindow::pluginRunScriptCommand(const QString &)
-{
-    return unavailableStatus();
-}
-
-QString MainWindow::pluginLauncherPromptText(const QString &, const QString &, const QString &)
-{
-    return unavailableData();
-}
-

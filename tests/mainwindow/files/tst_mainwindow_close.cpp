@@ -41,7 +41,6 @@ private Q_SLOTS:
     void nameLikeMarkupIsShownAsWritten();
     void readOnlyClosesWithoutQuestion();
     void windowCloseCancelledOnSecond();
-    void windowCloseWaitsForLauncherPrompts();
     void windowCloseAsksAboutATypedQuery_data();
     void windowCloseAsksAboutATypedQuery();
     void closingByPath();
@@ -269,20 +268,6 @@ void TestMainWindowClose::windowCloseCancelledOnSecond()
     QVERIFY(window.close());
     QVERIFY(!window.isVisible());
     QVERIFY(window.isConfigFrozen());
-}
-
-void TestMainWindowClose::windowCloseWaitsForLauncherPrompts()
-{
-    MainWindow window;
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.show();
-    window.queueScriptLauncherAnswer(QStringLiteral("Name"), QStringLiteral("x"));
-    window.pluginScriptLauncherCreated(QStringLiteral("Name"));
-    QCOMPARE(window.openScriptLauncherCount(), 1);
-    QVERIFY(!window.close());
-    QVERIFY(window.isVisible());
-    window.pluginScriptLauncherDestroyed(QStringLiteral("Name"), true);
-    QTRY_VERIFY(!window.isVisible());
 }
 
 void TestMainWindowClose::windowCloseAsksAboutATypedQuery_data()

@@ -1,6 +1,7 @@
 #include "launcher/launcher.h"
 #include "mainwindow/mainwindow.h"
 #include "panes/paneview.h"
+#include "support/launcheruser.h"
 #include "support/windowharness.h"
 #include "support/windowtables.h"
 #include "table/model/tablemodel.h"
@@ -11,64 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-using Step = std::function<void(Launcher *)>;
-
-Step typed(const QString &text)
-{
-    return [text](Launcher *launcher) {
-        launcher->promptEditor()->setText(text);
-        QTest::keyClick(launcher->promptEditor(), Qt::Key_Return);
-    };
-}
-
-void pressEsc(Launcher *launcher)
-{
-    QTest::keyClick(launcher->promptEditor(), Qt::Key_Escape);
-}
-
-// Answers each new launcher of the active pane with the next step, from the event loop the
-// chain waits in, and dismisses any launcher past the last step; what each launcher asked and
-// the breadcrumbs shown with it are kept.
-class PaneUser : public QObject
-{
-public:
-    PaneUser(MainWindow &window, QList<Step> steps)
-        : window(window)
-        , steps(std::move(steps))
-    {
-        connect(&poll, &QTimer::timeout, this, [this] { look(); });
-        poll.start(5);
-    }
-
-    QStringList prompts;
-    QList<QStringList> breadcrumbs;
-
-private:
-    void look()
-    {
-        PaneView *pane = window.activePaneView();
-        Launcher *launcher = pane ? pane->hostedLauncher() : nullptr;
-        if (!launcher || launcher == last || !launcher->isVisible())
-            return;
-        last = launcher;
-        prompts << launcher->promptText();
-        QStringList crumbs;
-        for (PrevOptionWidget *crumb : pane->prevOptionList())
-            crumbs << crumb->titleText() + QLatin1Char(' ') + crumb->optionText();
-        breadcrumbs << crumbs;
-        // A question the test did not expect is dismissed rather than left waiting.
-        if (steps.isEmpty())
-            pressEsc(launcher);
-        else
-            steps.takeFirst()(launcher);
-    }
-
-    MainWindow &window;
-    QList<Step> steps;
-    QTimer poll;
-    QPointer<Launcher> last;
-};
 
 // An integer, a cell with live feedback, and a choice whose answer picks the last question.
 const char chainPayload[] = R"({"queries": [
@@ -95,6 +38,9 @@ private Q_SLOTS:
     void aMisspeltBranchIsAnError();
     void refusalsEscapeTheAnswer();
     void closingTheWindowWhileWaiting();
+    void payloadEdgeCases_data();
+    void payloadEdgeCases();
+    void theWindowCastsToTheHostInterface();
 };
 
 void TestMainWindowPluginQueries::fullReply()
@@ -105,9 +51,9 @@ void TestMainWindowPluginQueries::fullReply()
     MainWindow &window = harness.window();
     // Columns as letters, so that B7 names a cell.
     QVERIFY(numberAsUser(window, view, true));
-    PaneUser user(window,
-                  { typed(QStringLiteral("12")), typed(QStringLiteral("B7")),
-                    typed(QStringLiteral("Sum")), typed(QStringLiteral(" price ")) });
+    LauncherUser user(window,
+                  { typedAnswer(QStringLiteral("12")), typedAnswer(QStringLiteral("B7")),
+                    typedAnswer(QStringLiteral("Sum")), typedAnswer(QStringLiteral(" price ")) });
     const QString reply = window.runPluginLauncherQueries(QString::fromUtf8(chainPayload), {});
     QCOMPARE(reply,
              QStringLiteral("{\"accepted\":true,\"responses\":{\"at\":\"B7\",\"how\":"
@@ -145,7 +91,7 @@ void TestMainWindowPluginQueries::escGivesNotAccepted()
     WindowHarness harness;
     QVERIFY(harness.ready());
     MainWindow &window = harness.window();
-    PaneUser user(window, { typed(QStringLiteral("12")), pressEsc });
+    LauncherUser user(window, { typedAnswer(QStringLiteral("12")), pressLauncherEsc });
     QCOMPARE(window.runPluginLauncherQueries(QString::fromUtf8(chainPayload), {}),
              QStringLiteral("{\"accepted\":false}"));
     QCOMPARE(user.prompts, QStringList({ "Size:", "Cell:" }));
@@ -157,7 +103,7 @@ void TestMainWindowPluginQueries::aMisspeltBranchIsAnError()
     WindowHarness harness;
     QVERIFY(harness.ready());
     MainWindow &window = harness.window();
-    PaneUser user(window, { typed(QStringLiteral("go")) });
+    LauncherUser user(window, { typedAnswer(QStringLiteral("go")) });
     const QString payload = QStringLiteral(
         R"({"queries": [{"title": "Go:", "response_map": {"go": "nxt"}}, {"id": "next"}]})");
     QCOMPARE(
@@ -171,7 +117,7 @@ void TestMainWindowPluginQueries::refusalsEscapeTheAnswer()
     WindowHarness harness;
     QVERIFY(harness.ready());
     MainWindow &window = harness.window();
-    PaneUser user(window, { typed(QStringLiteral("<b>1</b>")), typed(QStringLiteral("4")) });
+    LauncherUser user(window, { typedAnswer(QStringLiteral("<b>1</b>")), typedAnswer(QStringLiteral("4")) });
     const auto validator = [](const QString &, const QString &value) -> std::optional<QString> {
         if (value == QLatin1String("4"))
             return std::nullopt;
@@ -192,12 +138,121 @@ void TestMainWindowPluginQueries::closingTheWindowWhileWaiting()
     WindowHarness harness;
     QVERIFY(harness.ready());
     MainWindow &window = harness.window();
-    PaneUser user(window, { [&window](Launcher *) { window.close(); } });
+    LauncherUser user(window, { [&window](Launcher *) { window.close(); } });
     QCOMPARE(window.runPluginLauncherQueries(QString::fromUtf8(chainPayload), {}),
              QStringLiteral("{\"accepted\":false}"));
     QCOMPARE(window.launcherWaitCount(), 0);
     // The close asked for during the wait runs once the wait is over.
     QTRY_VERIFY(!window.isVisible());
+}
+
+void TestMainWindowPluginQueries::payloadEdgeCases_data()
+{
+    QTest::addColumn<QString>("payload");
+    // What the user types into each launcher and confirms; "<esc>" dismisses it and "<keep>"
+    // confirms what the editor holds.
+    QTest::addColumn<QStringList>("actions");
+    // The first launcher's editor as shown: "text|selected text|cursor".
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("the third query without id after a skipped element")
+        << R"({"queries": [5, {"id": "a", "title": "A:"}, {"title": "B:"}]})"
+        << QStringList { "x", "y" } << "|" "|0" << QStringList()
+        << R"({"accepted":true,"responses":{"2":"y","a":"x"}})";
+    QTest::newRow("editor_text wins when empty")
+        << R"({"queries": [{"editor_text": "", "initial_text": "init", "allow_empty": true}]})"
+        << QStringList { "<keep>" } << "|" "|0" << QStringList()
+        << R"({"accepted":true,"responses":{"0":""}})";
+    QTest::newRow("initial_text without editor_text")
+        << R"({"queries": [{"initial_text": "init"}]})" << QStringList { "<keep>" } << "init||0"
+        << QStringList() << R"({"accepted":true,"responses":{"0":"init"}})";
+    QTest::newRow("select_all against editor_select_all false")
+        << R"({"queries": [{"editor_text": "abc", "select_all": true, "editor_select_all": false}]})"
+        << QStringList { "<keep>" } << "abc||0" << QStringList()
+        << R"({"accepted":true,"responses":{"0":"abc"}})";
+    QTest::newRow("select_all alone")
+        << R"({"queries": [{"editor_text": "abc", "select_all": true}]})"
+        << QStringList { "<keep>" } << "abc|abc|3" << QStringList()
+        << R"({"accepted":true,"responses":{"0":"abc"}})";
+    QTest::newRow("a single-number editor_selection")
+        << R"({"queries": [{"editor_text": "abcdef", "editor_selection": [3]}]})"
+        << QStringList { "<keep>" } << "abcdef||0" << QStringList()
+        << R"({"accepted":true,"responses":{"0":"abcdef"}})";
+    QTest::newRow("a start and a length")
+        << R"({"queries": [{"editor_text": "abcdef", "editor_selection": [1, 3]}]})"
+        << QStringList { "<keep>" } << "abcdef|bcd|4" << QStringList()
+        << R"({"accepted":true,"responses":{"0":"abcdef"}})";
+    QTest::newRow("an option of label and response")
+        << R"({"queries": [{"options": [{"label": "Shown", "response": "given"}]}]})"
+        << QStringList { "Shown" } << "|" "|0" << QStringList()
+        << R"({"accepted":true,"responses":{"0":"given"}})";
+    QTest::newRow("option_id before response")
+        << R"({"queries": [{"options": [{"label": "Shown", "response": "given", "option_id": "id"}]}]})"
+        << QStringList { "Shown" } << "|" "|0" << QStringList()
+        << R"({"accepted":true,"responses":{"0":"id"}})";
+    QTest::newRow("INT is an integer")
+        << R"({"queries": [{"input_type": " INT "}]})" << QStringList { "x", "7" } << "|" "|0"
+        << QStringList { "'x' is not a valid integer." }
+        << R"({"accepted":true,"responses":{"0":"7"}})";
+    QTest::newRow("rows is no input word")
+        << R"({"queries": [{"input_type": "rows", "highlight_type": "rows"}]})"
+        << QStringList { "x" } << "|" "|0" << QStringList()
+        << R"({"accepted":true,"responses":{"0":"x"}})";
+    QTest::newRow("cancelling the second query")
+        << R"({"queries": [{"id": "a"}, {"id": "b"}]})" << QStringList { "1", "<esc>" }
+        << "|" "|0" << QStringList() << R"({"accepted":false})";
+    QTest::newRow("an empty answer refused")
+        << R"({"queries": [{"id": "a"}]})" << QStringList { " ", "v" } << "|" "|0"
+        << QStringList { "Enter a value." } << R"({"accepted":true,"responses":{"a":"v"}})";
+    QTest::newRow("an empty answer refused with the query's text")
+        << R"({"queries": [{"id": "a", "empty_error": "Say something."}]})"
+        << QStringList { "", "v" } << "|" "|0" << QStringList { "Say something." }
+        << R"({"accepted":true,"responses":{"a":"v"}})";
+}
+
+void TestMainWindowPluginQueries::payloadEdgeCases()
+{
+    QFETCH(QString, payload);
+    QFETCH(QStringList, actions);
+    QFETCH(QString, editor);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, reply);
+    WindowHarness harness;
+    QVERIFY(harness.ready());
+    MainWindow &window = harness.window();
+    QStringList shown;
+    QList<LauncherStep> steps;
+    for (const QString &action : std::as_const(actions)) {
+        steps << [action, &shown](Launcher *launcher) {
+            QLineEdit *line = launcher->promptEditor();
+            shown << line->text() + QLatin1Char('|') + line->selectedText() + QLatin1Char('|')
+                    + QString::number(line->cursorPosition());
+            if (action == QLatin1String("<esc>")) {
+                pressLauncherEsc(launcher);
+                return;
+            }
+            if (action != QLatin1String("<keep>"))
+                line->setText(action);
+            QTest::keyClick(line, Qt::Key_Return);
+        };
+    }
+    LauncherUser user(window, steps);
+    takeMessageTexts();
+    QCOMPARE(window.pluginRunLauncherQueries(payload), reply);
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.first(), editor);
+    QCOMPARE(takeMessageTexts(), messages);
+}
+
+void TestMainWindowPluginQueries::theWindowCastsToTheHostInterface()
+{
+    WindowHarness harness;
+    QObject *window = &harness.window();
+    PluginLauncherHostInterface *host = qobject_cast<PluginLauncherHostInterface *>(window);
+    QVERIFY(host);
+    QCOMPARE(host, static_cast<PluginLauncherHostInterface *>(&harness.window()));
+    QVERIFY(window->qt_metacast("com.zelbrix.PluginLauncherHostInterface"));
 }
 
 QTEST_MAIN(TestMainWindowPluginQueries)

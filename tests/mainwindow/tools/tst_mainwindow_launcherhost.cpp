@@ -37,6 +37,8 @@ private Q_SLOTS:
 private:
     std::unique_ptr<MainWindow> makeShownWindow();
     static Launcher *makeLauncher(const QString &question);
+    // The window as while a script command runs with that answer supplied.
+    static void supplyAnswer(MainWindow &window, const QString &title, const QString &text);
     std::optional<PreferenceRoot> root;
 };
 
@@ -71,6 +73,13 @@ Launcher *TestMainWindowLauncherHost::makeLauncher(const QString &question)
     launcher->setOptions({ { QStringLiteral("Comma"), {}, QStringLiteral(",") },
                            { QStringLiteral("Tab"), {}, QStringLiteral("\t") } });
     return launcher;
+}
+
+void TestMainWindowLauncherHost::supplyAnswer(MainWindow &window, const QString &title,
+                                              const QString &text)
+{
+    window.scriptCommandRunning = true;
+    window.scriptLauncherAnswers[MainWindow::scriptAnswerKey(title)].append(text);
 }
 
 void TestMainWindowLauncherHost::placement_data()
@@ -201,20 +210,20 @@ void TestMainWindowLauncherHost::scriptedAnswerOnTheNextTurn()
     const auto window = makeShownWindow();
     QVERIFY(window);
     PaneView *pane = window->activePaneView();
-    window->queueScriptLauncherAnswer(QStringLiteral("Delimiter?"), QStringLiteral("Tab"));
+    supplyAnswer(*window, QStringLiteral("Delimiter?"), QStringLiteral("Tab"));
     QPointer<Launcher> launcher = makeLauncher(QStringLiteral("Delimiter?"));
     QSignalSpy responses(launcher.data(), &Launcher::launcherResponseSignal);
     pane->setLauncher(launcher);
-    QCOMPARE(window->openScriptLauncherCount(), 1);
+    QCOMPARE(window->openScriptLaunchers, 1);
     // Not before the launcher is fully set up, and never laid out.
     QCOMPARE(responses.count(), 0);
     QVERIFY(!launcher->isVisible());
     QTRY_COMPARE(responses.count(), 1);
     QCOMPARE(responses.front().front().toString(), QStringLiteral("\t"));
     QTRY_VERIFY(!launcher);
-    QCOMPARE(window->openScriptLauncherCount(), 0);
+    QCOMPARE(window->openScriptLaunchers, 0);
     QTest::qWait(0);
-    QVERIFY(!window->scriptLauncherCancelled());
+    QVERIFY(!window->scriptLauncherCancelled);
     // The answer was given once.
     QCOMPARE(window->pluginScriptTakeLauncherAnswer(QStringLiteral("Delimiter?")),
              QStringLiteral("{\"has_answer\":false}"));
@@ -225,7 +234,7 @@ void TestMainWindowLauncherHost::unmatchedScriptedAnswerIsGivenAsWritten()
     const auto window = makeShownWindow();
     QVERIFY(window);
     PaneView *pane = window->activePaneView();
-    window->queueScriptLauncherAnswer(QStringLiteral("Delimiter?"), QStringLiteral("Pipe"));
+    supplyAnswer(*window, QStringLiteral("Delimiter?"), QStringLiteral("Pipe"));
     QPointer<Launcher> launcher = makeLauncher(QStringLiteral("Delimiter?"));
     QSignalSpy responses(launcher.data(), &Launcher::launcherResponseSignal);
     pane->setLauncher(launcher);
@@ -235,7 +244,7 @@ void TestMainWindowLauncherHost::unmatchedScriptedAnswerIsGivenAsWritten()
     QCOMPARE(responses.at(0).at(0).toString(), QStringLiteral("Pipe"));
     QTRY_VERIFY(!launcher);
     QVERIFY(!pane->hostedLauncher());
-    QVERIFY(!window->scriptLauncherCancelled());
+    QVERIFY(!window->scriptLauncherCancelled);
 }
 
 void TestMainWindowLauncherHost::closingAnInactivePanesLauncherFocusesTheActiveTable()

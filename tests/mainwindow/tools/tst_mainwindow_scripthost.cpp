@@ -2,6 +2,8 @@
 #include "scripting/host/scriptoperations.h"
 #include "scripting/host/scriptreply.h"
 #include "support/hostcall.h"
+#include "support/launcheruser.h"
+#include "support/scriptedundocommand.h"
 #include "support/windowharness.h"
 #include "support/windowtables.h"
 #include "table/model/tablemodel.h"
@@ -34,21 +36,6 @@ QString cellText(const TableView *view, int row, int col)
     const TableModel *model = view->tableModel();
     return model->data(model->index(row, col)).toString();
 }
-
-// A command that changes nothing and, when told so, reports its run cancelled.
-class ScriptedCommand : public TableUndoCommand
-{
-public:
-    ScriptedCommand(TableModel *model, bool cancel)
-        : TableUndoCommand(model)
-        , cancel(cancel)
-    { }
-    void redo() override { cancelled = cancel; }
-    void undo() override { cancelled = false; }
-
-private:
-    bool cancel;
-};
 
 } // namespace
 
@@ -183,7 +170,9 @@ void TestMainWindowScriptHost::hostSlotsArePublished()
     QCOMPARE(method.parameterNames().join(','), names);
 
     // Reached by name with arguments of the published types, as a plug-in calls it. A text
-    // argument is left empty, which every operation refuses or ignores.
+    // argument is left empty, which every operation refuses or ignores; a prompt it opens is
+    // dismissed.
+    LauncherUser user(window(), {});
     QStringList arguments;
     for (int i = 0; i < method.parameterCount(); ++i)
         arguments << (method.parameterMetaType(i).id() == QMetaType::QJsonArray
