@@ -7,8 +7,10 @@
 #include "texteditor/abstracttexteditorwidget.h"
 #include "texteditor/codeeditor.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 
 #include <algorithm>
@@ -100,12 +102,11 @@ bool chooseSavedItem(AbstractTextEditorWidget *editor, SavedItemType type, const
     QString response;
     bool answered = false;
     QEventLoop loop;
-    QObject::connect(launcher, &Launcher::launcherResponseSignal, &loop,
-                     [&](const QString &text) {
-                         response = text;
-                         answered = true;
-                         loop.quit();
-                     });
+    QObject::connect(launcher, &Launcher::launcherResponseSignal, &loop, [&](const QString &text) {
+        response = text;
+        answered = true;
+        loop.quit();
+    });
     QObject::connect(launcher, &QObject::destroyed, &loop, &QEventLoop::quit);
     if (launcher)
         loop.exec();
@@ -117,4 +118,35 @@ bool chooseSavedItem(AbstractTextEditorWidget *editor, SavedItemType type, const
         return false;
     chosen = items[index];
     return true;
+}
+
+SavedItemWrite
+writeSavedItemAsking(const std::function<bool(bool overwrite, bool *nameTaken)> &write,
+                     const std::function<bool()> &confirmOverwrite)
+{
+    bool nameTaken = false;
+    if (write(false, &nameTaken))
+        return SavedItemWrite::Written;
+    if (!nameTaken)
+        return SavedItemWrite::Failed;
+    if (!confirmOverwrite())
+        return SavedItemWrite::Refused;
+    return write(true, nullptr) ? SavedItemWrite::Written : SavedItemWrite::Failed;
+}
+
+void execSavedItemMenu(QListWidget *list, const QPoint &position,
+                       const std::function<void(const QString &id)> &remove)
+{
+    QListWidgetItem *item = list->itemAt(position);
+    if (!item)
+        return;
+    const QString id = item->data(Qt::UserRole).toString();
+    QMenu menu(list);
+    QAction *rename = menu.addAction(QCoreApplication::translate("SavedItemList", "Rename"));
+    QAction *erase = menu.addAction(QCoreApplication::translate("SavedItemList", "Delete"));
+    QAction *chosen = menu.exec(list->viewport()->mapToGlobal(position));
+    if (chosen == rename)
+        list->editItem(item);
+    else if (chosen == erase)
+        remove(id);
 }

@@ -9,6 +9,7 @@
 
 class AbstractTextEditorWidget;
 class QListWidget;
+class QPoint;
 class QWidget;
 
 // The saved-items list of the SQL editors' side bars and their go-to launcher.
@@ -29,3 +30,17 @@ void fillSavedItemList(QListWidget *list, SavedItemType type);
 // the editor was destroyed while it waited.
 bool chooseSavedItem(AbstractTextEditorWidget *editor, SavedItemType type, const QString &prompt,
                      const QString &noneMessage, SavedItem &chosen);
+
+// How a save or rename that may replace another saved item of the same name ended.
+enum class SavedItemWrite { Written, Refused, Failed };
+
+// Runs write(false, &nameTaken); where it failed on a taken name and confirmOverwrite agrees,
+// runs write(true, ...) to replace the other item. Refused: the user kept the other item.
+SavedItemWrite
+writeSavedItemAsking(const std::function<bool(bool overwrite, bool *nameTaken)> &write,
+                     const std::function<bool()> &confirmOverwrite);
+
+// The Rename and Delete menu of the list's row at position: Rename edits the row in place,
+// Delete calls remove with the row's id.
+void execSavedItemMenu(QListWidget *list, const QPoint &position,
+                       const std::function<void(const QString &id)> &remove);
