@@ -7,7 +7,6 @@
 #include "texteditor/abstracttexteditorwidget.h"
 #include "texteditor/codeeditor.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QListWidget>
 #include <QMenu>
@@ -134,7 +133,8 @@ writeSavedItemAsking(const std::function<bool(bool overwrite, bool *nameTaken)> 
     return write(true, nullptr) ? SavedItemWrite::Written : SavedItemWrite::Failed;
 }
 
-void execSavedItemMenu(QListWidget *list, const QPoint &position,
+void execSavedItemMenu(QListWidget *list, const QPoint &position, const QString &renameText,
+                       const QString &eraseText,
                        const std::function<void(const QString &id)> &remove)
 {
     QListWidgetItem *item = list->itemAt(position);
@@ -142,8 +142,8 @@ void execSavedItemMenu(QListWidget *list, const QPoint &position,
         return;
     const QString id = item->data(Qt::UserRole).toString();
     QMenu menu(list);
-    QAction *rename = menu.addAction(QCoreApplication::translate("SavedItemList", "Rename"));
-    QAction *erase = menu.addAction(QCoreApplication::translate("SavedItemList", "Delete"));
+    QAction *rename = menu.addAction(renameText);
+    QAction *erase = menu.addAction(eraseText);
     QAction *chosen = menu.exec(list->viewport()->mapToGlobal(position));
     if (chosen == rename)
         list->editItem(item);

@@ -40,7 +40,8 @@ SavedItemWrite
 writeSavedItemAsking(const std::function<bool(bool overwrite, bool *nameTaken)> &write,
                      const std::function<bool()> &confirmOverwrite);
 
-// The Rename and Delete menu of the list's row at position: Rename edits the row in place,
-// Delete calls remove with the row's id.
-void execSavedItemMenu(QListWidget *list, const QPoint &position,
+// The menu of the list's row at position, its two entries in the editor's own words: rename
+// edits the row in place, erase calls remove with the row's id.
+void execSavedItemMenu(QListWidget *list, const QPoint &position, const QString &renameText,
+                       const QString &eraseText,
                        const std::function<void(const QString &id)> &remove);

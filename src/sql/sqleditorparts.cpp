@@ -267,12 +267,12 @@ void insertTextAtAllCursors(CodeEditor *editor, const QString &text)
     editor->setFocus(Qt::OtherFocusReason);
 }
 
-bool confirmCloseOfModifiedTab(QWidget *parent, const std::function<bool()> &save)
+bool confirmCloseOfModifiedTab(QWidget *parent, const QString &title, const QString &question,
+                               const std::function<bool()> &save)
 {
     const QMessageBox::StandardButton answer = MsgBox::showMessage(
-        parent, QCoreApplication::translate("SqlEditor", "Unsaved Changes"),
-        QCoreApplication::translate("SqlEditor", "Save changes before closing?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        parent, title, question, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+        QMessageBox::Save);
     if (answer == QMessageBox::Save)
         return save();
     return answer == QMessageBox::Discard;

@@ -51,9 +51,11 @@ void updateEditorTabCloseButton(QTabBar *tabBar, int index, bool saved,
 bool handleMiddleClickOnTab(QTabBar *tabBar, QEvent *event, int &pressedTab,
                             const std::function<void(int)> &closeTab);
 
-// The "Unsaved Changes" question before a modified tab closes. True when the tab may go: the
-// user discarded its changes, or chose save and save says the tab is saved now.
-bool confirmCloseOfModifiedTab(QWidget *parent, const std::function<bool()> &save);
+// The save, discard or cancel question (title, question: the editor's own texts) before a
+// modified tab closes. True when the tab may go: the user discarded its changes, or chose save
+// and save says the tab is saved now.
+bool confirmCloseOfModifiedTab(QWidget *parent, const QString &title, const QString &question,
+                               const std::function<bool()> &save);
 
 // Escape is taken, so a panel or dialog around the editor does not close on it.
 bool consumeEscape(QKeyEvent *event);

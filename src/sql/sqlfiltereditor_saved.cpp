@@ -167,7 +167,7 @@ bool SqlFilterEditorWidget::deleteSavedFilter(const QString &id)
 
 void SqlFilterEditorWidget::onSavedFilterContextMenu(const QPoint &position)
 {
-    execSavedItemMenu(savedFilterList, position,
+    execSavedItemMenu(savedFilterList, position, tr("Rename"), tr("Delete"),
                       [this](const QString &id) { deleteSavedFilter(id); });
 }
 

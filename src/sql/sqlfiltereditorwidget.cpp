@@ -313,11 +313,12 @@ bool SqlFilterEditorWidget::closeTab(int index, bool force)
             tabs.showOnBar(index);
             switchToTab(index);
         }
-        const bool mayClose = confirmCloseOfModifiedTab(this, [&] {
-            saveCurrentFilter();
-            syncCurrentTab();
-            return isValidTab(index) && !tabs[size_t(index)].isDirty();
-        });
+        const bool mayClose = confirmCloseOfModifiedTab(
+            this, tr("Unsaved Changes"), tr("Save changes before closing?"), [&] {
+                saveCurrentFilter();
+                syncCurrentTab();
+                return isValidTab(index) && !tabs[size_t(index)].isDirty();
+            });
         if (!mayClose)
             return false;
     }

@@ -197,7 +197,7 @@ bool SqlQueryEditorWidget::deleteSavedQuery(const QString &id)
 
 void SqlQueryEditorWidget::onSavedQueryContextMenu(const QPoint &position)
 {
-    execSavedItemMenu(savedQueriesList, position,
+    execSavedItemMenu(savedQueriesList, position, tr("Rename"), tr("Delete"),
                       [this](const QString &id) { deleteSavedQuery(id); });
 }
 

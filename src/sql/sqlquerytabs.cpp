@@ -122,11 +122,12 @@ bool SqlQueryEditorWidget::askToSaveTab(int index)
         tabs.showOnBar(index);
         loadTab(index);
     }
-    return confirmCloseOfModifiedTab(this, [&] {
-        saveCurrentQuery();
-        storeCurrentTab();
-        return isValidTab(index) && !tabs[size_t(index)].isModified();
-    });
+    return confirmCloseOfModifiedTab(
+        this, tr("Unsaved Changes"), tr("Save changes before closing?"), [&] {
+            saveCurrentQuery();
+            storeCurrentTab();
+            return isValidTab(index) && !tabs[size_t(index)].isModified();
+        });
 }
 
 bool SqlQueryEditorWidget::confirmUnsavedQueries()
