@@ -150,3 +150,35 @@ void execSavedItemMenu(QListWidget *list, const QPoint &position, const QString 
     else if (chosen == erase)
         remove(id);
 }
+
+QStringList savedItemNames(const QListWidget *list)
+{
+    QStringList names;
+    for (int row = 0; list && row < list->count(); ++row)
+        names << list->item(row)->text();
+    return names;
+}
+
+SavedItemWrite saveSavedItemAsking(SavedItem &item, QString &error,
+                                   const std::function<bool()> &confirmOverwrite)
+{
+    return writeSavedItemAsking(
+        [&](bool overwrite, bool *nameTaken) {
+            error.clear();
+            return SavedItemStore::saveItem(item, &error, overwrite, nameTaken);
+        },
+        confirmOverwrite);
+}
+
+SavedItemWrite renameSavedItemAsking(const QString &id, const QString &newName, QString &newId,
+                                     QString &error,
+                                     const std::function<bool()> &confirmOverwrite)
+{
+    return writeSavedItemAsking(
+        [&](bool overwrite, bool *nameTaken) {
+            error.clear();
+            return SavedItemStore::renameItem(id, newName.trimmed(), &error, &newId, overwrite,
+                                              nameTaken);
+        },
+        confirmOverwrite);
+}

@@ -44,10 +44,7 @@ void SqlFilterEditorWidget::refreshSavedFilterList()
 
 QStringList SqlFilterEditorWidget::savedFilterNames() const
 {
-    QStringList names;
-    for (int row = 0; savedFilterList && row < savedFilterList->count(); ++row)
-        names << savedFilterList->item(row)->text();
-    return names;
+    return savedItemNames(savedFilterList);
 }
 
 bool SqlFilterEditorWidget::setCurrentTab(qint64 filterNumber)
@@ -120,13 +117,8 @@ void SqlFilterEditorWidget::renameSavedFilter(const QString &id, const QString &
     syncCurrentTab();
     QString error;
     QString newId;
-    const SavedItemWrite renamed = writeSavedItemAsking(
-        [&](bool overwrite, bool *nameTaken) {
-            error.clear();
-            return SavedItemStore::renameItem(id, newName.trimmed(), &error, &newId, overwrite,
-                                              nameTaken);
-        },
-        [&] { return confirmOverwrite(newName); });
+    const SavedItemWrite renamed = renameSavedItemAsking(
+        id, newName, newId, error, [&] { return confirmOverwrite(newName); });
     if (renamed == SavedItemWrite::Refused)
         return;
     if (renamed == SavedItemWrite::Failed) {

@@ -398,12 +398,8 @@ void SqlFilterEditorWidget::saveCurrentFilter()
     if (item.code.isEmpty())
         return;
     QString error;
-    const SavedItemWrite saved = writeSavedItemAsking(
-        [&](bool overwrite, bool *nameTaken) {
-            error.clear();
-            return SavedItemStore::saveItem(item, &error, overwrite, nameTaken);
-        },
-        [&] { return confirmOverwrite(item.name); });
+    const SavedItemWrite saved
+        = saveSavedItemAsking(item, error, [&] { return confirmOverwrite(item.name); });
     if (saved == SavedItemWrite::Refused)
         return;
     if (saved == SavedItemWrite::Failed) {

@@ -53,10 +53,7 @@ void SqlQueryEditorWidget::refreshSavedQueriesList()
 
 QStringList SqlQueryEditorWidget::savedQueryNames() const
 {
-    QStringList names;
-    for (int row = 0; savedQueriesList && row < savedQueriesList->count(); ++row)
-        names << savedQueriesList->item(row)->text();
-    return names;
+    return savedItemNames(savedQueriesList);
 }
 
 void SqlQueryEditorWidget::openSavedQuery(const QString &id, const QString &name,
@@ -108,12 +105,8 @@ void SqlQueryEditorWidget::saveCurrentQuery()
     if (item.code.isEmpty())
         return;
     QString error;
-    const SavedItemWrite saved = writeSavedItemAsking(
-        [&](bool overwrite, bool *nameTaken) {
-            error.clear();
-            return SavedItemStore::saveItem(item, &error, overwrite, nameTaken);
-        },
-        [&] { return confirmOverwrite(item.name); });
+    const SavedItemWrite saved
+        = saveSavedItemAsking(item, error, [&] { return confirmOverwrite(item.name); });
     if (saved == SavedItemWrite::Refused)
         return;
     if (saved == SavedItemWrite::Failed) {
@@ -148,13 +141,8 @@ void SqlQueryEditorWidget::renameSavedQuery(const QString &id, const QString &ne
     storeCurrentTab();
     QString error;
     QString newId;
-    const SavedItemWrite renamed = writeSavedItemAsking(
-        [&](bool overwrite, bool *nameTaken) {
-            error.clear();
-            return SavedItemStore::renameItem(id, newName.trimmed(), &error, &newId, overwrite,
-                                              nameTaken);
-        },
-        [&] { return confirmOverwrite(newName); });
+    const SavedItemWrite renamed = renameSavedItemAsking(
+        id, newName, newId, error, [&] { return confirmOverwrite(newName); });
     if (renamed == SavedItemWrite::Refused)
         return;
     if (renamed == SavedItemWrite::Failed) {
