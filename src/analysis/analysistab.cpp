@@ -9,6 +9,7 @@
 #include "ui/progressdialog.h"
 #include "ui/textfit.h"
 #include "ui/titlefontgroupbox.h"
+#include "ui/togglebutton.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -171,4 +172,18 @@ void AnalysisTab::updateProgress(float fraction)
 void AnalysisTab::onProgressUpdateCanceled()
 {
     jobs.setCanceled(true);
+}
+
+QGroupBox *AnalysisTab::createOptionsBox(std::initializer_list<ToggleButton **> toggles,
+                                         Qt::Alignment alignment)
+{
+    QVBoxLayout *layout = nullptr;
+    QGroupBox *box = createGroupBox(layout, alignment);
+    for (ToggleButton **toggle : toggles) {
+        *toggle = new ToggleButton(QStringLiteral(" "), box);
+        (*toggle)->setFixedHeight(25);
+        layout->addWidget(*toggle);
+    }
+    layout->addStretch();
+    return box;
 }

@@ -14,6 +14,7 @@
 class AnalysisTableModel;
 class AnalysisTableView;
 class ProgressDialog;
+class ToggleButton;
 class Worker;
 
 // What the table tabs of the data-analysis panel that wait for their worker share: the
@@ -53,6 +54,23 @@ protected:
         layout->setSpacing(6);
         return box;
     }
+    // The five buttons of the per-column tabs' Copy and Refresh boxes, each running the tab's
+    // slot of that name.
+    template<typename Tab>
+    void createColumnButtons(QPushButton *&wholeTable, QPushButton *&selectedValues,
+                             QPushButton *&sameColumns, QPushButton *&selectedColumns,
+                             QPushButton *&allColumns)
+    {
+        wholeTable = createButton(&Tab::onCopyAllButtonClicked);
+        selectedValues = createButton(&Tab::onCopySelectedButtonClicked);
+        sameColumns = createButton(&Tab::onRefreshSameColsButtonClicked);
+        selectedColumns = createButton(&Tab::onRefreshSelColsButtonClicked);
+        allColumns = createButton(&Tab::onRefreshAllColsButtonClicked);
+    }
+    // The Options box: each toggle made in it 25 px high, stacked above a stretch. Their texts
+    // are the tab's own, set when it translates.
+    QGroupBox *createOptionsBox(std::initializer_list<ToggleButton **> toggles,
+                                Qt::Alignment alignment = Qt::AlignHCenter);
     // The bar of the given boxes, width pixels wide (at least that outside English), then the
     // tab's layout: the bar above the result table's holder.
     void setTabLayout(std::initializer_list<QGroupBox *> boxes, int width, QWidget *tableHolder);
@@ -68,6 +86,18 @@ protected:
     // Moves the worker, made with this tab's flag and mutex, to the tab's thread; its progress
     // goes to the dialog.
     void startWorker(Worker *worker);
+    // A worker of type W made with this tab's flag and mutex, its compute slot fed by the tab's
+    // request signal and its finished signal answered by the tab's onFinished, then started.
+    template<typename W, typename Tab, typename Request, typename Compute, typename Finished,
+             typename OnFinished>
+    W *startJobWorker(Request request, Compute compute, Finished finished, OnFinished onFinished)
+    {
+        W *made = new W(jobs.cancelFlag(), jobs.cancelMutex());
+        connect(static_cast<Tab *>(this), request, made, compute);
+        connect(made, finished, static_cast<Tab *>(this), onFinished);
+        startWorker(made);
+        return made;
+    }
     // Clears the flag, opens the progress dialog (label), lets the user's input reach only the
     // dialog, sends the request and waits until endSignal or the tab's destruction. Once it
     // returns, the caller must not touch a tab that may be gone.

@@ -74,7 +74,6 @@ void ColumnAnalysisWidget::setupUi()
 
     QVBoxLayout *copyLayout = nullptr;
     QVBoxLayout *refreshLayout = nullptr;
-    QVBoxLayout *optionsLayout = nullptr;
     copyGroupBox = createGroupBox(copyLayout);
     copyLayout->addWidget(wholeTableButton);
     copyLayout->addWidget(selectedValuesButton);
@@ -82,11 +81,7 @@ void ColumnAnalysisWidget::setupUi()
     refreshLayout->addWidget(sameColumnsButton);
     refreshLayout->addWidget(selectedColumnsButton);
     refreshLayout->addWidget(allColumnsButton);
-    optionsGroupBox = createGroupBox(optionsLayout);
-    thousandsSeparatorsButton = new ToggleButton(QStringLiteral(" "), optionsGroupBox);
-    thousandsSeparatorsButton->setFixedHeight(25);
-    optionsLayout->addWidget(thousandsSeparatorsButton);
-    optionsLayout->addStretch();
+    optionsGroupBox = createOptionsBox({ &thousandsSeparatorsButton });
     connect(thousandsSeparatorsButton, &ToggleButton::toggledSignal, this,
             &ColumnAnalysisWidget::thousandsSeparatorsToggledSignal);
     // The tab's own flip takes effect here too; the frame's call blocks the signal instead.
@@ -103,12 +98,10 @@ void ColumnAnalysisWidget::setupUi()
     ColumnAnalysisWidgetWorker::registerMetaTypes();
     qRegisterMetaType<ColumnAnalysis>("ColumnAnalysis");
 
-    worker = new ColumnAnalysisWidgetWorker(jobs.cancelFlag(), jobs.cancelMutex());
-    connect(this, &ColumnAnalysisWidget::computeAnalysisSignal, worker,
-            &ColumnAnalysisWidgetWorker::computeAnalysis);
-    connect(worker, &ColumnAnalysisWidgetWorker::finishedSignal, this,
-            &ColumnAnalysisWidget::onComputeAnalysisFinished);
-    startWorker(worker);
+    worker = startJobWorker<ColumnAnalysisWidgetWorker, ColumnAnalysisWidget>(
+        &ColumnAnalysisWidget::computeAnalysisSignal, &ColumnAnalysisWidgetWorker::computeAnalysis,
+        &ColumnAnalysisWidgetWorker::finishedSignal,
+        &ColumnAnalysisWidget::onComputeAnalysisFinished);
 
     updateSettings(settings);
     resultView->hide();
@@ -116,12 +109,9 @@ void ColumnAnalysisWidget::setupUi()
 
 void ColumnAnalysisWidget::createButtons()
 {
-    const auto make = [this](void (ColumnAnalysisWidget::*slot)()) { return createButton(slot); };
-    wholeTableButton = make(&ColumnAnalysisWidget::onCopyAllButtonClicked);
-    selectedValuesButton = make(&ColumnAnalysisWidget::onCopySelectedButtonClicked);
-    sameColumnsButton = make(&ColumnAnalysisWidget::onRefreshSameColsButtonClicked);
-    selectedColumnsButton = make(&ColumnAnalysisWidget::onRefreshSelColsButtonClicked);
-    allColumnsButton = make(&ColumnAnalysisWidget::onRefreshAllColsButtonClicked);
+    createColumnButtons<ColumnAnalysisWidget>(wholeTableButton, selectedValuesButton,
+                                              sameColumnsButton, selectedColumnsButton,
+                                              allColumnsButton);
 }
 
 QStringList ColumnAnalysisWidget::rowLabels() const

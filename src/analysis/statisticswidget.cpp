@@ -77,15 +77,8 @@ void StatisticsWidget::setupUi()
     refreshLayout->addWidget(selectedCellsButton, 0, 1);
     refreshLayout->addWidget(selectionByColumnsButton, 1, 1);
 
-    QVBoxLayout *optionsLayout = nullptr;
-    optionsGroupBox = createGroupBox(optionsLayout, Qt::AlignLeft);
-    thousandsSeparatorsButton = new ToggleButton(QStringLiteral(" "), optionsGroupBox);
-    hideColumnsWithNoDataButton = new ToggleButton(QStringLiteral(" "), optionsGroupBox);
-    for (ToggleButton *toggle : { thousandsSeparatorsButton, hideColumnsWithNoDataButton }) {
-        toggle->setFixedHeight(25);
-        optionsLayout->addWidget(toggle);
-    }
-    optionsLayout->addStretch();
+    optionsGroupBox = createOptionsBox({ &thousandsSeparatorsButton, &hideColumnsWithNoDataButton },
+                                       Qt::AlignLeft);
     connect(thousandsSeparatorsButton, &ToggleButton::toggledSignal, this,
             &StatisticsWidget::thousandsSeparatorsToggledSignal);
     connect(hideColumnsWithNoDataButton, &ToggleButton::toggledSignal, this,
@@ -108,25 +101,20 @@ void StatisticsWidget::setupUi()
     StatisticsWidgetWorker::registerMetaTypes();
     qRegisterMetaType<Statistic>("Statistic");
 
-    worker = new StatisticsWidgetWorker(jobs.cancelFlag(), jobs.cancelMutex());
     connect(jobs.thread(), &QThread::finished, this, &StatisticsWidget::onProgressUpdateComplete);
-    connect(this, &StatisticsWidget::computeStatisticsSignal, worker,
-            &StatisticsWidgetWorker::computeStatistics);
-    connect(worker, &StatisticsWidgetWorker::finishedSignal, this,
-            &StatisticsWidget::onComputeStatisticsFinished);
-    startWorker(worker);
+    worker = startJobWorker<StatisticsWidgetWorker, StatisticsWidget>(
+        &StatisticsWidget::computeStatisticsSignal, &StatisticsWidgetWorker::computeStatistics,
+        &StatisticsWidgetWorker::finishedSignal, &StatisticsWidget::onComputeStatisticsFinished);
 
     resultView->hide();
 }
 
 void StatisticsWidget::createButtons()
 {
+    createColumnButtons<StatisticsWidget>(wholeTableButton, selectedValuesButton,
+                                          sameColumnsButton, selectedColumnsButton,
+                                          allColumnsButton);
     const auto make = [this](void (StatisticsWidget::*slot)()) { return createButton(slot); };
-    wholeTableButton = make(&StatisticsWidget::onCopyAllButtonClicked);
-    selectedValuesButton = make(&StatisticsWidget::onCopySelectedButtonClicked);
-    sameColumnsButton = make(&StatisticsWidget::onRefreshSameColsButtonClicked);
-    selectedColumnsButton = make(&StatisticsWidget::onRefreshSelColsButtonClicked);
-    allColumnsButton = make(&StatisticsWidget::onRefreshAllColsButtonClicked);
     selectedCellsButton = make(&StatisticsWidget::onRefreshSelectedCellsButtonClicked);
     selectionByColumnsButton = make(&StatisticsWidget::onRefreshSelectedCellsByColsButtonClicked);
 }

@@ -108,7 +108,6 @@ void UniqueValuesWidget::setupUi()
     QVBoxLayout *copyLayout = nullptr;
     QVBoxLayout *refreshLayout = nullptr;
     QVBoxLayout *filterLayout = nullptr;
-    QVBoxLayout *optionsLayout = nullptr;
     copyGroupBox = createGroupBox(copyLayout);
     copyLayout->addWidget(wholeTableButton);
     copyLayout->addWidget(selectedValuesButton);
@@ -119,14 +118,7 @@ void UniqueValuesWidget::setupUi()
     filterLayout->addWidget(filterInButton);
     filterLayout->addWidget(filterOutButton);
     filterLayout->addWidget(removeFilterButton);
-    optionsGroupBox = createGroupBox(optionsLayout);
-    thousandsSeparatorsButton = new ToggleButton(QStringLiteral(" "), optionsGroupBox);
-    thousandsSeparatorsButton->setFixedHeight(25);
-    excludeEmptyCellsButton = new ToggleButton(QStringLiteral(" "), optionsGroupBox);
-    excludeEmptyCellsButton->setFixedHeight(25);
-    optionsLayout->addWidget(thousandsSeparatorsButton);
-    optionsLayout->addWidget(excludeEmptyCellsButton);
-    optionsLayout->addStretch();
+    optionsGroupBox = createOptionsBox({ &thousandsSeparatorsButton, &excludeEmptyCellsButton });
     setTabLayout({ copyGroupBox, refreshGroupBox, filterGroupBox, optionsGroupBox }, 850,
                  tableHolder);
 

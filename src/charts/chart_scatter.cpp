@@ -1,5 +1,6 @@
 #include "charts/chartpainters.h"
 #include "charts/chartstatistics.h"
+#include "charts/dotsprites.h"
 
 #include <QImage>
 #include <QPainter>
@@ -153,26 +154,7 @@ void drawScatterSeries(QPainter *painter, const PlotFrame &frame, const float *x
     QColor fill = color;
     fill.setAlpha(255);
     painter->setBrush(fill);
-    // Every dot of one opacity looks the same, so each is painted once into a small image and
-    // then copied per occupied pixel: far cheaper than rasterising up to a whole plot's worth
-    // of ellipses.
-    std::vector<QImage> sprites(256);
-    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
-    const auto sprite = [&](int alpha) -> const QImage & {
-        QImage &image = sprites[size_t(alpha)];
-        if (image.isNull()) {
-            image = QImage(dot, dot, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing, antialiased);
-            p.setPen(Qt::NoPen);
-            QColor c = color;
-            c.setAlpha(alpha);
-            p.setBrush(c);
-            p.drawEllipse(QRect(0, 0, dot, dot));
-        }
-        return image;
-    };
+    DotSprites sprites(color, dot, painter->testRenderHint(QPainter::Antialiasing));
     for (int column = 0; column < raster.width; ++column) {
         for (int row = 0; row < raster.height; ++row) {
             const int k = raster.counts[size_t(row) * size_t(raster.width) + size_t(column)];
@@ -180,7 +162,7 @@ void drawScatterSeries(QPainter *painter, const PlotFrame &frame, const float *x
                 continue;
             const int alpha = density ? densityAlpha(k, raster.peak) : 255;
             painter->drawImage(QPoint(plot.left() + column - half, plot.top() + row - half),
-                               sprite(alpha));
+                               sprites.sprite(alpha));
         }
     }
     if (inspection.inspecting && !density) {

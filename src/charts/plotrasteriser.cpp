@@ -1,6 +1,7 @@
 #include "charts/plotrasteriser.h"
 #include "charts/chartpainters.h"
 #include "charts/chartstatistics.h"
+#include "charts/dotsprites.h"
 
 #include <QImage>
 #include <QLineF>
@@ -66,15 +67,6 @@ QPointF painterPoint(double x, double y)
 {
     return QPointF(ChartStatistics::clampPixelCoordinate(x),
                    ChartStatistics::clampPixelCoordinate(y));
-}
-
-// A missing value between two points of the clipped polyline: nothing joins its two sides.
-void appendBreak(std::vector<float> &outX, std::vector<float> &outY)
-{
-    if (outX.empty() || std::isnan(outX.back()))
-        return;
-    outX.push_back(std::numeric_limits<float>::quiet_NaN());
-    outY.push_back(std::numeric_limits<float>::quiet_NaN());
 }
 
 // Tangents of one unbroken run [s, e) of the smooth line; a segment without width has no
@@ -145,42 +137,6 @@ void drawHermiteSegment(QPainter &painter, double x0, double y0, double x1, doub
         prevY = y;
     }
 }
-
-// One dot per opacity, painted once and copied per occupied pixel: far cheaper than
-// rasterising up to a plot's worth of ellipses, and the same pixels.
-class DotSprites
-{
-public:
-    DotSprites(const QColor &color, int diameter, bool antialiased)
-        : color(color)
-        , diameter(diameter)
-        , antialiased(antialiased)
-        , sprites(256)
-    { }
-
-    const QImage &sprite(int alpha)
-    {
-        QImage &image = sprites[size_t(alpha)];
-        if (image.isNull()) {
-            image = QImage(diameter, diameter, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing, antialiased);
-            p.setPen(Qt::NoPen);
-            QColor c = color;
-            c.setAlpha(alpha);
-            p.setBrush(c);
-            p.drawEllipse(QRect(0, 0, diameter, diameter));
-        }
-        return image;
-    }
-
-private:
-    QColor color;
-    int diameter;
-    bool antialiased;
-    std::vector<QImage> sprites;
-};
 
 } // namespace
 
@@ -288,75 +244,10 @@ void clipSeriesToXRange(const std::vector<float> &x, const std::vector<float> &y
                         const ChartConfiguration &config, std::vector<float> &outX,
                         std::vector<float> &outY)
 {
-    outX.clear();
-    outY.clear();
-    const double xmin = activeXRange(config).min;
-    const double xmax = activeXRange(config).max;
-    if (x.empty() || y.empty() || x.size() != y.size() || !(xmin < xmax))
-        return;
-    const auto inRange = [&](double v) { return xmin <= v && v <= xmax; };
-    if (x.size() == 1) {
-        if (finite(x[0], y[0]) && inRange(x[0]))
-            appendPlotPoint(x[0], y[0], outX, outY);
-        return;
-    }
-    for (size_t i = 0; i + 1 < x.size(); ++i) {
-        const double x0 = x[i];
-        const double y0 = y[i];
-        const double x1 = x[i + 1];
-        const double y1 = y[i + 1];
-        if (!finite(x0, y0) || !finite(x1, y1)) {
-            appendBreak(outX, outY);
-            continue;
-        }
-        const double dx = x1 - x0;
-        const double dy = y1 - y0;
-        if (std::abs(dx) <= 1e-12) {
-            if (inRange(x0)) {
-                appendPlotPoint(x0, y0, outX, outY);
-                appendPlotPoint(x1, y1, outX, outY);
-            }
-            continue;
-        }
-        double t0 = (xmin - x0) / dx;
-        double t1 = (xmax - x0) / dx;
-        if (t0 > t1)
-            std::swap(t0, t1);
-        const double f = std::max(t0, 0.0);
-        const double g = std::min(t1, 1.0);
-        if (f <= 1 && g >= 0 && f <= g) {
-            if (f == 0)
-                appendPlotPoint(x0, y0, outX, outY);
-            else
-                appendPlotPoint(x0 + f * dx, y0 + f * dy, outX, outY);
-            if (g >= 1)
-                appendPlotPoint(x1, y1, outX, outY);
-            else
-                appendPlotPoint(x0 + g * dx, y0 + g * dy, outX, outY);
-        } else {
-            if (inRange(x0))
-                appendPlotPoint(x0, y0, outX, outY);
-            if (inRange(x1))
-                appendPlotPoint(x1, y1, outX, outY);
-        }
-    }
-    if (!outX.empty() && std::isnan(outX.back())) {
-        outX.pop_back();
-        outY.pop_back();
-    }
-}
-
-void appendPlotPoint(double x, double y, std::vector<float> &outX, std::vector<float> &outY)
-{
-    if (!finite(x, y))
-        return;
-    const float fx = float(x);
-    const float fy = float(y);
-    if (!outX.empty() && std::abs(double(outX.back()) - double(fx)) <= 1e-12
-        && std::abs(double(outY.back()) - double(fy)) <= 1e-12)
-        return;
-    outX.push_back(fx);
-    outY.push_back(fy);
+    const ChartAxisRange &range = activeXRange(config);
+    ChartPainters::ClippedLine line = ChartPainters::clipLineToXRange(x, y, range.min, range.max);
+    outX = std::move(line.x);
+    outY = std::move(line.y);
 }
 
 bool drawDecimatedLine(QPainter &painter, const ChartRenderRequest &request, const QRect &plot,

@@ -46,13 +46,12 @@ bool renderLinePlot(QPainter &painter, const ChartRenderRequest &request, const 
 bool renderScatterPlot(QPainter &painter, const ChartRenderRequest &request, const QRect &plot,
                        const RenderProgressCallback &callback);
 
-// The polyline through (x[i], y[i]) cut to the active X range, with exact crossing points; a
-// segment with a non-finite end is left out, which breaks the line there.
+// The polyline through (x[i], y[i]) cut to the active X range as the line painter cuts it:
+// a pair with a non-finite value is left out and its neighbours are joined, so a large line
+// chart looks as a small one does.
 void clipSeriesToXRange(const std::vector<float> &x, const std::vector<float> &y,
                         const ChartConfiguration &config, std::vector<float> &outX,
                         std::vector<float> &outY);
-// Non-finite points and a repeat of the last point are dropped.
-void appendPlotPoint(double x, double y, std::vector<float> &outX, std::vector<float> &outY);
 
 // One vertical stroke per pixel column joined to its neighbours, for more points than pixels.
 bool drawDecimatedLine(QPainter &painter, const ChartRenderRequest &request, const QRect &plot,

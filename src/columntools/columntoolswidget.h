@@ -34,6 +34,7 @@ class SearchEdit;
 class QTimer;
 class SortCommand;
 class TableModel;
+class TableUndoCommand;
 class TableView;
 
 // The frameless popup with the tools of one column of an open table: its values and, for a
@@ -164,6 +165,9 @@ private:
     void cancelRunningFilter(bool fullRestore);
     void revertFilterCommand(bool undo);
     void revertSortCommand(bool undo);
+    // Takes the owned command back (when undo and it did anything) with running set meanwhile,
+    // and deletes it.
+    void revertCommand(TableUndoCommand *command, bool &running, bool undo);
     void revertPendingCommands();
     void pushFilterCommand();
     void pushSortCommand();

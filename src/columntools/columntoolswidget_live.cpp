@@ -269,36 +269,25 @@ void ColumnToolsWidget::sortColumn(int order)
 
 void ColumnToolsWidget::revertFilterCommand(bool undo)
 {
-    ApplyFiltersCommand *command = std::exchange(filterCommand, nullptr);
-    if (!command)
-        return;
-    if (undo && command->valid) {
-        const QPointer<ColumnToolsWidget> self(this);
-        applyingFilter = true;
-        updateSortButtons();
-        command->undo();
-        if (self) {
-            applyingFilter = false;
-            updateSortButtons();
-            if (tableView)
-                tableView->refreshVisibleCells();
-        }
-    }
-    delete command;
+    revertCommand(std::exchange(filterCommand, nullptr), applyingFilter, undo);
 }
 
 void ColumnToolsWidget::revertSortCommand(bool undo)
 {
-    SortCommand *command = std::exchange(sortCommand, nullptr);
+    revertCommand(std::exchange(sortCommand, nullptr), sorting, undo);
+}
+
+void ColumnToolsWidget::revertCommand(TableUndoCommand *command, bool &running, bool undo)
+{
     if (!command)
         return;
     if (undo && command->valid) {
         const QPointer<ColumnToolsWidget> self(this);
-        sorting = true;
+        running = true;
         updateSortButtons();
         command->undo();
         if (self) {
-            sorting = false;
+            running = false;
             updateSortButtons();
             if (tableView)
                 tableView->refreshVisibleCells();

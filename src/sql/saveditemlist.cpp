@@ -9,6 +9,7 @@
 
 #include <QEventLoop>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 
 #include <algorithm>
@@ -100,12 +101,11 @@ bool chooseSavedItem(AbstractTextEditorWidget *editor, SavedItemType type, const
     QString response;
     bool answered = false;
     QEventLoop loop;
-    QObject::connect(launcher, &Launcher::launcherResponseSignal, &loop,
-                     [&](const QString &text) {
-                         response = text;
-                         answered = true;
-                         loop.quit();
-                     });
+    QObject::connect(launcher, &Launcher::launcherResponseSignal, &loop, [&](const QString &text) {
+        response = text;
+        answered = true;
+        loop.quit();
+    });
     QObject::connect(launcher, &QObject::destroyed, &loop, &QEventLoop::quit);
     if (launcher)
         loop.exec();
@@ -117,4 +117,68 @@ bool chooseSavedItem(AbstractTextEditorWidget *editor, SavedItemType type, const
         return false;
     chosen = items[index];
     return true;
+}
+
+SavedItemWrite
+writeSavedItemAsking(const std::function<bool(bool overwrite, bool *nameTaken)> &write,
+                     const std::function<bool()> &confirmOverwrite)
+{
+    bool nameTaken = false;
+    if (write(false, &nameTaken))
+        return SavedItemWrite::Written;
+    if (!nameTaken)
+        return SavedItemWrite::Failed;
+    if (!confirmOverwrite())
+        return SavedItemWrite::Refused;
+    return write(true, nullptr) ? SavedItemWrite::Written : SavedItemWrite::Failed;
+}
+
+void execSavedItemMenu(QListWidget *list, const QPoint &position, const QString &renameText,
+                       const QString &eraseText,
+                       const std::function<void(const QString &id)> &remove)
+{
+    QListWidgetItem *item = list->itemAt(position);
+    if (!item)
+        return;
+    const QString id = item->data(Qt::UserRole).toString();
+    QMenu menu(list);
+    QAction *rename = menu.addAction(renameText);
+    QAction *erase = menu.addAction(eraseText);
+    QAction *chosen = menu.exec(list->viewport()->mapToGlobal(position));
+    if (chosen == rename)
+        list->editItem(item);
+    else if (chosen == erase)
+        remove(id);
+}
+
+QStringList savedItemNames(const QListWidget *list)
+{
+    QStringList names;
+    for (int row = 0; list && row < list->count(); ++row)
+        names << list->item(row)->text();
+    return names;
+}
+
+SavedItemWrite saveSavedItemAsking(SavedItem &item, QString &error,
+                                   const std::function<bool()> &confirmOverwrite)
+{
+    return writeSavedItemAsking(
+        [&](bool overwrite, bool *nameTaken) {
+            error.clear();
+            return SavedItemStore::saveItem(item, &error, overwrite, nameTaken);
+        },
+        confirmOverwrite);
+}
+
+SavedItemWrite renameSavedItemAsking(const QString &id, const QString &newName, QString &newId,
+                                     QString &error,
+                                     const std::function<bool()> &confirmOverwrite)
+{
+    return writeSavedItemAsking(
+        [&](bool overwrite, bool *nameTaken) {
+            error.clear();
+            return SavedItemStore::renameItem(id, newName.trimmed(), &error, &newId, overwrite,
+                                              nameTaken);
+        },
+        confirmOverwrite);
 }

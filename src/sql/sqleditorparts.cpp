@@ -3,6 +3,7 @@
 #include "texteditor/codeeditor.h"
 #include "ui/closebutton.h"
 #include "ui/kiticons.h"
+#include "ui/msgbox.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -19,10 +20,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <QToolButton>
 #include <algorithm>
 #include <utility>
 #include <vector>
-#include <QToolButton>
 
 QString untitledTabKey(qint64 number)
 {
@@ -159,8 +160,8 @@ bool consumeEscape(QKeyEvent *event)
 
 void centreOverReference(QWidget *editor)
 {
-    QWidget *reference = editor->parentWidget() ? editor->parentWidget()
-                                                : QApplication::activeWindow();
+    QWidget *reference
+        = editor->parentWidget() ? editor->parentWidget() : QApplication::activeWindow();
     if (!reference || reference == editor)
         return;
     // A child is placed in its parent's own coordinates, whose origin is the parent's corner;
@@ -264,4 +265,15 @@ void insertTextAtAllCursors(CodeEditor *editor, const QString &text)
     block.endEditBlock();
     editor->setCursors(result);
     editor->setFocus(Qt::OtherFocusReason);
+}
+
+bool confirmCloseOfModifiedTab(QWidget *parent, const QString &title, const QString &question,
+                               const std::function<bool()> &save)
+{
+    const QMessageBox::StandardButton answer = MsgBox::showMessage(
+        parent, title, question, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+        QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return save();
+    return answer == QMessageBox::Discard;
 }

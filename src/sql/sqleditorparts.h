@@ -28,8 +28,8 @@ QString savedTabKey(const QString &path);
 // An auto-raised 30 x 28 tool button with an 18 px icon, as the SQL editors' action rows use.
 QToolButton *makeEditorToolButton(QWidget *parent, const QIcon &icon, const QString &toolTip);
 
-// The name row (a label the editor names and the field) and the action row (run and save buttons in the icon
-// colour, then a stretch), their right margin at the docked panel's edge.
+// The name row (a label the editor names and the field) and the action row (run and save buttons in
+// the icon colour, then a stretch), their right margin at the docked panel's edge.
 QWidget *makeEditorNameRow(QWidget *owner, int edgeMargin, QHBoxLayout *&layout, QLabel *&label,
                            QLineEdit *&edit);
 QWidget *makeEditorActionRow(QWidget *owner, int edgeMargin, const QColor &iconColor,
@@ -50,6 +50,12 @@ void updateEditorTabCloseButton(QTabBar *tabBar, int index, bool saved,
 // True when the event was a middle click and so consumed.
 bool handleMiddleClickOnTab(QTabBar *tabBar, QEvent *event, int &pressedTab,
                             const std::function<void(int)> &closeTab);
+
+// The save, discard or cancel question (title, question: the editor's own texts) before a
+// modified tab closes. True when the tab may go: the user discarded its changes, or chose save
+// and save says the tab is saved now.
+bool confirmCloseOfModifiedTab(QWidget *parent, const QString &title, const QString &question,
+                               const std::function<bool()> &save);
 
 // Escape is taken, so a panel or dialog around the editor does not close on it.
 bool consumeEscape(QKeyEvent *event);

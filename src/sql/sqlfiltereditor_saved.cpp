@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QTimer>
 
 QWidget *SqlFilterEditorWidget::createSidebarWidget()
@@ -45,10 +44,7 @@ void SqlFilterEditorWidget::refreshSavedFilterList()
 
 QStringList SqlFilterEditorWidget::savedFilterNames() const
 {
-    QStringList names;
-    for (int row = 0; savedFilterList && row < savedFilterList->count(); ++row)
-        names << savedFilterList->item(row)->text();
-    return names;
+    return savedItemNames(savedFilterList);
 }
 
 bool SqlFilterEditorWidget::setCurrentTab(qint64 filterNumber)
@@ -121,16 +117,11 @@ void SqlFilterEditorWidget::renameSavedFilter(const QString &id, const QString &
     syncCurrentTab();
     QString error;
     QString newId;
-    bool alreadyExists = false;
-    bool renamed
-        = SavedItemStore::renameItem(id, newName.trimmed(), &error, &newId, false, &alreadyExists);
-    if (!renamed && alreadyExists) {
-        if (!confirmOverwrite(newName))
-            return;
-        error.clear();
-        renamed = SavedItemStore::renameItem(id, newName.trimmed(), &error, &newId, true);
-    }
-    if (!renamed) {
+    const SavedItemWrite renamed = renameSavedItemAsking(
+        id, newName, newId, error, [&] { return confirmOverwrite(newName); });
+    if (renamed == SavedItemWrite::Refused)
+        return;
+    if (renamed == SavedItemWrite::Failed) {
         setStatusMessage(error.isEmpty() ? tr("The filter could not be renamed.") : error);
         return;
     }
@@ -168,18 +159,8 @@ bool SqlFilterEditorWidget::deleteSavedFilter(const QString &id)
 
 void SqlFilterEditorWidget::onSavedFilterContextMenu(const QPoint &position)
 {
-    QListWidgetItem *item = savedFilterList->itemAt(position);
-    if (!item)
-        return;
-    const QString id = item->data(Qt::UserRole).toString();
-    QMenu menu(this);
-    QAction *rename = menu.addAction(tr("Rename"));
-    QAction *remove = menu.addAction(tr("Delete"));
-    QAction *chosen = menu.exec(savedFilterList->viewport()->mapToGlobal(position));
-    if (chosen == rename)
-        savedFilterList->editItem(item);
-    else if (chosen == remove)
-        deleteSavedFilter(id);
+    execSavedItemMenu(savedFilterList, position, tr("Rename"), tr("Delete"),
+                      [this](const QString &id) { deleteSavedFilter(id); });
 }
 
 void SqlFilterEditorWidget::showGoToLauncher()

@@ -3,6 +3,7 @@
 #include "core/regularfileread.h"
 #include "sql/filters/saveditemstore.h"
 #include "sql/filters/sqlfilterparser.h"
+#include "sql/saveditemlist.h"
 #include "sql/sqleditorparts.h"
 #include "sql/sqlsyntaxhighlighter.h"
 #include "table/model/tablemodel.h"
@@ -312,17 +313,14 @@ bool SqlFilterEditorWidget::closeTab(int index, bool force)
             tabs.showOnBar(index);
             switchToTab(index);
         }
-        const QMessageBox::StandardButton answer = MsgBox::showMessage(
-            this, tr("Unsaved Changes"), tr("Save changes before closing?"),
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-        if (answer == QMessageBox::Save) {
-            saveCurrentFilter();
-            syncCurrentTab();
-            if (!isValidTab(index) || tabs[size_t(index)].isDirty())
-                return false;
-        } else if (answer != QMessageBox::Discard) {
+        const bool mayClose = confirmCloseOfModifiedTab(
+            this, tr("Unsaved Changes"), tr("Save changes before closing?"), [&] {
+                saveCurrentFilter();
+                syncCurrentTab();
+                return isValidTab(index) && !tabs[size_t(index)].isDirty();
+            });
+        if (!mayClose)
             return false;
-        }
     }
 
     const int next = tabs.remove(index);
@@ -400,15 +398,11 @@ void SqlFilterEditorWidget::saveCurrentFilter()
     if (item.code.isEmpty())
         return;
     QString error;
-    bool alreadyExists = false;
-    bool saved = SavedItemStore::saveItem(item, &error, false, &alreadyExists);
-    if (!saved && alreadyExists) {
-        if (!confirmOverwrite(item.name))
-            return;
-        error.clear();
-        saved = SavedItemStore::saveItem(item, &error, true);
-    }
-    if (!saved) {
+    const SavedItemWrite saved
+        = saveSavedItemAsking(item, error, [&] { return confirmOverwrite(item.name); });
+    if (saved == SavedItemWrite::Refused)
+        return;
+    if (saved == SavedItemWrite::Failed) {
         setStatusMessage(error.isEmpty() ? tr("The filter could not be saved.") : error);
         return;
     }

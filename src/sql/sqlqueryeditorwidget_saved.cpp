@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -54,10 +53,7 @@ void SqlQueryEditorWidget::refreshSavedQueriesList()
 
 QStringList SqlQueryEditorWidget::savedQueryNames() const
 {
-    QStringList names;
-    for (int row = 0; savedQueriesList && row < savedQueriesList->count(); ++row)
-        names << savedQueriesList->item(row)->text();
-    return names;
+    return savedItemNames(savedQueriesList);
 }
 
 void SqlQueryEditorWidget::openSavedQuery(const QString &id, const QString &name,
@@ -109,15 +105,11 @@ void SqlQueryEditorWidget::saveCurrentQuery()
     if (item.code.isEmpty())
         return;
     QString error;
-    bool nameTaken = false;
-    bool saved = SavedItemStore::saveItem(item, &error, false, &nameTaken);
-    if (!saved && nameTaken) {
-        if (!confirmOverwrite(item.name))
-            return;
-        error.clear();
-        saved = SavedItemStore::saveItem(item, &error, true);
-    }
-    if (!saved) {
+    const SavedItemWrite saved
+        = saveSavedItemAsking(item, error, [&] { return confirmOverwrite(item.name); });
+    if (saved == SavedItemWrite::Refused)
+        return;
+    if (saved == SavedItemWrite::Failed) {
         setStatusMessage(error.isEmpty() ? tr("The query could not be saved.") : error);
         return;
     }
@@ -149,16 +141,11 @@ void SqlQueryEditorWidget::renameSavedQuery(const QString &id, const QString &ne
     storeCurrentTab();
     QString error;
     QString newId;
-    bool nameTaken = false;
-    bool renamed
-        = SavedItemStore::renameItem(id, newName.trimmed(), &error, &newId, false, &nameTaken);
-    if (!renamed && nameTaken) {
-        if (!confirmOverwrite(newName))
-            return;
-        error.clear();
-        renamed = SavedItemStore::renameItem(id, newName.trimmed(), &error, &newId, true);
-    }
-    if (!renamed) {
+    const SavedItemWrite renamed = renameSavedItemAsking(
+        id, newName, newId, error, [&] { return confirmOverwrite(newName); });
+    if (renamed == SavedItemWrite::Refused)
+        return;
+    if (renamed == SavedItemWrite::Failed) {
         setStatusMessage(error.isEmpty() ? tr("The query could not be renamed.") : error);
         return;
     }
@@ -198,18 +185,8 @@ bool SqlQueryEditorWidget::deleteSavedQuery(const QString &id)
 
 void SqlQueryEditorWidget::onSavedQueryContextMenu(const QPoint &position)
 {
-    QListWidgetItem *item = savedQueriesList->itemAt(position);
-    if (!item)
-        return;
-    const QString id = item->data(Qt::UserRole).toString();
-    QMenu menu(this);
-    QAction *rename = menu.addAction(tr("Rename"));
-    QAction *remove = menu.addAction(tr("Delete"));
-    QAction *chosen = menu.exec(savedQueriesList->viewport()->mapToGlobal(position));
-    if (chosen == rename)
-        savedQueriesList->editItem(item);
-    else if (chosen == remove)
-        deleteSavedQuery(id);
+    execSavedItemMenu(savedQueriesList, position, tr("Rename"), tr("Delete"),
+                      [this](const QString &id) { deleteSavedQuery(id); });
 }
 
 void SqlQueryEditorWidget::detachTab(int index)

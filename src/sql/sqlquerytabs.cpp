@@ -122,15 +122,12 @@ bool SqlQueryEditorWidget::askToSaveTab(int index)
         tabs.showOnBar(index);
         loadTab(index);
     }
-    const QMessageBox::StandardButton answer = MsgBox::showMessage(
-        this, tr("Unsaved Changes"), tr("Save changes before closing?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Save) {
-        saveCurrentQuery();
-        storeCurrentTab();
-        return isValidTab(index) && !tabs[size_t(index)].isModified();
-    }
-    return answer == QMessageBox::Discard;
+    return confirmCloseOfModifiedTab(
+        this, tr("Unsaved Changes"), tr("Save changes before closing?"), [&] {
+            saveCurrentQuery();
+            storeCurrentTab();
+            return isValidTab(index) && !tabs[size_t(index)].isModified();
+        });
 }
 
 bool SqlQueryEditorWidget::confirmUnsavedQueries()

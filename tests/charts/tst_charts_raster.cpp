@@ -128,8 +128,8 @@ private Q_SLOTS:
     void hiddenSeriesLeaveATransparentImage_data();
     void hiddenSeriesLeaveATransparentImage();
     void lineStartsAtItsExactCrossingOfTheRange();
-    void missingValueBreaksTheLine_data();
-    void missingValueBreaksTheLine();
+    void missingValueIsBridgedAsOnASmallChart_data();
+    void missingValueIsBridgedAsOnASmallChart();
     void twoPointsMakeAStraightLine();
     void peakDoesNotOvershoot();
     void segmentStepsFollowItsWidth_data();
@@ -216,6 +216,10 @@ void TestChartsRaster::lineStartsAtItsExactCrossingOfTheRange()
     clipSeriesToXRange({ -10, 10, 50 }, { 0, 20, 20 }, config, cx, cy);
     QCOMPARE(cx, (std::vector<float> { 0, 10, 50 }));
     QCOMPARE(cy, (std::vector<float> { 10, 20, 20 }));
+    // A missing second value loses the first point, as the line painter drops it.
+    clipSeriesToXRange({ 0, 10, 20, 30 }, { 10, missing, 30, 40 }, config, cx, cy);
+    QCOMPARE(cx, (std::vector<float> { 20, 30 }));
+    QCOMPARE(cy, (std::vector<float> { 30, 40 }));
 
     // Level at 50 from left of the range: drawn from the plot's left edge, not from x = 40.
     ChartRenderRequest r = makeRequest(LineChart, QSize(100, 100));
@@ -226,14 +230,14 @@ void TestChartsRaster::lineStartsAtItsExactCrossingOfTheRange()
     QCOMPARE(paintedSpan(a.image, 49).first, 0);
 }
 
-void TestChartsRaster::missingValueBreaksTheLine_data()
+void TestChartsRaster::missingValueIsBridgedAsOnASmallChart_data()
 {
     QTest::addColumn<int>("points");
     QTest::newRow("smooth") << 9;
     QTest::newRow("decimated") << 200000;
 }
 
-void TestChartsRaster::missingValueBreaksTheLine()
+void TestChartsRaster::missingValueIsBridgedAsOnASmallChart()
 {
     QFETCH(int, points);
     ChartRenderRequest r = makeRequest(LineChart, QSize(200, 100));
@@ -250,8 +254,10 @@ void TestChartsRaster::missingValueBreaksTheLine()
     const QImage &image = a.image;
     QVERIFY(qAlpha(image.pixel(20, 49)) > 0);
     QVERIFY(qAlpha(image.pixel(180, 49)) > 0);
-    QCOMPARE(qAlpha(image.pixel(100, 49)), 0);
-    QCOMPARE(paintedPixels(image, QRect(95, 0, 10, 100)), 0);
+    // The line painter joins the neighbours of a missing value; the image drawn for a large
+    // chart must not show a gap that the chart drawn directly while dragging does not.
+    QVERIFY(qAlpha(image.pixel(100, 49)) > 0);
+    QVERIFY(paintedPixels(image, QRect(95, 0, 10, 100)) > 0);
 }
 
 void TestChartsRaster::twoPointsMakeAStraightLine()

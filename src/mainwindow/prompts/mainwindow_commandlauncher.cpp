@@ -2,6 +2,7 @@
 
 #include "launcher/launcher.h"
 #include "launcher/recentlaunchercommands.h"
+#include "mainwindow/slots/focusedtexteditor.h"
 #include "panes/paneview.h"
 #include "texteditor/texteditorpanelwidget.h"
 
@@ -16,20 +17,6 @@ bool offeredInWindowLaunchers(const Command &command, Context context)
 {
     return command.inLauncher && command.scope == mainWindowScope
         && command.isEnabledIn(context);
-}
-
-// The editor the keyboard focus is in: the one around it, else the current one of the editor
-// panel around it.
-AbstractTextEditorWidget *focusedTextEditor()
-{
-    QWidget *focus = QApplication::focusWidget();
-    if (AbstractTextEditorWidget *editor = findAbstractTextEditorWidget(focus))
-        return editor;
-    for (QWidget *each = focus; each; each = each->parentWidget()) {
-        if (auto *panel = qobject_cast<TextEditorPanelWidget *>(each))
-            return panel->currentTextEditor();
-    }
-    return nullptr;
 }
 
 QString boundSettingText(const Settings &from, SettingType id)

@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "mainwindow/slots/focusedtexteditor.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
 #include "panes/tabs/tabbar.h"
@@ -10,20 +11,6 @@
 
 #include <QMetaObject>
 #include <QPointer>
-
-namespace {
-
-// The editor that has the keyboard: one the focus is in, else the current one of the text
-// editor panel the focus is in.
-AbstractTextEditorWidget *focusedTextEditor()
-{
-    if (AbstractTextEditorWidget *editor = findAbstractTextEditorWidget())
-        return editor;
-    TextEditorPanelWidget *panel = findTextEditorPanelWidget();
-    return panel ? panel->currentTextEditor() : nullptr;
-}
-
-} // namespace
 
 bool MainWindow::activatePathTable(const QString &filepath)
 {

@@ -1,25 +1,11 @@
 #include "mainwindow/mainwindow.h"
 
+#include "mainwindow/slots/focusedtexteditor.h"
 #include "texteditor/abstracttexteditorwidget.h"
 #include "texteditor/texteditorpanelwidget.h"
 
 // Each panel toggle asks for the opposite of the panel's setting; the show operation stores it
 // and slides the panel.
-
-namespace {
-
-// A text editor that has the keyboard keeps a side bar and a tab bar of its own, which the
-// window's toggles then act on instead: the editor itself, else the current editor of the
-// text editor panel the focus is in.
-AbstractTextEditorWidget *focusedTextEditor()
-{
-    if (AbstractTextEditorWidget *editor = findAbstractTextEditorWidget())
-        return editor;
-    TextEditorPanelWidget *panel = findTextEditorPanelWidget();
-    return panel ? panel->currentTextEditor() : nullptr;
-}
-
-} // namespace
 
 bool MainWindow::commandToggleShowSideBar()
 {

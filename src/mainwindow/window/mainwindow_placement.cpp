@@ -93,6 +93,30 @@ void setHorizontalPolicy(QWidget *widget, QSizePolicy::Policy policy)
     widget->setSizePolicy(policy, widget->sizePolicy().verticalPolicy());
 }
 
+// The docked panel's step once it stands in its splitter: normal sizes, hidden, or a slide,
+// with its size (current) remembered first when it closes of its own accord.
+template<typename Normal, typename Hide, typename Slide>
+void runDockedStep(PanelGeometry::DockedStep step, bool interrupted, int current,
+                   int &rememberedSize, const Normal &normal, const Hide &hide, const Slide &slide)
+{
+    switch (step) {
+    case PanelGeometry::DockedStep::KeepOpen:
+        normal();
+        break;
+    case PanelGeometry::DockedStep::HideClosed:
+        normal();
+        hide();
+        break;
+    case PanelGeometry::DockedStep::Close:
+        if (!interrupted)
+            rememberedSize = current;
+        [[fallthrough]];
+    case PanelGeometry::DockedStep::Open:
+        slide();
+        break;
+    }
+}
+
 } // namespace
 
 bool MainWindow::stopAnimation(QVariantAnimation *animation)
@@ -360,24 +384,15 @@ void MainWindow::setConsolePanelPlacement(PanelPlacementType requested, bool sto
         consolePanel->setPanelPlacement(DOCKED);
     }
     const int current = sectionSize(splitter, consolePanel);
-    switch (PanelGeometry::dockedStep(wanted, fromWindow, !consolePanel->isHidden(), current,
-                                      interrupted)) {
-    case PanelGeometry::DockedStep::KeepOpen:
-        setConsoleNormalConstraints();
-        break;
-    case PanelGeometry::DockedStep::HideClosed:
-        setConsoleNormalConstraints();
-        consolePanel->hide();
-        setSplitterHandleVisible(splitter, false);
-        break;
-    case PanelGeometry::DockedStep::Close:
-        if (!interrupted)
-            consolePanelHeight = current;
-        [[fallthrough]];
-    case PanelGeometry::DockedStep::Open:
-        slideConsolePanel(current, wanted, animate);
-        break;
-    }
+    runDockedStep(
+        PanelGeometry::dockedStep(wanted, fromWindow, !consolePanel->isHidden(), current,
+                                  interrupted),
+        interrupted, current, consolePanelHeight, [this] { setConsoleNormalConstraints(); },
+        [this, splitter] {
+            consolePanel->hide();
+            setSplitterHandleVisible(splitter, false);
+        },
+        [this, current, open = wanted, animate] { slideConsolePanel(current, open, animate); });
 }
 
 // --- text editor ---
@@ -440,23 +455,12 @@ void MainWindow::setTextEditorPanelPlacement(PanelPlacementType requested, bool 
         textEditorPanel->setPanelPlacement(DOCKED);
     }
     const int current = sectionSize(splitter, textEditorPanel);
-    switch (PanelGeometry::dockedStep(wanted, fromWindow, !textEditorPanel->isHidden(), current,
-                                      interrupted)) {
-    case PanelGeometry::DockedStep::KeepOpen:
-        setTextEditorNormalConstraints();
-        break;
-    case PanelGeometry::DockedStep::HideClosed:
-        setTextEditorNormalConstraints();
-        textEditorPanel->hide();
-        break;
-    case PanelGeometry::DockedStep::Close:
-        if (!interrupted)
-            textEditorPanelWidth = current;
-        [[fallthrough]];
-    case PanelGeometry::DockedStep::Open:
-        slideTextEditorPanel(current, wanted, animate);
-        break;
-    }
+    runDockedStep(
+        PanelGeometry::dockedStep(wanted, fromWindow, !textEditorPanel->isHidden(), current,
+                                  interrupted),
+        interrupted, current, textEditorPanelWidth, [this] { setTextEditorNormalConstraints(); },
+        [this] { textEditorPanel->hide(); },
+        [this, current, open = wanted, animate] { slideTextEditorPanel(current, open, animate); });
 }
 
 // --- data analysis ---

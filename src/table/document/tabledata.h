@@ -573,6 +573,10 @@ private:
     // The thread of the application's event loop, or null without an application.
     static QThread *applicationThread();
     bool reorderLines(Axis axis, const std::vector<int> &permutation, bool revert);
+    // The find twins' one body: the next or previous match over the table, or over selectionRaw
+    // when it is set.
+    Range findMatch(bool forward, const RangeVector *selectionRaw, const FindReplaceQuery &query,
+                    const Range &start, bool includeCurrentCell, std::vector<int> *positions);
     // The message of a cell whose text the encoding cannot hold, for a conversion of the
     // table or for a write of one cell.
     QString unrepresentableTextError(int storedRow, int storedCol, EncodingType type,

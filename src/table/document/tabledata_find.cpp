@@ -269,66 +269,50 @@ FindResultVector TableData::replaceAllInSelection(const FindReplaceQuery &query,
 Range TableData::findNextMatch(const FindReplaceQuery &query, const Range &start,
                                bool includeCurrentCell, std::vector<int> *positions)
 {
-    Range result;
-    std::vector<int> found;
-    runJob(
-        true, nullptr, &TableData::endFindNextMatchLoopSignal,
-        [&] {
-            Q_EMIT findNextMatchSignal(&result, query, start, includeCurrentCell, &found, this);
-        },
-        [] {});
-    if (positions)
-        *positions = found;
-    return result;
+    return findMatch(true, nullptr, query, start, includeCurrentCell, positions);
 }
 
 Range TableData::findNextMatchInSelection(const FindReplaceQuery &query, const Range &start,
                                           bool includeCurrentCell, const RangeVector &selectionRaw,
                                           std::vector<int> *positions)
 {
-    Range result;
-    std::vector<int> found;
-    RangeVector selection = selectionRaw;
-    runJob(
-        true, nullptr, &TableData::endFindNextMatchLoopSignal,
-        [&] {
-            Q_EMIT findNextMatchInSelectionSignal(&result, query, start, includeCurrentCell,
-                                                  &selection, &found, this);
-        },
-        [] {});
-    if (positions)
-        *positions = found;
-    return result;
+    return findMatch(true, &selectionRaw, query, start, includeCurrentCell, positions);
 }
 
 Range TableData::findPrevMatch(const FindReplaceQuery &query, const Range &start,
                                bool includeCurrentCell, std::vector<int> *positions)
 {
-    Range result;
-    std::vector<int> found;
-    runJob(
-        true, nullptr, &TableData::endFindPrevMatchLoopSignal,
-        [&] {
-            Q_EMIT findPrevMatchSignal(&result, query, start, includeCurrentCell, &found, this);
-        },
-        [] {});
-    if (positions)
-        *positions = found;
-    return result;
+    return findMatch(false, nullptr, query, start, includeCurrentCell, positions);
 }
 
 Range TableData::findPrevMatchInSelection(const FindReplaceQuery &query, const Range &start,
                                           bool includeCurrentCell, const RangeVector &selectionRaw,
                                           std::vector<int> *positions)
 {
+    return findMatch(false, &selectionRaw, query, start, includeCurrentCell, positions);
+}
+
+Range TableData::findMatch(bool forward, const RangeVector *selectionRaw,
+                           const FindReplaceQuery &query, const Range &start,
+                           bool includeCurrentCell, std::vector<int> *positions)
+{
     Range result;
     std::vector<int> found;
-    RangeVector selection = selectionRaw;
+    RangeVector selection = selectionRaw ? *selectionRaw : RangeVector();
     runJob(
-        true, nullptr, &TableData::endFindPrevMatchLoopSignal,
+        true, nullptr,
+        forward ? &TableData::endFindNextMatchLoopSignal : &TableData::endFindPrevMatchLoopSignal,
         [&] {
-            Q_EMIT findPrevMatchInSelectionSignal(&result, query, start, includeCurrentCell,
-                                                  &selection, &found, this);
+            if (!selectionRaw && forward)
+                Q_EMIT findNextMatchSignal(&result, query, start, includeCurrentCell, &found, this);
+            else if (!selectionRaw)
+                Q_EMIT findPrevMatchSignal(&result, query, start, includeCurrentCell, &found, this);
+            else if (forward)
+                Q_EMIT findNextMatchInSelectionSignal(&result, query, start, includeCurrentCell,
+                                                      &selection, &found, this);
+            else
+                Q_EMIT findPrevMatchInSelectionSignal(&result, query, start, includeCurrentCell,
+                                                      &selection, &found, this);
         },
         [] {});
     if (positions)

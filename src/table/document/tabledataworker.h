@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/charvec.h"
+#include "core/findreplacequery.h"
 #include "core/range.h"
 #include "core/settingenums.h"
+#include "core/sortkeytypes.h"
 #include "core/utilities_references.h"
 #include "core/worker.h"
-#include "table/storage/editabledatacontainer.h"
-#include "core/findreplacequery.h"
-#include "core/sortkeytypes.h"
 #include "table/document/tabledatarecords.h"
+#include "table/storage/editabledatacontainer.h"
 
 #include <QHash>
 
@@ -98,4 +98,12 @@ Q_SIGNALS:
     void findPrevMatchFinishedSignal(bool completed);
     void findAllFinishedSignal(bool completed);
     void replaceAllFinishedSignal(bool completed);
+
+private:
+    enum class FindScope { Table, Selection };
+    // The next or previous match from referenceCellRaw, over the whole table or over
+    // selectionRaw's cells.
+    void findMatch(bool forward, FindScope scope, const RangeVector *selectionRaw, Range *result,
+                   const FindReplaceQuery &query, const Range &referenceCellRaw,
+                   bool includeCurrentCell, std::vector<int> *matchIndices, const TableData *data);
 };

@@ -377,44 +377,16 @@ void TableDataWorker::findNextMatch(Range *result, FindReplaceQuery query, Range
                                     bool includeCurrentCell, std::vector<int> *matchIndices,
                                     const TableData *data)
 {
-    startProgressTimer();
-    if (!result || !data || !data->container) {
-        Q_EMIT findNextMatchFinishedSignal(false);
-        return;
-    }
-    *result = Range();
-    if (query.findText.isEmpty() || data->rowCount == 0) {
-        Q_EMIT findNextMatchFinishedSignal(true);
-        return;
-    }
-    FindWalk walk(this, query, data);
-    const WalkEnd end
-        = walkTable(walk, referenceCellRaw, includeCurrentCell, true, result, matchIndices);
-    if (end != WalkEnd::Found)
-        *result = Range();
-    Q_EMIT findNextMatchFinishedSignal(end != WalkEnd::Canceled);
+    findMatch(true, FindScope::Table, nullptr, result, query, referenceCellRaw, includeCurrentCell,
+              matchIndices, data);
 }
 
 void TableDataWorker::findPrevMatch(Range *result, FindReplaceQuery query, Range referenceCellRaw,
                                     bool includeCurrentCell, std::vector<int> *matchIndices,
                                     const TableData *data)
 {
-    startProgressTimer();
-    if (!result || !data || !data->container) {
-        Q_EMIT findPrevMatchFinishedSignal(false);
-        return;
-    }
-    *result = Range();
-    if (query.findText.isEmpty() || data->rowCount == 0) {
-        Q_EMIT findPrevMatchFinishedSignal(true);
-        return;
-    }
-    FindWalk walk(this, query, data);
-    const WalkEnd end
-        = walkTable(walk, referenceCellRaw, includeCurrentCell, false, result, matchIndices);
-    if (end != WalkEnd::Found)
-        *result = Range();
-    Q_EMIT findPrevMatchFinishedSignal(end != WalkEnd::Canceled);
+    findMatch(false, FindScope::Table, nullptr, result, query, referenceCellRaw, includeCurrentCell,
+              matchIndices, data);
 }
 
 void TableDataWorker::findNextMatchInSelection(Range *result, FindReplaceQuery query,
@@ -423,22 +395,8 @@ void TableDataWorker::findNextMatchInSelection(Range *result, FindReplaceQuery q
                                                std::vector<int> *matchIndices,
                                                const TableData *data)
 {
-    startProgressTimer();
-    if (!result || !data || !data->container) {
-        Q_EMIT findNextMatchFinishedSignal(false);
-        return;
-    }
-    *result = Range();
-    if (query.findText.isEmpty() || data->rowCount == 0) {
-        Q_EMIT findNextMatchFinishedSignal(true);
-        return;
-    }
-    FindWalk walk(this, query, data);
-    const WalkEnd end = walkSelection(walk, referenceCellRaw, includeCurrentCell, true,
-                                      selectionRaw, result, matchIndices);
-    if (end != WalkEnd::Found)
-        *result = Range();
-    Q_EMIT findNextMatchFinishedSignal(end != WalkEnd::Canceled);
+    findMatch(true, FindScope::Selection, selectionRaw, result, query, referenceCellRaw,
+              includeCurrentCell, matchIndices, data);
 }
 
 void TableDataWorker::findPrevMatchInSelection(Range *result, FindReplaceQuery query,
@@ -447,22 +405,35 @@ void TableDataWorker::findPrevMatchInSelection(Range *result, FindReplaceQuery q
                                                std::vector<int> *matchIndices,
                                                const TableData *data)
 {
+    findMatch(false, FindScope::Selection, selectionRaw, result, query, referenceCellRaw,
+              includeCurrentCell, matchIndices, data);
+}
+
+void TableDataWorker::findMatch(bool forward, FindScope scope, const RangeVector *selectionRaw,
+                                Range *result, const FindReplaceQuery &query,
+                                const Range &referenceCellRaw, bool includeCurrentCell,
+                                std::vector<int> *matchIndices, const TableData *data)
+{
+    const auto finished = forward ? &TableDataWorker::findNextMatchFinishedSignal
+                                  : &TableDataWorker::findPrevMatchFinishedSignal;
     startProgressTimer();
     if (!result || !data || !data->container) {
-        Q_EMIT findPrevMatchFinishedSignal(false);
+        Q_EMIT(this->*finished)(false);
         return;
     }
     *result = Range();
     if (query.findText.isEmpty() || data->rowCount == 0) {
-        Q_EMIT findPrevMatchFinishedSignal(true);
+        Q_EMIT(this->*finished)(true);
         return;
     }
     FindWalk walk(this, query, data);
-    const WalkEnd end = walkSelection(walk, referenceCellRaw, includeCurrentCell, false,
-                                      selectionRaw, result, matchIndices);
+    const WalkEnd end = scope == FindScope::Selection
+        ? walkSelection(walk, referenceCellRaw, includeCurrentCell, forward, selectionRaw, result,
+                        matchIndices)
+        : walkTable(walk, referenceCellRaw, includeCurrentCell, forward, result, matchIndices);
     if (end != WalkEnd::Found)
         *result = Range();
-    Q_EMIT findPrevMatchFinishedSignal(end != WalkEnd::Canceled);
+    Q_EMIT(this->*finished)(end != WalkEnd::Canceled);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "table/model/tablemodel.h"
 
+#include "table/model/maincellposition.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -15,22 +17,9 @@ int clampToInt(std::int64_t value)
 // The cell a range names as its main cell, from its offsets; a Cell range is itself.
 void mainCellOf(const Range &range, int &row, int &col)
 {
-    row = range.startRow;
-    col = range.startCol;
-    switch (range.type) {
-    case RangeType::Row:
-        col = clampToInt(std::int64_t(range.startCol) + range.mainCellOffset);
-        break;
-    case RangeType::Column:
-        row = clampToInt(std::int64_t(range.startRow) + range.mainCellOffset);
-        break;
-    case RangeType::Block:
-        row = clampToInt(std::int64_t(range.startRow) + range.mainCellRowOffset);
-        col = clampToInt(std::int64_t(range.startCol) + range.mainCellColOffset);
-        break;
-    default:
-        break;
-    }
+    const CellPosition cell = mainCellPosition(range);
+    row = clampToInt(cell.row);
+    col = clampToInt(cell.col);
 }
 
 // Derives a main cell from a range into cell, leaving cell's other fields alone for None.

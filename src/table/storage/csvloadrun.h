@@ -479,7 +479,7 @@ private:
 class CsvLoadRun
 {
 public:
-    enum class Outcome { Running, RowLimit, Cancelled, Failed };
+    using Outcome = CsvLoadOutcome;
 
     CsvLoadRun(EditableDataContainer &container, qint64 totalBytes, int unit, int delimiterLength,
                bool quoting, bool rowProgress, int mib, int &lastPercent);

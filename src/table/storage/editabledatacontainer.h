@@ -31,6 +31,9 @@ class SourceWindow;
 class LoadedRowCopy;
 class RecoveryArchive;
 
+// How one parse of a load's bytes ended.
+enum class CsvLoadOutcome { Running, RowLimit, Cancelled, Failed };
+
 // The storage of a table opened for editing: the whole file in one byte buffer, each loaded
 // cell found through a 32-bit offset relative to the 64-bit base of its block of 1024 rows
 // (see CellOffsetTable).
@@ -71,10 +74,10 @@ public:
 
     virtual bool fileBytes(FileBuffer &out) const;
     virtual QString sourceFilePath() const;
-    virtual bool loadCSVLongDelimiter();
-    virtual bool loadCSVNoDelimiter();
-    virtual bool loadCSVMultiByte();
-    virtual bool loadCSVNoDelimiterMultiByte();
+    bool loadCSVLongDelimiter();
+    bool loadCSVNoDelimiter();
+    bool loadCSVMultiByte();
+    bool loadCSVNoDelimiterMultiByte();
 
     // The stored bytes of a loaded cell, still quoted as in the file; false (or no bytes) for
     // a cell outside the loaded area or missing from its row.
@@ -423,8 +426,26 @@ protected:
     bool loadedCellRange(int rawRow, int rawCol, qint64 &start, qint64 &end) const;
     // The file positions of a loaded row's first cells as loadedRowSpan takes them.
     bool loadedRowRange(int rawRow, int &cells, qint64 &start, qint64 &end) const;
-    // The load frame and steps for a storage that reads its file its own way.
-    bool guardedLoad(const std::function<bool()> &load);
+    // The reader a load takes, by the delimiter's length and the code unit's.
+    enum class LoadKind { OneByte, NoDelimiter, MultiByte, NoDelimiterMultiByte, LongDelimiter };
+    // The kind for the settings; multiByte: as the multi-byte entry point asks, even for an
+    // encoding of one-byte units.
+    LoadKind loadKindFor(bool multiByte) const;
+    // The load of a kind in this storage's way of reading its file, inside the load frame.
+    virtual bool loadOfKind(LoadKind kind);
+    // What a load reads of fileSize: a preview's first bytes, in whole units of unit bytes.
+    struct LoadSpan
+    {
+        qint64 toRead = 0;
+        int mib = 0;
+        bool reporting = false;
+    };
+    // Also marks the load partial when it reads less than the file.
+    LoadSpan planLoadSpan(int unit);
+    // False where the parse was cancelled or failed (with error as the reason); a row limit
+    // leaves a partial table.
+    bool acceptParseOutcome(CsvLoadOutcome outcome, const QString &error);
+    // The load steps for a storage that reads its file its own way.
     void beginLoadProgress(bool pause);
     void endLoad(int rows, int cols, bool reporting, int mib);
     // The long-delimiter parse of size bytes from read, after reset and open; keepBytes
@@ -448,10 +469,7 @@ private:
     CellSpan bufferSpan(bool found, qint64 start, qint64 end, const char *&data,
                         qint64 &size) const;
 
-    enum class WholeFileKind { OneByte, NoDelimiter, MultiByte, NoDelimiterMultiByte };
-
-    bool dispatchLoad();
-    bool loadWholeFile(WholeFileKind kind);
+    bool loadWholeFile(LoadKind kind);
     bool loadLongDelimiterStream();
     bool runGuarded(const std::function<bool()> &load);
     void startLoadProgress(bool pause);

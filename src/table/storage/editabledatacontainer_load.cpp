@@ -325,33 +325,73 @@ qint64 EditableDataContainer::estimateRowCount(qint64 totalBytes, qint64 bytesCo
 
 bool EditableDataContainer::loadCSV()
 {
-    return runGuarded([this] { return dispatchLoad(); });
+    return runGuarded([this] { return loadOfKind(loadKindFor(false)); });
 }
 
 bool EditableDataContainer::loadCSVLongDelimiter()
 {
-    return runGuarded([this] { return loadLongDelimiterStream(); });
+    return runGuarded([this] { return loadOfKind(LoadKind::LongDelimiter); });
 }
 
 bool EditableDataContainer::loadCSVNoDelimiter()
 {
-    return runGuarded([this] { return loadWholeFile(WholeFileKind::NoDelimiter); });
+    return runGuarded([this] { return loadOfKind(LoadKind::NoDelimiter); });
 }
 
 bool EditableDataContainer::loadCSVMultiByte()
 {
-    return runGuarded([this] {
-        if (qint64(encodedDelimiterOpen.size()) > codeUnitSize)
-            return loadLongDelimiterStream();
-        if (encodedDelimiterOpen.empty())
-            return loadWholeFile(WholeFileKind::NoDelimiterMultiByte);
-        return loadWholeFile(WholeFileKind::MultiByte);
-    });
+    return runGuarded([this] { return loadOfKind(loadKindFor(true)); });
 }
 
 bool EditableDataContainer::loadCSVNoDelimiterMultiByte()
 {
-    return runGuarded([this] { return loadWholeFile(WholeFileKind::NoDelimiterMultiByte); });
+    return runGuarded([this] { return loadOfKind(LoadKind::NoDelimiterMultiByte); });
+}
+
+EditableDataContainer::LoadKind EditableDataContainer::loadKindFor(bool multiByte) const
+{
+    if (qint64(encodedDelimiterOpen.size()) > codeUnitSize)
+        return LoadKind::LongDelimiter;
+    const bool wide = multiByte || codeUnitSize > 1;
+    if (encodedDelimiterOpen.empty())
+        return wide ? LoadKind::NoDelimiterMultiByte : LoadKind::NoDelimiter;
+    return wide ? LoadKind::MultiByte : LoadKind::OneByte;
+}
+
+bool EditableDataContainer::loadOfKind(LoadKind kind)
+{
+    return kind == LoadKind::LongDelimiter ? loadLongDelimiterStream() : loadWholeFile(kind);
+}
+
+EditableDataContainer::LoadSpan EditableDataContainer::planLoadSpan(int unit)
+{
+    LoadSpan span;
+    span.mib = int(std::min<qint64>(fileSize / mebibyte, INT_MAX));
+    if (preview)
+        span.mib = std::min(span.mib, 5);
+    else
+        span.reporting = fileSize >= progressMinimumBytes;
+    span.toRead = preview ? std::min(fileSize, previewBytes) : fileSize;
+    if (unit > 1 && span.toRead >= unit)
+        span.toRead -= span.toRead % unit;
+    partialLoad = span.toRead < fileSize;
+    return span;
+}
+
+bool EditableDataContainer::acceptParseOutcome(CsvLoadOutcome outcome, const QString &error)
+{
+    switch (outcome) {
+    case CsvLoadOutcome::Cancelled:
+        return false;
+    case CsvLoadOutcome::Failed:
+        return failLoad(error);
+    case CsvLoadOutcome::RowLimit:
+        partialLoad = true;
+        break;
+    case CsvLoadOutcome::Running:
+        break;
+    }
+    return true;
 }
 
 // Every entry point: the parameters checked once, every failure turned into false with a
@@ -386,17 +426,6 @@ bool EditableDataContainer::runGuarded(const std::function<bool()> &load)
     return ok;
 }
 
-bool EditableDataContainer::dispatchLoad()
-{
-    if (qint64(encodedDelimiterOpen.size()) > codeUnitSize)
-        return loadCSVLongDelimiter();
-    if (codeUnitSize > 1)
-        return loadCSVMultiByte();
-    if (encodedDelimiterOpen.empty())
-        return loadCSVNoDelimiter();
-    return loadWholeFile(WholeFileKind::OneByte);
-}
-
 void EditableDataContainer::startLoadProgress(bool pause)
 {
     progressHandshake(
@@ -416,7 +445,7 @@ template<class Scanner> CsvLoadRun::Outcome parseAll(CsvLoadRun &run, Scanner &s
 
 } // namespace
 
-bool EditableDataContainer::loadWholeFile(WholeFileKind kind)
+bool EditableDataContainer::loadWholeFile(LoadKind kind)
 {
     QFile file;
     QString reason;
@@ -431,22 +460,14 @@ bool EditableDataContainer::loadWholeFile(WholeFileKind kind)
         finishLoad(0, 0, false, 0);
         return true;
     }
-    int mib = int(std::min<qint64>(fileSize / mebibyte, INT_MAX));
-    bool reporting = false;
-    if (preview)
-        mib = std::min(mib, 5);
-    else
-        reporting = fileSize >= progressMinimumBytes;
+    const bool multiByte = kind == LoadKind::MultiByte || kind == LoadKind::NoDelimiterMultiByte;
+    const int unit = multiByte ? codeUnitSize : 1;
+    const LoadSpan span = planLoadSpan(unit);
+    const int mib = span.mib;
+    const bool reporting = span.reporting;
+    const qint64 toRead = span.toRead;
     if (reporting)
         startLoadProgress(true);
-
-    const bool multiByte
-        = kind == WholeFileKind::MultiByte || kind == WholeFileKind::NoDelimiterMultiByte;
-    const int unit = multiByte ? codeUnitSize : 1;
-    qint64 toRead = preview ? std::min(fileSize, previewBytes) : fileSize;
-    if (unit > 1 && toRead >= unit)
-        toRead -= toRead % unit;
-    partialLoad = toRead < fileSize;
 
     int lastPercent = 0;
     auto failReadAll = [this](const CsvParallelScan::PieceReader &reader, qint64 length) {
@@ -499,7 +520,7 @@ bool EditableDataContainer::loadWholeFile(WholeFileKind kind)
     blockBases.push_back(start);
 
     const qint64 length = qint64(buffer.size());
-    const bool withDelimiter = kind == WholeFileKind::OneByte || kind == WholeFileKind::MultiByte;
+    const bool withDelimiter = kind == LoadKind::OneByte || kind == LoadKind::MultiByte;
     const bool quoting = withDelimiter && parsingStandard != DELIMITER;
     const CsvScan::Specials specials = CsvScan::specialsOf(*this, withDelimiter);
     const CsvScan::Charset charset = CsvScan::charsetFor(encoding);
@@ -561,17 +582,8 @@ bool EditableDataContainer::loadWholeFile(WholeFileKind kind)
         columns = run.columns();
         errorText = run.errorText();
     }
-    switch (outcome) {
-    case CsvLoadRun::Outcome::Cancelled:
+    if (!acceptParseOutcome(outcome, errorText))
         return false;
-    case CsvLoadRun::Outcome::Failed:
-        return failLoad(errorText);
-    case CsvLoadRun::Outcome::RowLimit:
-        partialLoad = true;
-        break;
-    case CsvLoadRun::Outcome::Running:
-        break;
-    }
     if (reporting && lastPercent < 95) {
         lastPercent = 95;
         emitLoadProgress(95, 100, mib);
@@ -602,14 +614,10 @@ bool EditableDataContainer::parseLongDelimiter(qint64 size,
     fileSize = std::max<qint64>(size, 0);
     delimiterLength = int(encodedDelimiterOpen.size());
     const int unit = codeUnitSize;
-    qint64 toRead = preview ? std::min(fileSize, previewBytes) : fileSize;
-    if (unit > 1 && toRead >= unit)
-        toRead -= toRead % unit;
-    partialLoad = toRead < fileSize;
-    const bool reporting = !preview && fileSize >= progressMinimumBytes;
-    int mib = int(std::min<qint64>(fileSize / mebibyte, INT_MAX));
-    if (preview)
-        mib = std::min(mib, 5);
+    const LoadSpan span = planLoadSpan(unit);
+    const qint64 toRead = span.toRead;
+    const bool reporting = span.reporting;
+    const int mib = span.mib;
     if (reporting)
         Q_EMIT startProgressUpdateSignal();
     if (toRead == 0) {
@@ -641,24 +649,10 @@ bool EditableDataContainer::parseLongDelimiter(qint64 size,
     QString error;
     const CsvLoadRun::Outcome outcome = streamCsv(*this, run, input, lastPercent, error);
     lineEndingsSeen |= run.lineEndingBits();
-    switch (outcome) {
-    case CsvLoadRun::Outcome::Cancelled:
+    if (!acceptParseOutcome(outcome, error))
         return false;
-    case CsvLoadRun::Outcome::Failed:
-        return failLoad(error);
-    case CsvLoadRun::Outcome::RowLimit:
-        partialLoad = true;
-        break;
-    case CsvLoadRun::Outcome::Running:
-        break;
-    }
     finishLoad(run.rows(), run.columns(), reporting, mib);
     return true;
-}
-
-bool EditableDataContainer::guardedLoad(const std::function<bool()> &load)
-{
-    return runGuarded(load);
 }
 
 void EditableDataContainer::beginLoadProgress(bool pause)

@@ -902,15 +902,7 @@ void StreamEditDataContainer::reset()
 
 bool StreamEditDataContainer::loadCSV()
 {
-    const bool ok = guardedLoad([this] {
-        if (qint64(encodedDelimiterOpen.size()) > codeUnitSize)
-            return loadCSVLongDelimiter();
-        if (codeUnitSize > 1)
-            return loadCSVMultiByte();
-        if (encodedDelimiterOpen.empty())
-            return loadCSVNoDelimiter();
-        return loadBlocks(BlockKind::OneByte);
-    });
+    const bool ok = EditableDataContainer::loadCSV();
     // A load that digested every byte of the source knows what a later save must still find.
     loadedDigest = ok && !preview && !partialLoad ? sourceDigestValue : QByteArray();
     // Only the first load after a save may take the save's digest.
@@ -918,30 +910,9 @@ bool StreamEditDataContainer::loadCSV()
     return ok;
 }
 
-bool StreamEditDataContainer::loadCSVLongDelimiter()
+bool StreamEditDataContainer::loadOfKind(LoadKind kind)
 {
-    return guardedLoad([this] { return loadLongDelimiter(); });
-}
-
-bool StreamEditDataContainer::loadCSVNoDelimiter()
-{
-    return guardedLoad([this] { return loadBlocks(BlockKind::NoDelimiter); });
-}
-
-bool StreamEditDataContainer::loadCSVMultiByte()
-{
-    return guardedLoad([this] {
-        if (qint64(encodedDelimiterOpen.size()) > codeUnitSize)
-            return loadLongDelimiter();
-        if (encodedDelimiterOpen.empty())
-            return loadBlocks(BlockKind::NoDelimiterMultiByte);
-        return loadBlocks(BlockKind::MultiByte);
-    });
-}
-
-bool StreamEditDataContainer::loadCSVNoDelimiterMultiByte()
-{
-    return guardedLoad([this] { return loadBlocks(BlockKind::NoDelimiterMultiByte); });
+    return kind == LoadKind::LongDelimiter ? loadLongDelimiter() : loadBlocks(kind);
 }
 
 bool StreamEditDataContainer::openForLoad()
@@ -977,7 +948,7 @@ bool StreamEditDataContainer::loadLongDelimiter()
     return ok;
 }
 
-bool StreamEditDataContainer::loadBlocks(BlockKind kind)
+bool StreamEditDataContainer::loadBlocks(LoadKind kind)
 {
     if (!openForLoad())
         return false;
@@ -985,28 +956,21 @@ bool StreamEditDataContainer::loadBlocks(BlockKind kind)
         endLoad(0, 0, false, 0);
         return true;
     }
-    const bool multiByte = kind == BlockKind::MultiByte || kind == BlockKind::NoDelimiterMultiByte;
+    const bool multiByte = kind == LoadKind::MultiByte || kind == LoadKind::NoDelimiterMultiByte;
     const int unit = multiByte ? codeUnitSize : 1;
-    int mib = int(std::min<qint64>(fileSize / mebibyte, INT_MAX));
-    bool reporting = false;
-    if (preview)
-        mib = std::min(mib, 5);
-    else
-        reporting = fileSize >= progressMinimumBytes;
+    const LoadSpan span = planLoadSpan(unit);
+    const int mib = span.mib;
+    const bool reporting = span.reporting;
+    const qint64 toRead = span.toRead;
     if (reporting)
         beginLoadProgress(true);
-
-    qint64 toRead = preview ? std::min(fileSize, previewBytes) : fileSize;
-    if (unit > 1 && toRead >= unit)
-        toRead -= toRead % unit;
-    partialLoad = toRead < fileSize;
     qint64 block = std::max<qint64>(1, std::min(toRead, preview ? previewBytes : loadBlockBytes));
     if (unit > 1 && toRead >= unit)
         block = std::max<qint64>(unit, block - block % unit);
     delimiterLength = unit;
     blockBases.push_back(0);
 
-    const bool withDelimiter = kind == BlockKind::OneByte || kind == BlockKind::MultiByte;
+    const bool withDelimiter = kind == LoadKind::OneByte || kind == LoadKind::MultiByte;
     const bool quoting = withDelimiter && parsingStandard != DELIMITER;
     // The split load walks the bytes twice beside the hash, where the sequential one walks
     // them once as it hashes them: on two threads it was slower (1 GiB, 10 columns: 2.16 s
@@ -1042,17 +1006,8 @@ bool StreamEditDataContainer::loadBlocks(BlockKind kind)
         sourceFile.seek(0);
     }
     lineEndingsSeen |= run.lineEndingBits();
-    switch (outcome) {
-    case CsvLoadRun::Outcome::Cancelled:
+    if (!acceptParseOutcome(outcome, error))
         return false;
-    case CsvLoadRun::Outcome::Failed:
-        return failLoad(error);
-    case CsvLoadRun::Outcome::RowLimit:
-        partialLoad = true;
-        break;
-    case CsvLoadRun::Outcome::Running:
-        break;
-    }
     endLoad(run.rows(), run.columns(), false, mib);
     if (outcome == CsvLoadRun::Outcome::Running && !knownDigest.isEmpty())
         sourceDigestValue = knownDigest;

@@ -140,10 +140,6 @@ public:
               const std::vector<int> &skipCols) override;
     bool fileBytes(FileBuffer &out) const override;
     QString sourceFilePath() const override;
-    bool loadCSVLongDelimiter() override;
-    bool loadCSVNoDelimiter() override;
-    bool loadCSVMultiByte() override;
-    bool loadCSVNoDelimiterMultiByte() override;
     bool commitSaveFile(QSaveFile &file) override;
     void reset() override;
     bool cellByteRange(int rawRow, int rawCol, qint64 &start, qint64 &end) const override;
@@ -216,9 +212,8 @@ private:
     // The source's bytes [start, end) where found, as window holds them or reads them in.
     CellSpan rangeSpan(bool found, qint64 start, qint64 end, SourceWindow *window,
                        const char *&data, qint64 &size) const;
-    enum class BlockKind { OneByte, NoDelimiter, MultiByte, NoDelimiterMultiByte };
-
-    bool loadBlocks(BlockKind kind);
+    bool loadOfKind(LoadKind kind) override;
+    bool loadBlocks(LoadKind kind);
     // loadBlocks' parse split over the thread pool, each job reading its own stretch.
     // The descriptor of the open source (-1 without one), for reads at a position.
     int sourceHandle();

@@ -1,6 +1,7 @@
 #include "table/undo/applyfilterscommand.h"
 
 #include "core/utilities_references.h"
+#include "table/model/maincellposition.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/tableundocommandscope.h"
 
@@ -83,16 +84,7 @@ Range ApplyFiltersCommand::mainCellFromRawRanges(const TableModel *model,
     const auto holder = std::find_if(rawRanges.begin(), rawRanges.end(),
                                      [](const Range &range) { return range.hasMainCell; });
     if (holder != rawRanges.end()) {
-        const Range &range = *holder;
-        cell = Range(range.startRow, range.startCol, 0);
-        if (range.type == RangeType::Row) {
-            cell.startCol += range.mainCellOffset;
-        } else if (range.type == RangeType::Column) {
-            cell.startRow += range.mainCellOffset;
-        } else if (range.type == RangeType::Block) {
-            cell.startRow += range.mainCellRowOffset;
-            cell.startCol += range.mainCellColOffset;
-        }
+        cell = mainCellRange(*holder, 0);
     } else if (!rawRanges.empty()) {
         cell = Range(rawRanges.front().startRow, rawRanges.front().startCol, 0);
     }

@@ -77,9 +77,9 @@ RemoveAllFilteredOutAndHiddenDataCommand::RemoveAllFilteredOutAndHiddenDataComma
                 weights.push_back(weight);
         }
         if (!model->progressDialog) {
-            model->initCellOperation(QCoreApplication::translate(
-                                         "UndoCommands", "Removing filtered/hidden data..."),
-                                     StructureUndo::planFromWeights(weights), false, true);
+            model->initCellOperation(
+                QCoreApplication::translate("UndoCommands", "Removing filtered/hidden data..."),
+                StructureUndo::planFromWeights(weights), false, true);
             operationOpen = model->progressDialog != nullptr;
         }
     }
@@ -97,18 +97,10 @@ RemoveAllFilteredOutAndHiddenDataCommand::RemoveAllFilteredOutAndHiddenDataComma
             removedRows.reserve(concealedRows.size());
             for (const int row : concealedRows) {
                 RemovedRowData record;
-                record.rawRow = row;
-                int storageRow = -1;
-                if (!storage->captureRemovedRowCells(row, storageRow, record.editedCells,
-                                                     record.addedCells)) {
+                if (!StructureUndo::captureLinkedRow(*storage, row, record)) {
                     captured = false;
                     break;
                 }
-                record.storageRow = storageRow;
-                if (!storage->isLoadedRow(row))
-                    record.kind = 3;
-                else
-                    record.kind = record.editedCells.empty() && record.addedCells.empty() ? 1 : 2;
                 removedRows.push_back(std::move(record));
             }
         } else {
@@ -184,14 +176,8 @@ bool RemoveAllFilteredOutAndHiddenDataCommand::removeRowsPending()
         = whole ? concealedRowRuns : runsOf(removedRows, 0, rowsOut.appliedFrom, rowOf);
     const int n = int(rowsOut.appliedFrom);
     EditableDataContainer *storage = model->tableData.editableContainer();
-    if (linkRows && storage) {
-        // Other edits may have moved a row's storage row since the capture.
-        for (std::size_t k = 0; k < rowsOut.appliedFrom; ++k) {
-            RemovedRowData &record = removedRows[k];
-            if (record.kind == 2 || record.kind == 3)
-                record.storageRow = storage->rawRowIndex(record.rawRow);
-        }
-    }
+    if (linkRows)
+        StructureUndo::refreshStorageRows(storage, removedRows, rowsOut.appliedFrom);
     const std::vector<RemovedRowData> linked
         = linkRows ? linkedRowsNow(0, rowsOut.appliedFrom) : std::vector<RemovedRowData>();
     int gone = 0;
@@ -203,8 +189,10 @@ bool RemoveAllFilteredOutAndHiddenDataCommand::removeRowsPending()
             ? std::vector<RemovedRowData>()
             : StructureUndo::slice(removedRows, 0, rowsOut.appliedFrom);
         const int before = model->getDataRowCount();
-        done = model->removeRowsByBlocks(linkRows ? linked : whole ? removedRows : part, runs,
-                                         true);
+        done = model->removeRowsByBlocks(linkRows    ? linked
+                                             : whole ? removedRows
+                                                     : part,
+                                         runs, true);
         if (!done) {
             if (model->getDataRowCount() != before)
                 rowsOut.appliedFrom = 0;
@@ -213,22 +201,7 @@ bool RemoveAllFilteredOutAndHiddenDataCommand::removeRowsPending()
         rowsOut.appliedFrom = 0;
         gone = n;
     } else if (linkRows) {
-        while (!rowsOut.allApplied()) {
-            const RemovedRowData &record = linked[rowsOut.appliedFrom - 1];
-            const bool release = storage && (record.kind == 2 || record.kind == 3);
-            const bool released = release
-                && storage->releaseRemovedRowCells(record.storageRow, record.editedCells,
-                                                   record.addedCells);
-            if (!model->removeDataRows(record.rawRow, 1)) {
-                if (released)
-                    storage->restoreRemovedRowCells(record.storageRow, record.editedCells,
-                                                    record.addedCells);
-                done = false;
-                break;
-            }
-            --rowsOut.appliedFrom;
-            ++gone;
-        }
+        done = StructureUndo::removeRowsOneByOne(*model, linked, rowsOut, gone);
     } else {
         for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
             const int length = run->second - run->first + 1;
@@ -281,8 +254,8 @@ bool RemoveAllFilteredOutAndHiddenDataCommand::removeColsPending()
     return done;
 }
 
-std::vector<RemovedRowData> RemoveAllFilteredOutAndHiddenDataCommand::linkedRowsNow(
-    std::size_t from, std::size_t to) const
+std::vector<RemovedRowData>
+RemoveAllFilteredOutAndHiddenDataCommand::linkedRowsNow(std::size_t from, std::size_t to) const
 {
     std::vector<RemovedRowData> records = StructureUndo::slice(removedRows, from, to);
     // Columns in the table now are a head of the column records.
@@ -343,8 +316,8 @@ bool RemoveAllFilteredOutAndHiddenDataCommand::restoreRows()
     if (large && !concealedRowRuns.empty()) {
         model->progressPlan.nextProgressStep();
         model->updateProgress(0.0f);
-        const IntPairVec runs = plain ? concealedRowRuns
-                                      : runsOf(records, 0, records.size(), rowOf);
+        const IntPairVec runs
+            = plain ? concealedRowRuns : runsOf(records, 0, records.size(), rowOf);
         done = model->restoreRemovedRowsByBlocks(records, runs, true);
         back = std::max(0, model->getDataRowCount() - before);
         rowsOut.appliedFrom = std::min(rowsOut.size, rowsOut.appliedFrom + std::size_t(back));
@@ -352,38 +325,8 @@ bool RemoveAllFilteredOutAndHiddenDataCommand::restoreRows()
             return false;
         rowsOut.appliedFrom = rowsOut.size;
         back = int(records.size());
-    } else if (linkRows) {
-        EditableDataContainer *storage = model->tableData.editableContainer();
-        for (const RemovedRowData &record : records) {
-            if (!model->reinsertDataRow(record.rawRow, record.storageRow)) {
-                done = false;
-                break;
-            }
-            ++rowsOut.appliedFrom;
-            ++back;
-            if (record.kind != 1 && storage
-                && !storage->restoreRemovedRowCells(record.storageRow, record.editedCells,
-                                                    record.addedCells)) {
-                done = false;
-                break;
-            }
-        }
     } else {
-        for (const RemovedRowData &record : records) {
-            if (!model->insertDataRow(record.rawRow, record.cells)) {
-                done = false;
-                break;
-            }
-            ++rowsOut.appliedFrom;
-            ++back;
-            // The copy comes back as a new line: what it held in lines out of the table with
-            // their storage kept goes into it, where their undo reads it.
-            if (!model->tableData.restoreUnlinkedCells(Axis::Row, record.rawRow,
-                                                       record.unlinkedCells)) {
-                done = false;
-                break;
-            }
-        }
+        done = StructureUndo::restoreRowsOneByOne(*model, records, 0, rowsOut, back);
     }
     StructureUndo::announceInserted(*model, Axis::Row, back);
     return done;
@@ -446,7 +389,8 @@ void RemoveAllFilteredOutAndHiddenDataCommand::redo()
         return;
     TableUndoCommandScope scope(this, false);
     // After a stopped undo only what it took back comes again.
-    if (StructureUndo::rollbackFinds(*this, false, firstRedoDone, rowsOut.allApplied() && colsOut.allApplied()))
+    if (StructureUndo::rollbackFinds(*this, false, firstRedoDone,
+                                     rowsOut.allApplied() && colsOut.allApplied()))
         return;
     if (operationOpen)
         model->disableCellOperationCancel();
@@ -478,9 +422,9 @@ void RemoveAllFilteredOutAndHiddenDataCommand::undo()
             if (weight > 0)
                 weights.push_back(weight);
         }
-        model->initCellOperation(QCoreApplication::translate(
-                                     "UndoCommands", "Undoing removed filtered/hidden data..."),
-                                 StructureUndo::planFromWeights(weights), true, true);
+        model->initCellOperation(
+            QCoreApplication::translate("UndoCommands", "Undoing removed filtered/hidden data..."),
+            StructureUndo::planFromWeights(weights), true, true);
         operationOpen = model->progressDialog != nullptr;
     }
     if (!restoreRows() || !restoreCols()) {

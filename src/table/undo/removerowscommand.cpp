@@ -70,17 +70,9 @@ void RemoveRowsCommand::construct()
 
 bool RemoveRowsCommand::captureLinked(int row)
 {
-    EditableDataContainer *storage = container();
     RemovedRowData record;
-    record.rawRow = row;
-    int storageRow = -1;
-    if (!storage->captureRemovedRowCells(row, storageRow, record.editedCells, record.addedCells))
+    if (!StructureUndo::captureLinkedRow(*container(), row, record))
         return false;
-    record.storageRow = storageRow;
-    if (!storage->isLoadedRow(row))
-        record.kind = 3;
-    else
-        record.kind = record.editedCells.empty() && record.addedCells.empty() ? 1 : 2;
     removedRows.push_back(std::move(record));
     return true;
 }
@@ -119,15 +111,7 @@ bool RemoveRowsCommand::removePending()
 {
     if (removed.allApplied())
         return true;
-    EditableDataContainer *storage = container();
-    if (storage) {
-        // Other edits may have moved a row's storage row since the capture.
-        for (std::size_t k = 0; k < removed.appliedFrom; ++k) {
-            RemovedRowData &record = removedRows[k];
-            if (record.kind == 2 || record.kind == 3)
-                record.storageRow = storage->rawRowIndex(record.rawRow);
-        }
-    }
+    StructureUndo::refreshStorageRows(container(), removedRows, removed.appliedFrom);
     if (large) {
         CellOperationGuard operation(
             model, true, QCoreApplication::translate("UndoCommands", "Removing rows..."), {}, true);
@@ -150,23 +134,7 @@ bool RemoveRowsCommand::removePending()
         return done;
     }
     int gone = 0;
-    bool done = true;
-    while (!removed.allApplied()) {
-        const RemovedRowData &record = removedRows[removed.appliedFrom - 1];
-        bool released = false;
-        if (storage && (record.kind == 2 || record.kind == 3))
-            released = storage->releaseRemovedRowCells(record.storageRow, record.editedCells,
-                                                       record.addedCells);
-        if (!model->removeDataRows(record.rawRow, 1)) {
-            if (released)
-                storage->restoreRemovedRowCells(record.storageRow, record.editedCells,
-                                                record.addedCells);
-            done = false;
-            break;
-        }
-        --removed.appliedFrom;
-        ++gone;
-    }
+    const bool done = StructureUndo::removeRowsOneByOne(*model, removedRows, removed, gone);
     // Also after a stop: the display shows what the table holds.
     StructureUndo::announceRemoved(*model, Axis::Row, gone);
     return done;
@@ -201,34 +169,9 @@ bool RemoveRowsCommand::restoreRemoved()
         StructureUndo::announceInserted(*model, Axis::Row, int(records.size()));
         return true;
     }
-    EditableDataContainer *storage = container();
     int back = 0;
-    while (!removed.noneApplied()) {
-        const RemovedRowData &record = removedRows[removed.appliedFrom];
-        bool inserted = false;
-        bool cellsBack = true;
-        if (record.kind == 0) {
-            inserted = model->insertDataRow(record.rawRow, record.cells);
-            if (inserted)
-                cellsBack = model->tableData.restoreUnlinkedCells(Axis::Row, record.rawRow,
-                                                                  record.unlinkedCells);
-        } else {
-            inserted = model->reinsertDataRow(record.rawRow, record.storageRow);
-            if (inserted && record.kind != 1 && storage)
-                cellsBack = storage->restoreRemovedRowCells(record.storageRow, record.editedCells,
-                                                            record.addedCells);
-        }
-        if (!inserted) {
-            done = false;
-            break;
-        }
-        ++removed.appliedFrom;
-        ++back;
-        if (!cellsBack) {
-            done = false;
-            break;
-        }
-    }
+    done = StructureUndo::restoreRowsOneByOne(*model, removedRows, removed.appliedFrom, removed,
+                                              back);
     StructureUndo::announceInserted(*model, Axis::Row, back);
     return done;
 }

@@ -1,6 +1,7 @@
 #include "table/undo/sortcommand.h"
 
 #include "core/utilities_references.h"
+#include "table/model/maincellposition.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/storeddatasize.h"
 #include "table/undo/tableundocommandscope.h"
@@ -33,19 +34,10 @@ Range mainCellOfRanges(const RangeVector &ranges)
     for (const Range &range : ranges) {
         if (!range.hasMainCell || range.type == RangeType::None)
             continue;
-        qint64 row = range.startRow;
-        qint64 col = range.startCol;
-        if (range.type == RangeType::Row) {
-            col += range.mainCellOffset;
-        } else if (range.type == RangeType::Column) {
-            row += range.mainCellOffset;
-        } else if (range.type == RangeType::Block) {
-            row += range.mainCellRowOffset;
-            col += range.mainCellColOffset;
-        }
-        if (row < 0 || col < 0 || row > INT_MAX || col > INT_MAX)
+        const CellPosition cell = mainCellPosition(range);
+        if (cell.row < 0 || cell.col < 0 || cell.row > INT_MAX || cell.col > INT_MAX)
             return Range();
-        return Range(int(row), int(col), range.indexType);
+        return Range(int(cell.row), int(cell.col), range.indexType);
     }
     return Range();
 }
@@ -254,8 +246,7 @@ void SortCommand::finish(bool undoing)
     // The model moved its concealed lines with their data; the document conceals the same
     // lines again. Filtering anew instead would hide lines an edit added while they showed,
     // and that edit's undo could no longer find them.
-    model->restoreFilterState(model->filters, model->filteredOutRows, model->filteredOutCols,
-                              true);
+    model->restoreFilterState(model->filters, model->filteredOutRows, model->filteredOutCols, true);
     if (undoing) {
         restoreColumnSortIndicator();
         restoreRowSortIndicator();
@@ -280,8 +271,7 @@ void SortCommand::rollBack(bool undoing)
     }
     model->incompleteChange = false;
     Q_EMIT model->enforceAutoFitRowHeightsAllSignal();
-    model->restoreFilterState(model->filters, model->filteredOutRows, model->filteredOutCols,
-                              true);
+    model->restoreFilterState(model->filters, model->filteredOutRows, model->filteredOutCols, true);
     restoreColumnSortIndicator();
     restoreRowSortIndicator();
     Q_EMIT model->updateFindReplaceMatchesSignal();

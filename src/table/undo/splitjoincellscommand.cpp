@@ -1,5 +1,6 @@
 #include "table/undo/splitjoincellscommand.h"
 
+#include "table/model/maincellposition.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/cellmoves.h"
 #include "table/undo/cellrunrecorder.h"
@@ -192,17 +193,7 @@ bool SplitJoinCellsCommand::prepare(const Worker::ProgressCallback &progress)
     for (const Range &range : ranges) {
         if (!range.hasMainCell)
             continue;
-        main = Range(range.startRow, range.startCol, 1);
-        if (range.type == RangeType::Row)
-            main.startCol += range.mainCellOffset;
-        else if (range.type == RangeType::Column)
-            main.startRow += range.mainCellOffset;
-        else if (range.type == RangeType::Block) {
-            main.startRow += range.mainCellRowOffset;
-            main.startCol += range.mainCellColOffset;
-        }
-        main.endRow = main.startRow;
-        main.endCol = main.startCol;
+        main = mainCellRange(range, 1);
         break;
     }
     Range newMain = main;

@@ -251,4 +251,80 @@ void finishRemovalRun(TableUndoCommand &command, Axis axis, const IntPairVec &se
     finishRun(command, false);
 }
 
+bool captureLinkedRow(EditableDataContainer &storage, int row, RemovedRowData &record)
+{
+    record.rawRow = row;
+    int storageRow = -1;
+    if (!storage.captureRemovedRowCells(row, storageRow, record.editedCells, record.addedCells))
+        return false;
+    record.storageRow = storageRow;
+    if (!storage.isLoadedRow(row))
+        record.kind = 3;
+    else
+        record.kind = record.editedCells.empty() && record.addedCells.empty() ? 1 : 2;
+    return true;
+}
+
+void refreshStorageRows(EditableDataContainer *storage, std::vector<RemovedRowData> &records,
+                        std::size_t count)
+{
+    if (!storage)
+        return;
+    for (std::size_t k = 0; k < count && k < records.size(); ++k) {
+        RemovedRowData &record = records[k];
+        if (record.kind == 2 || record.kind == 3)
+            record.storageRow = storage->rawRowIndex(record.rawRow);
+    }
+}
+
+bool removeRowsOneByOne(TableModel &model, const std::vector<RemovedRowData> &records,
+                        StructureStage &stage, int &gone)
+{
+    EditableDataContainer *storage = model.tableData.editableContainer();
+    while (!stage.allApplied() && stage.appliedFrom <= records.size()) {
+        const RemovedRowData &record = records[stage.appliedFrom - 1];
+        const bool released = storage && (record.kind == 2 || record.kind == 3)
+            && storage->releaseRemovedRowCells(record.storageRow, record.editedCells,
+                                               record.addedCells);
+        if (!model.removeDataRows(record.rawRow, 1)) {
+            if (released)
+                storage->restoreRemovedRowCells(record.storageRow, record.editedCells,
+                                                record.addedCells);
+            return false;
+        }
+        --stage.appliedFrom;
+        ++gone;
+    }
+    return stage.allApplied();
+}
+
+bool restoreRowsOneByOne(TableModel &model, const std::vector<RemovedRowData> &records,
+                         std::size_t first, StructureStage &stage, int &back)
+{
+    EditableDataContainer *storage = model.tableData.editableContainer();
+    for (std::size_t k = first; k < records.size() && !stage.noneApplied(); ++k) {
+        const RemovedRowData &record = records[k];
+        bool cellsBack = true;
+        if (record.kind == 0) {
+            if (!model.insertDataRow(record.rawRow, record.cells))
+                return false;
+            // The copy comes back as a new line: what it held in lines out of the table with
+            // their storage kept goes into it, where their undo reads it.
+            cellsBack = model.tableData.restoreUnlinkedCells(Axis::Row, record.rawRow,
+                                                             record.unlinkedCells);
+        } else {
+            if (!model.reinsertDataRow(record.rawRow, record.storageRow))
+                return false;
+            if (record.kind != 1 && storage)
+                cellsBack = storage->restoreRemovedRowCells(record.storageRow, record.editedCells,
+                                                            record.addedCells);
+        }
+        ++stage.appliedFrom;
+        ++back;
+        if (!cellsBack)
+            return false;
+    }
+    return true;
+}
+
 } // namespace StructureUndo

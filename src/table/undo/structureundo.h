@@ -4,12 +4,15 @@
 #include "core/range.h"
 #include "core/sortkeytypes.h"
 #include "core/utilities_references.h"
+#include "table/document/tabledatarecords.h"
+#include "table/undo/structurestage.h"
 
 #include <QtGlobal>
 
 #include <vector>
 
 class ConcealedLines;
+class EditableDataContainer;
 class TableModel;
 class TableUndoCommand;
 
@@ -99,5 +102,23 @@ std::vector<T> slice(const std::vector<T> &items, std::size_t from, std::size_t 
 {
     return std::vector<T>(items.begin() + std::ptrdiff_t(from), items.begin() + std::ptrdiff_t(to));
 }
+
+// The record of a row whose storage stays put: its edits taken off the storage row and its
+// kind (3 added, 2 loaded with edits, 1 loaded as in the file); false where storage refused.
+bool captureLinkedRow(EditableDataContainer &storage, int row, RemovedRowData &record);
+// Other edits may have moved a row's storage row since the capture: the first count records
+// of kinds 2 and 3 take it up again from storage.
+void refreshStorageRows(EditableDataContainer *storage, std::vector<RemovedRowData> &records,
+                        std::size_t count);
+// Takes the applied-to-be rows out one at a time from the last, records[stage.appliedFrom - 1]
+// down to records[0], releasing a linked row's edits first and giving them back where the
+// removal failed; gone counts the rows taken. False where one failed.
+bool removeRowsOneByOne(TableModel &model, const std::vector<RemovedRowData> &records,
+                        StructureStage &stage, int &gone);
+// Puts the records back one at a time from records[first] on, each advancing the stage:
+// the cells themselves for kind 0, else the storage row and its edits; back counts the rows
+// back. False where one failed.
+bool restoreRowsOneByOne(TableModel &model, const std::vector<RemovedRowData> &records,
+                         std::size_t first, StructureStage &stage, int &back);
 
 } // namespace StructureUndo
