@@ -12,7 +12,7 @@
 #include "benchsupport.h"
 #include "core/threadpool.h"
 #include "csvgenerator.h"
-#include "guistallmeter.h"
+#include "windowbench.h"
 
 #include "launcher/launcher.h"
 #include "mainwindow/mainwindow.h"
@@ -40,45 +40,8 @@
 
 namespace {
 
-constexpr qint64 timeoutMs = 600000;
-
-bool runUntil(const std::function<bool()> &done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QEventLoop loop;
-    QTimer poll;
-    poll.setTimerType(Qt::PreciseTimer);
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || timer.elapsed() > timeoutMs)
-            loop.quit();
-    });
-    poll.start();
-    if (!done())
-        loop.exec();
-    return done();
-}
-
-struct Step
-{
-    explicit Step(const char *name)
-        : name(name)
-    {
-        meter.start();
-        timer.start();
-    }
-    void report(bool ok)
-    {
-        const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        std::printf("%-44s %8.3f s   longest GUI stop %8.1f ms%s\n", name, seconds,
-                    meter.stopMs(), ok ? "" : "   (did not finish)");
-        std::fflush(stdout);
-    }
-    const char *name;
-    GuiStallMeter meter;
-    QElapsedTimer timer;
-};
+using WindowBench::runUntil;
+using WindowBench::Step;
 
 class Actions
 {

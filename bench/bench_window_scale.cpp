@@ -11,7 +11,7 @@
 #include "benchsupport.h"
 #include "core/threadpool.h"
 #include "csvgenerator.h"
-#include "guistallmeter.h"
+#include "windowbench.h"
 
 #include "mainwindow/mainwindow.h"
 #include "platform/platformmemory.h"
@@ -36,46 +36,9 @@ namespace {
 
 constexpr int columns = 10;
 constexpr int sortedColumn = 1;
-constexpr qint64 timeoutMs = 600000;
 
-// Runs the event loop until done() holds, so the stall meter sees every stop the window makes.
-bool runUntil(const std::function<bool()> &done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QEventLoop loop;
-    QTimer poll;
-    poll.setTimerType(Qt::PreciseTimer);
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || timer.elapsed() > timeoutMs)
-            loop.quit();
-    });
-    poll.start();
-    if (!done())
-        loop.exec();
-    return done();
-}
-
-struct Step
-{
-    explicit Step(const char *name)
-        : name(name)
-    {
-        meter.start();
-        timer.start();
-    }
-    void report(bool ok)
-    {
-        const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        std::printf("%-36s %8.3f s   longest GUI stop %8.1f ms%s\n", name, seconds, meter.stopMs(),
-                    ok ? "" : "   (did not finish)");
-        std::fflush(stdout);
-    }
-    const char *name;
-    GuiStallMeter meter;
-    QElapsedTimer timer;
-};
+using WindowBench::runUntil;
+using WindowBench::Step;
 
 QPoint sectionCentre(const QHeaderView &header, int section)
 {

@@ -1,15 +1,21 @@
 #pragma once
 
-// What the main-window benchmarks share: waiting until the window's tables have loaded.
+// What the main-window benchmarks share: waiting until the window's tables have loaded, and
+// timing a step with the longest stop of the GUI thread meanwhile.
 
+#include "guistallmeter.h"
 #include "mainwindow/mainwindow.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 
 namespace WindowBench {
 
@@ -31,5 +37,47 @@ inline bool waitForLoads(const MainWindow &window, qint64 rows, size_t minTables
     }
     return false;
 }
+
+// Runs the event loop until done() holds or ten minutes passed, so the stall meter sees every
+// stop the window makes meanwhile; whether done() held.
+inline bool runUntil(const std::function<bool()> &done)
+{
+    constexpr qint64 timeoutMs = 600000;
+    QElapsedTimer timer;
+    timer.start();
+    QEventLoop loop;
+    QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || timer.elapsed() > timeoutMs)
+            loop.quit();
+    });
+    poll.start();
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+// One timed step: its time and its longest GUI-thread stop, printed by report.
+struct Step
+{
+    explicit Step(const char *name)
+        : name(name)
+    {
+        meter.start();
+        timer.start();
+    }
+    void report(bool ok)
+    {
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        std::printf("%-44s %8.3f s   longest GUI stop %8.1f ms%s\n", name, seconds,
+                    meter.stopMs(), ok ? "" : "   (did not finish)");
+        std::fflush(stdout);
+    }
+    const char *name;
+    GuiStallMeter meter;
+    QElapsedTimer timer;
+};
 
 } // namespace WindowBench
