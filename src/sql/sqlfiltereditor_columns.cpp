@@ -48,7 +48,7 @@ QListWidget *SqlFilterEditorWidget::createColumnList(QWidget *parent)
     list->setMaximumWidth(320);
     list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     connect(list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
-        insertTextAtAllCursors(codeEditor(), item->data(Qt::UserRole).toString());
+        insertTextAtAllCursors(codeEditor(), quoteSqlFilterIdentifier(item->text()));
     });
     return list;
 }
@@ -58,10 +58,8 @@ void SqlFilterEditorWidget::fillColumnList()
     if (!columnList)
         return;
     columnList->clear();
-    for (const QString &name : sqlFilterColumnNames(model.data())) {
-        auto *item = new QListWidgetItem(name, columnList);
-        item->setData(Qt::UserRole, quoteSqlFilterIdentifier(name));
-    }
+    // One insertion for the whole list: a transposed table can have a million column names.
+    columnList->addItems(sqlFilterColumnNames(model.data()));
 }
 
 void SqlFilterEditorWidget::setActiveModel(TableModel *newModel)
@@ -88,6 +86,12 @@ void SqlFilterEditorWidget::setActiveModel(TableModel *newModel)
 
 void SqlFilterEditorWidget::scheduleColumnRefill()
 {
+    // A hidden editor takes the names when it is shown: refilling the list and the completer
+    // for a table of many columns at every change of a table no one looks at stalled the window.
+    if (!isVisible()) {
+        columnRefillWhenShown = true;
+        return;
+    }
     if (columnRefillPending)
         return;
     columnRefillPending = true;

@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // A saved filter is one short condition; a file far past this is not one.
@@ -581,6 +583,8 @@ void SqlFilterEditorWidget::keyPressEvent(QKeyEvent *event)
 void SqlFilterEditorWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (std::exchange(columnRefillWhenShown, false))
+        scheduleColumnRefill();
     centreOverReference(this);
     focusEditor();
 }

@@ -165,6 +165,7 @@ private:
     QPointer<TableModel> model;
     std::vector<QMetaObject::Connection> modelConnections;
     bool columnRefillPending = false;
+    bool columnRefillWhenShown = false;
     QLabel *columnsLabel = nullptr;
     QLabel *savedFiltersLabel = nullptr;
     QLabel *nameLabel = nullptr;

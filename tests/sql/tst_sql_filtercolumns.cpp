@@ -97,17 +97,27 @@ QStringList TestSqlFilterColumnsList::completionWordsOfEditor() const
 void TestSqlFilterColumnsList::columnsFollowTheTable_data()
 {
     QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("shown");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("load finishes") << "load" << QStringList({ "id", "amount" });
-    QTest::newRow("header cell renamed") << "rename" << QStringList({ "id", "total" });
+    QTest::newRow("load finishes") << "load" << true << QStringList({ "id", "amount" });
+    QTest::newRow("header cell renamed") << "rename" << true << QStringList({ "id", "total" });
     QTest::newRow("header row count changed")
-        << "no header" << QStringList({ "Column 1", "Column 2" });
+        << "no header" << true << QStringList({ "Column 1", "Column 2" });
+    // A hidden editor leaves the names until it is shown, then takes them.
+    QTest::newRow("load finishes while hidden") << "load" << false << QStringList({ "id", "amount" });
+    QTest::newRow("header cell renamed while hidden")
+        << "rename" << false << QStringList({ "id", "total" });
 }
 
 void TestSqlFilterColumnsList::columnsFollowTheTable()
 {
     QFETCH(QString, change);
+    QFETCH(bool, shown);
     QFETCH(QStringList, names);
+    if (shown) {
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    }
     const QString path = files->write(QStringLiteral("follow.csv"), "id,amount\n1,2\n");
     TableView view;
     auto *model = new TableModel(true);
@@ -130,6 +140,12 @@ void TestSqlFilterColumnsList::columnsFollowTheTable()
             QVERIFY(model->setData(model->index(0, 1), QStringLiteral("total"), Qt::EditRole));
         else
             view.setNumberOfHeaderRows(0, true);
+    }
+    if (!shown) {
+        QCoreApplication::processEvents();
+        QVERIFY(listed() != names);
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
     }
     QTRY_COMPARE(listed(), names);
     QTRY_VERIFY(completionWordsOfEditor().contains(quoteSqlFilterIdentifier(names.last())));
