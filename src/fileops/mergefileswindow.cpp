@@ -1,5 +1,6 @@
 #include "fileops/mergefileswindow.h"
 
+#include "core/threadhandoff.h"
 #include "fileops/clicktodeselecttablewidget.h"
 #include "fileops/highlightdelegate.h"
 #include "fileops/mergefilesworker.h"
@@ -63,8 +64,8 @@ MergeFilesWindow::MergeFilesWindow(const Settings &settings, const QString &dial
     cancelMutex = std::make_shared<QMutex>();
     worker = new MergeFilesWorker(cancelFlag, cancelMutex);
     worker->moveToThread(workerThread);
+    ThreadHandoff::publishAtEnd(*workerThread);
     workerThread->start();
-    connect(workerThread, &QThread::finished, worker, &QObject::deleteLater);
     connect(this, &MergeFilesWindow::runMergeSignal, worker, &MergeFilesWorker::executeMerge,
             Qt::QueuedConnection);
     connect(worker, &Worker::updateProgressSignal, this, &MergeFilesWindow::onMergeProgress,
@@ -82,6 +83,11 @@ MergeFilesWindow::~MergeFilesWindow()
     closeProgressDialog();
     workerThread->quit();
     workerThread->wait();
+    ThreadHandoff::receive();
+    // Deleted here rather than on its own thread as that ends, so its end is ordered before the
+    // window's.
+    delete worker;
+    worker = nullptr;
     closeLauncher();
     // A result nobody took is the window's.
     delete storedResult.model;

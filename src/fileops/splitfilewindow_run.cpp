@@ -33,13 +33,13 @@ void SplitFileWindow::startWorker()
     thread = new QThread(this);
     worker = new SplitFileWorker(cancelFlag, cancelMutex);
     worker->moveToThread(thread);
-    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     connect(this, &SplitFileWindow::runSplitSignal, worker, &SplitFileWorker::executeSplit,
             Qt::QueuedConnection);
     connect(worker, &Worker::updateProgressSignal, this, &SplitFileWindow::onSplitProgress,
             Qt::QueuedConnection);
     connect(worker, &SplitFileWorker::finishedSignal, this, &SplitFileWindow::onSplitWorkerFinished,
             Qt::QueuedConnection);
+    ThreadHandoff::publishAtEnd(*thread);
     thread->start(QThread::InheritPriority);
 }
 
@@ -55,6 +55,11 @@ SplitFileWindow::~SplitFileWindow()
     if (thread) {
         thread->quit();
         thread->wait();
+        ThreadHandoff::receive();
+        // Deleted here rather than on its own thread as that ends, so its end is ordered before
+        // the window's.
+        delete worker;
+        worker = nullptr;
     }
 }
 
