@@ -210,11 +210,14 @@ QString SplitFileExecutor::uniqueOutputPath(const QString &folder, const QString
         const QString key = QFileInfo(path).absoluteFilePath().toLower();
         if (usedPaths.contains(key))
             continue;
-        // A cleaned name can come back to the source's own ("data" + " " + "..."); replacing
-        // the open table's file with one of its parts would lose it.
-        if (samePath(path, sourcePath))
+        // A cleaned name can come back to the source's own ("data" + " " + "..."), or name a
+        // link to it; replacing the open table's file with one of its parts would lose it.
+        // Only a path that exists can be the source, and resolving links costs several system
+        // calls, which a split into a million files would pay for every name.
+        const bool exists = QFileInfo::exists(path);
+        if (exists && samePath(path, sourcePath))
             continue;
-        if (existingFiles == SplitAppendNumber && QFileInfo::exists(path))
+        if (existingFiles == SplitAppendNumber && exists)
             continue;
         usedPaths.insert(key);
         return path;

@@ -17,10 +17,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QWindow>
 
+#include "ui/textfit.h"
 #include "ui/togglebutton.h"
 
 #include <algorithm>
@@ -66,12 +68,31 @@ void SplitFileWindow::keyPressEvent(QKeyEvent *event)
 
 void SplitFileWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange) {
-        updateWindowTitle();
-        refreshFileParameterCombos();
-        updateFileCountLabels();
-    }
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
     QWidget::changeEvent(event);
+}
+
+void SplitFileWindow::retranslateUi()
+{
+    updateWindowTitle();
+    texts.retranslate();
+    refreshFileParameterCombos();
+    applyEnablingRules();
+    if (launcher) {
+        launcher->setPromptText(tr("Select Column"));
+        launcher->setPromptDescription(tr("Type the Name of the Column:"));
+    }
+    fitPushButtonsToText();
+    if (layout())
+        layout()->invalidate();
+    updateGeometry();
+}
+
+void SplitFileWindow::fitPushButtonsToText()
+{
+    for (QPushButton *button : findChildren<QPushButton *>())
+        fitButtonWidthToText(button);
 }
 
 bool SplitFileWindow::eventFilter(QObject *watched, QEvent *event)

@@ -4,6 +4,7 @@
 #include "launcher/launcher.h"
 #include "settings/settings.h"
 #include "table/view/tableview.h"
+#include "ui/retranslatedtexts.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -73,6 +74,8 @@ public:
     int groupColumnLetterSpan() const;
     double groupColumnNumericSpan() const;
     void refreshFileParameterCombos();
+    // Sets every text of the window again in the current language, keeping the user's choices.
+    void retranslateUi();
 
 Q_SIGNALS:
     void runSplitSignal(TableModel *model, SplitFileConfig config);
@@ -99,7 +102,7 @@ private:
     void startWorker();
     bool confirmInvalidSettings(bool rowsInvalid, bool columnsInvalid);
     // False when the user cancelled; existingFiles is set from the answer.
-    bool confirmExistingFiles(const QStringList &planned, SplitFileConfig &config);
+    bool confirmExistingFiles(const QStringList &existingNames, SplitFileConfig &config);
     // Runs start (which must end with splitLoopFinishedSignal) behind the progress dialog
     // while the table's job gate is shut.
     void waitForSplitThread(TableModel *model, const std::function<void()> &start);
@@ -127,6 +130,8 @@ private:
     void markOptionsPanel(QGroupBox *box);
     void connectSignals();
     void runInitialRules();
+    void applyEnablingRules();
+    void fitPushButtonsToText();
     void fillDelimiterCombo(const QString &delimiter);
 
     void updateFileCountLabels();
@@ -148,6 +153,7 @@ private:
 
     QPointer<TableView> view;
     Settings settings;
+    RetranslatedTexts texts { "SplitFileWindow" };
     QThread *thread = nullptr;
     SplitFileWorker *worker = nullptr;
     std::shared_ptr<bool> cancelFlag;
@@ -159,6 +165,8 @@ private:
     bool running = false;
     bool resultReceived = false;
     SplitFileResult storedResult;
+    // The names of planned files that already exist, sorted, found with the plan.
+    QStringList plannedExistingNames;
     int groupColumnIndex = -1;
     int separatorColumnIndex = -1;
     // The spans read every cell of the group column, so they are kept until another column is

@@ -3,6 +3,7 @@
 #include "core/utilities_fileparams.h"
 #include "fileops/splitfileexecutor.h"
 #include "table/model/tablemodel.h"
+#include "ui/retranslatedtexts.h"
 #include "ui/segmentedcontrol.h"
 #include "ui/stylemarks.h"
 #include "ui/textfit.h"
@@ -51,21 +52,24 @@ QSpinBox *makeSpin(const QString &name, int low, int high, int value, int width)
     return spin;
 }
 
-QRadioButton *addRadio(QButtonGroup *group, const QString &text, int id, bool checked = false)
+QRadioButton *addRadio(RetranslatedTexts &texts, QButtonGroup *group, const char *source, int id,
+                       bool checked = false)
 {
-    auto *radio = new QRadioButton(text);
+    auto *radio = texts.bind(new QRadioButton, &QAbstractButton::setText, source);
     group->addButton(radio, id);
     radio->setChecked(checked);
     return radio;
 }
 
 // The buttons of a bar in their order on screen, each with its id in the group.
-QWidget *makeBar(QButtonGroup *group, const QList<std::pair<QString, int>> &buttons, int checkedId,
+QWidget *makeBar(RetranslatedTexts &texts, QButtonGroup *group,
+                 const QList<std::pair<const char *, int>> &buttons, int checkedId,
                  const QStringList &names = {})
 {
     QList<QPushButton *> list;
     for (qsizetype i = 0; i < buttons.size(); ++i) {
-        QPushButton *button = createSegmentedControlButton(buttons[i].first);
+        QPushButton *button = texts.bind(createSegmentedControlButton(QString()),
+                                         &QAbstractButton::setText, buttons[i].first);
         button->setCheckable(true);
         if (i < names.size())
             button->setObjectName(names[i]);
@@ -88,19 +92,19 @@ QWidget *indented(QLayout *layout)
     return panel;
 }
 
-QLineEdit *makeColumnField(const QString &name)
+QLineEdit *makeColumnField(RetranslatedTexts &texts, const QString &name)
 {
-    auto *field = new QLineEdit;
+    auto *field = texts.bind(new QLineEdit, &QLineEdit::setPlaceholderText,
+                             QT_TRANSLATE_NOOP("SplitFileWindow", "(None)"));
     field->setObjectName(name);
     field->setReadOnly(true);
-    field->setPlaceholderText(SplitFileWindow::tr("(None)"));
     field->setCursor(Qt::PointingHandCursor);
     return field;
 }
 
-QPushButton *makeCompactButton(const QString &text)
+QPushButton *makeCompactButton(RetranslatedTexts &texts, const char *source)
 {
-    auto *button = new QPushButton(text);
+    auto *button = texts.bind(new QPushButton, &QAbstractButton::setText, source);
     button->setObjectName(QStringLiteral("compact_button"));
     button->setFlat(true);
     button->setFixedSize(compactWidth, compactHeight);
@@ -108,13 +112,19 @@ QPushButton *makeCompactButton(const QString &text)
     return button;
 }
 
-QPlainTextEdit *makeStartsEdit(const QString &name)
+QPlainTextEdit *makeStartsEdit(RetranslatedTexts &texts, const QString &name)
 {
     auto *edit = new QPlainTextEdit;
     edit->setObjectName(name);
     edit->setFixedHeight(68);
-    edit->setPlaceholderText(SplitFileWindow::tr("Example: 20, 31, 47, 70") + u'\n'
-                             + SplitFileWindow::tr("0 Is Assumed If Not Explicitly Listed."));
+    const RetranslatedTexts *source = &texts;
+    texts.add(edit, [edit, source] {
+        edit->setPlaceholderText(
+            source->translated(QT_TRANSLATE_NOOP("SplitFileWindow", "Example: 20, 31, 47, 70"))
+            + u'\n'
+            + source->translated(
+                QT_TRANSLATE_NOOP("SplitFileWindow", "0 Is Assumed If Not Explicitly Listed.")));
+    });
     return edit;
 }
 
@@ -161,17 +171,17 @@ void SplitFileWindow::buildLayout()
     auto *axes = new QHBoxLayout;
     axes->setSpacing(12);
 
-    rowsGroup = new QGroupBox(tr("Rows"));
+    rowsGroup = texts.bind(new QGroupBox, &QGroupBox::setTitle, QT_TR_NOOP("Rows"));
     rowsGroup->setObjectName(QStringLiteral("split_rows_group"));
     rowsGroup->setCheckable(true);
     rowsGroup->setChecked(true);
     rowsGroup->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     rowsModeGroup = new QButtonGroup(this);
-    QWidget *rowsBar = makeBar(rowsModeGroup,
-                               { { tr("Equal Split"), SplitEqualSplit },
-                                 { tr("Ranges"), SplitRanges },
-                                 { tr("Groups"), SplitGroups },
-                                 { tr("Separators"), SplitSeparators } },
+    QWidget *rowsBar = makeBar(texts, rowsModeGroup,
+                               { { QT_TR_NOOP("Equal Split"), SplitEqualSplit },
+                                 { QT_TR_NOOP("Ranges"), SplitRanges },
+                                 { QT_TR_NOOP("Groups"), SplitGroups },
+                                 { QT_TR_NOOP("Separators"), SplitSeparators } },
                                SplitEqualSplit,
                                { "rows_mode_equal_radio", "rows_mode_ranges_radio",
                                  "rows_mode_groups_radio", "rows_mode_separators_radio" });
@@ -185,15 +195,16 @@ void SplitFileWindow::buildLayout()
     rowsLayout->addWidget(rowsBar, 0, Qt::AlignLeft);
     rowsLayout->addWidget(rowsStack);
 
-    columnsGroup = new QGroupBox(tr("Columns"));
+    columnsGroup = texts.bind(new QGroupBox, &QGroupBox::setTitle, QT_TR_NOOP("Columns"));
     columnsGroup->setObjectName(QStringLiteral("split_cols_group"));
     columnsGroup->setCheckable(true);
     columnsGroup->setChecked(false);
     columnsModeGroup = new QButtonGroup(this);
-    QWidget *columnsBar = makeBar(
-        columnsModeGroup,
-        { { tr("Equal Split"), SplitColumnEqualSplit }, { tr("Ranges"), SplitColumnRanges } },
-        SplitColumnEqualSplit, { "cols_mode_equal_radio", "cols_mode_ranges_radio" });
+    QWidget *columnsBar
+        = makeBar(texts, columnsModeGroup,
+                  { { QT_TR_NOOP("Equal Split"), SplitColumnEqualSplit },
+                    { QT_TR_NOOP("Ranges"), SplitColumnRanges } },
+                  SplitColumnEqualSplit, { "cols_mode_equal_radio", "cols_mode_ranges_radio" });
     columnsStack = new QStackedWidget;
     columnsStack->setObjectName(QStringLiteral("cols_mode_stack"));
     columnsStack->addWidget(buildColumnsEqualPage());
@@ -224,8 +235,8 @@ void SplitFileWindow::buildLayout()
     buttons->setContentsMargins(8, 0, 8, 0);
     buttons->setSpacing(8);
     buttons->addStretch();
-    auto *cancel = new QPushButton(tr("Cancel"));
-    splitButton = new QPushButton(tr("Split"));
+    auto *cancel = texts.bind(new QPushButton, &QAbstractButton::setText, QT_TR_NOOP("Cancel"));
+    splitButton = texts.bind(new QPushButton, &QAbstractButton::setText, QT_TR_NOOP("Split"));
     splitButton->setDefault(true);
     for (QPushButton *button : { cancel, splitButton }) {
         button->setFlat(true);
@@ -243,8 +254,10 @@ QWidget *SplitFileWindow::buildRowsEqualPage()
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
     rowsEqualGroup = new QButtonGroup(this);
-    rowsFileCountRadio = addRadio(rowsEqualGroup, tr("Number of Files"), SplitNumberOfFiles, true);
-    QRadioButton *perFile = addRadio(rowsEqualGroup, tr("Rows per File"), SplitItemsPerFile);
+    rowsFileCountRadio
+        = addRadio(texts, rowsEqualGroup, QT_TR_NOOP("Number of Files"), SplitNumberOfFiles, true);
+    QRadioButton *perFile
+        = addRadio(texts, rowsEqualGroup, QT_TR_NOOP("Rows per File"), SplitItemsPerFile);
     rowsFileCountSpin
         = makeSpin(QStringLiteral("rows_file_count_spin"), 1, 1000000, 2, equalSpinWidth);
     rowsPerFileSpin
@@ -264,9 +277,10 @@ QWidget *SplitFileWindow::buildColumnsEqualPage()
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
     columnsEqualGroup = new QButtonGroup(this);
-    columnsFileCountRadio
-        = addRadio(columnsEqualGroup, tr("Number of Files"), SplitNumberOfFiles, true);
-    QRadioButton *perFile = addRadio(columnsEqualGroup, tr("Columns per File"), SplitItemsPerFile);
+    columnsFileCountRadio = addRadio(texts, columnsEqualGroup, QT_TR_NOOP("Number of Files"),
+                                     SplitNumberOfFiles, true);
+    QRadioButton *perFile
+        = addRadio(texts, columnsEqualGroup, QT_TR_NOOP("Columns per File"), SplitItemsPerFile);
     columnsFileCountSpin
         = makeSpin(QStringLiteral("cols_file_count_spin"), 1, 1000000, 2, equalSpinWidth);
     columnsPerFileSpin
@@ -287,40 +301,41 @@ QWidget *SplitFileWindow::buildRowsGroupsPage()
     auto *layout = new QVBoxLayout(page);
 
     auto *columnRow = new QHBoxLayout;
-    auto *columnLabel = new QLabel(tr("Column to Evaluate:"));
+    auto *columnLabel = texts.bind(new QLabel, &QLabel::setText, QT_TR_NOOP("Column to Evaluate:"));
     setTransparentBackground(columnLabel);
-    groupColumnField = makeColumnField(QStringLiteral("group_column_field"));
-    groupPickButton = makeCompactButton(tr("Pick..."));
+    groupColumnField = makeColumnField(texts, QStringLiteral("group_column_field"));
+    groupPickButton = makeCompactButton(texts, QT_TR_NOOP("Pick..."));
     columnRow->addWidget(columnLabel);
     columnRow->addWidget(groupColumnField, 1);
     columnRow->addWidget(groupPickButton);
     layout->addLayout(columnRow);
 
     auto *byRow = new QHBoxLayout;
-    auto *byLabel = new QLabel(tr("Group by:"));
+    auto *byLabel = texts.bind(new QLabel, &QLabel::setText, QT_TR_NOOP("Group by:"));
     setTransparentBackground(byLabel);
     groupByGroup = new QButtonGroup(this);
     byRow->addWidget(byLabel);
-    byRow->addWidget(makeBar(groupByGroup,
-                             { { tr("Value"), SplitByValue },
-                               { tr("Starting Letter"), SplitByStartingLetter },
-                               { tr("Numerical Value"), SplitByNumericalValue } },
+    byRow->addWidget(makeBar(texts, groupByGroup,
+                             { { QT_TR_NOOP("Value"), SplitByValue },
+                               { QT_TR_NOOP("Starting Letter"), SplitByStartingLetter },
+                               { QT_TR_NOOP("Numerical Value"), SplitByNumericalValue } },
                              SplitByValue));
     byRow->addStretch();
     layout->addLayout(byRow);
 
     valueGroupingGroup = new QButtonGroup(this);
     auto *valueLayout = new QVBoxLayout;
-    valueLayout->addWidget(
-        addRadio(valueGroupingGroup, tr("Every Time It Changes"), SplitEveryChange, true));
-    valueLayout->addWidget(addRadio(valueGroupingGroup, tr("Combine Entries With the Same Value"),
+    valueLayout->addWidget(addRadio(texts, valueGroupingGroup, QT_TR_NOOP("Every Time It Changes"),
+                                    SplitEveryChange, true));
+    valueLayout->addWidget(addRadio(texts, valueGroupingGroup,
+                                    QT_TR_NOOP("Combine Entries With the Same Value"),
                                     SplitCombineSameValues));
     valuePanel = indented(valueLayout);
 
     letterGroupingGroup = new QButtonGroup(this);
     auto *letterLayout = new QGridLayout;
-    letterLayout->addWidget(addRadio(letterGroupingGroup,
-                                     tr("Explicitly Define (Separate by Space or Comma)"),
+    letterLayout->addWidget(addRadio(texts, letterGroupingGroup,
+                                     QT_TR_NOOP("Explicitly Define (Separate by Space or Comma)"),
                                      SplitLettersExplicit, true),
                             0, 0, 1, 2);
     letterStartsEdit = new QPlainTextEdit;
@@ -331,12 +346,14 @@ QWidget *SplitFileWindow::buildRowsGroupsPage()
         = makeSpin(QStringLiteral("letters_per_group_spin"), 1, 1000000, 1, groupSpinWidth);
     letterDivisionsSpin
         = makeSpin(QStringLiteral("letter_divisions_spin"), 1, 1000000, 2, groupSpinWidth);
-    letterLayout->addWidget(
-        addRadio(letterGroupingGroup, tr("Number of Letters per Group"), SplitLettersPerGroup), 2,
-        0);
+    letterLayout->addWidget(addRadio(texts, letterGroupingGroup,
+                                     QT_TR_NOOP("Number of Letters per Group"),
+                                     SplitLettersPerGroup),
+                            2, 0);
     letterLayout->addWidget(lettersPerGroupSpin, 2, 1);
-    letterLayout->addWidget(
-        addRadio(letterGroupingGroup, tr("Number of Divisions"), SplitLetterDivisions), 3, 0);
+    letterLayout->addWidget(addRadio(texts, letterGroupingGroup, QT_TR_NOOP("Number of Divisions"),
+                                     SplitLetterDivisions),
+                            3, 0);
     letterLayout->addWidget(letterDivisionsSpin, 3, 1);
     letterLayout->setColumnStretch(2, 1);
     letterPanel = indented(letterLayout);
@@ -353,10 +370,12 @@ QWidget *SplitFileWindow::buildRowsGroupsPage()
     numericDivisionsSpin
         = makeSpin(QStringLiteral("numeric_divisions_spin"), 1, 1000000, 2, groupSpinWidth);
     numericLayout->addWidget(
-        addRadio(numericGroupingGroup, tr("Interval"), SplitNumericInterval, true), 0, 0);
+        addRadio(texts, numericGroupingGroup, QT_TR_NOOP("Interval"), SplitNumericInterval, true),
+        0, 0);
     numericLayout->addWidget(intervalSpin, 0, 1);
-    numericLayout->addWidget(
-        addRadio(numericGroupingGroup, tr("Number of Divisions"), SplitNumericDivisions), 1, 0);
+    numericLayout->addWidget(addRadio(texts, numericGroupingGroup,
+                                      QT_TR_NOOP("Number of Divisions"), SplitNumericDivisions),
+                             1, 0);
     numericLayout->addWidget(numericDivisionsSpin, 1, 1);
     numericLayout->setColumnStretch(2, 1);
     numericPanel = indented(numericLayout);
@@ -373,10 +392,12 @@ QWidget *SplitFileWindow::buildRowsRangesPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    auto *label = new QLabel(tr("Start Rows (Separate by Space or Comma):"));
+    auto *label = texts.bind(new QLabel, &QLabel::setText,
+                             QT_TR_NOOP("Start Rows (Separate by Space or Comma):"));
     setTransparentBackground(label);
-    rowStartsEdit = makeStartsEdit(QStringLiteral("row_starts_edit"));
-    auto *use = new QPushButton(tr("Use Selected Rows"));
+    rowStartsEdit = makeStartsEdit(texts, QStringLiteral("row_starts_edit"));
+    auto *use
+        = texts.bind(new QPushButton, &QAbstractButton::setText, QT_TR_NOOP("Use Selected Rows"));
     connect(use, &QPushButton::clicked, this, [this] { fillStartsFromSelection(false); });
     layout->addWidget(label);
     layout->addWidget(rowStartsEdit);
@@ -390,10 +411,12 @@ QWidget *SplitFileWindow::buildColumnsRangesPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    auto *label = new QLabel(tr("Start Columns (Separate by Space or Comma):"));
+    auto *label = texts.bind(new QLabel, &QLabel::setText,
+                             QT_TR_NOOP("Start Columns (Separate by Space or Comma):"));
     setTransparentBackground(label);
-    columnStartsEdit = makeStartsEdit(QStringLiteral("column_starts_edit"));
-    auto *use = new QPushButton(tr("Use Selected Columns"));
+    columnStartsEdit = makeStartsEdit(texts, QStringLiteral("column_starts_edit"));
+    auto *use = texts.bind(new QPushButton, &QAbstractButton::setText,
+                           QT_TR_NOOP("Use Selected Columns"));
     connect(use, &QPushButton::clicked, this, [this] { fillStartsFromSelection(true); });
     layout->addWidget(label);
     layout->addWidget(columnStartsEdit);
@@ -407,38 +430,41 @@ QWidget *SplitFileWindow::buildRowsSeparatorsPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    auto *conditions = new QGroupBox(tr("Conditions"));
+    auto *conditions = texts.bind(new QGroupBox, &QGroupBox::setTitle, QT_TR_NOOP("Conditions"));
     auto *conditionsLayout = new QVBoxLayout(conditions);
     separatorKindGroup = new QButtonGroup(this);
-    conditionsLayout->addWidget(
-        makeBar(separatorKindGroup,
-                { { tr("Blank Rows"), SplitBlankRows }, { tr("Rule"), SplitSeparatorByRule } },
-                SplitBlankRows),
-        0, Qt::AlignLeft);
+    conditionsLayout->addWidget(makeBar(texts, separatorKindGroup,
+                                        { { QT_TR_NOOP("Blank Rows"), SplitBlankRows },
+                                          { QT_TR_NOOP("Rule"), SplitSeparatorByRule } },
+                                        SplitBlankRows),
+                                0, Qt::AlignLeft);
 
     auto *ruleLayout = new QGridLayout;
-    auto *columnLabel = new QLabel(tr("Column:"));
+    auto *columnLabel = texts.bind(new QLabel, &QLabel::setText, QT_TR_NOOP("Column:"));
     setTransparentBackground(columnLabel);
-    separatorColumnField = makeColumnField(QStringLiteral("separator_column_field"));
-    separatorPickButton = makeCompactButton(tr("Pick..."));
+    separatorColumnField = makeColumnField(texts, QStringLiteral("separator_column_field"));
+    separatorPickButton = makeCompactButton(texts, QT_TR_NOOP("Pick..."));
     ruleLayout->addWidget(columnLabel, 0, 0);
     auto *columnRow = new QHBoxLayout;
     columnRow->addWidget(separatorColumnField, 1);
     columnRow->addWidget(separatorPickButton);
     ruleLayout->addLayout(columnRow, 0, 1);
     ruleGroup = new QButtonGroup(this);
-    const QStringList ruleNames { tr("Equals"), tr("Contains"), tr("Regex") };
+    const char *const ruleNames[] { QT_TR_NOOP("Equals"), QT_TR_NOOP("Contains"),
+                                    QT_TR_NOOP("Regex") };
     const char *fieldNames[] = { "equals_text", "contains_text", "regex_text" };
     for (int rule = SplitRuleEquals; rule <= SplitRuleRegex; ++rule) {
-        ruleLayout->addWidget(addRadio(ruleGroup, ruleNames[rule], rule, rule == SplitRuleEquals),
-                              rule + 1, 0);
+        ruleLayout->addWidget(
+            addRadio(texts, ruleGroup, ruleNames[rule], rule, rule == SplitRuleEquals), rule + 1,
+            0);
         ruleTexts[rule] = new QLineEdit;
         ruleTexts[rule]->setObjectName(QLatin1String(fieldNames[rule]));
         ruleTexts[rule]->setMinimumWidth(180);
         ruleLayout->addWidget(ruleTexts[rule], rule + 1, 1);
     }
     ruleLayout->setColumnStretch(1, 1);
-    caseSensitiveCheck = new QCheckBox(tr("Case-Sensitive"));
+    caseSensitiveCheck
+        = texts.bind(new QCheckBox, &QAbstractButton::setText, QT_TR_NOOP("Case-Sensitive"));
     ruleLayout->addWidget(caseSensitiveCheck, 4, 0, 1, 2);
     rulePanel = indented(ruleLayout);
     conditionsLayout->addWidget(rulePanel);
@@ -455,7 +481,7 @@ void SplitFileWindow::markOptionsPanel(QGroupBox *box)
 
 QGroupBox *SplitFileWindow::buildOptionsGroup()
 {
-    auto *group = new QGroupBox(tr("Options"));
+    auto *group = texts.bind(new QGroupBox, &QGroupBox::setTitle, QT_TR_NOOP("Options"));
     group->setObjectName(QStringLiteral("options_group"));
     auto *columns = new QHBoxLayout(group);
     columns->setSpacing(10);
@@ -466,10 +492,11 @@ QGroupBox *SplitFileWindow::buildOptionsGroup()
     left->addStretch();
     auto *right = new QVBoxLayout;
     right->addWidget(buildFileParametersGroup());
-    auto *post = new QGroupBox(tr("Post Action"));
+    auto *post = texts.bind(new QGroupBox, &QGroupBox::setTitle, QT_TR_NOOP("Post Action"));
     markOptionsPanel(post);
     auto *postLayout = new QVBoxLayout(post);
-    openFilesToggle = new ToggleButton(tr("Open Files After Split"));
+    openFilesToggle = texts.bind(new ToggleButton(QString()), &ToggleButton::setText,
+                                 QT_TR_NOOP("Open Files After Split"));
     openFilesToggle->setObjectName(QStringLiteral("open_files_toggle"));
     openFilesToggle->switchButton->setCheckedWithoutAnimation(true);
     postLayout->addWidget(openFilesToggle);
@@ -482,7 +509,7 @@ QGroupBox *SplitFileWindow::buildOptionsGroup()
 
 QGroupBox *SplitFileWindow::buildSaveFolderGroup()
 {
-    auto *box = new QGroupBox(tr("Save Folder"));
+    auto *box = texts.bind(new QGroupBox, &QGroupBox::setTitle, QT_TR_NOOP("Save Folder"));
     box->setObjectName(QStringLiteral("save_folder_group"));
     markOptionsPanel(box);
     auto *layout = new QHBoxLayout(box);
@@ -496,7 +523,7 @@ QGroupBox *SplitFileWindow::buildSaveFolderGroup()
             folder = beside;
     }
     saveFolderEdit->setText(folder);
-    auto *browse = makeCompactButton(tr("Browse..."));
+    auto *browse = makeCompactButton(texts, QT_TR_NOOP("Browse..."));
     connect(browse, &QPushButton::clicked, this, &SplitFileWindow::chooseSaveFolder);
     layout->addWidget(saveFolderEdit, 1);
     layout->addWidget(browse);
@@ -505,36 +532,39 @@ QGroupBox *SplitFileWindow::buildSaveFolderGroup()
 
 QGroupBox *SplitFileWindow::buildFileNamesGroup()
 {
-    auto *box = new QGroupBox(tr("File Names"));
+    auto *box = texts.bind(new QGroupBox, &QGroupBox::setTitle, QT_TR_NOOP("File Names"));
     box->setObjectName(QStringLiteral("names_group"));
     markOptionsPanel(box);
     auto *layout = new QVBoxLayout(box);
     nameStyleGroup = new QButtonGroup(this);
-    layout->addWidget(makeBar(nameStyleGroup,
-                              { { tr("Numbered"), SplitNumbered },
-                                { tr("By Row/Column Indexes"), SplitByIndexes },
-                                { tr("By Group"), SplitByGroup } },
+    layout->addWidget(makeBar(texts, nameStyleGroup,
+                              { { QT_TR_NOOP("Numbered"), SplitNumbered },
+                                { QT_TR_NOOP("By Row/Column Indexes"), SplitByIndexes },
+                                { QT_TR_NOOP("By Group"), SplitByGroup } },
                               SplitNumbered),
                       0, Qt::AlignLeft);
     numberOrderGroup = new QButtonGroup(this);
-    numberOrderBar = makeBar(
-        numberOrderGroup,
-        { { tr("Row-Wise"), SplitRowWise }, { tr("Column-Wise"), SplitColumnWise } }, SplitRowWise);
+    numberOrderBar = makeBar(texts, numberOrderGroup,
+                             { { QT_TR_NOOP("Row-Wise"), SplitRowWise },
+                               { QT_TR_NOOP("Column-Wise"), SplitColumnWise } },
+                             SplitRowWise);
     layout->addWidget(numberOrderBar, 0, Qt::AlignLeft);
     return box;
 }
 
 QGroupBox *SplitFileWindow::buildAddedTextGroup()
 {
-    auto *box = new QGroupBox(tr("Where to Put Added Text"));
+    auto *box
+        = texts.bind(new QGroupBox, &QGroupBox::setTitle, QT_TR_NOOP("Where to Put Added Text"));
     box->setObjectName(QStringLiteral("added_text_options_group"));
     markOptionsPanel(box);
     auto *layout = new QHBoxLayout(box);
     textPositionGroup = new QButtonGroup(this);
-    layout->addWidget(makeBar(textPositionGroup,
-                              { { tr("Prefix"), SplitPrefix }, { tr("Suffix"), SplitSuffix } },
-                              SplitSuffix));
-    auto *label = new QLabel(tr("Separator:"));
+    layout->addWidget(
+        makeBar(texts, textPositionGroup,
+                { { QT_TR_NOOP("Prefix"), SplitPrefix }, { QT_TR_NOOP("Suffix"), SplitSuffix } },
+                SplitSuffix));
+    auto *label = texts.bind(new QLabel, &QLabel::setText, QT_TR_NOOP("Separator:"));
     setTransparentBackground(label);
     separatorCombo = new QComboBox;
     separatorCombo->setObjectName(QStringLiteral("separator_combo"));
@@ -548,11 +578,12 @@ QGroupBox *SplitFileWindow::buildAddedTextGroup()
 
 QGroupBox *SplitFileWindow::buildFileParametersGroup()
 {
-    auto *box = new QGroupBox(tr("File Parameters"));
+    auto *box = texts.bind(new QGroupBox, &QGroupBox::setTitle, QT_TR_NOOP("File Parameters"));
     box->setObjectName(QStringLiteral("file_params_group"));
     markOptionsPanel(box);
     auto *grid = new QGridLayout(box);
-    inheritCheck = new QCheckBox(tr("Inherit Original File Parameters"));
+    inheritCheck = texts.bind(new QCheckBox, &QAbstractButton::setText,
+                              QT_TR_NOOP("Inherit Original File Parameters"));
     inheritCheck->setChecked(true);
     grid->addWidget(inheritCheck, 0, 0, 1, 2);
 
@@ -570,12 +601,12 @@ QGroupBox *SplitFileWindow::buildFileParametersGroup()
     parsingCombo->setObjectName(QStringLiteral("parsing_combo"));
     parsingCombo->addItems(Utilities::parsingStandardNames());
 
-    const QStringList labels { tr("Delimiter:"), tr("Encoding:"), tr("Line Ending:"),
-                               tr("Parsing Standard:") };
+    const char *const labels[] { QT_TR_NOOP("Delimiter:"), QT_TR_NOOP("Encoding:"),
+                                 QT_TR_NOOP("Line Ending:"), QT_TR_NOOP("Parsing Standard:") };
     const QList<QComboBox *> combos { delimiterCombo, encodingCombo, lineEndingCombo,
                                       parsingCombo };
     for (int i = 0; i < combos.size(); ++i) {
-        auto *label = new QLabel(labels[i]);
+        auto *label = texts.bind(new QLabel, &QLabel::setText, labels[i]);
         setTransparentBackground(label);
         combos[i]->setProperty("splitFileParamCombo", true);
         combos[i]->setCurrentIndex(0);
@@ -706,6 +737,13 @@ void SplitFileWindow::connectSignals()
 
 void SplitFileWindow::runInitialRules()
 {
+    applyEnablingRules();
+    syncRowsPerFile();
+    syncLettersPerGroup();
+}
+
+void SplitFileWindow::applyEnablingRules()
+{
     updateFileCountLabels();
     updateRowsEqualEnabling();
     updateColumnsEqualEnabling();
@@ -715,8 +753,6 @@ void SplitFileWindow::runInitialRules()
     updateLetterGroupingEnabling();
     updateNumericGroupingEnabling();
     updateSeparatorEnabling();
-    syncRowsPerFile();
-    syncLettersPerGroup();
 }
 
 void SplitFileWindow::updateFileCountLabels()

@@ -22,6 +22,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+namespace {
+
+// The file names of those planned paths that are files already, in the order the question
+// lists them. Run with the plan: a split into many files checks as many paths.
+QStringList existingFileNames(const QStringList &planned)
+{
+    QStringList names;
+    for (const QString &path : planned) {
+        const QFileInfo info(path);
+        if (info.exists() && info.isFile())
+            names << info.fileName();
+    }
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return names;
+}
+
+} // namespace
 
 void SplitFileWindow::startWorker()
 {
@@ -96,28 +117,26 @@ bool SplitFileWindow::confirmInvalidSettings(bool rowsInvalid, bool columnsInval
     return box.clickedButton() == proceed;
 }
 
-bool SplitFileWindow::confirmExistingFiles(const QStringList &planned, SplitFileConfig &config)
+bool SplitFileWindow::confirmExistingFiles(const QStringList &existingNames,
+                                           SplitFileConfig &config)
 {
-    QStringList lines;
-    for (const QString &path : planned) {
-        const QFileInfo info(path);
-        if (info.exists() && info.isFile())
-            lines << QStringLiteral("- ") + info.fileName();
-    }
-    if (lines.isEmpty())
+    if (existingNames.isEmpty())
         return true;
-    std::sort(lines.begin(), lines.end(), [](const QString &a, const QString &b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
-    // The names come from cell texts: markup in them must show as typed.
-    for (QString &line : lines)
-        line = line.toHtmlEscaped();
+    // A second run of a split into a million files finds them all: the box names the first
+    // ones and counts the rest, so it stays readable and quick to build.
+    constexpr qsizetype shownNames = 30;
+    QStringList lines;
+    for (qsizetype i = 0; i < std::min(shownNames, existingNames.size()); ++i)
+        lines << QString(QStringLiteral("- ") + existingNames[i]).toHtmlEscaped();
+    if (existingNames.size() > shownNames)
+        lines << tr("... and %1 more").arg(existingNames.size() - shownNames);
     MsgBox box(this);
     box.setStyledText(tr("The following files already exist:"));
     box.setStyledInformativeText(
         tr("%1<br><br>What would you like to do?").arg(lines.join(QStringLiteral("<br>"))));
-    QPushButton *overwrite = box.addStyledButton(
-        lines.size() == 1 ? tr("Overwrite it") : tr("&Overwrite them"), QMessageBox::AcceptRole);
+    QPushButton *overwrite = box.addStyledButton(existingNames.size() == 1 ? tr("Overwrite it")
+                                                                           : tr("&Overwrite them"),
+                                                 QMessageBox::AcceptRole);
     QPushButton *append = box.addStyledButton(tr("&Append a number"), QMessageBox::ActionRole);
     box.addStyledButton(tr("&Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(overwrite);
@@ -177,7 +196,11 @@ void SplitFileWindow::startSplit()
     waitForSplitThread(table, [this, table, config] {
         ThreadHandoff::post(worker, [this, table, config] {
             const SplitFileResult planned = SplitFileExecutor::planOutputFiles(table, config);
-            ThreadHandoff::post(this, [this, planned] { onSplitWorkerFinished(planned); });
+            const QStringList existing = existingFileNames(planned.outputFiles);
+            ThreadHandoff::post(this, [this, planned, existing] {
+                plannedExistingNames = existing;
+                onSplitWorkerFinished(planned);
+            });
         });
     });
     if (!resultReceived) {
@@ -197,7 +220,7 @@ void SplitFileWindow::startSplit()
         MsgBox::showMessage(this, tr("Split Failed"), plan.errorMessage, QMessageBox::Ok);
         return;
     }
-    if (!confirmExistingFiles(plan.outputFiles, config))
+    if (!confirmExistingFiles(std::exchange(plannedExistingNames, QStringList()), config))
         return;
     if (!view) {
         MsgBox::showMessage(this, tr("Split Failed"), tr("No source table is available."),

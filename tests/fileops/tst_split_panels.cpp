@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,7 +15,11 @@
 #include <QSpinBox>
 #include <QTranslator>
 
+#include "launcher/launcher.h"
+#include "ui/textfit.h"
 #include "ui/togglebutton.h"
+
+#include <algorithm>
 
 // The split window's option panels: start lists, the linked spin boxes, the enabling rules
 // and the split request the widgets describe.
@@ -41,6 +47,7 @@ private Q_SLOTS:
     void configSeparators();
     void autoDelimiterIsTheTables();
     void separatorTravelsUntranslated();
+    void languageChangeSetsEveryTextAgain();
     void browseReplacesTheFolder();
 };
 
@@ -75,6 +82,32 @@ public:
         if (qstrcmp(context, "SplitFileWindow") == 0 && qstrcmp(source, "(Space)") == 0)
             return QStringLiteral("(Leerzeichen)");
         return {};
+    }
+};
+
+// Answers a few texts of the window in German, one of them much longer than its English.
+class GermanWindowTexts : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "SplitFileWindow") != 0)
+            return {};
+        static const QHash<QByteArray, QString> german {
+            { "Rows", QStringLiteral("Zeilen") },
+            { "Split", QStringLiteral("Datei jetzt in mehrere Dateien aufteilen") },
+            { "Pick...", QStringLiteral("Spalte auswählen...") },
+            { "Groups", QStringLiteral("Gruppen") },
+            { "Interval", QStringLiteral("Intervall") },
+            { "Delimiter:", QStringLiteral("Trennzeichen:") },
+            { "(None)", QStringLiteral("(Keine)") },
+            { "Example: 20, 31, 47, 70", QStringLiteral("Beispiel: 20, 31, 47, 70") },
+            { "(Space)", QStringLiteral("(Leerzeichen)") },
+            { "Open Files After Split", QStringLiteral("Dateien danach öffnen") },
+            { "Select Column", QStringLiteral("Spalte wählen") },
+        };
+        return german.value(QByteArray(source));
     }
 };
 
@@ -461,6 +494,59 @@ void TestSplitPanels::separatorTravelsUntranslated()
     combo->setCurrentIndex(4);
     QCOMPARE(window->buildSplitConfig(false, false).names.separator, QStringLiteral("(Space)"));
     QCoreApplication::removeTranslator(&german);
+}
+
+void TestSplitPanels::languageChangeSetsEveryTextAgain()
+{
+    SplitWindowTable table;
+    auto window = table.window();
+    auto *rows = named<QGroupBox>(*window, "split_rows_group");
+    auto *columns = named<QGroupBox>(*window, "split_cols_group");
+    auto *fileCount = named<QSpinBox>(*window, "rows_file_count_spin");
+    auto *separator = named<QComboBox>(*window, "separator_combo");
+    columns->setChecked(true);
+    fileCount->setValue(5);
+    separator->setCurrentIndex(4);
+    click(named<QAbstractButton>(*window, "rows_mode_groups_radio"));
+    window->openColumnLauncher(1);
+    QVERIFY(window->columnLauncher());
+    QPushButton *split = buttonNamed<QPushButton>(*window, QStringLiteral("Split"));
+    QVERIFY(split);
+    const int englishSplitWidth = split->minimumWidth();
+
+    GermanWindowTexts german;
+    setTextFitLanguage(GERMAN);
+    QCoreApplication::installTranslator(&german);
+    QTRY_COMPARE(rows->title(), QStringLiteral("Zeilen"));
+    QCOMPARE(split->text(), QStringLiteral("Datei jetzt in mehrere Dateien aufteilen"));
+    QVERIFY(split->minimumWidth() > englishSplitWidth);
+    QVERIFY(buttonNamed(*window, QStringLiteral("Gruppen")));
+    QVERIFY(buttonNamed(*window, QStringLiteral("Intervall")));
+    QCOMPARE(named<QLineEdit>(*window, "group_column_field")->placeholderText(),
+             QStringLiteral("(Keine)"));
+    QVERIFY(named<QPlainTextEdit>(*window, "row_starts_edit")
+                ->placeholderText()
+                .startsWith(QStringLiteral("Beispiel: 20, 31, 47, 70\n")));
+    QCOMPARE(named<ToggleButton>(*window, "open_files_toggle")->text(),
+             QStringLiteral("Dateien danach öffnen"));
+    QCOMPARE(window->columnLauncher()->promptText(), QStringLiteral("Spalte wählen"));
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel *label) {
+        return label->text() == QStringLiteral("Trennzeichen:");
+    }));
+    // The choices stay, and the rules that rename texts run after the plain texts are set.
+    QVERIFY(rows->isChecked() && columns->isChecked());
+    QCOMPARE(fileCount->value(), 5);
+    QCOMPARE(separator->currentIndex(), 4);
+    QCOMPARE(separator->currentText(), QStringLiteral("(Leerzeichen)"));
+    QVERIFY(buttonNamed(*window, QStringLiteral("Number of Row Divisions")));
+    QVERIFY(named<QAbstractButton>(*window, "rows_mode_groups_radio")->isChecked());
+
+    QCoreApplication::removeTranslator(&german);
+    setTextFitLanguage(ENGLISH);
+    QTRY_COMPARE(rows->title(), QStringLiteral("Rows"));
+    QCOMPARE(split->text(), QStringLiteral("Split"));
+    QCOMPARE(window->columnLauncher()->promptText(), QStringLiteral("Select Column"));
 }
 
 void TestSplitPanels::browseReplacesTheFolder()

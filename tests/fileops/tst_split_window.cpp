@@ -28,6 +28,7 @@ private Q_SLOTS:
     void bothAxesInvalidNamesBoth();
     void existingFiles_data();
     void existingFiles();
+    void manyExistingFilesAreCounted();
     void appendNumberKeepsOldFiles();
     void runOpensFilesAndCloses();
     void cancelKeepsWindowAndSettings();
@@ -180,6 +181,27 @@ void TestSplitWindow::existingFiles()
     QVERIFY(!requests.front().informativeText.contains(out));
     for (const QString &name : existing)
         QCOMPARE(readFile(QDir(out).filePath(name)), QByteArray("old"));
+}
+
+void TestSplitWindow::manyExistingFilesAreCounted()
+{
+    SplitWindowTable table;
+    auto window = table.window();
+    QStringList existing;
+    for (int part = 1; part <= 40; ++part)
+        existing << QStringLiteral("data - %1.csv").arg(part);
+    const QString out = outputHolding(table, *window, existing);
+    QVERIFY(!out.isEmpty());
+    splitRowsPerFile(*window, 1);
+    MsgBox::enableScriptedAnswers({ pressing(QStringLiteral("Cancel")) });
+    window->startSplit();
+    const QList<MsgBox::Request> requests = MsgBox::takeTestRequests();
+    QCOMPARE(requests.size(), 1);
+    const QString text = requests.front().informativeText;
+    QCOMPARE(text.count(QStringLiteral("- data - ")), 30);
+    QVERIFY(text.contains(QStringLiteral("- data - 1.csv<br>- data - 10.csv<br>")));
+    QVERIFY(text.contains(QStringLiteral("... and 10 more")));
+    QCOMPARE(readFile(QDir(out).filePath(QStringLiteral("data - 40.csv"))), QByteArray("old"));
 }
 
 void TestSplitWindow::appendNumberKeepsOldFiles()
