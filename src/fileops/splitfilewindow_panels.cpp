@@ -495,8 +495,10 @@ QGroupBox *SplitFileWindow::buildOptionsGroup()
     auto *post = texts.bind(new QGroupBox, &QGroupBox::setTitle, QT_TR_NOOP("Post Action"));
     markOptionsPanel(post);
     auto *postLayout = new QVBoxLayout(post);
-    openFilesToggle = texts.bind(new ToggleButton(QString()), &ToggleButton::setText,
-                                 QT_TR_NOOP("Open Files After Split"));
+    // The toggle makes its label only for a text given at construction.
+    const char *openFilesText = QT_TR_NOOP("Open Files After Split");
+    openFilesToggle = texts.bind(new ToggleButton(texts.translated(openFilesText)),
+                                 &ToggleButton::setText, openFilesText);
     openFilesToggle->setObjectName(QStringLiteral("open_files_toggle"));
     openFilesToggle->switchButton->setCheckedWithoutAnimation(true);
     postLayout->addWidget(openFilesToggle);

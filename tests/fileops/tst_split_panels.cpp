@@ -527,7 +527,7 @@ void TestSplitPanels::languageChangeSetsEveryTextAgain()
     QVERIFY(named<QPlainTextEdit>(*window, "row_starts_edit")
                 ->placeholderText()
                 .startsWith(QStringLiteral("Beispiel: 20, 31, 47, 70\n")));
-    QCOMPARE(named<ToggleButton>(*window, "open_files_toggle")->text(),
+    QCOMPARE(named<ToggleButton>(*window, "open_files_toggle")->findChild<QLabel *>()->text(),
              QStringLiteral("Dateien danach öffnen"));
     QCOMPARE(window->columnLauncher()->promptText(), QStringLiteral("Spalte wählen"));
     const QList<QLabel *> labels = window->findChildren<QLabel *>();
