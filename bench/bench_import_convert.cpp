@@ -144,7 +144,7 @@ int main(int argc, char **argv)
     for (const WideElement &element :
          { WideElement { "XML element of 5,000 short attributes to CSV", 5'000, 0 },
            WideElement { "XML element of 1,500 attributes of 1,000 characters", 1'500, 1'000 },
-           WideElement { "XML element of 450 attributes of 10,000 characters", 450, 10'000 },
+           WideElement { "XML element of 750 attributes of 4,000 characters", 750, 4'000 },
            WideElement { "XML element of 100,000 attributes refused", 100'000, 0 } }) {
         NonTableFile wide;
         wide.type = 8;

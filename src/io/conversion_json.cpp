@@ -13,8 +13,8 @@
 namespace {
 
 // What converting one character of JSON text takes at its peak beyond the text itself: the
-// table of a generated document of records came to IMPORTBPC bytes (its benchmark).
-constexpr qint64 importBytesPerCharacter = 18;
+// table of a generated document of records, and its save, came to 4.2 bytes (its benchmark).
+constexpr qint64 importBytesPerCharacter = 5;
 
 } // namespace
 

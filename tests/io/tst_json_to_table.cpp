@@ -443,7 +443,7 @@ void TestJsonToTable::nesting()
 void TestJsonToTable::memoryRefusal()
 {
     QString json = u"["_qs;
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < 60000; ++i)
         json += QStringLiteral("%1{a: %2}").arg(i ? u", "_qs : QString()).arg(i);
     json += u"]"_qs;
     QString error;
