@@ -133,25 +133,40 @@ int main(int argc, char **argv)
     xml.contents.clear();
     xml.contents.squeeze();
 
-    // One element carrying as many attributes as a table may have columns.
-    NonTableFile wide;
-    wide.type = 8;
-    wide.contents = u"<r"_qs;
-    for (int i = 0; i < 100'000; ++i)
-        wide.contents += QStringLiteral(" a%1=\"%1\"").arg(i);
-    wide.contents += u"/>"_qs;
-    BenchSupport::timedStep(
-        "XML element of 100,000 attributes to CSV",
-        [&] {
-            QString error;
-            ok = Conversion().convertXmlToTable(wide, dir.filePath(QStringLiteral("wide.csv")),
-                                                parameters, false, {}, &error)
-                && ok;
-            if (!error.isEmpty())
-                std::fprintf(stderr, "%s\n", qPrintable(error));
-        },
-        peak);
-    wide.contents.clear();
+    // Elements at the bounds of a tag's attributes, where the reader's comparisons of each
+    // name with those before it cost the most an import lets them, and one far past them.
+    struct WideElement
+    {
+        const char *step;
+        int attributes;
+        int nameLength;
+    };
+    for (const WideElement &element :
+         { WideElement { "XML element of 5,000 short attributes to CSV", 5'000, 0 },
+           WideElement { "XML element of 1,500 attributes of 1,000 characters", 1'500, 1'000 },
+           WideElement { "XML element of 750 attributes of 4,000 characters", 750, 4'000 },
+           WideElement { "XML element of 100,000 attributes refused", 100'000, 0 } }) {
+        NonTableFile wide;
+        wide.type = 8;
+        const QString padding(element.nameLength, u'p');
+        wide.contents = u"<r"_qs;
+        for (int i = 0; i < element.attributes; ++i)
+            wide.contents
+                += QStringLiteral(" %2a%1=\"%1\"").arg(i, 6, 10, QChar(u'0')).arg(padding);
+        wide.contents += u"/>"_qs;
+        BenchSupport::timedStep(
+            element.step,
+            [&] {
+                QString error;
+                const bool read = Conversion().convertXmlToTable(
+                    wide, dir.filePath(QStringLiteral("wide.csv")), parameters, false, {}, &error);
+                // Only the element far past the bounds is refused.
+                ok = read == (element.attributes < 100'000) && ok;
+                if (!error.isEmpty())
+                    std::printf("  %s\n", qPrintable(error));
+            },
+            peak);
+    }
 
     TableModel table(true);
     BenchSupport::timedStep(

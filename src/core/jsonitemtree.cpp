@@ -1,5 +1,7 @@
 #include "core/jsonitemtree.h"
 
+#include "core/jsonsyntax.h"
+
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -10,21 +12,6 @@ namespace {
 
 constexpr int ProgressInterval = 16384;
 constexpr qint64 ProgressMinimumMs = 100;
-
-bool isJsonSpace(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
-
-bool endsNumber(QChar c)
-{
-    return isJsonSpace(c) || c == u',' || c == u'}' || c == u']';
-}
-
-bool isKeyCharacter(QChar c)
-{
-    return c.isLetterOrNumber() || c == u'_' || c == u'$';
-}
 
 } // namespace
 
@@ -117,22 +104,7 @@ bool JsonItemTree::parse(int maxItems, const Progress &progress, bool *cancelled
         else
             last->addComment(comment);
     };
-    // The closing quote of the string whose text starts at from: the next '"' after an even
-    // number of backslashes. -1 when there is none.
-    auto closingQuote = [&](int from) {
-        int at = from;
-        while (true) {
-            const qsizetype quote = m_text.indexOf(u'"', at);
-            if (quote < 0)
-                return -1;
-            int backslashes = 0;
-            for (qsizetype k = quote - 1; k >= from && s[k] == u'\\'; --k)
-                ++backslashes;
-            if (backslashes % 2 == 0)
-                return int(quote);
-            at = int(quote) + 1;
-        }
-    };
+    auto closingQuote = [&](int from) { return int(JsonSyntax::closingQuote(m_text, from)); };
 
     int p = 0;
     while (p < length) {
@@ -244,7 +216,7 @@ bool JsonItemTree::parse(int maxItems, const Progress &progress, bool *cancelled
                 p = close + 1;
             } else if ((u >= u'0' && u <= u'9') || u == u'-' || u == u'+' || u == u'.') {
                 int end = p + 1;
-                while (end < length && !endsNumber(s[end]))
+                while (end < length && !JsonSyntax::endsNumber(s[end]))
                     ++end;
                 item->setKind(JsonNumber);
                 item->setValue(m_text.mid(p, end - p));
@@ -276,7 +248,7 @@ bool JsonItemTree::parse(int maxItems, const Progress &progress, bool *cancelled
                 state = After;
                 continue;
             }
-            if (c != u'"' && !c.isLetter() && c != u'_' && c != u'$')
+            if (c != u'"' && !JsonSyntax::startsUnquotedKey(c))
                 return false;
             JsonItem *item = newItem(p);
             afterKey = true;
@@ -289,7 +261,7 @@ bool JsonItemTree::parse(int maxItems, const Progress &progress, bool *cancelled
                 p = close + 1;
             } else {
                 int end = p + 1;
-                while (end < length && isKeyCharacter(s[end]))
+                while (end < length && JsonSyntax::isKeyCharacter(s[end]))
                     ++end;
                 item->setKey(m_text.mid(p, end - p));
                 p = end;
@@ -371,7 +343,7 @@ void JsonItemTree::computeExtents()
         if (!previous)
             return;
         int k = std::min(nextOffset, length) - 1;
-        while (k > previousOffset && isJsonSpace(s[k]))
+        while (k > previousOffset && JsonSyntax::isSpace(s[k]))
             --k;
         const int extent = std::max(0, k - previousOffset + 1);
         if (previousIsEnd)

@@ -10,8 +10,10 @@
 #include <QHash>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -197,13 +199,28 @@ private:
     std::function<bool()> attributeProgress;
 };
 
-// The attributes of the first start tag that has more than limit of them, else the most any
-// has, counted on the text itself; at is where that tag starts. The XML reader compares each
-// attribute with every one before it, so such a tag would cost it minutes before any bound
-// could look at what it read.
-qsizetype mostAttributes(QStringView text, qint64 limit, qsizetype *at)
+// The XML reader compares each attribute's name with every one before it in its tag, and
+// names of one length character by character: 100,000 short attributes took 80 s, 10,000
+// names of a thousand characters 7 s, and an import reads the text three times. So a tag's
+// attributes are bounded by count, and the count times the tag's length, which bounds the
+// characters those comparisons read, by a budget: at either bound the import of a tag takes
+// about half a second (its benchmark).
+constexpr qint64 maxElementAttributes = 5'000;
+constexpr qint64 attributeComparisonBudget = 2'500'000'000;
+
+// A start tag with more attributes than its bound.
+struct CrowdedTag
 {
-    qsizetype most = 0;
+    qsizetype attributes = 0;
+    qsizetype characters = 0;
+    qint64 limit = 0;
+    qsizetype at = 0; // where the tag starts
+};
+
+// The first start tag with more attributes than columnLimit or its own bound, counted on the
+// text itself, before the reader could spend minutes on it; none when every tag fits.
+std::optional<CrowdedTag> firstCrowdedTag(QStringView text, qint64 columnLimit)
+{
     const qsizetype size = text.size();
     for (qsizetype i = 0; i + 1 < size; ++i) {
         if (text[i] != u'<')
@@ -227,14 +244,13 @@ qsizetype mostAttributes(QStringView text, qint64 limit, qsizetype *at)
                 break;
             }
         }
-        if (count > most) {
-            most = count;
-            *at = start;
-            if (most > limit)
-                break;
-        }
+        const qsizetype characters = std::min(i, size - 1) - start + 1;
+        const qint64 limit = std::min(
+            { columnLimit, maxElementAttributes, attributeComparisonBudget / characters });
+        if (count > limit)
+            return CrowdedTag { count, characters, limit, start };
     }
-    return most;
+    return std::nullopt;
 }
 
 QString parseError(const QXmlStreamReader &reader)
@@ -263,14 +279,21 @@ bool Conversion::convertXmlToTable(const NonTableFile &source, const QString &ta
     if (!reportProgress(progress, 0.0f))
         return false;
 
-    qsizetype widestTag = 0;
-    const qsizetype attributes = mostAttributes(text, limits.maxColumns, &widestTag);
-    if (attributes > limits.maxColumns)
-        return fail(tr("An element of the XML source has %1 attributes, more than the %2 "
-                       "columns an import makes (line %3).")
-                        .arg(attributes)
-                        .arg(limits.maxColumns)
-                        .arg(QStringView(text).first(widestTag).count(u'\n') + 1));
+    if (const std::optional<CrowdedTag> tag = firstCrowdedTag(text, limits.maxColumns)) {
+        const qsizetype line = QStringView(text).first(tag->at).count(u'\n') + 1;
+        if (tag->attributes > limits.maxColumns)
+            return fail(tr("An element of the XML source has %1 attributes, more than the %2 "
+                           "columns an import makes (line %3).")
+                            .arg(tag->attributes)
+                            .arg(limits.maxColumns)
+                            .arg(line));
+        return fail(tr("An element of the XML source has %1 attributes in %2 characters, more "
+                       "than the %3 an import reads in a tag that long (line %4).")
+                        .arg(tag->attributes)
+                        .arg(tag->characters)
+                        .arg(tag->limit)
+                        .arg(line));
+    }
 
     QElapsedTimer timer;
     timer.start();

@@ -1,16 +1,21 @@
 #include "conversionfixture.h"
 #include "core/extensiondata.h"
 #include "core/jsonitemtree.h"
+#include "io/columnregistry.h"
 #include "io/conversion.h"
+#include "io/convertedtable.h"
 #include "io/nontablefile.h"
 #include "platform/platformmemory.h"
 #include "support/testfiles.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 Q_DECLARE_METATYPE(Conversion::TableLimits)
 
@@ -40,8 +45,13 @@ private Q_SLOTS:
     void nesting_data();
     void nesting();
     void memoryRefusal();
+    void matchesItemTree_data();
+    void matchesItemTree();
+    void matchesItemTreeOnGeneratedDocuments();
 
 private:
+    // Converts json both ways with and without record paths and compares the files.
+    void compareWithItemTree(const QString &json);
     bool convert(const QString &json, bool preserve, QString *error,
                  const Conversion::ProgressCallback &progress = {},
                  const Conversion::TableLimits &limits = {});
@@ -49,6 +59,138 @@ private:
 
     std::unique_ptr<QTemporaryDir> tempDir;
 };
+
+namespace {
+
+// The table the import made from the whole item tree before it read the text in passes: the
+// reference the reader is held to. Returns false where the tree refused the document.
+QString treeCellText(const JsonItem &item)
+{
+    switch (item.kind()) {
+    case JsonString:
+        return unescapeJsonString(item.value().toString(), LoneSurrogateEscape::KeepAsWritten);
+    case JsonNumber:
+        return item.value().toString();
+    case JsonBool:
+        return item.value().toBool() ? u"true"_qs : u"false"_qs;
+    default:
+        return QString();
+    }
+}
+
+bool convertThroughItemTree(const QString &json, const QString &target, bool preserve)
+{
+    JsonItemTree tree(json);
+    if (!tree.parse() || tree.itemCount() == 0)
+        return false;
+    const QList<JsonItem *> &items = tree.items();
+    int largest = 0;
+    for (const JsonItem *item : items)
+        largest = std::max(largest, item->depth());
+    std::vector<qint64> depthCounts(size_t(largest) + 1, 0);
+    for (const JsonItem *item : items)
+        ++depthCounts[size_t(item->depth())];
+    const JsonItem *first = tree.itemAt(0);
+    int recordDepth = largest;
+    if (first->kind() == JsonArray && first->childCount() == 1
+        && first->child(0)->kind() == JsonObject && largest <= 2) {
+        recordDepth = 1;
+    } else {
+        for (int depth = 0; depth <= largest; ++depth) {
+            if (depthCounts[size_t(depth)] > 1) {
+                recordDepth = depth;
+                break;
+            }
+        }
+    }
+    const JsonItem *container = nullptr;
+    for (const JsonItem *item : items) {
+        if (item->depth() == recordDepth - 1) {
+            container = item;
+            break;
+        }
+    }
+    const QString value = u"value"_qs;
+    const int firstColumn = preserve ? 1 : 0;
+    ColumnRegistry columns(Conversion::TableLimits(), firstColumn);
+    qint64 records = 0;
+    const JsonItem *record = nullptr;
+    for (const JsonItem *item : items) {
+        if (item->depth() < recordDepth)
+            continue;
+        if (item->depth() == recordDepth) {
+            ++records;
+            record = item;
+            if (!treeCellText(*item).isEmpty())
+                columns.add(value);
+        } else if (!treeCellText(*item).isEmpty()) {
+            columns.add(item->path(record));
+        }
+    }
+    ConvertedTable table(csvParameters());
+    if (!table.allocate(int(records + 1), columns.columnCount()))
+        return false;
+    if (preserve)
+        table.setCell(0, 0, (container ? container->path() : QString()) + u'/');
+    for (qsizetype i = 0; i < columns.names().size(); ++i)
+        table.setCell(0, firstColumn + int(i), columns.names()[i]);
+    int row = 0;
+    for (const JsonItem *item : items) {
+        if (item->depth() < recordDepth)
+            continue;
+        const QString text = treeCellText(*item);
+        if (item->depth() == recordDepth) {
+            ++row;
+            record = item;
+            if (preserve)
+                table.setCell(row, 0, item->path(container));
+            if (!text.isEmpty())
+                table.setCell(row, columns.indexOf(value), text);
+        } else if (!text.isEmpty()) {
+            table.setCell(row, columns.indexOf(item->path(record)), text);
+        }
+    }
+    table.finishLayout();
+    return table.save(target);
+}
+
+// A document of nested objects and arrays with every kind of scalar, keys repeated now and
+// then, written with the leniencies the reader accepts.
+QString generatedDocument(QRandomGenerator &random, int depth)
+{
+    static const QStringList keys
+        = { u"a"_qs, u"b"_qs, u"\"c d\""_qs, u"\"\\u00e9\""_qs, u"value"_qs, u"\"x/y\""_qs };
+    static const QStringList scalars = { u"1"_qs,
+                                         u"-2.5e3"_qs,
+                                         u"+7"_qs,
+                                         u"true"_qs,
+                                         u"false"_qs,
+                                         u"null"_qs,
+                                         u"\"\""_qs,
+                                         u"\"t\\\"q\""_qs,
+                                         u"\"\\ud83d\\ude00\""_qs,
+                                         u"\"\\ud800\""_qs,
+                                         u"\"line\\nbreak\""_qs,
+                                         u"\"a,b\""_qs };
+    const int pick = random.bounded(depth > 3 ? 2 : 5);
+    if (pick < 2)
+        return scalars[random.bounded(int(scalars.size()))];
+    const int count = random.bounded(4);
+    const bool object = pick == 2 || (pick == 4 && random.bounded(2) == 0);
+    QString text = object ? u"{"_qs : u"["_qs;
+    for (int i = 0; i < count; ++i) {
+        if (i)
+            text += random.bounded(4) == 0 ? u" /* c */ ,"_qs : u", "_qs;
+        if (object)
+            text += keys[random.bounded(int(keys.size()))] + u": "_qs;
+        text += generatedDocument(random, depth + 1);
+    }
+    if (count && random.bounded(5) == 0)
+        text += u","_qs;
+    return text + (object ? u"}"_qs : u"]"_qs);
+}
+
+} // namespace
 
 bool TestJsonToTable::convert(const QString &json, bool preserve, QString *error,
                               const Conversion::ProgressCallback &progress,
@@ -301,7 +443,7 @@ void TestJsonToTable::nesting()
 void TestJsonToTable::memoryRefusal()
 {
     QString json = u"["_qs;
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < 60000; ++i)
         json += QStringLiteral("%1{a: %2}").arg(i ? u", "_qs : QString()).arg(i);
     json += u"]"_qs;
     QString error;
@@ -315,6 +457,81 @@ void TestJsonToTable::memoryRefusal()
     QVERIFY(!QFileInfo::exists(target()));
     // With the memory there, the same source is read.
     QVERIFY(convert(json, false, &error));
+}
+
+void TestJsonToTable::compareWithItemTree(const QString &json)
+{
+    for (const bool preserve : { false, true }) {
+        const QString reference = tempDir->filePath(u"reference.csv"_qs);
+        QFile::remove(reference);
+        QFile::remove(target());
+        const bool referenceRead = convertThroughItemTree(json, reference, preserve);
+        QString error;
+        const bool read = convert(json, preserve, &error);
+        QVERIFY2(read == referenceRead, qPrintable(json + u"\n"_qs + error));
+        if (read)
+            QVERIFY2(readFile(target()) == readFile(reference),
+                     qPrintable(json + u"\n"_qs + QString::fromUtf8(readFile(target())) + u"\n"_qs
+                                + QString::fromUtf8(readFile(reference))));
+        else
+            QCOMPARE(error, u"Could not parse the JSON source."_qs);
+    }
+}
+
+void TestJsonToTable::matchesItemTree_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::newRow("nested objects")
+        << u"[{a: {b: {c: 1}, d: 2}}, {a: {b: {c: 3}}, e: {f: \"x\"}}]"_qs;
+    QTest::newRow("arrays of arrays") << u"[[1, [2, 3]], [[4], 5, []], [6]]"_qs;
+    QTest::newRow("mixed records") << u"[1, {a: 2}, [3, 4], \"s\", null, {a: {b: 5}}, true]"_qs;
+    QTest::newRow("unicode escapes")
+        << u"[{\"k\\u00e9\": \"\\u20ac\\ud83d\\ude00\"}, {\"k\\u00e9\": \"x\\ud800\", "
+           "\"\\udc00\": \"\\u0041\\/\\b\\f\\t\"}]"_qs;
+    QTest::newRow("numbers as written")
+        << u"[0, -1.5e-3, 1E+9, +5, .5, 12345678901234567890, 1x]"_qs;
+    QTest::newRow("null, true and false") << u"[{a: null, b: true}, {a: false, b: null}]"_qs;
+    QTest::newRow("empty arrays and objects") << u"[{}, [], {a: {}, b: []}, [[], {}]]"_qs;
+    QTest::newRow("duplicate keys") << u"[{a: 1, a: 2, b: 3}, {b: 4, a: 5, b: 6}]"_qs;
+    QTest::newRow("records inside a member")
+        << u"{meta: {v: 1}, data: {rows: [{a: 1}, {a: 2, b: [3]}]}}"_qs;
+    QTest::newRow("records under a chain") << u"{x: {y: [{a: 1}, {a: 2}]}}"_qs;
+    QTest::newRow("one flat object in an array") << u"[{a: 1, b: \"two\"}]"_qs;
+    QTest::newRow("one deep object in an array") << u"[{a: {b: 1}}]"_qs;
+    QTest::newRow("a scalar document") << u"\"only\""_qs;
+    QTest::newRow("an empty array") << u"[]"_qs;
+    QTest::newRow("a chain of single members") << u"{a: {b: {c: [7]}}}"_qs;
+    QTest::newRow("comments, unquoted keys and trailing commas")
+        << u"// head\n[ /* one */ {a: 1, $b_2: 2,}, // after\n {a: 3},\n]\n/* end */"_qs;
+    QTest::newRow("cells that need quotes")
+        << u"[{\"a,b\": \"x\\\"y\", c: \"line\\nbreak\"}, {c: \" lead\"}]"_qs;
+    QTest::newRow("strings keeping backslashes")
+        << u"[{a: \"\\\\\"}, {a: \"\\\\\\\"\"}, {a: \"\\q\"}]"_qs;
+    QTest::newRow("an unclosed string") << u"[{a: \"x}]"_qs;
+    QTest::newRow("an unclosed comment") << u"[1] /* open"_qs;
+    QTest::newRow("text after the document") << u"[1] 2"_qs;
+    QTest::newRow("a missing colon") << u"{a 1}"_qs;
+    QTest::newRow("a misspelt literal") << u"[tru]"_qs;
+    QTest::newRow("two commas") << u"[1,,2]"_qs;
+    QTest::newRow("a closing bracket of the other kind") << u"[{a: 1]]"_qs;
+}
+
+void TestJsonToTable::matchesItemTree()
+{
+    QFETCH(QString, json);
+    compareWithItemTree(json);
+}
+
+void TestJsonToTable::matchesItemTreeOnGeneratedDocuments()
+{
+    const quint32 seed = 194;
+    QRandomGenerator random(seed);
+    for (int i = 0; i < 300; ++i) {
+        const QString json = generatedDocument(random, 0);
+        compareWithItemTree(json);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("seed %1, document %2").arg(seed).arg(i)));
+    }
 }
 
 QTEST_MAIN(TestJsonToTable)

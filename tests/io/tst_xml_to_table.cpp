@@ -216,10 +216,11 @@ void TestXmlToTable::bounds_data()
     const auto nested = [](int depth) -> QString {
         return u"<a>"_qs.repeated(depth) + u"x"_qs + u"</a>"_qs.repeated(depth);
     };
-    const auto attributes = [](int count) -> QString {
+    const auto attributes = [](int count, int nameLength = 0) -> QString {
+        const QString padding(nameLength, u'p');
         QString element = u"<r"_qs;
         for (int i = 0; i < count; ++i)
-            element += QStringLiteral(" a%1=\"%1\"").arg(i);
+            element += QStringLiteral(" %2a%1=\"%1\"").arg(i, 5, 10, QChar(u'0')).arg(padding);
         return element + u"/>"_qs;
     };
     const int depth = JsonItemTree::maxNestingDepth;
@@ -243,6 +244,23 @@ void TestXmlToTable::bounds_data()
         << attributes(100'001) << Conversion::TableLimits()
         << u"An element of the XML source has 100001 attributes, more than the 100000 columns "
            "an import makes (line 1)."_qs;
+    // Far below the column limit, the reader's comparisons of names bound a tag by count and
+    // by its count times its length.
+    QTest::newRow("attributes at the element bound")
+        << attributes(5'000) << Conversion::TableLimits() << QString();
+    const QString pastCount = attributes(5'001);
+    QTest::newRow("one attribute past the element bound")
+        << pastCount << Conversion::TableLimits()
+        << QStringLiteral("An element of the XML source has 5001 attributes in %1 characters, "
+                          "more than the 5000 an import reads in a tag that long (line 1).")
+               .arg(pastCount.size());
+    const QString longNames = attributes(4'500, 120);
+    QTest::newRow("long names past the comparison budget")
+        << longNames << Conversion::TableLimits()
+        << QStringLiteral("An element of the XML source has 4500 attributes in %1 characters, "
+                          "more than the %2 an import reads in a tag that long (line 1).")
+               .arg(longNames.size())
+               .arg(2'500'000'000 / longNames.size());
     Conversion::TableLimits three;
     three.maxColumns = 3;
     QTest::newRow("equals signs in values and text are no attributes")
