@@ -15,6 +15,10 @@ namespace {
 // What converting one character of JSON text takes at its peak beyond the text itself: the
 // table of a generated document of records, and its save, came to 4.2 bytes (its benchmark).
 constexpr qint64 importBytesPerCharacter = 5;
+// A document of small values makes more cells than its length suggests ("[1,2,3]" is a cell
+// for every two characters, about 60 bytes each at the peak), so once the reader has counted
+// the table it is checked again by its cells.
+constexpr qint64 importBytesPerCell = 56;
 
 } // namespace
 
@@ -33,13 +37,18 @@ bool Conversion::convertJsonToTable(const NonTableFile &source, const QString &t
         return false;
     // The table is held beside the text; refused up front rather than found out by running out
     // of memory halfway.
-    const qint64 needed = qint64(source.contents.size()) * importBytesPerCharacter;
     const qint64 available = LoadMemoryCheck::availableBytes();
-    if (available >= 0 && needed > available)
-        return fail(tr("Importing this JSON source would take about %1 of memory, more than the "
-                       "%2 available.")
-                        .arg(LoadMemoryCheck::approximateSize(needed),
-                             LoadMemoryCheck::approximateSize(available)));
+    const auto exceedsMemory = [&](qint64 needed) {
+        if (available < 0 || needed <= available)
+            return false;
+        fail(tr("Importing this JSON source would take about %1 of memory, more than the "
+                "%2 available.")
+                 .arg(LoadMemoryCheck::approximateSize(needed),
+                      LoadMemoryCheck::approximateSize(available)));
+        return true;
+    };
+    if (exceedsMemory(qint64(source.contents.size()) * importBytesPerCharacter))
+        return false;
 
     JsonTableReader reader(source.contents, limits, preserveStructure);
     const auto failed = [&](JsonTableReader::Result result) {
@@ -67,6 +76,10 @@ bool Conversion::convertJsonToTable(const NonTableFile &source, const QString &t
     result = reader.discover(progress, 0.2f, 0.28f);
     if (result != JsonTableReader::Result::Read)
         return failed(result);
+    const qint64 tableCells = (reader.records() + 1)
+        * (qint64(reader.columns().columnCount()) + (preserveStructure ? 1 : 0));
+    if (exceedsMemory(tableCells * importBytesPerCell))
+        return false;
     if (!reportProgress(progress, 0.28f))
         return false;
 

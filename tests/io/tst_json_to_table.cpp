@@ -45,6 +45,7 @@ private Q_SLOTS:
     void nesting_data();
     void nesting();
     void memoryRefusal();
+    void manySmallValuesAreCountedAsCells();
     void matchesItemTree_data();
     void matchesItemTree();
     void matchesItemTreeOnGeneratedDocuments();
@@ -456,6 +457,23 @@ void TestJsonToTable::memoryRefusal()
     QVERIFY(error.endsWith(u"of memory, more than the 1.0 MB available."_qs));
     QVERIFY(!QFileInfo::exists(target()));
     // With the memory there, the same source is read.
+    QVERIFY(convert(json, false, &error));
+}
+
+void TestJsonToTable::manySmallValuesAreCountedAsCells()
+{
+    // Two characters a cell: the length alone would let it through.
+    QString json = u"["_qs;
+    for (int i = 0; i < 100000; ++i)
+        json += i ? u",1"_qs : u"1"_qs;
+    json += u"]"_qs;
+    QString error;
+    PlatformMemory::setTestOverrideMiB(2);
+    const bool converted = convert(json, false, &error);
+    PlatformMemory::clearTestOverride();
+    QVERIFY(!converted);
+    QVERIFY2(error.endsWith(u"of memory, more than the 2.1 MB available."_qs), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(target()));
     QVERIFY(convert(json, false, &error));
 }
 
