@@ -224,8 +224,8 @@ void TableView::startEditing(bool overwrite, QKeyEvent *event)
     // Typed keys vanishing without a word look like a stuck keyboard.
     if (event && (contextWord() & READ_ONLY_CONTEXT))
         Q_EMIT statusMessageSignal(
-            TableView::tr("The table is read-only. To edit it, change its mode with \"Set File "
-                          "Handling Mode\" to Edit Mode or Stream Edit Mode."));
+            TableView::tr("The table is read-only: change its mode with \"Set File Handling "
+                          "Mode\" to edit it."));
     if (editingRefused() || !event)
         return;
     TableModel *m = tableModel();

@@ -491,8 +491,8 @@ private Q_SLOTS:
         QTest::keyClick(&f.view, Qt::Key_Q);
         QCOMPARE(status.count(), 1);
         QCOMPARE(status.first().at(0).toString(),
-                 QStringLiteral("The table is read-only. To edit it, change its mode with "
-                                "\"Set File Handling Mode\" to Edit Mode or Stream Edit Mode."));
+                 QStringLiteral("The table is read-only: change its mode with \"Set File "
+                                "Handling Mode\" to edit it."));
         QVERIFY(!f.view.isEditing());
         QCOMPARE(cell(f.model, 0, 0), ViewFixture::text(0, 0));
     }
