@@ -187,14 +187,16 @@ void MainWindow::addTableViewToActivePane(TableView *view, FileHandlingModeType 
     // A table placed in a pane takes the place of its untouched placeholder.
     removePlaceholderTable(activePane);
     activePane->addTableView(view);
+    const TableView *tabBefore = nullptr;
     if (TabBar *tabs = activePane->tabBar()) {
         // A file of a multi-file open goes after the one opened before it, not after the
         // current tab, which stays the same all through the open.
         const int previous = openingInOrder ? tabs->indexOfTableView(lastOpenedInOrder) : -1;
         tabs->addTableView(view, previous >= 0 ? previous + 1 : -1);
+        tabBefore = tabs->tableViewAt(tabs->indexOfTableView(view) - 1);
     }
     if (sideBar)
-        sideBar->addTableView(view);
+        sideBar->addTableView(view, tabBefore);
     Settings own = settings.clone();
     own.setValue(FILE_HANDLING_MODE_SETTING, int(mode));
     view->propagateSettings(own);

@@ -52,7 +52,9 @@ public:
     explicit SideBar(const CommandTable &commandTable, QWidget *parent = nullptr);
 
     // Open files. The window adds each table once; a second add of the same table is refused.
-    void addTableView(TableView *table);
+    // The entry follows after's entry, as the tab follows after's tab; without after (or
+    // without its entry), the current entry.
+    void addTableView(TableView *table, const TableView *after = nullptr);
     void updateTableViewItem(TableView *table);
     void removeTableView(TableView *table);
     // Selects the table's entry and its file in every open folder holding it, without sending

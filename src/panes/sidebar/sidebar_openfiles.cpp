@@ -42,7 +42,7 @@ QStringList SideBar::watchedFiles() const
     return fileWatcher->files();
 }
 
-void SideBar::addTableView(TableView *table)
+void SideBar::addTableView(TableView *table, const TableView *after)
 {
     if (!table || tableEntries.contains(table))
         return;
@@ -54,7 +54,8 @@ void SideBar::addTableView(TableView *table)
     entry->setEditable(false);
     entry->setFont(sideBarFont);
     entry->setData(path, SideBarOpenFilesModel::FilePathRole);
-    const QModelIndex current = openFilesView->currentIndex();
+    const QStandardItem *previous = after ? tableEntries.value(after) : nullptr;
+    const QModelIndex current = previous ? previous->index() : openFilesView->currentIndex();
     if (current.isValid())
         openFilesModel->insertRow(current.row() + 1, entry);
     else

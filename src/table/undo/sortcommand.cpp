@@ -139,6 +139,28 @@ void SortCommand::computePermutation()
     captureFilters();
 }
 
+bool SortCommand::keepsTheOrder() const
+{
+    for (std::size_t i = 0; i < permutation.size(); ++i) {
+        if (permutation[i] != int(i))
+            return false;
+    }
+    return true;
+}
+
+void SortCommand::showSortMark()
+{
+    if (!model)
+        return;
+    if (sortData.axis == Axis::Column) {
+        model->rowSortIndicator = SortKey { sortData.order, Axis::Column, sortData.index };
+        Q_EMIT model->refreshHeadersSignal(Axis::Row);
+    } else {
+        model->colSortIndicator = SortKey { sortData.order, Axis::Row, sortData.index };
+        Q_EMIT model->refreshHeadersSignal(Axis::Column);
+    }
+}
+
 void SortCommand::captureFilters()
 {
     filtersBefore = model->filters;

@@ -27,6 +27,10 @@ public:
     // The column tools have applied the sort already when they push the command.
     void setSkipNextRedo(bool skip = true) { skipNextRedo = skip; }
     void captureFilters();
+    // True when the computed order is the lines' present one.
+    bool keepsTheOrder() const;
+    // The header mark the sort leaves, without reordering.
+    void showSortMark();
 
     std::vector<int> permutation;
     SortKey sortData;

@@ -221,6 +221,11 @@ void TableView::startEditing(bool overwrite, bool cursorToEnd)
 
 void TableView::startEditing(bool overwrite, QKeyEvent *event)
 {
+    // Typed keys vanishing without a word look like a stuck keyboard.
+    if (event && (contextWord() & READ_ONLY_CONTEXT))
+        Q_EMIT statusMessageSignal(
+            TableView::tr("The table is read-only: change its mode with \"Set File Handling "
+                          "Mode\" to edit it."));
     if (editingRefused() || !event)
         return;
     TableModel *m = tableModel();

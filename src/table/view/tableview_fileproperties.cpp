@@ -2,6 +2,7 @@
 // announces it to the file-properties panel. The save-side setters only push a command whose
 // run comes back through the model's signal to the plain setter.
 
+#include "core/utilities_fileparams.h"
 #include "core/utilities_folders.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/setdelimitercommand.h"
@@ -29,6 +30,48 @@ void storeParameter(TableModel *model, T &member, T value, bool (TableModel::*se
     member = value;
     if (model)
         (model->*setter)(value);
+}
+
+// The reload that a switch through Preview or Read-Only makes reads the file anew, without
+// the filters and scroll position; both come back once it has ended, and what the new mode
+// could not hold is said.
+void keepViewStateOverReload(TableView &view, const TableModel &m, FileHandlingModeType mode)
+{
+    const std::vector<FilterData> filters = m.getFilters();
+    const bool hadHiddenLines = !m.hiddenRows.empty() || !m.hiddenCols.empty();
+    const int vertical = view.verticalScrollBar()->value();
+    const int horizontal = view.horizontalScrollBar()->value();
+    TableView *target = &view;
+    QObject::connect(
+        target, &TableView::loadFinishedSignal, target,
+        [target, filters, hadHiddenLines, vertical, horizontal, mode] {
+            TableModel *model = target->tableModel();
+            if (!model || target->fileHandlingMode != mode)
+                return;
+            bool filtersDropped = false;
+            if (!filters.empty()) {
+                // The file was just read, so the restored filters leave it unmodified.
+                const bool clean = target->isUndoStackClean();
+                target->includeFilters(filters);
+                filtersDropped = model->getFilters().size() < filters.size();
+                if (clean && !target->isUndoStackClean()) {
+                    target->clearUndoStack();
+                    target->onSyncedWithFile();
+                }
+            }
+            target->restoreEditorSessionScrollPosition(horizontal, vertical);
+            QStringList dropped;
+            if (filtersDropped)
+                dropped << TableView::tr("its filters");
+            if (hadHiddenLines)
+                dropped << TableView::tr("its hidden rows and columns, which show again");
+            if (!dropped.isEmpty())
+                Q_EMIT target->statusMessageSignal(
+                    TableView::tr("The table was read again in %1 without %2.")
+                        .arg(Utilities::fileHandlingModeTypeToString(mode, true),
+                             dropped.join(TableView::tr(" and "))));
+        },
+        Qt::SingleShotConnection);
 }
 
 } // namespace
@@ -222,9 +265,8 @@ void TableView::setFileHandlingMode(FileHandlingModeType mode, bool announce)
     bool discarding = false;
     if (mode == READ_ONLY && !isUndoStackClean()) {
         MsgBox box(this);
-        box.setStyledText(
-            TableView::tr("Do you want to save changes to %1?")
-                .arg((m ? m->getFileName() : path).toHtmlEscaped()));
+        box.setStyledText(TableView::tr("Do you want to save changes to %1?")
+                              .arg((m ? m->getFileName() : path).toHtmlEscaped()));
         // Read-Only reads the file again, so unsaved changes cannot stay in memory.
         box.setStyledInformativeText(
             TableView::tr("Don't Save discards the changes and reloads the file."));
@@ -268,6 +310,8 @@ void TableView::setFileHandlingMode(FileHandlingModeType mode, bool announce)
         hideWhileBusy();
         loadFailedOrCanceled = false;
         reloadPending = discarding;
+        if (m)
+            keepViewStateOverReload(*this, *m, mode);
     }
     if (m && !m->setFileHandlingMode(mode) && hasFilePath() && !reloads) {
         // The in-place switch was refused (a load or a large save still runs): the table stays

@@ -9,7 +9,6 @@
 #include "table/undo/applyhiddenrowscommand.h"
 #include "table/undo/movecolsabsolutecommand.h"
 #include "table/undo/moverowsabsolutecommand.h"
-#include "table/undo/sortcommand.h"
 #include "table/view/frozentableview.h"
 #include "table/view/headerview.h"
 #include "table/view/tableview.h"
@@ -204,7 +203,7 @@ void TableView::sectionDoubleClicked(Axis axis, int index)
     // A column's header reorders the rows by it, a row's header the columns.
     key.axis = axis == Axis::Column ? Axis::Row : Axis::Column;
     key.index = d;
-    pushUndoCommand(new SortCommand(m, key));
+    applySortData(key);
 }
 
 // The standard handling resizes the section after this; the whole selection is fitted once

@@ -37,6 +37,18 @@ void sortValues(std::vector<QVariant> &values, bool descending)
     values = std::move(sorted);
 }
 
+// A sort of lines already in its order leaves no step to undo and the file unmodified; its
+// header still shows the order, so that the next double-click turns it round.
+void pushSort(TableView &view, SortCommand *command)
+{
+    if (command->valid && command->keepsTheOrder()) {
+        command->showSortMark();
+        delete command;
+        return;
+    }
+    view.pushUndoCommand(command);
+}
+
 } // namespace
 
 void TableView::sortBySelection(int axis, int order)
@@ -44,7 +56,7 @@ void TableView::sortBySelection(int axis, int order)
     TableModel *m = tableModel();
     if (!m || isPreviewMode() || axis < 0 || axis > 1 || order < 0 || order > 1)
         return;
-    pushUndoCommand(new SortCommand(m, m->selection, true, Axis(axis), SortType(order)));
+    pushSort(*this, new SortCommand(m, m->selection, true, Axis(axis), SortType(order)));
 }
 
 void TableView::applySortData(const SortKey &sortData)
@@ -53,7 +65,7 @@ void TableView::applySortData(const SortKey &sortData)
     if (!m || isPreviewMode() || sortData.order == SortKey::noOrder
         || sortData.axis == SortKey::noAxis || sortData.index < 0)
         return;
-    pushUndoCommand(new SortCommand(m, sortData));
+    pushSort(*this, new SortCommand(m, sortData));
 }
 
 void TableView::sortSelectedCells(bool horizontal, int order)

@@ -1,6 +1,8 @@
 #include "mainwindow/mainwindow.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
+#include "panes/sidebar/sidebar.h"
+#include "panes/sidebar/sidebaropenfilesmodel.h"
 #include "panes/tabs/tabbar.h"
 #include "support/preferenceroot.h"
 #include "table/model/tablemodel.h"
@@ -55,6 +57,15 @@ QStringList tabTextsOf(const PaneView *pane)
     QStringList texts;
     for (int i = 0; i < pane->tabBar()->count(); ++i)
         texts.append(pane->tabBar()->tabText(i));
+    return texts;
+}
+
+QStringList sideBarEntriesOf(const SideBar *sideBar)
+{
+    QStringList texts;
+    const SideBarOpenFilesModel *entries = sideBar->openFilesItemModel();
+    for (int row = 0; row < entries->rowCount(); ++row)
+        texts.append(entries->item(row)->text());
     return texts;
 }
 
@@ -356,6 +367,7 @@ void TestMainWindowEditorState::oneOrderForTabsTablesAndSession()
     PaneView *pane = window->activePaneView();
     QCOMPARE(tabTextsOf(pane), order);
     QCOMPARE(fileNamesOf(pane->tableViews()), order);
+    QCOMPARE(sideBarEntriesOf(window->sideBar), order);
 
     const QJsonObject written = window->writeEditorSession();
     const QJsonObject paneObject = panesOf(written, 0).at(0).toObject();

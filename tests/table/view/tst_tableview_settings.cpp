@@ -1,4 +1,5 @@
 #include "core/utilities_folders.h"
+#include "support/modeljobs.h"
 #include "table/undo/setmodeldatacommand.h"
 #include "table/undo/undopusher.h"
 #include "table/view/frozentableview.h"
@@ -6,6 +7,7 @@
 #include "viewfixture.h"
 
 #include <QDir>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QUndoStack>
 
@@ -32,6 +34,15 @@ void modify(TableView &view)
 void finishLoadsLikeAPane(TableView &view)
 {
     QObject::connect(&view, &TableView::loadFinishedSignal, &view, &TableView::onLoadFinished);
+}
+
+// The main window's part: the view's context word follows the view's own requests.
+void followContextRequests(TableView &view)
+{
+    QObject::connect(&view, &TableView::addContextSignal, &view,
+                     [&view](Context bit) { view.setContext(view.contextWord() | bit); });
+    QObject::connect(&view, &TableView::removeContextSignal, &view,
+                     [&view](Context bit) { view.setContext(view.contextWord() & ~bit); });
 }
 
 QString cell(const TableModel *model, int row, int col)
@@ -337,11 +348,7 @@ private Q_SLOTS:
     void aRefusedInPlaceSwitchLeavesTheTableAsItWas()
     {
         ViewFixture f;
-        // The main window's part: the view's context word follows the view's own requests.
-        QObject::connect(&f.view, &TableView::addContextSignal, &f.view,
-                         [&f](Context bit) { f.view.setContext(f.view.contextWord() | bit); });
-        QObject::connect(&f.view, &TableView::removeContextSignal, &f.view,
-                         [&f](Context bit) { f.view.setContext(f.view.contextWord() & ~bit); });
+        followContextRequests(f.view);
         f.view.loadFile(f.path, false);
         const int precision = f.view.headerResizePrecision();
         QCOMPARE(precision, 50);
@@ -415,6 +422,79 @@ private Q_SLOTS:
         QCOMPARE(f.view.writeBom, bomBefore);
         QCOMPARE(properties.count(), 0);
         QCOMPARE(status.count(), 1);
+    }
+
+    void aModeSwitchKeepsFiltersAndScroll_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("hiddenColumn");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Read-Only, read again") << int(READ_ONLY) << false << QString();
+        QTest::newRow("Preview, read again") << int(PREVIEW) << false << QString();
+        QTest::newRow("Stream Edit, in place") << int(STREAM_EDIT) << false << QString();
+        QTest::newRow("Read-Only drops a hidden column and says so")
+            << int(READ_ONLY) << true
+            << QStringLiteral("The table was read again in Read-Only Mode without its hidden "
+                              "rows and columns, which show again.");
+    }
+
+    void aModeSwitchKeepsFiltersAndScroll()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, hiddenColumn);
+        QFETCH(QString, said);
+        ViewFixture f(200, 30);
+        finishLoadsLikeAPane(f.view);
+        followContextRequests(f.view);
+        f.view.includeFilter(ModelJobs::columnFilter(0, QStringLiteral("#r1")));
+        const int shownRows = f.model->getVisibleRowCount();
+        QVERIFY(shownRows > 100 && shownRows < 200);
+        if (hiddenColumn) {
+            f.model->setSelection(RangeVector { Range(2, RangeType::Column, 0) }, true, false);
+            f.view.hideSelectedColumns();
+            QVERIFY(!f.model->hiddenCols.empty());
+        }
+        // Saved, so the switch asks nothing.
+        f.view.onSyncedWithFile();
+        QTRY_VERIFY(f.view.verticalScrollBar()->maximum() > 0
+                    && f.view.horizontalScrollBar()->maximum() > 0);
+        f.view.verticalScrollBar()->setValue(f.view.verticalScrollBar()->maximum() / 2);
+        f.view.horizontalScrollBar()->setValue(f.view.horizontalScrollBar()->maximum() / 2);
+        const int vertical = f.view.verticalScrollBar()->value();
+        const int horizontal = f.view.horizontalScrollBar()->value();
+        QVERIFY(vertical > 0 && horizontal > 0);
+        QSignalSpy status(&f.view, &TableView::statusMessageSignal);
+
+        f.view.setFileHandlingMode(FileHandlingModeType(mode), true);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.view.isBusy(), 30000);
+        QCOMPARE(int(f.model->fileHandlingMode), mode);
+        const std::vector<FilterData> filters = f.model->getFilters();
+        QCOMPARE(filters.size(), std::size_t(1));
+        QCOMPARE(filters.front().pattern, QStringLiteral("#r1"));
+        QCOMPARE(f.model->getVisibleRowCount(), shownRows);
+        QTRY_COMPARE(f.view.verticalScrollBar()->value(), vertical);
+        if (!hiddenColumn)
+            QCOMPARE(f.view.horizontalScrollBar()->value(), horizontal);
+        QVERIFY(f.view.isUndoStackClean());
+        QCOMPARE(status.isEmpty() ? QString() : status.last().at(0).toString(), said);
+    }
+
+    void typingIntoAReadOnlyTableSaysWhy()
+    {
+        ViewFixture f;
+        finishLoadsLikeAPane(f.view);
+        followContextRequests(f.view);
+        f.view.setFileHandlingMode(READ_ONLY, true);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.view.isBusy(), 30000);
+        QVERIFY(f.view.contextWord() & READ_ONLY_CONTEXT);
+        QSignalSpy status(&f.view, &TableView::statusMessageSignal);
+        QTest::keyClick(&f.view, Qt::Key_Q);
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(status.first().at(0).toString(),
+                 QStringLiteral("The table is read-only: change its mode with \"Set File "
+                                "Handling Mode\" to edit it."));
+        QVERIFY(!f.view.isEditing());
+        QCOMPARE(cell(f.model, 0, 0), ViewFixture::text(0, 0));
     }
 };
 

@@ -2,6 +2,11 @@
 
 #include <QtTest>
 
+#include <functional>
+
+using SortCall = std::function<void(OpsFixture &)>;
+Q_DECLARE_METATYPE(SortCall)
+
 // Sorting the table and the selected cells, and transposing both.
 class TestTableViewSort : public QObject
 {
@@ -9,6 +14,8 @@ class TestTableViewSort : public QObject
 
 private Q_SLOTS:
     void sortKeepsHeaderRows();
+    void linesInOrderOnlyGetTheMark_data();
+    void linesInOrderOnlyGetTheMark();
     void sortSelectedCells_data();
     void sortSelectedCells();
     void valueOrderBothWays_data();
@@ -46,6 +53,44 @@ void TestTableViewSort::sortKeepsHeaderRows()
     QCOMPARE(f.undoCount(), 1);
     f.view.undo();
     QCOMPARE(column(f, 0), QStringList({ "name", "c", "a", "b" }));
+}
+
+void TestTableViewSort::linesInOrderOnlyGetTheMark_data()
+{
+    QTest::addColumn<SortCall>("call");
+    QTest::addColumn<Qt::Orientation>("header");
+    QTest::newRow("double-click on a column header") << SortCall([](OpsFixture &f) {
+        Q_EMIT f.view.horizontalHeader()->sectionDoubleClicked(0);
+    }) << Qt::Horizontal;
+    QTest::newRow("double-click on a row header")
+        << SortCall([](OpsFixture &f) { Q_EMIT f.view.verticalHeader()->sectionDoubleClicked(0); })
+        << Qt::Vertical;
+    QTest::newRow("sort rows by the selected column") << SortCall([](OpsFixture &f) {
+        f.select(1, 0, 1, 0);
+        f.view.sortBySelection(0, 0);
+    }) << Qt::Horizontal;
+    QTest::newRow("sort key of a restored sort") << SortCall([](OpsFixture &f) {
+        f.view.applySortData(SortKey { SortType::Ascending, Axis::Row, 0 });
+    }) << Qt::Horizontal;
+}
+
+void TestTableViewSort::linesInOrderOnlyGetTheMark()
+{
+    QFETCH(SortCall, call);
+    QFETCH(Qt::Orientation, header);
+    OpsFixture f("a,x,y\nb,y,x\nc,z,z\n");
+    call(f);
+    QCOMPARE(f.undoCount(), 0);
+    QVERIFY(f.view.isUndoStackClean());
+    QCOMPARE(f.model->sectionSortOrder(0, header), std::optional(SortType::Ascending));
+    QCOMPARE(row(f, 1, 3), QStringList({ "b", "y", "x" }));
+    QVERIFY(!f.model->progressDialog);
+    // The next double-click turns the order round, as one step.
+    Q_EMIT(header == Qt::Horizontal ? f.view.horizontalHeader() : f.view.verticalHeader())
+        ->sectionDoubleClicked(0);
+    QCOMPARE(f.undoCount(), 1);
+    QCOMPARE(f.model->sectionSortOrder(0, header), std::optional(SortType::Descending));
+    QCOMPARE(f.cell(0, 0), header == Qt::Horizontal ? QStringLiteral("c") : QStringLiteral("y"));
 }
 
 void TestTableViewSort::sortSelectedCells_data()
