@@ -270,21 +270,19 @@ bool TableData::setEncoding(EncodingType newEncoding, bool convertData, bool asy
 QString TableData::unrepresentableTextError(int storedRow, int storedCol, EncodingType type,
                                             bool conversion) const
 {
-    // Stored indexes turned to the displayed orientation, counted from one.
-    const int row = (transposed ? storedCol : storedRow) + 1;
-    const int col = (transposed ? storedRow : storedCol) + 1;
+    // Stored indexes turned to the displayed orientation, named as the grid names them.
+    const int row = transposed ? storedCol : storedRow;
+    const int col = transposed ? storedRow : storedCol;
+    const auto [rowLabel, colLabel]
+        = cellLabels ? cellLabels(row, col) : std::pair(QString::number(row), QString::number(col));
     const QString name = Utilities::encodingTypeToCodecName(type);
     if (conversion)
         return tr("The cell in row %1, column %2 holds characters that the encoding %3 cannot "
                   "represent. The encoding was not changed.")
-            .arg(row)
-            .arg(col)
-            .arg(name);
+            .arg(rowLabel, colLabel, name);
     return tr("The text for the cell in row %1, column %2 holds characters that the encoding %3 "
               "cannot represent. The cell was not changed.")
-        .arg(row)
-        .arg(col)
-        .arg(name);
+        .arg(rowLabel, colLabel, name);
 }
 
 void TableData::setLineEnding(LineEndingType type)

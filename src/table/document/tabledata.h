@@ -30,6 +30,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class AbstractDataContainer;
@@ -391,6 +392,9 @@ public:
     // Why the last setEncoding refused a conversion, or the last cell write a text, because
     // the encoding cannot hold a character; empty when it did not.
     QString encodingError;
+    // The texts the grid's headers show for a displayed row and column (data indexes from 0),
+    // so that a message names the cell the user sees; unset, both count from 0.
+    std::function<std::pair<QString, QString>(int row, int col)> cellLabels;
     bool ignoreTransposeWhenSaving = false;
     bool hadBom = false;
     CharVec bomBytes;

@@ -3,6 +3,7 @@
 #include "core/tablesizelimit.h"
 #include "core/threadhandoff.h"
 #include "core/utilities_fonts.h"
+#include "core/utilities_references.h"
 #include "table/model/tablemodelworker.h"
 #include "ui/progressdialog.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -58,6 +60,12 @@ TableModel::TableModel(bool createdForView, QObject *parent)
     maxExactNumberLength = 16;
     headerFontPointSize = int(10.0f / Utilities::screenScaleFactor());
     tableData.setLoadWaitObjects(&loadMutex, &loadWaitCondition);
+    tableData.cellLabels = [this](int row, int col) {
+        const QString colLabel = columnLetters
+            ? Utilities::columnNumberToLetters(col)
+            : QStringLiteral("%L1").arg(qint64(col) + colNumberOffset);
+        return std::pair(QStringLiteral("%L1").arg(qint64(row) + rowNumberOffset), colLabel);
+    };
 
     qRegisterMetaType<StatusBarStatsParams>("StatusBarStatsParams");
     qRegisterMetaType<StatusBarStatsResult>("StatusBarStatsResult");
@@ -608,7 +616,8 @@ void TableModel::enforceTableSize()
     } else {
         // The data keeps its size and its buffer lines; a selection or a setting grows the
         // table only up to the limit, past which the view's headers could not measure it.
-        const qint64 bufferRows = std::clamp<qint64>(numBufferRows, 0, TableSizeLimit::maxBufferRows);
+        const qint64 bufferRows
+            = std::clamp<qint64>(numBufferRows, 0, TableSizeLimit::maxBufferRows);
         const qint64 bufferCols
             = std::clamp<qint64>(numBufferCols, 0, TableSizeLimit::maxBufferColumns);
         const qint64 dataRows = qint64(visibleRows) + bufferRows;

@@ -236,11 +236,11 @@ void TestTableDataCore::encodingChangeThatWouldLoseTextChangesNothing_data()
                                         "encoding Windows-1252 cannot represent. The encoding was "
                                         "not changed.");
     QTest::newRow("a CJK cell under Windows-1252")
-        << false << false << false << cjk << false << lost.arg(2).arg(3);
+        << false << false << false << cjk << false << lost.arg(1).arg(2);
     QTest::newRow("a CJK cell under Windows-1252, on the worker")
-        << true << false << false << cjk << false << lost.arg(2).arg(3);
+        << true << false << false << cjk << false << lost.arg(1).arg(2);
     QTest::newRow("the cell is named as displayed in a transposed table")
-        << true << true << false << cjk << false << lost.arg(3).arg(2);
+        << true << true << false << cjk << false << lost.arg(2).arg(1);
     QTest::newRow("every cell fits: converted on the worker")
         << true << false << false << QStringLiteral("\u00fc") << true << QString();
     QTest::newRow("cancelled: nothing changes")

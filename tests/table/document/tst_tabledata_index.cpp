@@ -438,8 +438,8 @@ void TestTableDataIndex::textTheEncodingCannotHold()
     QCOMPARE(data.encodingError,
              QStringLiteral("The text for the cell in row %1, column %2 holds characters that "
                             "the encoding %3 cannot represent. The cell was not changed.")
-                 .arg(row + 1)
-                 .arg(col + 1)
+                 .arg(row)
+                 .arg(col)
                  .arg(Utilities::encodingTypeToCodecName(EncodingType(encoding))));
     QCOMPARE(data.getRawCellBytes(row, col), before);
     QCOMPARE(data.getDataRowCount(), 1);

@@ -22,6 +22,8 @@ class TestTableModelObject : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void encodingRefusalNamesTheCellAsTheGridDoes_data();
+    void encodingRefusalNamesTheCellAsTheGridDoes();
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void defaults();
@@ -398,4 +400,32 @@ void TestTableModelObject::requestsEmitParameterSignals()
 }
 
 QTEST_MAIN(TestTableModelObject)
+void TestTableModelObject::encodingRefusalNamesTheCellAsTheGridDoes_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("letters");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("numbered from 0") << 0 << false << QStringLiteral("row 1, column 2");
+    QTest::newRow("numbered from 1") << 1 << false << QStringLiteral("row 2, column 3");
+    QTest::newRow("columns as letters") << 1 << true << QStringLiteral("row 2, column C");
+}
+
+void TestTableModelObject::encodingRefusalNamesTheCellAsTheGridDoes()
+{
+    QFETCH(int, offset);
+    QFETCH(bool, letters);
+    QFETCH(QString, cell);
+    TableDataFixture fixture;
+    TableModel model(true);
+    model.loadFile(fixture.write(QStringLiteral("c.csv"), "a,b,c\nd,e,f\n"), false, EDIT,
+                   QStringLiteral(","), QStringLiteral(","), WINDOWS_1252, RFC_4180, INT_MAX);
+    model.rowNumberOffset = offset;
+    model.colNumberOffset = offset;
+    model.columnLetters = letters;
+    QVERIFY(!model.setData(model.index(1, 2), QStringLiteral("日本")));
+    QVERIFY2(model.tableData.encodingError.contains(u"cell in " + cell + u" holds"),
+             qPrintable(model.tableData.encodingError));
+    QCOMPARE(model.data(model.index(1, 2)).toString(), QStringLiteral("f"));
+}
+
 #include "tst_tablemodel_object.moc"
