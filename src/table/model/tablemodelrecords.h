@@ -89,6 +89,8 @@ struct PreparePasteCellsParams
     // them; and how many were prepared, the blank ones left out when skipped.
     qint64 pastedCount = 0;
     qint64 preparedCount = 0;
+    // Set when the paste would grow the table past its limit; nothing was prepared then.
+    QString refusal;
 };
 
 // A cell transform that reads the cell's count as well as its text: the cells of all the

@@ -1,5 +1,6 @@
 #include "table/model/tablemodelworker.h"
 
+#include "core/tablesizelimit.h"
 #include "core/utilities_clipboard.h"
 #include "table/model/selectionregion.h"
 #include "table/model/tablemodel.h"
@@ -297,6 +298,17 @@ bool TableModelWorker::placePastedCells(RangeVector &out, PreparePasteCellsParam
     const int visibleCols = data.getVisibleColCount();
     const qint64 anchorRow = params.anchor.startRow;
     const qint64 anchorCol = params.anchor.startCol;
+    qint64 bottom = 0;
+    qint64 right = 0;
+    for (const Range &source : std::as_const(params.clipboardCells)) {
+        bottom = std::max<qint64>(bottom, source.startRow);
+        right = std::max<qint64>(right, source.startCol);
+    }
+    // Refused whole before a cell is placed: a part of the paste would be a silent loss.
+    params.refusal = TableSizeLimit::growthRefusal(anchorRow + bottom + 1, anchorCol + right + 1,
+                                                   visibleRows, visibleCols);
+    if (!params.refusal.isEmpty())
+        return false;
     qint64 i = 0;
     for (const Range &source : std::as_const(params.clipboardCells)) {
         if (!reportIfDue(i, total))

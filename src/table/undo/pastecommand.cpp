@@ -1,6 +1,7 @@
 #include "table/undo/pastecommand.h"
 
 #include "core/blockprogress.h"
+#include "core/tablesizelimit.h"
 #include "core/threadpool.h"
 #include "core/utilities_clipboard.h"
 #include "table/model/rectcellreader.h"
@@ -224,9 +225,12 @@ qint64 PasteCommand::valuesFromText(const ClipboardTable &clipboard, const Range
     const qint64 cells = lines * width;
     const qint64 top = anchor.startRow;
     const qint64 left = anchor.startCol;
-    // Smaller pastes keep their ranges; targets past the largest index would be left out.
-    if (cells < compactFromCells || top < 0 || left < 0 || top + lines > TableData::maxTableIndex
-        || left + width > TableData::maxTableIndex)
+    // Smaller pastes keep their ranges, and the cells' way refuses one past the table's limit.
+    if (cells < compactFromCells || top < 0 || left < 0
+        || !TableSizeLimit::growthRefusal(top + lines, left + width,
+                                          model.tableData.getVisibleRowCount(),
+                                          model.tableData.getVisibleColCount())
+                .isEmpty())
         return 0;
     Range block(int(top), int(left), int(top + lines - 1), int(left + width - 1), 1);
     block.type = RangeType::Block;

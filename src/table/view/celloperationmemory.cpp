@@ -1,5 +1,6 @@
 #include "table/view/celloperationmemory.h"
 
+#include "core/range.h"
 #include "core/utilities_desktop.h"
 #include "table/model/tablemodel.h"
 
@@ -60,4 +61,15 @@ QString CellOperationMemory::refusal(const TableModel &model, qint64 cells, Writ
 {
     return Utilities::largeOperationMemoryRefusal(
         cells, bytesPerCell(model, writes, addedTextBytes), keptFreeBytes);
+}
+
+QString CellOperationMemory::pasteRefusal(const TableModel &model, qint64 cells, qint64 textBytes)
+{
+    if (cells <= 0)
+        return {};
+    // The parse gives each cell a range with its text as a string, and placing copies it.
+    const qint64 text = std::max<qint64>(textBytes, 0) / cells + 1;
+    const qint64 parsed = 2 * (qint64(sizeof(Range)) + 2 * text);
+    return Utilities::largeOperationMemoryRefusal(
+        cells, parsed + bytesPerCell(model, Writes::Texts, text), keptFreeBytes);
 }

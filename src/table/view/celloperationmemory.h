@@ -32,4 +32,7 @@ public:
     // keptFreeBytes to spare; otherwise the refusal naming the cell count.
     static QString refusal(const TableModel &model, qint64 cells, Writes writes,
                            qint64 addedTextBytes = 0);
+    // The same for a paste of up to cells cells read from textBytes of clipboard text, which
+    // holds its parsed and its placed cells beside what the write holds.
+    static QString pasteRefusal(const TableModel &model, qint64 cells, qint64 textBytes);
 };

@@ -834,6 +834,9 @@ private:
                            int firstRow) const;
     // Lays a normalised block out from the main cell (or over the selection for one cell).
     void pasteBlock(RangeVector block, bool skipBlankCells);
+    // False, and the user told, when a paste of up to cells cells from textBytes of text
+    // would not fit in the free memory.
+    bool pasteFitsMemory(qint64 cells, qint64 textBytes);
     // The paste of params' clipboard cells, or of its clipboard once read; large: behind the
     // progress display, the cells prepared and packed on the worker.
     void pastePrepared(PreparePasteCellsParams &params, bool skipBlankCells, bool large);

@@ -4,8 +4,11 @@
 #include "table/undo/insertcolscommand.h"
 #include "table/undo/pastecommand.h"
 #include "table/undo/setmodeldatacommand.h"
+#include "table/view/celloperationmemory.h"
 #include "table/view/tableview.h"
+#include "ui/msgbox.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -89,6 +92,24 @@ bool parseTableText(const QByteArray &text, const QString &format, const QString
     return true;
 }
 
+// The most cells any of the readers can make of bytes: a cell ends at a delimiter, a line
+// break or a tag, so counting them costs one pass and no allocation.
+qint64 cellBound(QByteArrayView bytes, char delimiter)
+{
+    qint64 ends = 0;
+    for (const char c : bytes)
+        ends += c == delimiter || c == '\n' || c == '\r' || c == '<';
+    return bytes.isEmpty() ? 0 : ends + 1;
+}
+
+qint64 cellBound(const ClipboardTable &clipboard)
+{
+    // A record of the item data holds at least its row, its column and its count of roles.
+    constexpr qint64 smallestRecordBytes = 12;
+    return clipboard.itemModelData.size() / smallestRecordBytes
+        + cellBound(clipboard.text, clipboard.delimiter) + cellBound(clipboard.html, '<');
+}
+
 int blockWidth(const RangeVector &block)
 {
     int width = 1;
@@ -106,6 +127,10 @@ void TableView::pasteCells(bool skipBlankCells)
         return;
     auto clipboard = std::make_shared<const ClipboardTable>(
         TableModel::readClipboardTable(QGuiApplication::clipboard()->mimeData()));
+    if (!pasteFitsMemory(cellBound(*clipboard),
+                         clipboard->text.size() + clipboard->itemModelData.size()
+                             + clipboard->html.size()))
+        return;
     if (clipboard->text.size() + clipboard->itemModelData.size() + clipboard->html.size()
         >= parseOnWorkerBytes) {
         PreparePasteCellsParams params;
@@ -127,17 +152,33 @@ void TableView::pasteCellsSpecial(const QString &format, const QString &delimite
     const bool delimited = format == QLatin1StringView("Delimiter");
     if (!delimited)
         chopTrailingBreaks(text);
+    const bool htmlFlavour = format == QLatin1StringView("HTML") && data->hasHtml();
+    const QByteArray html = htmlFlavour ? data->data(QStringLiteral("text/html")) : QByteArray();
+    const QByteArray &read = htmlFlavour ? html : text;
+    if (!pasteFitsMemory(cellBound(read, delimiterByte(delimiter).value_or('\t')), read.size()))
+        return;
     RangeVector block;
     if (format == QLatin1StringView("Straight Text")) {
         straightTextToRanges(text, block);
-    } else if (format == QLatin1StringView("HTML") && data->hasHtml()) {
-        Utilities::htmlTableToRanges(data->data(QStringLiteral("text/html")), block);
+    } else if (htmlFlavour) {
+        Utilities::htmlTableToRanges(html, block);
     } else if (delimited || format == QLatin1StringView("Markdown")
                || format == QLatin1StringView("HTML")) {
         if (!parseTableText(text, format, delimiter, block))
             return;
     }
     pasteBlock(std::move(block), false);
+}
+
+bool TableView::pasteFitsMemory(qint64 cells, qint64 textBytes)
+{
+    if (!tableModel())
+        return false;
+    const QString refusal = CellOperationMemory::pasteRefusal(*tableModel(), cells, textBytes);
+    if (refusal.isEmpty())
+        return true;
+    MsgBox::showMessage(this, QApplication::applicationName(), refusal, QMessageBox::Ok);
+    return false;
 }
 
 void TableView::pasteBlock(RangeVector block, bool skipBlankCells)
@@ -184,6 +225,9 @@ void TableView::pastePrepared(PreparePasteCellsParams &params, bool skipBlankCel
     if (!m->preparePasteCells(&targets, params, large) || params.preparedCount == 0) {
         if (large)
             m->closeCellOperation();
+        if (!params.refusal.isEmpty())
+            MsgBox::showMessage(this, QApplication::applicationName(), params.refusal,
+                                QMessageBox::Ok);
         return;
     }
     // A clipboard read on the worker may turn out to hold a small paste, which then runs as

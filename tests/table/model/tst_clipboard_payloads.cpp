@@ -1,3 +1,4 @@
+#include "core/tablesizelimit.h"
 #include "support/tabledatafixture.h"
 #include "table/model/selectionregion.h"
 #include "table/model/tablemodel.h"
@@ -518,21 +519,24 @@ void TestTableModelClipboard::pasteBlock_data()
 {
     QTest::addColumn<Positions>("cells");
     QTest::addColumn<Position>("anchor");
-    QTest::addColumn<QString>("expected"); // row,col=old text per written cell
+    // row,col=old text per written cell; empty when the paste is refused whole
+    QTest::addColumn<QString>("expected");
 
     QTest::newRow("2 x 2 at the last visible row")
         << Positions { { 0, 0 }, { 0, 1 }, { 1, 0 }, { 1, 1 } } << Position { 2, 0 }
         << QStringLiteral("2,0=r2c0;2,1=r2c1;3,0=<invalid>;3,1=<invalid>");
     QTest::newRow("beyond the last column") << Positions { { 0, 0 }, { 0, 1 } } << Position { 1, 1 }
                                             << QStringLiteral("1,1=r1c1;1,2=<invalid>");
-    QTest::newRow("targets at the maximum index are dropped")
+    // Dropping the far cells and writing the rest would lose part of the paste unsaid.
+    QTest::newRow("targets past the table's limit refuse the paste")
         << Positions { { 0, 0 },
                        { TableData::maxTableIndex - 2, 0 },
                        { 0, INT_MAX },
                        { INT_MAX, 0 } }
-        << Position { 1, 0 }
-        << QStringLiteral("1,0=r1c0;") + QString::number(TableData::maxTableIndex - 1)
-            + QStringLiteral(",0=<invalid>");
+        << Position { 1, 0 } << QString();
+    QTest::newRow("one row past the table's limit")
+        << Positions { { 0, 0 }, { TableSizeLimit::maxRows - 1, 0 } } << Position { 1, 0 }
+        << QString();
 }
 
 void TestTableModelClipboard::pasteBlock()
@@ -552,7 +556,15 @@ void TestTableModelClipboard::pasteBlock()
     params.anchor = Range(anchor.first, anchor.second, 1);
     bool completed = false;
     const RangeVector out = runPaste(params, completed);
+    if (expected.isEmpty()) {
+        QVERIFY(!completed);
+        QVERIFY(out.empty());
+        QCOMPARE(params.refusal,
+                 QStringLiteral("A table can have at most 10000000 rows and 100000 columns."));
+        return;
+    }
     QVERIFY(completed);
+    QVERIFY(params.refusal.isEmpty());
     QStringList parts;
     for (const Range &cell : out) {
         QCOMPARE(cell.indexType, 1);

@@ -1,5 +1,9 @@
 #include "opsfixture.h"
 
+#include "core/tablesizelimit.h"
+#include "platform/platformmemory.h"
+#include "table/view/celloperationmemory.h"
+#include "ui/msgbox.h"
 #include "ui/progressdialog.h"
 
 #include <QClipboard>
@@ -41,6 +45,10 @@ private Q_SLOTS:
     void clipboardReadOnTheWorkerPastesAsReadAtOnce();
     void progressPlanFollowsFitFlags_data();
     void progressPlanFollowsFitFlags();
+    void pastePastTheTableLimitIsRefused_data();
+    void pastePastTheTableLimitIsRefused();
+    void pasteTheFreeMemoryCannotTakeIsRefused_data();
+    void pasteTheFreeMemoryCannotTakeIsRefused();
 
 private:
     static void setClipboardText(const QString &text)
@@ -502,6 +510,97 @@ void TestTableViewPaste::progressPlanFollowsFitFlags()
     f.view.pasteCells(false);
     QCOMPARE(seen, plan);
     QCOMPARE(f.cell(39, 24), QStringLiteral("z"));
+}
+
+void TestTableViewPaste::pastePastTheTableLimitIsRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<bool>("refused");
+    const int lastRow = TableSizeLimit::maxRows - 1;
+    const int lastCol = TableSizeLimit::maxColumns - 1;
+    QTest::newRow("a block past the last column") << tabBlock(2, 3) << 0 << lastCol - 1 << true;
+    QTest::newRow("a block past the last row") << tabBlock(3, 2) << lastRow - 1 << 0 << true;
+    QTest::newRow("a large text past the last column")
+        << workerText([](int row) { return QStringLiteral("w%1\tx\ty").arg(row); },
+                      QStringLiteral("\n"))
+        << 0 << lastCol - 1 << true;
+    QTest::newRow("a block ending on the last column") << tabBlock(2, 2) << 0 << lastCol - 1
+                                                       << false;
+}
+
+void TestTableViewPaste::pastePastTheTableLimitIsRefused()
+{
+    QFETCH(QString, text);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(bool, refused);
+    OpsFixture f(OpsFixture::grid(3, 3));
+    const std::vector<QStringList> before = tableCells(f);
+    setClipboardText(text);
+    f.select(row, col, row, col);
+    MsgBox::enableTestSeam({ QMessageBox::Ok });
+    f.view.pasteCells(false);
+    const QList<MsgBox::Request> boxes = MsgBox::takeTestRequests();
+    MsgBox::disableTestSeam();
+    QVERIFY(!f.model->progressDialog);
+    if (!refused) {
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(f.model->getDataColCount(), TableSizeLimit::maxColumns);
+        QCOMPARE(f.cell(row + 1, col + 1), QStringLiteral("p3"));
+        return;
+    }
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.front().text,
+             QStringLiteral("A table can have at most 10000000 rows and 100000 columns."));
+    QCOMPARE(f.undoCount(), 0);
+    QCOMPARE(tableCells(f), before);
+}
+
+void TestTableViewPaste::pasteTheFreeMemoryCannotTakeIsRefused_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("cells");
+    QTest::addColumn<bool>("refused");
+    // A hundred thousand cells of one letter each hold tens of megabytes as ranges.
+    QTest::newRow("a paste of 100000 cells") << QString() << 100000 << true;
+    QTest::newRow("paste special of 100000 cells") << QStringLiteral("Delimiter") << 100000
+                                                   << true;
+    QTest::newRow("a paste of two cells") << QString() << 2 << false;
+}
+
+void TestTableViewPaste::pasteTheFreeMemoryCannotTakeIsRefused()
+{
+    QFETCH(QString, format);
+    QFETCH(int, cells);
+    QFETCH(bool, refused);
+    OpsFixture f(OpsFixture::grid(3, 3));
+    const std::vector<QStringList> before = tableCells(f);
+    setClipboardText(QStringList(cells, QStringLiteral("x")).join(u'\t'));
+    f.select(0, 0, 0, 0);
+    // A megabyte above what every operation leaves free.
+    PlatformMemory::setTestOverrideMiB(int(CellOperationMemory::keptFreeBytes >> 20) + 1);
+    MsgBox::enableTestSeam({ QMessageBox::Ok });
+    if (format.isEmpty())
+        f.view.pasteCells(false);
+    else
+        f.view.pasteCellsSpecial(format, QStringLiteral("\t"));
+    const QList<MsgBox::Request> boxes = MsgBox::takeTestRequests();
+    MsgBox::disableTestSeam();
+    PlatformMemory::clearTestOverride();
+    QVERIFY(!f.model->progressDialog);
+    if (!refused) {
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(f.cell(0, 1), QStringLiteral("x"));
+        return;
+    }
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.front().text.startsWith(
+                 QStringLiteral("There is not enough memory for this operation")),
+             qPrintable(boxes.front().text));
+    QCOMPARE(f.undoCount(), 0);
+    QCOMPARE(tableCells(f), before);
 }
 
 QTEST_MAIN(TestTableViewPaste)

@@ -1,0 +1,112 @@
+// Closing a main window that holds many tables, as a quit does: the close with its questions,
+// then the window's end, each with the longest stop of the GUI thread. --tabs generated tables
+// of 5 rows x 3 columns (1,000 by default, the most a restored session gives one pane) are
+// spread over --panes panes (1 by default); three of them have an unsaved edit, each asked
+// about and answered "Don't Save".
+// Usage: zbrx_bench_window_close [--tabs N] [--panes N] [--threads N] (every core by default,
+// --threads 1 for the one-thread figures)
+
+#include "benchsupport.h"
+#include "core/threadpool.h"
+#include "csvgenerator.h"
+#include "windowbench.h"
+
+#include "mainwindow/mainwindow.h"
+#include "panes/paneview.h"
+#include "table/view/tableview.h"
+#include "ui/msgbox.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr qint64 rows = 5;
+constexpr int edited = 3;
+
+bool writeTable(const QString &path, quint64 seed)
+{
+    CsvGeneratorOptions options;
+    options.seed = seed;
+    options.columns = 3;
+    options.targetRows = rows;
+    return CsvGenerator(options).writeToFile(path);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir runRoot;
+    qputenv("ZBRX_RUN_ROOT", runRoot.path().toUtf8());
+    QApplication app(argc, argv);
+    qint64 tabs = 1000;
+    qint64 panes = 1;
+    int threads = 0;
+    if (!BenchSupport::Options("zbrx_bench_window_close")
+             .number("--tabs", tabs, edited, 5000)
+             .number("--panes", panes, 1, 16)
+             .threads(threads)
+             .read(QApplication::arguments().mid(1)))
+        return 2;
+    ThreadPool::setThreadLimit(threads);
+    std::printf("threads %d\n", ThreadPool::threadCount());
+
+    QTemporaryDir dir;
+    QStringList files;
+    for (int i = 0; i < tabs; ++i) {
+        const QString path = dir.filePath(QStringLiteral("table%1.csv").arg(i + 1));
+        if (!writeTable(path, quint64(i + 1))) {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+            return 1;
+        }
+        files << path;
+    }
+
+    auto window = std::make_unique<MainWindow>(Settings(), CommandTable(), ExtensionDataVec(),
+                                               MainWindowConfig());
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->resize(1280, 800);
+    if (panes > 1 && !window->displayPaneColumns(int(panes))) {
+        std::fprintf(stderr, "the window did not take %lld panes\n", panes);
+        return 1;
+    }
+    const QList<PaneView *> grid = window->paneViews();
+    WindowBench::Step open("open the tables");
+    for (int i = 0; i < tabs; ++i) {
+        window->setActivePane(grid.at(i % grid.size()));
+        if (!window->openFiles({ files.at(i) })) {
+            std::fprintf(stderr, "%s did not open\n", qPrintable(files.at(i)));
+            return 1;
+        }
+    }
+    // Shown once every table is in: each tab opened into a shown window lays out the strip.
+    window->show();
+    const bool loaded = WindowBench::waitForLoads(*window, rows, size_t(tabs));
+    open.report(loaded);
+    if (!loaded)
+        return 1;
+    const std::vector<TableView *> views = window->getAllTableViews();
+    for (int i = 0; i < edited; ++i)
+        views.at(size_t(i) * views.size() / edited)->setUnsaved();
+    std::printf("%d panes, %zu tables, %d of them edited\n", int(window->paneViews().size()),
+                views.size(), edited);
+
+    QList<MsgBox::Answer> answers;
+    for (int i = 0; i < edited; ++i)
+        answers.append({ QMessageBox::NoButton, QStringLiteral("Don't Save") });
+    MsgBox::enableScriptedAnswers(answers);
+    WindowBench::Step close("close the window, its questions answered");
+    const bool closed = window->close();
+    close.report(closed);
+    const bool asked = MsgBox::takeTestRequests().size() == edited;
+    if (!asked)
+        std::fprintf(stderr, "not every edited table was asked about\n");
+    WindowBench::Step end("end the closed window");
+    window.reset();
+    end.report(true);
+    return closed && asked ? 0 : 1;
+}
