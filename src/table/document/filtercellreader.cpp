@@ -87,20 +87,20 @@ void FilterCellReader::markRejectedStored(const FilterData &filter, int from, in
     };
     if (!numberTest.term) {
         spans.forEachCellAtStorageRows(from, to, rawCol, visit);
-    } else if (held) {
-        // A held number is what the bytes would read as here: a plain decimal shorter than
-        // the longest compared as a double.
-        const FilterTerm &term = *numberTest.term;
-        spans.forEachNumberAtStorageRows(
-            from, to, rawCol, *held,
-            [&](int s, double value) {
-                if (FilterEvaluation::numberHolds(term, value, numberTest.lower, numberTest.upper)
-                    == term.negated)
-                    reject(s);
-            },
-            visit);
+        return;
+    }
+    // A held number is what the bytes would read as here: a plain decimal shorter than the
+    // longest compared as a double.
+    const FilterTerm &term = *numberTest.term;
+    const auto visitNumber = [&](int s, double value) {
+        if (FilterEvaluation::numberHolds(term, value, numberTest.lower, numberTest.upper)
+            == term.negated)
+            reject(s);
+    };
+    if (held) {
+        spans.forEachNumberAtStorageRows(from, to, rawCol, *held, visitNumber, visit);
     } else if (record) {
-        spans.recordNumbersAtStorageRows(from, to, rawCol, *record, visit);
+        spans.recordNumbersAtStorageRows(from, to, rawCol, *record, visitNumber, visit);
     } else {
         spans.forEachCellAtStorageRows(from, to, rawCol, visit);
     }

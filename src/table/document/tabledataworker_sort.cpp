@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <type_traits>
 #include <utility>
 
@@ -35,11 +36,13 @@ constexpr double exactIntegerLimit = 9007199254740992.0; // 2^53
 // starts with that run in string order, and a zero unit past a shorter run sorts before any
 // unit. Packing 1 holds eight units below 256, a byte each; packing 2 four units of 16 bits;
 // 0 none (a text that starts with a digit, a zero unit inside the run, which would read as
-// the end of a shorter one, or a surrogate among the four).
+// the end of a shorter one, or a surrogate among the four). whole: the packed run is the
+// whole text, so that two such texts with the same bits are the same text.
 struct RunPrefix
 {
     quint64 bits = 0;
     quint8 packing = 0;
+    bool whole = false;
 };
 
 RunPrefix runPrefix(const char16_t *text, std::size_t length)
@@ -55,6 +58,7 @@ RunPrefix runPrefix(const char16_t *text, std::size_t length)
         for (std::size_t i = 0; i < run; ++i)
             prefix.bits |= quint64(text[i]) << (56 - 8 * i);
         prefix.packing = 1;
+        prefix.whole = run == length;
         return prefix;
     }
     // Outside the surrogates the units order as their characters do.
@@ -64,20 +68,23 @@ RunPrefix runPrefix(const char16_t *text, std::size_t length)
         prefix.bits |= quint64(text[i]) << (48 - 16 * i);
     }
     prefix.packing = 2;
+    prefix.whole = run == length && run <= 4;
     return prefix;
 }
 
-// A key: the number, or where its text lies in the shared text store and the prefix of that
-// text, which settles most comparisons of a text sort without reading the store. The key pass
-// writes the prefix at once, so that a text sort needs no second list of records beside this
-// one. No initialisers: the key pass starts each record from emptyRecord on its own thread,
-// instead of one thread zeroing them all beforehand.
+// A key: the number, or where its text lies in its block's text store (the offset there, then
+// its address once the key pass is done) and the prefix of that text, which settles most
+// comparisons of a text sort without reading the store. The key pass writes the prefix at once, so
+// that a text sort needs no second list of records beside this one. No initialisers: the key pass
+// starts each record from emptyRecord on its own thread, instead of one thread zeroing them all
+// beforehand.
 struct SortRecord
 {
     union
     {
         double number;
         qint64 offset;
+        const char16_t *text;
     };
     quint64 prefixBits;
     quint32 length;
@@ -85,6 +92,7 @@ struct SortRecord
     quint32 leadingSpaces;
     quint8 kind;
     quint8 prefixPacking;
+    bool prefixWhole;
 };
 static_assert(std::is_trivially_default_constructible_v<SortRecord>);
 
@@ -98,6 +106,7 @@ SortRecord emptyRecord(quint32 index)
     record.leadingSpaces = 0;
     record.kind = Utilities::ValueSortKey::Empty;
     record.prefixPacking = 0;
+    record.prefixWhole = false;
     return record;
 }
 
@@ -111,6 +120,38 @@ double asciiSortNumber(std::string_view bytes)
     if (bytes.size() <= exactPlainLength && Utilities::parsePlainDecimal(bytes, number))
         return number;
     return Utilities::parseNumberChars(bytes, false, '.', ',');
+}
+
+using TextStore = std::vector<char16_t, UninitializedAllocator<char16_t>>;
+
+// The record of an ASCII text that reads as no number, made from its bytes as valueSortKey
+// makes it from their decoded text, lower-cased when fold: ASCII decodes byte for byte and
+// lower-cases A to Z alone. spaces is the count of its leading spaces; the text goes to the
+// end of store.
+void asciiTextRecord(std::string_view bytes, std::size_t spaces, bool leadingZero, bool fold,
+                     TextStore &store, SortRecord &record)
+{
+    const std::size_t start = store.size();
+    store.resize(start + bytes.size());
+    char16_t *units = store.data() + start;
+    for (std::size_t k = 0; k < bytes.size(); ++k) {
+        const char c = bytes[k];
+        units[k] = char16_t(fold && c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    record.offset = qint64(start);
+    record.length = quint32(bytes.size());
+    if (leadingZero) {
+        record.kind = Utilities::ValueSortKey::LeadingZero;
+        return;
+    }
+    record.kind = Utilities::ValueSortKey::Other;
+    record.offset += qint64(spaces);
+    record.length -= quint32(spaces);
+    record.leadingSpaces = quint32(spaces);
+    const RunPrefix prefix = runPrefix(units + spaces, bytes.size() - spaces);
+    record.prefixBits = prefix.bits;
+    record.prefixPacking = prefix.packing;
+    record.prefixWhole = prefix.whole;
 }
 
 struct DateRecord
@@ -163,6 +204,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
         QString text;
     };
     const bool asciiBytes = data->asciiTransparent();
+    const bool foldCase = !data->caseSensitiveSorting;
     // storeRow is the storage's rawRowIndex of row i when the walk knows it, else -1.
     const auto keyBytes = [&](KeyReader &reader, int i, int storeRow) {
         if (!keyIsColumn)
@@ -174,7 +216,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     const auto readKeyText = [&](KeyReader &reader, int i, int storeRow) {
         QString &text = reader.text;
         data->decodeBytesInto(keyBytes(reader, i, storeRow), text);
-        if (!data->caseSensitiveSorting)
+        if (foldCase)
             text = std::move(text).toLower();
     };
 
@@ -185,7 +227,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     // cells by row, since a block may hold its rows in storage order.
     struct KeyBlock
     {
-        std::vector<char16_t> textStore;
+        TextStore textStore;
         std::vector<std::pair<int, QString>> formats;
         bool allDates = true;
         // Whether every number key is a whole number a double holds exactly, and their range.
@@ -202,8 +244,6 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
             highest = std::max(highest, number);
         }
     };
-    std::vector<SortRecord, UninitializedAllocator<SortRecord>> records(
-        static_cast<std::size_t>(n));
     const int blocks = ThreadPool::blockCount(std::size_t(n), 16384);
     const auto blockStart = [&](int block) { return int(qint64(n) * block / std::max(blocks, 1)); };
     // After a sort the rows lie all over the storage, and reading a key column in row order
@@ -214,6 +254,14 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
         ? data->storageRowSlots(0, n, [this] { return isCanceled(); })
         : std::vector<int>();
     const std::size_t walked = slots.empty() ? std::size_t(n) : slots.size();
+    // The records lie in the order of the walk, which writes them front to back: k for the
+    // storage row k, holes (no row) included, or row i where the walk is in row order.
+    const bool walkOrder = !slots.empty();
+    std::vector<SortRecord, UninitializedAllocator<SortRecord>> records(walked);
+    const auto recordOf = [&](int i, int storeRow) -> SortRecord & {
+        return records[std::size_t(walkOrder ? storeRow : i)];
+    };
+    constexpr quint32 hole = std::numeric_limits<quint32>::max();
     const auto walkStart
         = [&](int block) { return walked * std::size_t(block) / std::size_t(std::max(blocks, 1)); };
     // Calls visit(row, storeRow) for the rows of one block of the key pass until it says
@@ -243,10 +291,16 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
         KeyReader reader(store);
         QString &text = reader.text;
         std::size_t visited = 0;
+        if (walkOrder) {
+            for (std::size_t k = walkStart(block); k < walkStart(block + 1); ++k) {
+                if (slots[k] < 0)
+                    records[k] = emptyRecord(hole);
+            }
+        }
         forRowsOf(block, [&](int i, int storeRow) {
             if ((visited++ & 4095) == 0 && keysCanceled())
                 return false;
-            SortRecord &record = records[std::size_t(i)];
+            SortRecord &record = recordOf(i, storeRow);
             record = emptyRecord(quint32(i));
             // A number in ASCII reads the same from the bytes as from the text, and it is not
             // a date unless it is a date format's digits.
@@ -276,6 +330,12 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
                         record.kind = Utilities::ValueSortKey::Number;
                         record.number = number;
                         part.noteNumber(number);
+                        return true;
+                    }
+                    // An E lower-cased is the exponent a number may hold as well.
+                    if (!foldCase || bytes.find('E') == std::string_view::npos) {
+                        asciiTextRecord(bytes, spaces, leadingZero, foldCase, part.textStore,
+                                        record);
                         return true;
                     }
                 }
@@ -311,6 +371,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
                                     std::size_t(key.text.size()));
                     record.prefixBits = prefix.bits;
                     record.prefixPacking = prefix.packing;
+                    record.prefixWhole = prefix.whole;
                 }
                 const auto *units = reinterpret_cast<const char16_t *>(text.constData());
                 part.textStore.insert(part.textStore.end(), units, units + text.size());
@@ -328,37 +389,29 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     double highest = -std::numeric_limits<double>::infinity();
     QString firstFormat;
     std::vector<QString> formats;
-    std::vector<char16_t> textStore;
-    // Where each block's texts start in the joined store.
-    std::vector<qint64> bases(static_cast<std::size_t>(blocks), 0);
-    std::size_t storeSize = 0;
+    // The texts stay in the stores of their blocks, which no longer grow.
+    std::vector<TextStore> textStores(static_cast<std::size_t>(blocks));
     for (int block = 0; block < blocks; ++block) {
         const KeyBlock &part = keyBlocks[std::size_t(block)];
         allDates = allDates && part.allDates;
         wholeNumbers = wholeNumbers && part.wholeNumbers;
         lowest = std::min(lowest, part.lowest);
         highest = std::max(highest, part.highest);
-        bases[std::size_t(block)] = qint64(storeSize);
-        storeSize += part.textStore.size();
     }
     ThreadPool::runBlocks(blocks, [&](int block) {
-        const qint64 base = bases[std::size_t(block)];
-        if (base == 0)
-            return;
-        forRowsOf(block, [&](int i, int) {
-            SortRecord &record = records[std::size_t(i)];
+        TextStore &own = textStores[std::size_t(block)];
+        own = std::move(keyBlocks[std::size_t(block)].textStore);
+        forRowsOf(block, [&](int i, int storeRow) {
+            SortRecord &record = recordOf(i, storeRow);
             if (record.kind != Utilities::ValueSortKey::Number
                 && record.kind != Utilities::ValueSortKey::Empty)
-                record.offset += base;
+                record.text = own.data() + record.offset;
             return true;
         });
     });
-    textStore.reserve(storeSize);
     if (allDates)
         formats.resize(std::size_t(n - h));
     for (KeyBlock &part : keyBlocks) {
-        textStore.insert(textStore.end(), part.textStore.begin(), part.textStore.end());
-        part.textStore = {};
         if (allDates) {
             for (auto &[row, format] : part.formats)
                 formats[std::size_t(row - h)] = std::move(format);
@@ -380,8 +433,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     if (dateKeys) {
         records.clear();
         records.shrink_to_fit();
-        textStore.clear();
-        textStore.shrink_to_fit();
+        textStores = {};
         dates.resize(std::size_t(n));
         ThreadPool::runBlocks(blocks, [&](int block) {
             KeyReader reader(store);
@@ -436,26 +488,108 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
                 throw SortCanceledException();
         }
     };
-    const QChar *storeStart = reinterpret_cast<const QChar *>(textStore.data());
-    const auto valueKey = [storeStart](const SortRecord &record) {
+    const auto valueKey = [](const SortRecord &record) {
         Utilities::ValueSortKey key;
         key.kind = Utilities::ValueSortKey::Kind(record.kind);
         if (key.kind == Utilities::ValueSortKey::Number) {
             key.number = record.number;
         } else if (key.kind != Utilities::ValueSortKey::Empty) {
-            key.text = QStringView(storeStart + record.offset, qsizetype(record.length));
+            key.text = QStringView(record.text, qsizetype(record.length));
             key.leadingSpaces = qsizetype(record.leadingSpaces);
         }
         return key;
     };
+    // Both texts start with their own prefix, so prefixes that differ in one packing order the
+    // two texts; the leading spaces come first.
+    const auto recordLess = [&](const SortRecord &a, const SortRecord &b) {
+        if (a.kind != b.kind)
+            return descending ? a.kind > b.kind : a.kind < b.kind;
+        if (a.kind == Utilities::ValueSortKey::Number)
+            return descending ? b.number < a.number : a.number < b.number;
+        if (a.prefixPacking != 0 && a.prefixPacking == b.prefixPacking
+            && a.prefixBits != b.prefixBits && a.leadingSpaces == b.leadingSpaces)
+            return descending ? b.prefixBits < a.prefixBits : a.prefixBits < b.prefixBits;
+        return Utilities::valueSortKeyLessThan(valueKey(a), valueKey(b), descending);
+    };
+    std::unique_ptr<ParallelSort::KeyedIndex[]> keyed;
+    // Date keys have left the records behind.
+    const std::size_t keyedCount = dateKeys ? 0 : std::size_t(n - h);
+    // Texts without leading spaces whose prefixes all have one packing, with empty keys past
+    // them (before them when descending), order by their prefixes wherever two differ, and so
+    // do an empty key and a text whose prefix is the empty key's: a radix sort by the
+    // prefixes, then each run of equal prefixes put in the text order and the line order, is
+    // the stable order. The keys are taken in the order of the records.
+    bool prefixKeys = false;
+    if (!dateKeys && keyedCount > 0) {
+        const quint64 emptyPrefix = descending ? 0 : std::numeric_limits<quint64>::max();
+        const auto sorted = [&](const SortRecord &record) {
+            return record.index >= quint32(h) && record.index != hole;
+        };
+        std::atomic_bool unfit { false };
+        std::atomic<quint8> packingSeen { 0 };
+        std::vector<std::size_t> firsts(std::size_t(blocks) + 1, 0);
+        ThreadPool::runBlocks(blocks, [&](int block) {
+            quint8 packing = 0;
+            std::size_t count = 0;
+            for (std::size_t k = walkStart(block); k < walkStart(block + 1); ++k) {
+                if ((k & 4095) == 0 && unfit.load(std::memory_order_relaxed))
+                    return;
+                const SortRecord &record = records[k];
+                if (!sorted(record))
+                    continue;
+                ++count;
+                if (record.kind == Utilities::ValueSortKey::Empty)
+                    continue;
+                if (record.kind != Utilities::ValueSortKey::Other || record.leadingSpaces != 0
+                    || record.prefixPacking == 0
+                    || (packing != 0 && record.prefixPacking != packing)) {
+                    unfit.store(true, std::memory_order_relaxed);
+                    return;
+                }
+                packing = record.prefixPacking;
+            }
+            firsts[std::size_t(block) + 1] = count;
+            quint8 expected = 0;
+            if (packing != 0 && !packingSeen.compare_exchange_strong(expected, packing)
+                && expected != packing)
+                unfit.store(true);
+        });
+        prefixKeys = !unfit.load();
+        if (prefixKeys) {
+            for (std::size_t b = 1; b < firsts.size(); ++b)
+                firsts[b] += firsts[b - 1];
+            keyed.reset(new ParallelSort::KeyedIndex[keyedCount]);
+            ThreadPool::runBlocks(blocks, [&](int block) {
+                ParallelSort::KeyedIndex *next = keyed.get() + firsts[std::size_t(block)];
+                for (std::size_t k = walkStart(block); k < walkStart(block + 1); ++k) {
+                    const SortRecord &record = records[k];
+                    if (!sorted(record))
+                        continue;
+                    const quint64 key = record.kind == Utilities::ValueSortKey::Empty ? emptyPrefix
+                        : descending ? ~record.prefixBits
+                                     : record.prefixBits;
+                    *next++ = { key, record.index };
+                }
+            });
+        }
+    }
+    // Every other sort takes the records in line order.
+    if (!dateKeys && !prefixKeys && walkOrder) {
+        std::vector<SortRecord, UninitializedAllocator<SortRecord>> byLine(
+            static_cast<std::size_t>(n));
+        ThreadPool::runBlocks(blocks, [&](int block) {
+            for (std::size_t k = walkStart(block); k < walkStart(block + 1); ++k) {
+                if (records[k].index != hole)
+                    byLine[records[k].index] = records[k];
+            }
+        });
+        records = std::move(byLine);
+    }
     // Number keys, with empty ones after them (before them when descending), order as one
     // 64-bit key each: a radix sort gives their stable order without a comparison. The keys
     // are made side by side, and dropped when a key of another kind turns up.
-    std::unique_ptr<ParallelSort::KeyedIndex[]> keyed;
     // Whole numbers whose range and the empty key fit in 32 bits sort as one word each.
     std::unique_ptr<ParallelSort::PackedKeyedIndex[]> packed;
-    // Date keys have left the records behind.
-    const std::size_t keyedCount = dateKeys ? 0 : records.size() - std::size_t(h);
     // Whole numbers key by their distance from the lowest (the highest when descending), so
     // that the radix passes cover only the bits their range needs; empty keys go past them.
     const bool integerKeys = wholeNumbers && lowest <= highest;
@@ -472,7 +606,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
         : integerKeys                   ? quint64(high - low) + 1
                                         : std::numeric_limits<quint64>::max();
     const bool packedKeys = integerKeys && quint64(high - low) + 1 <= 0xFFFFFFFFu;
-    if (!dateKeys) {
+    if (!dateKeys && !prefixKeys) {
         if (packedKeys)
             packed.reset(new ParallelSort::PackedKeyedIndex[keyedCount]);
         else
@@ -502,15 +636,110 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
             packed.reset();
         }
     }
+    // Orders each run of equal prefixes of the sorted keys, the runs side by side and the
+    // long ones after them, each over the whole pool; false on a cancel.
+    const auto sortPrefixRuns = [&] {
+        constexpr std::size_t longRun = std::size_t(1) << 16;
+        std::vector<std::pair<std::size_t, std::size_t>> longRuns;
+        std::mutex longRunsMutex;
+        // Runs are few, and their records are found through the storage row of their line.
+        const auto recordOfLine = [&](quint32 line) -> const SortRecord & {
+            return records[walkOrder ? std::size_t(store->rawRowIndex(int(line))) : line];
+        };
+        // Texts held whole in equal prefixes are the same text, and empty keys are all equal:
+        // such a run is ordered by its lines alone.
+        const auto settled = [&](std::size_t from, std::size_t to) {
+            const quint8 kind = recordOfLine(keyed[from].index).kind;
+            for (std::size_t k = from; k < to; ++k) {
+                const SortRecord &record = recordOfLine(keyed[k].index);
+                if (record.kind != kind
+                    || (kind != Utilities::ValueSortKey::Empty && !record.prefixWhole))
+                    return false;
+            }
+            return true;
+        };
+        // The order of the texts, ties by line: the stable order of the lines.
+        const auto lineLess = [&](const SortRecord &a, const SortRecord &b) {
+            if (recordLess(a, b))
+                return true;
+            return !recordLess(b, a) && a.index < b.index;
+        };
+        const auto sortRun = [&](std::size_t from, std::size_t to, auto &&sortRecords) {
+            std::vector<SortRecord> run;
+            run.reserve(to - from);
+            for (std::size_t k = from; k < to; ++k)
+                run.push_back(recordOfLine(keyed[k].index));
+            sortRecords(run);
+            for (std::size_t k = from; k < to; ++k)
+                keyed[k].index = run[k - from].index;
+        };
+        const auto byLine = [](const ParallelSort::KeyedIndex &a,
+                               const ParallelSort::KeyedIndex &b) { return a.index < b.index; };
+        const int runBlocks = ThreadPool::blockCount(keyedCount, 65536);
+        ThreadPool::runBlocks(runBlocks, [&](int block) {
+            std::size_t k = keyedCount * std::size_t(block) / std::size_t(runBlocks);
+            const std::size_t to = keyedCount * (std::size_t(block) + 1) / std::size_t(runBlocks);
+            // A run that starts in the block before is that block's.
+            if (k > 0) {
+                while (k < to && keyed[k].key == keyed[k - 1].key)
+                    ++k;
+            }
+            for (std::size_t runs = 0; k < to; ++runs) {
+                if ((runs & 1023) == 0 && keysCanceled())
+                    return;
+                std::size_t end = k + 1;
+                while (end < keyedCount && keyed[end].key == keyed[k].key)
+                    ++end;
+                if (end - k >= longRun) {
+                    const std::lock_guard<std::mutex> lock(longRunsMutex);
+                    longRuns.emplace_back(k, end);
+                } else if (end - k > 1 && !settled(k, end)) {
+                    sortRun(k, end, [&](std::vector<SortRecord> &run) {
+                        std::sort(run.begin(), run.end(), lineLess);
+                    });
+                } else if (end - k > 1 && walkOrder) {
+                    std::sort(keyed.get() + k, keyed.get() + end, byLine);
+                }
+                k = end;
+            }
+        });
+        if (keysStopped.load())
+            return false;
+        for (const auto &[from, to] : longRuns) {
+            if (isCanceled())
+                return false;
+            if (!settled(from, to)) {
+                sortRun(from, to, [&](std::vector<SortRecord> &run) {
+                    ParallelSort::stableSort(run, 0, lineLess);
+                });
+                continue;
+            }
+            // Records in line order left the run in line order; otherwise a radix sort by
+            // line orders many lines faster than comparisons.
+            if (!walkOrder)
+                continue;
+            for (std::size_t k = from; k < to; ++k)
+                keyed[k].key = keyed[k].index;
+            if (!ParallelSort::stableRadixSort(keyed.get() + from, to - from,
+                                               [this] { return isCanceled(); }))
+                return false;
+        }
+        return true;
+    };
     const bool radix = keyed || packed;
     // The records themselves are sorted, not positions into them, so the merge passes read
     // memory in order.
     try {
         if (radix) {
-            records = {};
+            if (!prefixKeys)
+                records = {};
             const auto canceled = [this] { return isCanceled(); };
             if (packed ? !ParallelSort::stableRadixSort(packed.get(), keyedCount, canceled)
                        : !ParallelSort::stableRadixSort(keyed.get(), keyedCount, canceled)) {
+                Q_EMIT getSortIndexesFinishedSignal(false);
+                return;
+            }
+            if (prefixKeys && !sortPrefixRuns()) {
                 Q_EMIT getSortIndexesFinishedSignal(false);
                 return;
             }
@@ -523,21 +752,11 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
                                          return descending ? b.key < a.key : a.key < b.key;
                                      });
         } else {
-            // Both runs start with their own prefix, so prefixes that differ in one packing
-            // order the two texts; the leading spaces come first.
-            ParallelSort::stableSort(
-                records, std::size_t(h), [&](const SortRecord &a, const SortRecord &b) {
-                    countComparison();
-                    if (a.kind != b.kind)
-                        return descending ? a.kind > b.kind : a.kind < b.kind;
-                    if (a.kind == Utilities::ValueSortKey::Number)
-                        return descending ? b.number < a.number : a.number < b.number;
-                    if (a.prefixPacking != 0 && a.prefixPacking == b.prefixPacking
-                        && a.prefixBits != b.prefixBits && a.leadingSpaces == b.leadingSpaces)
-                        return descending ? b.prefixBits < a.prefixBits
-                                          : a.prefixBits < b.prefixBits;
-                    return Utilities::valueSortKeyLessThan(valueKey(a), valueKey(b), descending);
-                });
+            ParallelSort::stableSort(records, std::size_t(h),
+                                     [&](const SortRecord &a, const SortRecord &b) {
+                                         countComparison();
+                                         return recordLess(a, b);
+                                     });
         }
     } catch (const SortCanceledException &) {
         Q_EMIT getSortIndexesFinishedSignal(false);

@@ -265,12 +265,16 @@ void CellSpanReader::forEachNumberAtStorageRows(
 
 void CellSpanReader::recordNumbersAtStorageRows(
     int from, int to, int col, ParsedNumberColumn &numbers,
+    const std::function<void(int, double)> &visitNumber,
     const std::function<void(int, std::string_view)> &visit)
 {
     walkNumberColumn(from, to, col, numbers, visit, [&](int row, int rawCol) {
         const std::string_view bytes = baseCell(row, rawCol);
-        numbers.record(row, bytes);
-        visit(row, bytes);
+        double value = 0;
+        if (numbers.record(row, bytes, value))
+            visitNumber(row, value);
+        else
+            visit(row, bytes);
     });
 }
 

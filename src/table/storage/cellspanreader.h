@@ -77,9 +77,11 @@ public:
     void forEachNumberAtStorageRows(int from, int to, int col, const ParsedNumberColumn &numbers,
                                     const std::function<void(int, double)> &visitNumber,
                                     const std::function<void(int, std::string_view)> &visit);
-    // forEachCellAtStorageRows, recording into numbers, made by beginNumbers for col, the
-    // bytes of every loaded cell visited that is not edited.
+    // forEachNumberAtStorageRows while recording into numbers, made by beginNumbers for col,
+    // the bytes of every loaded cell visited that is not edited: a cell recorded as held goes
+    // to visitNumber with its number, which its bytes need not be read for again.
     void recordNumbersAtStorageRows(int from, int to, int col, ParsedNumberColumn &numbers,
+                                    const std::function<void(int, double)> &visitNumber,
                                     const std::function<void(int, std::string_view)> &visit);
 
 private:

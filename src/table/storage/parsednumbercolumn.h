@@ -35,15 +35,16 @@ public:
     // Memory held, in bytes.
     qint64 byteSize() const;
 
-    // Records the loaded bytes of rawRow (0 .. rowCount() - 1). The 64 rows of one word are
-    // recorded by one thread, and nothing is read until every row is recorded.
-    void record(int rawRow, std::string_view bytes)
+    // Records the loaded bytes of rawRow (0 .. rowCount() - 1); whether they are held, and
+    // then value their number. The 64 rows of one word are recorded by one thread, and nothing
+    // is read until every row is recorded.
+    bool record(int rawRow, std::string_view bytes, double &value)
     {
-        double value = 0;
-        if (readHeldNumber(bytes, value)) {
-            values[std::size_t(rawRow)] = value;
-            held[std::size_t(rawRow) / 64] |= quint64(1) << (rawRow % 64);
-        }
+        if (!readHeldNumber(bytes, value))
+            return false;
+        values[std::size_t(rawRow)] = value;
+        held[std::size_t(rawRow) / 64] |= quint64(1) << (rawRow % 64);
+        return true;
     }
     // The held number of loaded row rawRow; false when that cell is not held.
     bool number(int rawRow, double &value) const

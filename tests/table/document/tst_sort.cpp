@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <numeric>
 
 #include <memory>
 
@@ -356,6 +357,16 @@ void TestSort::textKeysOrderAsTheirTexts_data()
     QTest::newRow("case-sensitive") << quint32(20261228) << true << false << letters << 12;
     QTest::newRow("case-insensitive") << quint32(20261229) << false << false << letters << 12;
     QTest::newRow("descending") << quint32(20261230) << true << true << letters << 12;
+    // Letters alone and empty cells: texts longer than their prefixes, equal prefixes and
+    // texts held whole by theirs, with the top Latin-1 letter, whose prefix may be an empty
+    // cell's key.
+    const QString latin = QStringLiteral("abB\u00FF");
+    QTest::newRow("letters, case-sensitive") << quint32(20270101) << true << false << latin << 10;
+    QTest::newRow("letters, case-insensitive")
+        << quint32(20270102) << false << false << latin << 10;
+    QTest::newRow("letters, descending") << quint32(20270103) << false << true << latin << 10;
+    QTest::newRow("letters beyond Latin-1")
+        << quint32(20270104) << true << false << QStringLiteral("\u03C9\u4E2D") << 6;
     // Signs, points, leading zeros, exponents and separators, short and past 15 characters,
     // where a number read from the bytes must be the number the text reads as.
     QTest::newRow("number-like texts")
@@ -387,27 +398,48 @@ void TestSort::textKeysOrderAsTheirTexts()
         keys << key;
     }
     TableDataFixture fixture;
-    TableData data;
-    TableDataFixture::loadSync(data, fixture.write(QStringLiteral("k.csv"), keyColumnCsv(keys)));
-    data.caseSensitiveSorting = caseSensitive;
-    std::vector<int> permutation;
-    QVERIFY(data.getSortIndexes(permutation, 0, Axis::Row,
-                                descending ? SortType::Descending : SortType::Ascending, 0, MDY,
-                                false));
-    data.sortRows(permutation);
+    const QString path = fixture.write(QStringLiteral("k.csv"), keyColumnCsv(keys));
+    // Once as loaded, once with the rows moved all over the storage first, which the key
+    // pass then reads in storage order.
+    for (const bool moved : { false, true }) {
+        TableData data;
+        TableDataFixture::loadSync(data, path);
+        data.caseSensitiveSorting = caseSensitive;
+        std::vector<int> order(keys.size());
+        std::iota(order.begin(), order.end(), 0);
+        if (moved) {
+            std::vector<int> shuffle(keys.size());
+            std::iota(shuffle.begin(), shuffle.end(), 0);
+            std::shuffle(shuffle.begin(), shuffle.end(), random);
+            data.sortRows(shuffle);
+            for (std::size_t i = 0; i < shuffle.size(); ++i)
+                order[std::size_t(shuffle[i])] = int(i);
+        }
+        std::vector<int> permutation;
+        QVERIFY(data.getSortIndexes(permutation, 0, Axis::Row,
+                                    descending ? SortType::Descending : SortType::Ascending, 0, MDY,
+                                    false));
+        data.sortRows(permutation);
 
-    QStringList expected = keys;
-    std::stable_sort(expected.begin(), expected.end(), [&](const QString &a, const QString &b) {
-        return caseSensitive ? Utilities::valueLessThan(a, b, descending)
-                             : Utilities::valueLessThan(a.toLower(), b.toLower(), descending);
-    });
-    const QStringList sorted = column(data, 0);
-    for (int i = 0; i < int(keys.size()); ++i)
-        QVERIFY2(sorted.at(i) == expected.at(i),
-                 qPrintable(QStringLiteral("seed %1, row %2: %3 where %4 belongs")
-                                .arg(seed)
-                                .arg(i)
-                                .arg(sorted.at(i), expected.at(i))));
+        // The stable order of the lines as they stood, named by their second cells.
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const QString &left = keys.at(a);
+            const QString &right = keys.at(b);
+            return caseSensitive
+                ? Utilities::valueLessThan(left, right, descending)
+                : Utilities::valueLessThan(left.toLower(), right.toLower(), descending);
+        });
+        const QStringList sorted = column(data, 1);
+        for (int i = 0; i < int(keys.size()); ++i) {
+            const QString expected = QStringLiteral("r%1").arg(order[std::size_t(i)]);
+            QVERIFY2(sorted.at(i) == expected,
+                     qPrintable(QStringLiteral("seed %1%2, row %3: %4 where %5 belongs")
+                                    .arg(seed)
+                                    .arg(moved ? QStringLiteral(", rows moved") : QString())
+                                    .arg(i)
+                                    .arg(sorted.at(i), expected)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSort)

@@ -404,7 +404,16 @@ void TestCellSpanReader::readOnlyStorageWalk()
     QVERIFY(!reader.heldNumbers(0));
     std::shared_ptr<ParsedNumberColumn> numbers = reader.beginNumbers(0);
     QVERIFY(numbers);
-    reader.recordNumbersAtStorageRows(0, rows, 0, *numbers, [](int, std::string_view) {});
+    // Every cell is a number, which goes to the number visit as it is recorded.
+    int recorded = 0;
+    reader.recordNumbersAtStorageRows(
+        0, rows, 0, *numbers,
+        [&](int s, double number) {
+            QCOMPARE(number, 3.0 * s);
+            ++recorded;
+        },
+        [](int s, std::string_view) { QFAIL(qPrintable(QStringLiteral("bytes of %1").arg(s))); });
+    QCOMPARE(recorded, rows);
     reader.keepNumbers(numbers);
     const std::shared_ptr<const ParsedNumberColumn> held = CellSpanReader(&storage).heldNumbers(0);
     QVERIFY(held);

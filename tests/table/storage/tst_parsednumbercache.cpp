@@ -17,8 +17,9 @@ std::shared_ptr<const ParsedNumberColumn> kept(ParsedNumberCache &cache, int raw
     std::shared_ptr<ParsedNumberColumn> column = cache.begin(rawCol, rows, version);
     if (!column)
         return {};
+    double value = 0;
     for (int r = 0; filled && r < rows; ++r)
-        column->record(r, QByteArray::number(r).toStdString());
+        column->record(r, QByteArray::number(r).toStdString(), value);
     cache.keep(column, version);
     return column;
 }
@@ -133,11 +134,14 @@ void TestParsedNumberCache::numbersKeptOnlyForHeldCells()
     QFETCH(bool, held);
     QFETCH(double, value);
     ParsedNumberColumn column(0, 70, 1);
-    column.record(65, bytes.toStdString());
+    double recorded = -1;
+    QCOMPARE(column.record(65, bytes.toStdString(), recorded), held);
     double read = -1;
     QCOMPARE(column.number(65, read), held);
-    if (held)
+    if (held) {
         QCOMPARE(read, value);
+        QCOMPARE(recorded, value);
+    }
     QVERIFY(!column.number(64, read));
 }
 
