@@ -213,8 +213,11 @@ int TableModel::insertSections(Axis axis, int position, int count)
         rows ? endRemoveRows() : endRemoveColumns();
         return -1;
     }
+    // Only this axis's lines moved: the other header keeps its sections, which it would
+    // otherwise record one by one (a million resized columns after a transposition).
     if (!suppressLayoutSignals)
-        announceLayoutChange();
+        announceLayoutChange(rows ? QAbstractItemModel::VerticalSortHint
+                                  : QAbstractItemModel::HorizontalSortHint);
     // Past the data (a buffer row or column) the document takes nothing while the display
     // grows; the insert command must record only what the document received.
     return withData ? dataCount() - dataBefore : 0;
@@ -283,12 +286,12 @@ void TableModel::removeDataLinesFrom(int rows, int cols)
         removeColumns(tableData.getVisibleColIndex(cols, false), colsAdded);
 }
 
-void TableModel::announceLayoutChange()
+void TableModel::announceLayoutChange(LayoutChangeHint hint)
 {
     // After the insertion or removal, never around it: an item model may not announce rows
     // while a layout change is open, and views lose their place when it does.
-    Q_EMIT layoutAboutToBeChanged();
-    Q_EMIT layoutChanged();
+    Q_EMIT layoutAboutToBeChanged({}, hint);
+    Q_EMIT layoutChanged({}, hint);
 }
 
 int TableModel::getVisibleRowCount() const

@@ -320,9 +320,29 @@ bool TableView::applySectionSizes(const std::vector<int> &sizes, Axis axis)
     QHeaderView *left = headerOf(leftPane);
     QHeaderView *corner = headerOf(cornerPane);
     const std::vector<QHeaderView *> headers { main, top, left, corner };
+    // A cancel puts the old sizes back. A header's saved state is the whole header, which
+    // takes most of a second for a million columns, so without hidden sections (whose sizes
+    // only the state holds) each size is noted as it is replaced.
+    const bool anyHidden = std::any_of(headers.begin(), headers.end(), [](QHeaderView *header) {
+        return header->hiddenSectionCount() > 0;
+    });
     std::vector<QByteArray> saved;
-    for (QHeaderView *header : headers)
-        saved.push_back(header->saveState());
+    if (anyHidden) {
+        for (QHeaderView *header : headers)
+            saved.push_back(header->saveState());
+    }
+    struct Replaced
+    {
+        QHeaderView *header;
+        int section;
+        int size;
+    };
+    std::vector<Replaced> replaced;
+    const auto resize = [anyHidden, &replaced](QHeaderView *header, int section, int size) {
+        if (!anyHidden)
+            replaced.push_back({ header, section, header->sectionSize(section) });
+        header->resizeSection(section, size);
+    };
     // In the panes, the header rows (columns) appear in all three, the others in one.
     QHeaderView *always = rows ? left : top;
     QHeaderView *headerOnlyA = rows ? top : left;
@@ -359,12 +379,12 @@ bool TableView::applySectionSizes(const std::vector<int> &sizes, Axis axis)
                 break;
             const int section = int(next);
             const int size = sizes[next];
-            main->resizeSection(section, size);
+            resize(main, section, size);
             if (frozenPanesAttached) {
-                always->resizeSection(section, size);
+                resize(always, section, size);
                 if (section < headerSections) {
-                    headerOnlyA->resizeSection(section, size);
-                    corner->resizeSection(section, size);
+                    resize(headerOnlyA, section, size);
+                    resize(corner, section, size);
                 }
             }
             ++applied;
@@ -389,8 +409,10 @@ bool TableView::applySectionSizes(const std::vector<int> &sizes, Axis axis)
     const bool updatesWereOn = updatesEnabled();
     setUpdatesEnabled(false);
     setBlocked(true);
-    for (std::size_t i = 0; i < headers.size(); ++i)
+    for (std::size_t i = 0; i < saved.size(); ++i)
         headers[i]->restoreState(saved[i]);
+    for (auto it = replaced.rbegin(); it != replaced.rend(); ++it)
+        it->header->resizeSection(it->section, it->size);
     relayout();
     setBlocked(false);
     setUpdatesEnabled(updatesWereOn);

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void largeFileQuestion_data();
     void largeFileQuestion();
     void cancelledRowAutoFitSwitchLeavesEverything();
+    void cancelledWholeTableFitRestoresSizes_data();
     void cancelledWholeTableFitRestoresSizes();
     void fitWaitsForFirstSettings();
     void fitWaitsForOpenGate();
@@ -301,13 +302,24 @@ void TestTableViewAutoFit::cancelledRowAutoFitSwitchLeavesEverything()
     QVERIFY(!f.model->progressDialog);
 }
 
+void TestTableViewAutoFit::cancelledWholeTableFitRestoresSizes_data()
+{
+    QTest::addColumn<int>("hiddenRow");
+    QTest::newRow("no hidden rows") << -1;
+    QTest::newRow("a hidden row") << 7;
+}
+
 void TestTableViewAutoFit::cancelledWholeTableFitRestoresSizes()
 {
+    QFETCH(int, hiddenRow);
     QByteArray csv;
     for (int i = 0; i < 3000; ++i)
         csv += QByteArray::number(i) + "\n";
     SizingFixture f(csv);
     f.view.setColumnWidth(0, 300);
+    f.view.setRowHeight(3, 40);
+    if (hiddenRow >= 0)
+        f.view.setRowHidden(hiddenRow, true);
     std::vector<int> sizes(std::size_t(f.model->rowCount()), 50);
     DueClock clock;
     f.model->initCellOperation(QStringLiteral("Auto-fitting row heights..."), {}, false, false);
@@ -317,8 +329,14 @@ void TestTableViewAutoFit::cancelledWholeTableFitRestoresSizes()
     QVERIFY(!f.view.applySectionSizes(sizes, Axis::Row));
     f.model->closeCellOperation();
     QCOMPARE(f.view.rowHeight(0), 24);
+    QCOMPARE(f.view.rowHeight(3), 40);
     QCOMPARE(f.view.rowHeight(2000), 24);
     QCOMPARE(f.view.columnWidth(0), 300);
+    if (hiddenRow >= 0) {
+        QVERIFY(f.view.isRowHidden(hiddenRow));
+        f.view.setRowHidden(hiddenRow, false);
+        QCOMPARE(f.view.rowHeight(hiddenRow), 24);
+    }
 }
 
 void TestTableViewAutoFit::fitWaitsForFirstSettings()
