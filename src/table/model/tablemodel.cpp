@@ -644,6 +644,8 @@ void TableModel::enforceTableSize()
         // The overrides announce the rows and columns; one layout notice follows for both.
         const bool oldSuppressed = suppressLayoutSignals;
         suppressLayoutSignals = true;
+        const bool rowsChange = rows != displayRowCount;
+        const bool colsChange = cols != displayColCount;
         if (rows > displayRowCount)
             insertRows(displayRowCount, rows - displayRowCount);
         else if (rows < displayRowCount)
@@ -656,7 +658,9 @@ void TableModel::enforceTableSize()
         // A load's rows go to views that hold none, each told of every one: a layout notice
         // would only make each header walk all its sections again.
         if (!rowGrowthLimited)
-            announceLayoutChange();
+            announceLayoutChange(rowsChange == colsChange ? NoLayoutChangeHint
+                                     : rowsChange             ? VerticalSortHint
+                                                              : HorizontalSortHint);
     }
     sizeOnlyResize = oldSizeOnly;
     // The main cell and selection are clamped against the whole table, not a slice of it.
