@@ -659,8 +659,8 @@ void TableModel::enforceTableSize()
         // would only make each header walk all its sections again.
         if (!rowGrowthLimited)
             announceLayoutChange(rowsChange == colsChange ? NoLayoutChangeHint
-                                     : rowsChange             ? VerticalSortHint
-                                                              : HorizontalSortHint);
+                                     : rowsChange         ? VerticalSortHint
+                                                          : HorizontalSortHint);
     }
     sizeOnlyResize = oldSizeOnly;
     // The main cell and selection are clamped against the whole table, not a slice of it.

@@ -542,7 +542,8 @@ void SplitJoinCellsCommand::redo()
     if (grown && model->getVisibleColCount() < extentCols)
         grown = model->insertColumns(model->getVisibleColCount(),
                                      extentCols - model->getVisibleColCount());
-    const bool written = grown && model->setModelData(afterValues, 0, writesOnWorker(model, afterValues));
+    const bool written
+        = grown && model->setModelData(afterValues, 0, writesOnWorker(model, afterValues));
     rowsGrown = model->getDataRowCount() - dataRowsAfterInsert;
     colsGrown = model->getDataColCount() - dataColsAfterInsert;
     if (!written || model->isCellOperationCanceled()) {

@@ -27,9 +27,9 @@ public:
         if (std::any_of(candidates.begin(), candidates.end(),
                         [&text](const Candidate &c) { return c.text == text; }))
             return;
-        const auto at = std::upper_bound(
-            candidates.begin(), candidates.end(), length,
-            [](int value, const Candidate &c) { return value > c.length; });
+        const auto at
+            = std::upper_bound(candidates.begin(), candidates.end(), length,
+                               [](int value, const Candidate &c) { return value > c.length; });
         candidates.insert(at, Candidate { row, length, std::move(text) });
         if (candidates.size() > maxCandidates)
             candidates.pop_back();

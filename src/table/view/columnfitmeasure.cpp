@@ -3,10 +3,10 @@
 #include "core/blockprogress.h"
 #include "core/threadpool.h"
 #include "table/document/tabledata.h"
-#include "table/view/autofitcandidates.h"
 #include "table/model/rectcellreader.h"
 #include "table/model/tablemodel.h"
 #include "table/storage/cellspanreader.h"
+#include "table/view/autofitcandidates.h"
 
 #include <QRect>
 #include <QTextLayout>
@@ -20,15 +20,6 @@ namespace {
 // As wide as the style lets an unwrapped line grow.
 constexpr qreal unboundedLineWidth = 8388607;
 
-int clampToLimits(int size, int minimum, int maximum)
-{
-    if (minimum >= 0 && size < minimum)
-        size = minimum;
-    if (maximum >= 0 && size > maximum)
-        size = maximum;
-    return size;
-}
-
 // A font of this thread's own: copies share their private data, whose font engines belong to
 // the thread that loaded them.
 QFont ownCopy(const QFont &font)
@@ -40,6 +31,15 @@ QFont ownCopy(const QFont &font)
 }
 
 } // namespace
+
+int ColumnFitMeasure::clampToLimits(int size, int minimum, int maximum)
+{
+    if (minimum >= 0 && size < minimum)
+        size = minimum;
+    if (maximum >= 0 && size > maximum)
+        size = maximum;
+    return size;
+}
 
 int ColumnFitMeasure::textWidth(const QString &text, const QFont &font)
 {
@@ -66,8 +66,8 @@ bool ColumnFitMeasure::measure(const TableData &data, std::vector<int> &widths,
     widths.assign(std::size_t(std::max(0, columns)), 0);
     if (columns <= 0)
         return true;
-    const int lastSample = sampleRows.empty() ? -1 : *std::max_element(sampleRows.begin(),
-                                                                       sampleRows.end());
+    const int lastSample
+        = sampleRows.empty() ? -1 : *std::max_element(sampleRows.begin(), sampleRows.end());
     const int rows = std::max(lastSample + 1, headerRows);
     const RectCellReader cells(data, QRect(0, 0, columns, rows), false);
     std::vector<int> rawRows(static_cast<std::size_t>(rows));

@@ -39,4 +39,6 @@ public:
 
     // The width of the widest line of text laid out in font, as the style lays out a cell.
     static int textWidth(const QString &text, const QFont &font);
+    // size within the limits; a negative limit is none.
+    static int clampToLimits(int size, int minimum, int maximum);
 };

@@ -33,15 +33,6 @@ constexpr qint64 reportIntervalMs = 100;
 constexpr int columnMargin = 12;
 constexpr int rowMargin = 8;
 
-int clampToLimits(int size, int minimum, int maximum)
-{
-    if (minimum >= 0 && size < minimum)
-        size = minimum;
-    if (maximum >= 0 && size > maximum)
-        size = maximum;
-    return size;
-}
-
 float fractionOf(qint64 done, qint64 total)
 {
     return float(done) / float(std::max<qint64>(total, 1));
@@ -148,8 +139,8 @@ int TableView::computeAutoFitColumnWidth(int col, int precision, int requiredRow
         if (header > 0 && showGrid())
             header += 1;
     }
-    return clampToLimits(std::max(content, header) + columnMargin, minColumnWidthForAutoFit,
-                         maxColumnWidthForAutoFit);
+    return ColumnFitMeasure::clampToLimits(std::max(content, header) + columnMargin,
+                                           minColumnWidthForAutoFit, maxColumnWidthForAutoFit);
 }
 
 int TableView::computeAutoFitRowHeight(int row)
@@ -177,7 +168,8 @@ int TableView::computeAutoFitRowHeight(int row)
     }
     if (!anyText)
         return verticalHeader()->defaultSectionSize();
-    return clampToLimits(height + rowMargin, minRowHeightForAutoFit, maxRowHeightForAutoFit);
+    return ColumnFitMeasure::clampToLimits(height + rowMargin, minRowHeightForAutoFit,
+                                           maxRowHeightForAutoFit);
 }
 
 int TableView::sectionSize(Axis axis, int section) const

@@ -475,9 +475,8 @@ void TestTableViewAutoFit::poolMeasureEqualsTheViewsMeasure_data()
     QTest::newRow("unbounded maximum") << varied << 0 << 0 << true << -1 << 500;
     QTest::newRow("low maximum") << varied << 0 << 0 << true << 60 << 500;
     // More than five texts per column, several equally long: only the longest are weighed.
-    QTest::newRow("sampled rows")
-        << SizingFixture::lines(400, "iii,mm,ab") + "wwwwwwwwww,mmmm,b\n" << 1 << 0 << true << 800
-        << 3;
+    QTest::newRow("sampled rows") << SizingFixture::lines(400, "iii,mm,ab") + "wwwwwwwwww,mmmm,b\n"
+                                  << 1 << 0 << true << 800 << 3;
 }
 
 void TestTableViewAutoFit::poolMeasureEqualsTheViewsMeasure()
