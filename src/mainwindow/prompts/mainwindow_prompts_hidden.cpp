@@ -61,11 +61,20 @@ IntPairVec dataIndexPairs(const IntPairVec &typed, int offset, int count)
 std::vector<int> extendedHiddenList(const std::vector<int> &current, const IntPairVec &typed,
                                     int offset, int count)
 {
-    std::vector<int> list = current;
-    for (const auto &[first, last] : dataIndexPairs(typed, offset, count)) {
+    std::vector<int> list;
+    // The merged pairs come in order without overlaps, so alone they need no sort.
+    const IntPairVec pairs = dataIndexPairs(typed, offset, count);
+    qint64 total = qint64(current.size());
+    for (const auto &[first, last] : pairs)
+        total += qint64(last) - first + 1;
+    list.reserve(std::size_t(total));
+    list.assign(current.begin(), current.end());
+    for (const auto &[first, last] : pairs) {
         for (int index = first; index <= last; ++index)
             list.push_back(index);
     }
+    if (current.empty())
+        return list;
     std::vector<int> unique;
     Utilities::sortUnique(unique, list);
     return unique;

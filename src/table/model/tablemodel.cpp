@@ -221,8 +221,11 @@ int TableModel::insertSections(Axis axis, int position, int count)
         rows ? endRemoveRows() : endRemoveColumns();
         return -1;
     }
+    // Only this axis's lines moved: the other header keeps its sections, which it would
+    // otherwise record one by one (a million resized columns after a transposition).
     if (!suppressLayoutSignals)
-        announceLayoutChange();
+        announceLayoutChange(rows ? QAbstractItemModel::VerticalSortHint
+                                  : QAbstractItemModel::HorizontalSortHint);
     // Past the data (a buffer row or column) the document takes nothing while the display
     // grows; the insert command must record only what the document received.
     return withData ? dataCount() - dataBefore : 0;
@@ -291,12 +294,12 @@ void TableModel::removeDataLinesFrom(int rows, int cols)
         removeColumns(tableData.getVisibleColIndex(cols, false), colsAdded);
 }
 
-void TableModel::announceLayoutChange()
+void TableModel::announceLayoutChange(LayoutChangeHint hint)
 {
     // After the insertion or removal, never around it: an item model may not announce rows
     // while a layout change is open, and views lose their place when it does.
-    Q_EMIT layoutAboutToBeChanged();
-    Q_EMIT layoutChanged();
+    Q_EMIT layoutAboutToBeChanged({}, hint);
+    Q_EMIT layoutChanged({}, hint);
 }
 
 int TableModel::getVisibleRowCount() const
@@ -650,6 +653,8 @@ void TableModel::enforceTableSize()
         // The overrides announce the rows and columns; one layout notice follows for both.
         const bool oldSuppressed = suppressLayoutSignals;
         suppressLayoutSignals = true;
+        const bool rowsChange = rows != displayRowCount;
+        const bool colsChange = cols != displayColCount;
         if (rows > displayRowCount)
             insertRows(displayRowCount, rows - displayRowCount);
         else if (rows < displayRowCount)
@@ -662,7 +667,9 @@ void TableModel::enforceTableSize()
         // A load's rows go to views that hold none, each told of every one: a layout notice
         // would only make each header walk all its sections again.
         if (!rowGrowthLimited)
-            announceLayoutChange();
+            announceLayoutChange(rowsChange == colsChange ? NoLayoutChangeHint
+                                     : rowsChange         ? VerticalSortHint
+                                                          : HorizontalSortHint);
     }
     sizeOnlyResize = oldSizeOnly;
     // The main cell and selection are clamped against the whole table, not a slice of it.

@@ -764,7 +764,7 @@ private:
     {
         return int(std::clamp<qint64>(qint64(index) + offset, INT_MIN + 1, INT_MAX));
     }
-    void announceLayoutChange();
+    void announceLayoutChange(LayoutChangeHint hint = NoLayoutChangeHint);
     // The body of both insert twins: how many sections the document received, -1 on failure.
     int insertSections(Axis axis, int position, int count);
     // The body of both by-blocks insert twins.

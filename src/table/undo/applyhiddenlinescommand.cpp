@@ -26,6 +26,13 @@ ApplyHiddenLinesCommand::ApplyHiddenLinesCommand(Axis lines, TableModel *model, 
     rawRanges = this->ranges;
     model->getRawRanges(rawRanges);
     hiddenBefore = rows ? model->hiddenRows : model->hiddenCols;
+    // Lists in order (as the prompts build them) compare as they are; half a million lines
+    // copied and sorted would cost the window a stop.
+    if (std::is_sorted(hiddenAfter.begin(), hiddenAfter.end())
+        && std::is_sorted(hiddenBefore.begin(), hiddenBefore.end())) {
+        valid = hiddenAfter != hiddenBefore;
+        return;
+    }
     std::vector<int> after = hiddenAfter;
     std::vector<int> before = hiddenBefore;
     std::sort(after.begin(), after.end());

@@ -1,9 +1,11 @@
 #include "table/undo/splitjoincellscommand.h"
 
+#include "core/backgroundrelease.h"
 #include "table/model/maincellposition.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/cellmoves.h"
 #include "table/undo/cellrunrecorder.h"
+#include "table/undo/setmodeldatacommand.h"
 #include "table/undo/storeddatasize.h"
 #include "table/undo/tableundocommandscope.h"
 
@@ -18,6 +20,22 @@ namespace {
 
 const std::vector<int> redoSteps { 65, 75, 95, 99 };
 const std::vector<int> undoSteps { 20, 95, 99 };
+
+// Written here, the cells of a join over a million rows stop the window for half a second; on
+// the worker the window keeps painting.
+bool writesOnWorker(const TableModel *model, const RangeVector &values)
+{
+    return model->getCellCount(values) >= SetModelDataCommand::workerFromCells;
+}
+
+// The values of a join over a million rows take a quarter of a second to free, here when the
+// next command drops this one from the stack; nothing reads them any more.
+void releaseValues(RangeVector &values)
+{
+    if (values.size() >= std::size_t(SetModelDataCommand::workerFromCells))
+        BackgroundRelease::release(std::make_unique<RangeVector>(std::move(values)));
+    values = RangeVector();
+}
 constexpr qint64 cellsPerReport = 256;
 
 // x moved past the lines inserted at raw positions at or before it.
@@ -72,7 +90,11 @@ SplitJoinCellsCommand::SplitJoinCellsCommand(TableModel *model, RangeVector rang
         noteOperationLeftOpen();
 }
 
-SplitJoinCellsCommand::~SplitJoinCellsCommand() = default;
+SplitJoinCellsCommand::~SplitJoinCellsCommand()
+{
+    releaseValues(beforeValues);
+    releaseValues(afterValues);
+}
 
 void SplitJoinCellsCommand::openOperation()
 {
@@ -520,7 +542,8 @@ void SplitJoinCellsCommand::redo()
     if (grown && model->getVisibleColCount() < extentCols)
         grown = model->insertColumns(model->getVisibleColCount(),
                                      extentCols - model->getVisibleColCount());
-    const bool written = grown && model->setModelData(afterValues, 0, false);
+    const bool written
+        = grown && model->setModelData(afterValues, 0, writesOnWorker(model, afterValues));
     rowsGrown = model->getDataRowCount() - dataRowsAfterInsert;
     colsGrown = model->getDataColCount() - dataColsAfterInsert;
     if (!written || model->isCellOperationCanceled()) {
@@ -574,7 +597,7 @@ void SplitJoinCellsCommand::undo()
             // Old values written into a table that still holds new lines would land in the
             // wrong cells: the edit stays whole, and whatever left with the grown lines comes
             // back with the new values.
-            model->setModelData(afterValues, 0, false);
+            model->setModelData(afterValues, 0, writesOnWorker(model, afterValues));
             cancelled = true;
             return;
         }
@@ -584,7 +607,7 @@ void SplitJoinCellsCommand::undo()
         restoreFilterAndHiddenState(false);
         model->progressPlan.nextProgressStep();
         // A restore runs to its end: what a stopped job left unwritten is written here.
-        if (!model->setModelData(beforeValues, 0, false))
+        if (!model->setModelData(beforeValues, 0, writesOnWorker(model, beforeValues)))
             model->writeModelData(beforeValues, 0, Range(RangeType::None), false);
         autoFitWrittenRanges(model, beforeValues);
         model->enforceTableSize();
@@ -632,6 +655,6 @@ qint64 SplitJoinCellsCommand::storedDataSize() const
 void SplitJoinCellsCommand::releaseStoredData()
 {
     TableUndoCommand::releaseStoredData();
-    beforeValues = decltype(beforeValues)();
-    afterValues = decltype(afterValues)();
+    releaseValues(beforeValues);
+    releaseValues(afterValues);
 }

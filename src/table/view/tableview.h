@@ -40,6 +40,7 @@ class TLCornerButton;
 class QAbstractItemDelegate;
 class QuickEdit;
 class TableDelegate;
+class ColumnFitMeasure;
 class QUndoCommand;
 class QUndoStack;
 class RecoveryManager;
@@ -424,6 +425,9 @@ public:
     void applyDefaultRowHeight(bool loadStarting);
     void setFrozenViewsEnabled(bool enabled);
     int computeAutoFitColumnWidth(int col, int precision, int requiredRow);
+    // What a whole-table fit of the columns measures on the pool, as computeAutoFitColumnWidth
+    // would measure each column; false when the cells cannot be measured off the view.
+    bool columnFitMeasure(int precision, ColumnFitMeasure &measure);
     int computeAutoFitRowHeight(int row);
     ResizeRowsColsState captureResizeState(const std::vector<int> &rows,
                                            const std::vector<int> &cols, bool maxRowHeight = false,

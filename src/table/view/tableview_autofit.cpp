@@ -1,6 +1,9 @@
 #include "table/model/tablemodel.h"
 #include "table/model/tablemodelworker.h"
+#include "table/view/autofitcandidates.h"
+#include "table/view/columnfitmeasure.h"
 #include "table/view/frozentableview.h"
+#include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"
 #include "ui/msgbox.h"
 
@@ -9,6 +12,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPointer>
+#include <QStyle>
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
@@ -28,32 +32,6 @@ bool suppressWarnings = true;
 constexpr qint64 reportIntervalMs = 100;
 constexpr int columnMargin = 12;
 constexpr int rowMargin = 8;
-constexpr int maxCandidates = 5;
-
-// The length of the longest line, lines split at line feeds, in UTF-16 code units.
-int longestLineLength(QStringView text)
-{
-    int longest = 0;
-    int current = 0;
-    for (QChar c : text) {
-        if (c == QLatin1Char('\n')) {
-            longest = std::max(longest, current);
-            current = 0;
-        } else {
-            ++current;
-        }
-    }
-    return std::max(longest, current);
-}
-
-int clampToLimits(int size, int minimum, int maximum)
-{
-    if (minimum >= 0 && size < minimum)
-        size = minimum;
-    if (maximum >= 0 && size > maximum)
-        size = maximum;
-    return size;
-}
 
 float fractionOf(qint64 done, qint64 total)
 {
@@ -116,16 +94,10 @@ int TableView::measureColumnContentWidth(int col, int precision, int emptyWidth,
         && std::find(rows.begin(), rows.end(), requiredRow) == rows.end())
         rows.push_back(requiredRow);
 
-    struct Candidate
-    {
-        int row;
-        int length;
-        QString text;
-    };
-    std::vector<Candidate> candidates;
+    AutoFitCandidates candidates;
     for (int row : rows) {
         QString text = m->data(m->index(row, col), Qt::DisplayRole).toString();
-        const int length = longestLineLength(text);
+        const int length = AutoFitCandidates::longestLineLength(text);
         // The column is clamped to the maximum anyway: no measurement can change it.
         if (maxWidth >= 0 && qint64(length) * averageCharWidth > maxWidth) {
             allEmpty = false;
@@ -133,23 +105,13 @@ int TableView::measureColumnContentWidth(int col, int precision, int emptyWidth,
         }
         if (!text.isEmpty())
             allEmpty = false;
-        if (candidates.size() >= std::size_t(maxCandidates) && length <= candidates.back().length)
-            continue;
-        if (std::any_of(candidates.begin(), candidates.end(),
-                        [&text](const Candidate &c) { return c.text == text; }))
-            continue;
-        candidates.push_back({ row, length, std::move(text) });
-        std::stable_sort(
-            candidates.begin(), candidates.end(),
-            [](const Candidate &a, const Candidate &b) { return a.length > b.length; });
-        if (candidates.size() > std::size_t(maxCandidates))
-            candidates.pop_back();
+        candidates.offer(row, length, std::move(text));
     }
 
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     int width = 0;
-    for (const Candidate &c : candidates)
+    for (const AutoFitCandidates::Candidate &c : candidates.list())
         width = std::max(width, delegate->sizeHint(option, m->index(c.row, col)).width());
     if (width > 0 && showGrid())
         width += 1;
@@ -177,8 +139,8 @@ int TableView::computeAutoFitColumnWidth(int col, int precision, int requiredRow
         if (header > 0 && showGrid())
             header += 1;
     }
-    return clampToLimits(std::max(content, header) + columnMargin, minColumnWidthForAutoFit,
-                         maxColumnWidthForAutoFit);
+    return ColumnFitMeasure::clampToLimits(std::max(content, header) + columnMargin,
+                                           minColumnWidthForAutoFit, maxColumnWidthForAutoFit);
 }
 
 int TableView::computeAutoFitRowHeight(int row)
@@ -206,12 +168,54 @@ int TableView::computeAutoFitRowHeight(int row)
     }
     if (!anyText)
         return verticalHeader()->defaultSectionSize();
-    return clampToLimits(height + rowMargin, minRowHeightForAutoFit, maxRowHeightForAutoFit);
+    return ColumnFitMeasure::clampToLimits(height + rowMargin, minRowHeightForAutoFit,
+                                           maxRowHeightForAutoFit);
 }
 
 int TableView::sectionSize(Axis axis, int section) const
 {
     return axis == Axis::Row ? rowHeight(section) : columnWidth(section);
+}
+
+bool TableView::columnFitMeasure(int precision, ColumnFitMeasure &measure)
+{
+    TableModel *m = tableModel();
+    auto *delegate = qobject_cast<TableDelegate *>(itemDelegate());
+    // A previewed replacement shows texts the document does not hold yet.
+    if (!m || !delegate || m->findReplaceQuery.previewReplace || m->rowCount() <= 0
+        || m->columnCount() <= 0)
+        return false;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    delegate->completeStyleOption(&option, m->index(0, 0));
+    const QFont cellFont = m->tableFont.resolve(option.font);
+    // What the style adds around a text is the same for every text, so one probe tells it.
+    const QString probe = QStringLiteral("0");
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = probe;
+    option.font = cellFont;
+    option.fontMetrics = QFontMetrics(cellFont);
+    const QStyle *viewStyle = option.widget ? option.widget->style() : QApplication::style();
+    const int probeWidth
+        = viewStyle->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), option.widget)
+              .width();
+
+    measure.sampleRows = TableModelWorker::autoFitSampleRows(m->getVisibleRowCount(),
+                                                             std::max(0, headerRows), precision);
+    measure.headerRows = std::max(0, std::min(headerRows, m->rowCount()));
+    measure.columns = m->columnCount();
+    measure.cellFont = cellFont;
+    measure.headerFont = m->boldTableFont.resolve(option.font);
+    measure.boldRowsBefore = m->highlightHeaderRows ? m->visibleHeaderRows : 0;
+    measure.boldColsBefore = m->highlightHeaderCols ? m->visibleHeaderCols : 0;
+    measure.textExtra = probeWidth - ColumnFitMeasure::textWidth(probe, cellFont);
+    measure.gridExtra = showGrid() ? 1 : 0;
+    measure.emptyWidth = defaultColumnWidth;
+    measure.minWidth = minColumnWidthForAutoFit;
+    measure.maxWidth = maxColumnWidthForAutoFit;
+    measure.averageCharWidth = averageCharWidth;
+    measure.margin = columnMargin;
+    return true;
 }
 
 bool TableView::fitWholeTable(Axis axis)
@@ -237,8 +241,25 @@ bool TableView::fitWholeTable(Axis axis)
     const int count = rows ? m->rowCount() : m->columnCount();
     std::vector<int> sizes(std::size_t(std::max(0, count)));
     bool cancelled = false;
+    ColumnFitMeasure measure;
+    // Many cells are measured on the pool, with the view's own measure left for the rest.
+    const bool onPool = !rows && columnFitMeasure(precision, measure)
+        && qint64(count) * qint64(measure.sampleRows.size() + std::size_t(measure.headerRows))
+            >= TableModel::longOperationCells;
+    if (onPool) {
+        TableModel *model = m.data();
+        const bool measured = model->runTask(
+            [model, &measure, &sizes](const Worker::ProgressCallback &progress) {
+                return measure.measure(model->tableData, sizes,
+                                       [&progress](float done) { return progress(0.9f * done); });
+            },
+            true);
+        if (!self || !m)
+            return false;
+        cancelled = !measured;
+    }
     qint64 lastReport = autoFitNow();
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; !onPool && i < count; ++i) {
         if (autoFitNow() - lastReport >= reportIntervalMs) {
             m->updateProgress(0.9f * fractionOf(i, count));
             QApplication::processEvents();
@@ -291,9 +312,29 @@ bool TableView::applySectionSizes(const std::vector<int> &sizes, Axis axis)
     QHeaderView *left = headerOf(leftPane);
     QHeaderView *corner = headerOf(cornerPane);
     const std::vector<QHeaderView *> headers { main, top, left, corner };
+    // A cancel puts the old sizes back. A header's saved state is the whole header, which
+    // takes most of a second for a million columns, so without hidden sections (whose sizes
+    // only the state holds) each size is noted as it is replaced.
+    const bool anyHidden = std::any_of(headers.begin(), headers.end(), [](QHeaderView *header) {
+        return header->hiddenSectionCount() > 0;
+    });
     std::vector<QByteArray> saved;
-    for (QHeaderView *header : headers)
-        saved.push_back(header->saveState());
+    if (anyHidden) {
+        for (QHeaderView *header : headers)
+            saved.push_back(header->saveState());
+    }
+    struct Replaced
+    {
+        QHeaderView *header;
+        int section;
+        int size;
+    };
+    std::vector<Replaced> replaced;
+    const auto resize = [anyHidden, &replaced](QHeaderView *header, int section, int size) {
+        if (!anyHidden)
+            replaced.push_back({ header, section, header->sectionSize(section) });
+        header->resizeSection(section, size);
+    };
     // In the panes, the header rows (columns) appear in all three, the others in one.
     QHeaderView *always = rows ? left : top;
     QHeaderView *headerOnlyA = rows ? top : left;
@@ -330,12 +371,12 @@ bool TableView::applySectionSizes(const std::vector<int> &sizes, Axis axis)
                 break;
             const int section = int(next);
             const int size = sizes[next];
-            main->resizeSection(section, size);
+            resize(main, section, size);
             if (frozenPanesAttached) {
-                always->resizeSection(section, size);
+                resize(always, section, size);
                 if (section < headerSections) {
-                    headerOnlyA->resizeSection(section, size);
-                    corner->resizeSection(section, size);
+                    resize(headerOnlyA, section, size);
+                    resize(corner, section, size);
                 }
             }
             ++applied;
@@ -360,8 +401,10 @@ bool TableView::applySectionSizes(const std::vector<int> &sizes, Axis axis)
     const bool updatesWereOn = updatesEnabled();
     setUpdatesEnabled(false);
     setBlocked(true);
-    for (std::size_t i = 0; i < headers.size(); ++i)
+    for (std::size_t i = 0; i < saved.size(); ++i)
         headers[i]->restoreState(saved[i]);
+    for (auto it = replaced.rbegin(); it != replaced.rend(); ++it)
+        it->header->resizeSection(it->section, it->size);
     relayout();
     setBlocked(false);
     setUpdatesEnabled(updatesWereOn);

@@ -2,6 +2,7 @@
 #include "sizingfixture.h"
 
 #include "table/document/jobgate.h"
+#include "table/view/columnfitmeasure.h"
 #include "table/view/frozentableview.h"
 #include "ui/msgbox.h"
 
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void largeFileQuestion_data();
     void largeFileQuestion();
     void cancelledRowAutoFitSwitchLeavesEverything();
+    void cancelledWholeTableFitRestoresSizes_data();
     void cancelledWholeTableFitRestoresSizes();
     void fitWaitsForFirstSettings();
     void fitWaitsForOpenGate();
@@ -87,6 +89,9 @@ private Q_SLOTS:
     void wholeTableFitResizesFrozenPanes();
     void headerColumnsRefitOnlyWithHighlightedHeaderRows_data();
     void headerColumnsRefitOnlyWithHighlightedHeaderRows();
+    void poolMeasureEqualsTheViewsMeasure_data();
+    void poolMeasureEqualsTheViewsMeasure();
+    void wholeTableFitOfManyColumnsMeasuresEachAsTheView();
 };
 
 void TestTableViewAutoFit::emptyColumnGetsDefaultPlusMargin()
@@ -297,13 +302,24 @@ void TestTableViewAutoFit::cancelledRowAutoFitSwitchLeavesEverything()
     QVERIFY(!f.model->progressDialog);
 }
 
+void TestTableViewAutoFit::cancelledWholeTableFitRestoresSizes_data()
+{
+    QTest::addColumn<int>("hiddenRow");
+    QTest::newRow("no hidden rows") << -1;
+    QTest::newRow("a hidden row") << 7;
+}
+
 void TestTableViewAutoFit::cancelledWholeTableFitRestoresSizes()
 {
+    QFETCH(int, hiddenRow);
     QByteArray csv;
     for (int i = 0; i < 3000; ++i)
         csv += QByteArray::number(i) + "\n";
     SizingFixture f(csv);
     f.view.setColumnWidth(0, 300);
+    f.view.setRowHeight(3, 40);
+    if (hiddenRow >= 0)
+        f.view.setRowHidden(hiddenRow, true);
     std::vector<int> sizes(std::size_t(f.model->rowCount()), 50);
     DueClock clock;
     f.model->initCellOperation(QStringLiteral("Auto-fitting row heights..."), {}, false, false);
@@ -313,8 +329,14 @@ void TestTableViewAutoFit::cancelledWholeTableFitRestoresSizes()
     QVERIFY(!f.view.applySectionSizes(sizes, Axis::Row));
     f.model->closeCellOperation();
     QCOMPARE(f.view.rowHeight(0), 24);
+    QCOMPARE(f.view.rowHeight(3), 40);
     QCOMPARE(f.view.rowHeight(2000), 24);
     QCOMPARE(f.view.columnWidth(0), 300);
+    if (hiddenRow >= 0) {
+        QVERIFY(f.view.isRowHidden(hiddenRow));
+        f.view.setRowHidden(hiddenRow, false);
+        QCOMPARE(f.view.rowHeight(hiddenRow), 24);
+    }
 }
 
 void TestTableViewAutoFit::fitWaitsForFirstSettings()
@@ -432,6 +454,73 @@ void TestTableViewAutoFit::headerColumnsRefitOnlyWithHighlightedHeaderRows()
         QCOMPARE(f.view.columnWidth(0), f.view.computeAutoFitColumnWidth(0, 50, -1));
     else
         QCOMPARE(f.view.columnWidth(0), 50);
+}
+
+void TestTableViewAutoFit::poolMeasureEqualsTheViewsMeasure_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<int>("headerRows");
+    QTest::addColumn<int>("headerCols");
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<int>("maxWidth");
+    QTest::addColumn<int>("precision");
+    const QByteArray wide(200, 'w');
+    const QByteArray varied = "a,mmmmmmmmmm,,\"x\nyyyyyyyyyyyy\nz\",\"ab   \"," + wide
+        + ",\xc3\xa4\xc3\xb6\xe2\x82\xac\n"
+          "bb,ii,,q,\"a,b\",w,\"\"\nccc,iiiiii,,\"\",  ,x,1.5\n";
+    QTest::newRow("plain cells") << varied << 0 << 0 << true << 800 << 500;
+    QTest::newRow("no grid") << varied << 0 << 0 << false << 800 << 500;
+    QTest::newRow("bold header row and column") << varied << 1 << 1 << true << 800 << 500;
+    QTest::newRow("every row a header") << varied << 3 << 0 << true << 800 << 500;
+    QTest::newRow("unbounded maximum") << varied << 0 << 0 << true << -1 << 500;
+    QTest::newRow("low maximum") << varied << 0 << 0 << true << 60 << 500;
+    // More than five texts per column, several equally long: only the longest are weighed.
+    QTest::newRow("sampled rows") << SizingFixture::lines(400, "iii,mm,ab") + "wwwwwwwwww,mmmm,b\n"
+                                  << 1 << 0 << true << 800 << 3;
+}
+
+void TestTableViewAutoFit::poolMeasureEqualsTheViewsMeasure()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(int, headerRows);
+    QFETCH(int, headerCols);
+    QFETCH(bool, grid);
+    QFETCH(int, maxWidth);
+    QFETCH(int, precision);
+    SizingFixture f(csv, headerRows, headerCols);
+    QVERIFY(f.exposed);
+    f.view.setShowGrid(grid);
+    f.view.setAverageCharWidth(QFontMetrics(f.model->tableFont).averageCharWidth());
+    f.view.maxColumnWidthForAutoFit = maxWidth;
+    ColumnFitMeasure measure;
+    QVERIFY(f.view.columnFitMeasure(precision, measure));
+    std::vector<int> widths;
+    QVERIFY(measure.measure(f.model->tableData, widths, [](float) { return true; }));
+    QCOMPARE(int(widths.size()), f.model->columnCount());
+    for (int col = 0; col < f.model->columnCount(); ++col)
+        QCOMPARE(widths[std::size_t(col)], f.view.computeAutoFitColumnWidth(col, precision, -1));
+}
+
+void TestTableViewAutoFit::wholeTableFitOfManyColumnsMeasuresEachAsTheView()
+{
+    // Enough cells for the fit to measure them on the pool.
+    constexpr int columns = 25000;
+    QByteArray csv;
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < columns; ++col) {
+            if (col > 0)
+                csv += ',';
+            csv += QByteArray((col * 7 + row * 3) % 23, char('a' + (col + row) % 26));
+        }
+        csv += '\n';
+    }
+    SizingFixture f(csv, 1);
+    QVERIFY(f.exposed);
+    f.view.resizeColumnsToContents();
+    for (int col = 0; col < columns; col += 997)
+        QCOMPARE(f.view.columnWidth(col), f.view.computeAutoFitColumnWidth(col, 500, -1));
+    QCOMPARE(f.view.columnWidth(columns - 1),
+             f.view.computeAutoFitColumnWidth(columns - 1, 500, -1));
 }
 
 QTEST_MAIN(TestTableViewAutoFit)

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void insertedColumnsTakeTheirWidthToTheTopPane();
     void sizeChangesRedecideScrollMode_data();
     void sizeChangesRedecideScrollMode();
+    void insertedLinesKeepTheOtherAxisSizes_data();
+    void insertedLinesKeepTheOtherAxisSizes();
 };
 
 void TestTableViewSizes::recordEquality_data()
@@ -387,6 +389,35 @@ void TestTableViewSizes::sizeChangesRedecideScrollMode()
     }
     for (QAbstractItemView *view : views)
         QCOMPARE(view->verticalScrollMode(), QAbstractItemView::ScrollPerPixel);
+}
+
+void TestTableViewSizes::insertedLinesKeepTheOtherAxisSizes_data()
+{
+    QTest::addColumn<bool>("rows");
+    QTest::newRow("rows inserted") << true;
+    QTest::newRow("columns inserted") << false;
+}
+
+void TestTableViewSizes::insertedLinesKeepTheOtherAxisSizes()
+{
+    QFETCH(bool, rows);
+    SizingFixture f(smallTable);
+    QVERIFY(f.exposed);
+    f.view.setColumnWidth(1, 150);
+    f.view.setColumnHidden(2, true);
+    f.view.setRowHeight(1, 40);
+    f.view.setRowHidden(2, true);
+    for (int step = 0; step < 2; ++step) {
+        QVERIFY(rows ? f.model->insertRows(1, 3) : f.model->insertColumns(1, 3));
+        // The lines moved by the insertion carry their sizes; the other axis keeps its own.
+        const int row = rows ? 1 + 3 * (step + 1) : 1;
+        const int col = rows ? 1 : 1 + 3 * (step + 1);
+        QCOMPARE(f.view.columnWidth(col), 150);
+        QVERIFY(f.view.isColumnHidden(col + 1));
+        QCOMPARE(f.view.rowHeight(row), 40);
+        QVERIFY(f.view.isRowHidden(row + 1));
+        QCOMPARE(rows ? f.view.rowHeight(1) : f.view.columnWidth(1), rows ? 24 : 80);
+    }
 }
 
 QTEST_MAIN(TestTableViewSizes)
