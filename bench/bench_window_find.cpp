@@ -5,6 +5,7 @@
 // Select All Matches over a fifth of it, then Find Next and Find Previous of a text no cell
 // holds (the walk goes round the whole table) in a header-sorted table of about --mib MiB,
 // opened Read-Only and then Stream Edit.
+// Replace All over every cell of the fifth opened in Stream Edit, and its undo, come between.
 // Usage: zbrx_bench_window_find [--mib N] [--rows N] [--threads N] (every core by default,
 // --threads 1 for the one-thread figures)
 
@@ -67,12 +68,13 @@ public:
     }
 
     // The bar holds the query as typing and a search leave it.
-    void type(const QString &text, bool regex)
+    void type(const QString &text, bool regex, const QString &replacement = QString())
     {
         FindReplaceWidget *bar = window.findChild<FindReplaceWidget *>();
         FindReplaceQuery query;
-        query.mode = 0;
+        query.mode = replacement.isNull() ? 0 : 1;
         query.findText = text;
+        query.replaceText = replacement;
         query.regex = regex;
         bar->setFieldQuery(query);
         bar->recordHistoryQuery(query);
@@ -82,8 +84,14 @@ public:
     {
         Step step(name);
         bool result = false;
-        bool ok = QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection,
-                                            Q_RETURN_ARG(bool, result), Q_ARG(QString, QString()));
+        // The slots that act on a named file take its path; an empty one means the active table.
+        const QByteArray withPath = QByteArray(slot) + "(QString)";
+        const bool takesPath = window.metaObject()->indexOfMethod(withPath.constData()) >= 0;
+        bool ok = takesPath
+            ? QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection,
+                                        Q_RETURN_ARG(bool, result), Q_ARG(QString, QString()))
+            : QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection,
+                                        Q_RETURN_ARG(bool, result));
         ok = ok && runUntil([&] { return idle(); });
         step.report(ok && result);
         return ok && result;
@@ -159,6 +167,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString all = dir.filePath(QStringLiteral("all.csv"));
     const QString fifth = dir.filePath(QStringLiteral("fifth.csv"));
+    const QString fifthStreamed = dir.filePath(QStringLiteral("fifth-streamed.csv"));
     const QString big = dir.filePath(QStringLiteral("big.csv"));
     // The same table again: a file already open would only be brought to the front.
     const QString streamed = dir.filePath(QStringLiteral("streamed.csv"));
@@ -168,7 +177,7 @@ int main(int argc, char *argv[])
     if (!dir.isValid() || !generate(all, 5, 0, rows, allRows)
         || !generate(fifth, 5, 0, std::max<qint64>(rows / 5, 2), fifthRows)
         || !generate(big, 10, mebibytes << 20, 0, bigRows)
-        || !QFile::copy(big, streamed)) {
+        || !QFile::copy(big, streamed) || !QFile::copy(fifth, fifthStreamed)) {
         std::fprintf(stderr, "the tables could not be generated\n");
         return 1;
     }
@@ -185,12 +194,21 @@ int main(int argc, char *argv[])
     ok = ok && actions.command("Find All matching every cell", "commandFindAllMatches");
     ok = ok && actions.open("open a fifth of it", fifth, fifthRows, EDIT);
     ok = ok && actions.command("Select All Matches of every cell", "commandSelectAllMatches");
+    ok = ok
+        && actions.open("open a fifth of it in Stream Edit", fifthStreamed, fifthRows,
+                        STREAM_EDIT);
+    ok = ok && actions.command("open the replace bar", "commandReplacePrompt");
+    actions.type(QStringLiteral("^"), true, QStringLiteral("x"));
+    ok = ok && actions.command("Replace All of every cell in Stream Edit",
+                               "commandReplaceAllMatches");
+    ok = ok && actions.command("  its undo", "commandUndo");
     ok = ok && findInSortedTable(actions, big, bigRows, READ_ONLY, "open the big table Read-Only");
     ok = ok
         && findInSortedTable(actions, streamed, bigRows, STREAM_EDIT,
                              "open the big table in Stream Edit");
 
     MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Don't Save") },
+                                    { QMessageBox::NoButton, QStringLiteral("Don't Save") },
                                     { QMessageBox::NoButton, QStringLiteral("Don't Save") },
                                     { QMessageBox::NoButton, QStringLiteral("Don't Save") },
                                     { QMessageBox::NoButton, QStringLiteral("Don't Save") } });

@@ -90,11 +90,18 @@ void TableView::replaceAllMatches(const FindReplaceQuery &query)
         return;
     RangeVector cells;
     cells.reserve(results.size());
-    for (const FindResult &result : results)
-        cells.push_back(result.range);
+    for (FindResult &result : results)
+        cells.push_back(std::move(result.range));
+    FindResultVector().swap(results);
     if (!SetModelDataCommand::changesAnyCell(cells))
         return;
-    pushUndoCommand(new SetModelDataCommand(m, std::move(cells), selection, false));
+    const bool large = qint64(cells.size()) >= SetModelDataCommand::workerFromCells;
+    auto *command = new SetModelDataCommand(m, std::move(cells), selection, false);
+    // A million replacements written here stopped the window for a second, and so did their
+    // undo; as a cell operation they are written on the worker behind Cancel.
+    if (large)
+        command->progressLabel = tr("Replacing...");
+    pushUndoCommand(command);
     scrollToCell(m->mainCell.startRow, m->mainCell.startCol, true, false, Axis::Both);
 }
 
