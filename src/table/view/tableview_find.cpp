@@ -1,4 +1,5 @@
 #include "core/context.h"
+#include "core/threadpool.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/replacelinebreakscommand.h"
 #include "table/undo/setmodeldatacommand.h"
@@ -37,8 +38,14 @@ FindResultVector TableView::findAllMatches(const FindReplaceQuery &query)
     FindResultVector results;
     if (!runSearch(tr("Finding..."), [&] { results = m->findAll(query); }))
         return {};
-    for (FindResult &result : results)
-        result.range = m->getUserRange(std::move(result.range));
+    // Millions of matches are renumbered on the pool: one by one here they stopped the window.
+    const int blocks = ThreadPool::blockCount(results.size(), 65536);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const std::size_t first = results.size() * std::size_t(block) / std::size_t(blocks);
+        const std::size_t last = results.size() * std::size_t(block + 1) / std::size_t(blocks);
+        for (std::size_t i = first; i < last; ++i)
+            results[i].range = m->getUserRange(std::move(results[i].range));
+    });
     return results;
 }
 
