@@ -42,8 +42,7 @@ class FindActions
 public:
     explicit FindActions(MainWindow &window)
         : window(window)
-    {
-    }
+    { }
 
     TableView *view() const { return window.activeTable(); }
     TableModel *model() const { return view() ? view()->tableModel() : nullptr; }
@@ -60,9 +59,8 @@ public:
         FileOpenOptions options;
         options.mode = mode;
         Step step(name);
-        const bool ok = window.openFiles({ path }, options) && runUntil([&] {
-                            return idle() && model()->getDataRowCount() >= rows;
-                        });
+        const bool ok = window.openFiles({ path }, options)
+            && runUntil([&] { return idle() && model()->getDataRowCount() >= rows; });
         step.report(ok);
         return ok;
     }
@@ -176,8 +174,8 @@ int main(int argc, char *argv[])
     qint64 bigRows = 0;
     if (!dir.isValid() || !generate(all, 5, 0, rows, allRows)
         || !generate(fifth, 5, 0, std::max<qint64>(rows / 5, 2), fifthRows)
-        || !generate(big, 10, mebibytes << 20, 0, bigRows)
-        || !QFile::copy(big, streamed) || !QFile::copy(fifth, fifthStreamed)) {
+        || !generate(big, 10, mebibytes << 20, 0, bigRows) || !QFile::copy(big, streamed)
+        || !QFile::copy(fifth, fifthStreamed)) {
         std::fprintf(stderr, "the tables could not be generated\n");
         return 1;
     }
@@ -195,12 +193,11 @@ int main(int argc, char *argv[])
     ok = ok && actions.open("open a fifth of it", fifth, fifthRows, EDIT);
     ok = ok && actions.command("Select All Matches of every cell", "commandSelectAllMatches");
     ok = ok
-        && actions.open("open a fifth of it in Stream Edit", fifthStreamed, fifthRows,
-                        STREAM_EDIT);
+        && actions.open("open a fifth of it in Stream Edit", fifthStreamed, fifthRows, STREAM_EDIT);
     ok = ok && actions.command("open the replace bar", "commandReplacePrompt");
     actions.type(QStringLiteral("^"), true, QStringLiteral("x"));
-    ok = ok && actions.command("Replace All of every cell in Stream Edit",
-                               "commandReplaceAllMatches");
+    ok = ok
+        && actions.command("Replace All of every cell in Stream Edit", "commandReplaceAllMatches");
     ok = ok && actions.command("  its undo", "commandUndo");
     ok = ok && findInSortedTable(actions, big, bigRows, READ_ONLY, "open the big table Read-Only");
     ok = ok

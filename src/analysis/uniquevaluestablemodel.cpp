@@ -80,7 +80,7 @@ bool UniqueValuesTableModel::showsResultCell(const QModelIndex &index) const
 }
 
 QString UniqueValuesTableModel::TextForm::cellText(const UniqueValueResult &result,
-                                                  int column) const
+                                                   int column) const
 {
     if (column < valueColumns) {
         const auto value = std::size_t(column);
@@ -98,15 +98,13 @@ QString UniqueValuesTableModel::TextForm::cellText(const UniqueValueResult &resu
     return QString();
 }
 
-bool UniqueValuesTableModel::TextSnapshot::write(CopyTexts &out,
-                                                 const std::atomic_bool &stop) const
+bool UniqueValuesTableModel::TextSnapshot::write(CopyTexts &out, const std::atomic_bool &stop) const
 {
     const std::size_t rows = results ? results->size() : 0;
     for (std::size_t row = 0; row < rows; ++row) {
         if (row % 4096 == 0 && stop.load())
             return false;
-        const UniqueValueResult &result
-            = (*results)[order.empty() ? row : std::size_t(order[row])];
+        const UniqueValueResult &result = (*results)[order.empty() ? row : std::size_t(order[row])];
         for (int column = 0; column < columns; ++column) {
             const QString text = form.cellText(result, column);
             if (!text.isEmpty())

@@ -47,8 +47,8 @@ RangeVector CellBlocks::take(int indexType)
     cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
 
     const auto close = [&](const OpenBlock &block) {
-        out.push_back(Range(block.firstRow, block.firstCol, block.lastRow, block.lastCol,
-                            indexType));
+        out.push_back(
+            Range(block.firstRow, block.firstCol, block.lastRow, block.lastCol, indexType));
     };
     // The blocks that end on the row before, and those that end on this one, both left to
     // right, so that each run of a row finds the block above it by walking both lists once.

@@ -184,7 +184,8 @@ private Q_SLOTS:
         QVERIFY(!panel.isToolBuilt(DataAnalysisPanelWidget::UniqueValuesTab));
 
         UniqueValuesWidget *unique = panel.uniqueValuesWidget();
-        QCOMPARE(panel.tabWidget()->widget(DataAnalysisPanelWidget::UniqueValuesTab)
+        QCOMPARE(panel.tabWidget()
+                     ->widget(DataAnalysisPanelWidget::UniqueValuesTab)
                      ->findChild<UniqueValuesWidget *>(),
                  unique);
         QVERIFY(unique->excludeEmptyCellsToggle()->isChecked());

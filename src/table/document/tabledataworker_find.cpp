@@ -243,10 +243,12 @@ WalkEnd firstInRows(FindWalk &walk, const VisibleGrid &grid, int from, int count
         return WalkEnd::NotFound;
     const int cols = grid.colCount();
     // Blocks of about 65,536 cells however many threads there are, so that a match near the
-    // start is found without waiting for a share of the whole table.
+    // start is found without waiting for a share of the whole table; on one thread a single
+    // block walks on to the first match, as a plain loop does.
     const qint64 cells = qint64(count) * qint64(cols);
-    const qint64 wanted = std::max<qint64>(ThreadPool::blockCount(std::size_t(cells), 65536),
-                                           (cells + 65535) / 65536);
+    const int poolBlocks = ThreadPool::blockCount(std::size_t(cells), 65536);
+    const qint64 wanted
+        = poolBlocks <= 1 ? 1 : std::max<qint64>(poolBlocks, (cells + 65535) / 65536);
     const int rowsPerBlock = int((qint64(count) + wanted - 1) / wanted);
     const int blocks = int((qint64(count) + rowsPerBlock - 1) / rowsPerBlock);
     std::atomic<int> firstFound { INT_MAX };
@@ -350,15 +352,15 @@ WalkEnd walkTable(FindWalk &walk, const Range &start, bool includeCurrentCell, b
         examineFirst = includeCurrentCell && vc >= 0;
     }
 
-    if (examineFirst && vc >= 0 && walk.examine(grid.rows[std::size_t(vr)],
-                                                grid.cols[std::size_t(vc)], result, positions))
+    if (examineFirst && vc >= 0
+        && walk.examine(grid.rows[std::size_t(vr)], grid.cols[std::size_t(vc)], result, positions))
         return WalkEnd::Found;
     BlockProgress progress(walk.worker, qint64(rows) * qint64(cols));
     if (forward) {
         if (firstInRow(walk, grid, vr, vc + 1, cols - 1, true, result, positions))
             return WalkEnd::Found;
-        WalkEnd end = firstInRows(walk, grid, vr + 1, rows - vr - 1, true, progress, result,
-                                  positions);
+        WalkEnd end
+            = firstInRows(walk, grid, vr + 1, rows - vr - 1, true, progress, result, positions);
         if (end != WalkEnd::NotFound || !wrapAllowed)
             return end;
         end = firstInRows(walk, grid, 0, vr, true, progress, result, positions);

@@ -283,8 +283,7 @@ void TestSlotsFind::selectAllMatchesSelectsEveryMatchingCell_data()
     QTest::newRow("scattered cells") << QByteArray("m,-,m\n-,-,-\nm,-,-\n") << 3;
     QTest::newRow("a run in a row") << QByteArray("-,-,-\n-,m,m\n-,-,-\n") << 1;
     QTest::newRow("a block") << QByteArray("-,-,-\nm,m,-\nm,m,-\nm,m,-\n") << 1;
-    QTest::newRow("runs that do not line up")
-        << QByteArray("m,m,-,-\n-,m,m,-\n-,-,m,m\n") << 3;
+    QTest::newRow("runs that do not line up") << QByteArray("m,m,-,-\n-,m,m,-\n-,-,m,m\n") << 3;
     QTest::newRow("two blocks side by side, one taller")
         << QByteArray("m,-,m,m\nm,-,m,m\n-,-,m,m\n") << 2;
     QTest::newRow("a block under a wider run") << QByteArray("m,m,m\nm,m,-\nm,m,-\n") << 2;

@@ -132,11 +132,11 @@ void checkFindStepsAgainstTheShownOrder(TableData &data, const QString &run)
                     ? QStringLiteral("none")
                     : QStringLiteral("%1,%2").arg(found.startRow).arg(found.startCol);
                 QVERIFY2(got == cellName(expected),
-                         qPrintable(QStringLiteral("%1: %2 %3 from %4 gave %5, the walk %6")
-                                        .arg(run, q.findText,
-                                             forward ? QStringLiteral("next")
-                                                     : QStringLiteral("previous"),
-                                             cellName(start), got, cellName(expected))));
+                         qPrintable(
+                             QStringLiteral("%1: %2 %3 from %4 gave %5, the walk %6")
+                                 .arg(run, q.findText,
+                                      forward ? QStringLiteral("next") : QStringLiteral("previous"),
+                                      cellName(start), got, cellName(expected))));
             }
         }
     }
