@@ -1,5 +1,7 @@
 #include "analysis/uniquevaluestablemodel.h"
 
+#include "analysis/copytexts.h"
+
 #include "core/utilities_numbers.h"
 
 #include <algorithm>
@@ -77,22 +79,60 @@ bool UniqueValuesTableModel::showsResultCell(const QModelIndex &index) const
         && index.column() < columnCount();
 }
 
-QString UniqueValuesTableModel::cellText(const UniqueValueResult &result, int column) const
+QString UniqueValuesTableModel::TextForm::cellText(const UniqueValueResult &result,
+                                                   int column) const
 {
-    if (column < valueColumnCount) {
+    if (column < valueColumns) {
         const auto value = std::size_t(column);
         return value < result.values.size() ? result.values[value] : QString();
     }
-    if (column == valueColumnCount)
-        return Utilities::intToLocaleString(result.count, countForm.thousands, countForm.decimal,
-                                            countForm.group);
-    if (column == valueColumnCount + 1) {
+    if (column == valueColumns)
+        return Utilities::intToLocaleString(result.count, count.thousands, count.decimal,
+                                            count.group);
+    if (column == valueColumns + 1) {
         if (generalPercent)
             return QString::number(result.percent, 'g', 6);
-        return Utilities::doubleToLocaleString(result.percent, false, percentForm.decimal,
-                                               percentForm.group);
+        return Utilities::doubleToLocaleString(result.percent, false, percent.decimal,
+                                               percent.group);
     }
     return QString();
+}
+
+bool UniqueValuesTableModel::TextSnapshot::write(CopyTexts &out, const std::atomic_bool &stop) const
+{
+    const std::size_t rows = results ? results->size() : 0;
+    for (std::size_t row = 0; row < rows; ++row) {
+        if (row % 4096 == 0 && stop.load())
+            return false;
+        const UniqueValueResult &result = (*results)[order.empty() ? row : std::size_t(order[row])];
+        for (int column = 0; column < columns; ++column) {
+            const QString text = form.cellText(result, column);
+            if (!text.isEmpty())
+                out.field(text);
+            if (column + 1 < columns)
+                out.separators(1);
+        }
+        if (row + 1 < rows)
+            out.lineBreak();
+    }
+    return true;
+}
+
+UniqueValuesTableModel::TextSnapshot UniqueValuesTableModel::textSnapshot() const
+{
+    TextSnapshot snapshot;
+    if (!shownResults)
+        return snapshot;
+    snapshot.results = shownResults;
+    snapshot.order = rowOrder;
+    snapshot.columns = columnCount();
+    snapshot.form = textForm();
+    return snapshot;
+}
+
+UniqueValuesTableModel::TextForm UniqueValuesTableModel::textForm() const
+{
+    return { valueColumnCount, countForm, percentForm, generalPercent };
 }
 
 QVariant UniqueValuesTableModel::data(const QModelIndex &index, int role) const
@@ -103,7 +143,7 @@ QVariant UniqueValuesTableModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return cellText(resultAt(index.row()), index.column());
+        return textForm().cellText(resultAt(index.row()), index.column());
     case Qt::FontRole:
         return font;
     case PercentRole:

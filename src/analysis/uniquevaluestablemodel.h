@@ -3,6 +3,9 @@
 #include "analysis/analysistablemodel.h"
 #include "analysis/uniquevalueresult.h"
 
+struct CopyTexts;
+
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -26,7 +29,34 @@ public:
         QChar group = u',';
     };
 
+    // How a result's cells are written: the value columns, then Count and Percent.
+    struct TextForm
+    {
+        int valueColumns = 0;
+        CountForm count;
+        CountForm percent;
+        bool generalPercent = false;
+
+        QString cellText(const UniqueValueResult &result, int column) const;
+    };
+
+    // The shown result as the Whole Table copy writes it, taken at once, so that a worker can
+    // write a million rows while the model moves on.
+    struct TextSnapshot
+    {
+        Results results;
+        std::vector<int> order;
+        int columns = 0;
+        TextForm form;
+
+        // Every shown cell, rows in their shown order, as AnalysisTableView::copyAll writes
+        // them; false once stop is set.
+        bool write(CopyTexts &out, const std::atomic_bool &stop) const;
+    };
+
     explicit UniqueValuesTableModel(QObject *parent = nullptr);
+    // Null results while no result is shown.
+    TextSnapshot textSnapshot() const;
 
     // The result's tuples become the rows in their own order; the first valueColumns columns
     // hold their texts, then Count, Percent and the bar scaled to maxCount. The percents keep
@@ -52,7 +82,7 @@ public:
 
 private:
     bool showsResultCell(const QModelIndex &index) const;
-    QString cellText(const UniqueValueResult &result, int column) const;
+    TextForm textForm() const;
     void notifyColumnsChanged(int first, int last);
 
     Results shownResults;

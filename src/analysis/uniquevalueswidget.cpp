@@ -1,11 +1,13 @@
 #include "analysis/uniquevalueswidget.h"
 
 #include "analysis/analysistableview.h"
+#include "analysis/copytexts.h"
 #include "analysis/uniquevalueswidgetworker.h"
 #include "core/threadhandoff.h"
 #include "core/utilities_filters.h"
 #include "core/utilities_numbers.h"
 #include "core/utilities_ordering.h"
+#include "table/document/waitedjob.h"
 #include "table/model/tablemodel.h"
 #include "ui/textfit.h"
 #include "ui/togglebutton.h"
@@ -23,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -545,7 +548,20 @@ void UniqueValuesWidget::selectAll()
 
 void UniqueValuesWidget::onCopyAllButtonClicked()
 {
-    resultView->copyAll(false);
+    const UniqueValuesTableModel::TextSnapshot snapshot = resultModel->textSnapshot();
+    if (!snapshot.results) {
+        resultView->copyAll(false);
+        return;
+    }
+    // A million tuples take seconds to write; the worker writes them from a snapshot of the
+    // shown result, which no change of the model touches.
+    CopyTexts texts;
+    std::atomic_bool stop { false };
+    const bool written = WaitedJob::run(
+        this, tr("Copying..."), {}, [&] { snapshot.write(texts, stop); },
+        [&] { stop.store(true); });
+    if (written && !stop.load())
+        texts.publish();
 }
 
 void UniqueValuesWidget::onCopySelectedButtonClicked()

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -34,6 +33,13 @@ QString FindResultsModel::summaryText(qint64 total, qint64 files, bool allFiles)
     return translated("%1 matches found:").arg(total);
 }
 
+QString FindResultsModel::moreText(qint64 unlisted)
+{
+    if (unlisted == 1)
+        return translated("1 more match is not listed.");
+    return translated("%1 more matches are not listed.").arg(unlisted);
+}
+
 QString FindResultsModel::headerText(const FileFindResults &record) const
 {
     const QString name = record.fileName.isEmpty() ? translated("Untitled") : record.fileName;
@@ -61,11 +67,11 @@ void FindResultsModel::setRecords(OpenFileFindResults newRecords, bool allFiles)
     }
     summaryLine = summaryText(total, files, allFiles);
 
-    // A view counts its rows in an int: matches beyond that stay in the records and in the
-    // summary's count but get no row.
-    constexpr qint64 rowLimit = std::numeric_limits<int>::max();
+    // Matches past the limit stay in the records and in the counts, and one line says how
+    // many are not listed.
+    qint64 listed = 0;
     qint64 next = 1;
-    for (int i = 0; i < int(stored.size()) && next < rowLimit; ++i) {
+    for (int i = 0; i < int(stored.size()) && listed < listedMatchLimit; ++i) {
         const qint64 count = qint64(stored.at(i).matches.size());
         if (count == 0)
             continue;
@@ -76,10 +82,13 @@ void FindResultsModel::setRecords(OpenFileFindResults newRecords, bool allFiles)
             ++next;
         }
         block.firstMatchRow = int(next);
-        block.count = int(std::min(count, rowLimit - next));
+        block.count = int(std::min(count, listedMatchLimit - listed));
         next += block.count;
+        listed += block.count;
         blocks.push_back(block);
     }
+    unlisted = total - listed;
+    moreRow = unlisted > 0 ? int(next++) : -1;
     rows = int(next);
     endResetModel();
 }
@@ -113,6 +122,8 @@ std::vector<int> FindResultsModel::spannedRows() const
         if (block.headerRow >= 0)
             spanned.push_back(block.headerRow);
     }
+    if (moreRow >= 0)
+        spanned.push_back(moreRow);
     return spanned;
 }
 
@@ -162,6 +173,12 @@ QVariant FindResultsModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const int row = index.row();
+    if (row == moreRow) {
+        if (role == Qt::FontRole)
+            return font;
+        return role == Qt::DisplayRole && index.column() == 0 ? QVariant(moreText(unlisted))
+                                                              : QVariant();
+    }
     const Block *block = row > 0 ? blockOfRow(row) : nullptr;
     const bool header = block && row == block->headerRow;
     if (row == 0 || header) {

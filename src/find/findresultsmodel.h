@@ -23,6 +23,9 @@ public:
         bool operator==(const RowEntry &other) const = default;
     };
 
+    // The matches listed one per row; those past it are counted on one line at the end.
+    static constexpr qint64 listedMatchLimit = 100000;
+
     explicit FindResultsModel(QObject *parent = nullptr);
 
     void setRecords(OpenFileFindResults newRecords, bool allFiles);
@@ -31,7 +34,8 @@ public:
     bool isAllFiles() const { return allFilesFill; }
 
     RowEntry rowEntry(int row) const;
-    // The summary line and the header lines span both columns.
+    // The summary line, the header lines and the line of the matches not listed span both
+    // columns.
     std::vector<int> spannedRows() const;
     // The rows of a record, header line included; empty when it has none.
     std::pair<int, int> recordRows(int record) const;
@@ -45,6 +49,8 @@ public:
 
     QString summary() const { return summaryLine; }
     static QString summaryText(qint64 total, qint64 files, bool allFiles);
+    // The last line of a list that stopped at the limit.
+    static QString moreText(qint64 unlisted);
     QString headerText(const FileFindResults &record) const;
     static QString matchLabel(const Range &cell);
 
@@ -70,6 +76,9 @@ private:
     std::vector<bool> disabled;
     bool allFilesFill = false;
     int rows = 0;
+    // The line counting the matches not listed, -1 when every match is.
+    int moreRow = -1;
+    qint64 unlisted = 0;
     QString summaryLine;
     QFont font;
 };

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSemaphore>
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void thousandsSeparators_data();
     void thousandsSeparators();
     void histogramIsNeverCopied();
+    void wholeTableCopyIsTheShownCells_data();
+    void wholeTableCopyIsTheShownCells();
     void heightIsCappedToTheScreen();
     void squeezedViewKeepsTheLastColumnWhole();
     void cancelLeavesTheLabelsWithoutRows();
@@ -170,6 +173,44 @@ void TestUniqueValuesWidget::histogramIsNeverCopied()
     for (const QString &line : lines)
         QCOMPARE(line.split(u'\t').size(), 3);
     QVERIFY(lines.at(0).startsWith(QStringLiteral("b\t2\t")));
+}
+
+void TestUniqueValuesWidget::wholeTableCopyIsTheShownCells_data()
+{
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<bool>("separators");
+    QTest::newRow("in the result's order") << false << false;
+    QTest::newRow("sorted by count, thousands separated") << true << true;
+}
+
+// The Whole Table copy is written on a worker from a snapshot of the result; it must give the
+// text the view writes from the shown cells, in both clipboard forms.
+void TestUniqueValuesWidget::wholeTableCopyIsTheShownCells()
+{
+    QFETCH(bool, sorted);
+    QFETCH(bool, separators);
+    LoadedTable table;
+    QVERIFY(table.load("v,w\nb,1\n\"a,b\",2\n\"a,b\",2\nc\t,\nc\t,\nc\t,\n\"q\"\"\",9\n"));
+    UniqueValuesWidget panel(&table.model, Settings());
+    panel.refreshColumns({ 0, 1 });
+    if (sorted)
+        panel.onHorizontalSectionDoubleClicked(2);
+    panel.setUseThousandsSeparators(separators, true);
+    QVERIFY(panel.resultTableModel()->rowCount() > 0);
+
+    panel.resultTableView()->copyAll(false);
+    const QMimeData *viewCopy = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(viewCopy);
+    const QString plain = viewCopy->text();
+    const QByteArray csv = viewCopy->data(QStringLiteral("text/csv"));
+    QGuiApplication::clipboard()->clear();
+
+    panel.onCopyAllButtonClicked();
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QCOMPARE(copied->text(), plain);
+    QCOMPARE(copied->data(QStringLiteral("text/csv")), csv);
+    QVERIFY(csv.contains("\"a,b\""));
 }
 
 void TestUniqueValuesWidget::heightIsCappedToTheScreen()

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void heights_data();
     void heights();
     void millionMatchesFillWithoutItems();
+    void theLimitCountsOverTables();
     void rowMapUnderModelTester();
 };
 
@@ -289,9 +290,8 @@ void TestFindResults::heights_data()
     QTest::addColumn<int>("listHeight");
     QTest::newRow("4 rows") << 3 << 100 << 100;
     QTest::newRow("10 rows") << 9 << 252 << 200;
-    // 665,000 rows are 16,758,000 pixels, just inside a widget's largest height.
-    QTest::newRow("the largest list that fits") << 664999 << 16758000 << 200;
-    QTest::newRow("one row more than fits a widget scrolls in the table") << 665800 << 200 << 200;
+    // The summary, the listed matches and the line of the others: 100,002 rows.
+    QTest::newRow("a million matches list the first ones") << 1000000 << 2520050 << 200;
 }
 
 void TestFindResults::heights()
@@ -310,6 +310,7 @@ void TestFindResults::heights()
 void TestFindResults::millionMatchesFillWithoutItems()
 {
     constexpr int count = 1000000;
+    constexpr int listed = int(FindResultsModel::listedMatchLimit);
     FindResultsWidget list;
     list.resize(500, 200);
     list.show();
@@ -317,20 +318,55 @@ void TestFindResults::millionMatchesFillWithoutItems()
     list.setResults(matches(count));
     QTableView *table = list.table();
     QVERIFY(!qobject_cast<QTableWidget *>(table));
-    QCOMPARE(list.resultsModel()->rowCount(), count + 1);
+    QCOMPARE(list.resultsModel()->rowCount(), listed + 2);
+    QCOMPARE(list.summaryText(), QStringLiteral("1000000 matches found:"));
     QCOMPARE(table->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
-    QCOMPARE(table->rowHeight(count), 12);
-    QCOMPARE(table->rowHeight(count / 2), 12);
-    QCOMPARE(table->height(), 200);
+    QCOMPARE(table->rowHeight(listed), 12);
+    QCOMPARE(table->rowHeight(listed / 2), 12);
+    QCOMPARE(list.height(), 200);
 
-    const QModelIndex last = list.resultsModel()->index(count, 1);
+    const QModelIndex last = list.resultsModel()->index(listed, 1);
     table->scrollTo(last);
     QVERIFY(table->viewport()->rect().contains(table->visualRect(last).center()));
-    QCOMPARE(last.data().toString(), QStringLiteral("v%1").arg(count - 1));
+    QCOMPARE(last.data().toString(), QStringLiteral("v%1").arg(listed - 1));
     QSignalSpy single(&list, &FindResultsWidget::findAllResultSelectedSignal);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(last).center());
     QCOMPARE(single.count(), 1);
-    QCOMPARE(single.first().at(0).value<Range>().startRow, count);
+    QCOMPARE(single.first().at(0).value<Range>().startRow, listed);
+
+    // The matches past the limit are counted on one line of their own, which selects nothing.
+    const int more = listed + 1;
+    QCOMPARE(text(list, more, 0), QStringLiteral("900000 more matches are not listed."));
+    QCOMPARE(text(list, more, 1), QString());
+    QCOMPARE(table->columnSpan(more, 0), 2);
+    QCOMPARE(list.resultsModel()->flags(list.resultsModel()->index(more, 0)), Qt::NoItemFlags);
+    click(list, more);
+    QCOMPARE(single.count(), 1);
+}
+
+void TestFindResults::theLimitCountsOverTables()
+{
+    FindResultsWidget list;
+    constexpr qsizetype limit = FindResultsModel::listedMatchLimit;
+    OpenFileFindResults records;
+    records.push_back(record(QStringLiteral("a.csv"), limit - 1));
+    records.push_back(record(QStringLiteral("b.csv"), 3));
+    records.push_back(record(QStringLiteral("c.csv"), 5));
+    list.setAllOpenFilesResults(std::move(records));
+    const FindResultsModel *model = list.resultsModel();
+    // The summary, a's header and matches, b's header and first match, the line of the rest;
+    // c gets no line of its own.
+    QCOMPARE(model->rowCount(), int(1 + 1 + (limit - 1) + 1 + 1 + 1));
+    QCOMPARE(text(list, int(limit + 1), 0), QStringLiteral("b.csv - 3 matches"));
+    QCOMPARE(model->rowEntry(int(limit + 2)), (FindResultsModel::RowEntry { 1, 0 }));
+    QCOMPARE(text(list, int(limit + 3), 0), QStringLiteral("7 more matches are not listed."));
+    QCOMPARE(model->rowEntry(int(limit + 3)), FindResultsModel::RowEntry());
+    QCOMPARE(list.allOpenFilesResults().size(), std::size_t(3));
+
+    list.setResults(matches(limit + 1));
+    QCOMPARE(text(list, int(limit + 1), 0), QStringLiteral("1 more match is not listed."));
+    list.setResults(matches(limit));
+    QCOMPARE(model->rowCount(), int(limit + 1));
 }
 
 void TestFindResults::rowMapUnderModelTester()

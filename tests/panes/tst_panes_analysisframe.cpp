@@ -163,6 +163,42 @@ private Q_SLOTS:
         QCOMPARE(panel.pivotTableWidget()->renderCount(), renders + 1);
     }
 
+    // Only the tab shown is built; the others come when first shown or asked for, with the
+    // options the panel was given before they existed.
+    void toolsAreBuiltWhenFirstShown()
+    {
+        DataAnalysisPanelWidget panel(nullptr, Settings());
+        QVERIFY(panel.isToolBuilt(DataAnalysisPanelWidget::StatisticsTab));
+        for (int tab = DataAnalysisPanelWidget::ColumnAnalysisTab;
+             tab <= DataAnalysisPanelWidget::ChartTab; ++tab)
+            QVERIFY2(!panel.isToolBuilt(tab), qPrintable(panel.tabWidget()->tabText(tab)));
+        QVERIFY(!panel.findChild<ChartWidget *>());
+
+        panel.setExcludeEmptyCells(true, false, false);
+        panel.setUseThousandsSeparators(true, false, false);
+        panel.setPivotTableGrandTotal(true, false, false);
+        panel.setCurrentTab(DataAnalysisPanelWidget::ChartTab);
+        QVERIFY(panel.isToolBuilt(DataAnalysisPanelWidget::ChartTab));
+        QCOMPARE(panel.tabWidget()->currentWidget()->findChild<ChartWidget *>(),
+                 panel.chartWidget());
+        QVERIFY(!panel.isToolBuilt(DataAnalysisPanelWidget::UniqueValuesTab));
+
+        UniqueValuesWidget *unique = panel.uniqueValuesWidget();
+        QCOMPARE(panel.tabWidget()
+                     ->widget(DataAnalysisPanelWidget::UniqueValuesTab)
+                     ->findChild<UniqueValuesWidget *>(),
+                 unique);
+        QVERIFY(unique->excludeEmptyCellsToggle()->isChecked());
+        QVERIFY(unique->thousandsSeparatorsToggle()->isChecked());
+        QVERIFY(panel.pivotTableWidget()->grandTotalToggle()->isChecked());
+        QVERIFY(!panel.statisticsWidget()->hideColsWithNoDataToggle()->isChecked());
+
+        // The unique values requests reach the panel's owner through the panel.
+        QSignalSpy removed(&panel, &DataAnalysisPanelWidget::removeFilterSignal);
+        Q_EMIT unique->removeFilterSignal(Range(1, 2, 0));
+        QCOMPARE(removed.count(), 1);
+    }
+
     void setCurrentTabIgnoresFive()
     {
         DataAnalysisPanelWidget panel(nullptr, Settings());

@@ -2,7 +2,7 @@
 
 #include "find/filtermanagerwidget.h"
 #include "launcher/launcher.h"
-#include "mainwindow/window/waitedjob.h"
+#include "table/document/waitedjob.h"
 #include "panes/paneview.h"
 #include "sql/filters/sqlfilterevaluate.h"
 #include "sql/sqlfiltereditorwidget.h"

@@ -2,6 +2,7 @@
 
 #include "mainwindow/slots/mainrange.h"
 
+#include "core/cellblocks.h"
 #include "core/context.h"
 #include "find/findreplacewidget.h"
 #include "find/findresultswidget.h"
@@ -182,14 +183,15 @@ bool MainWindow::commandSelectAllMatches(const QString &filepath)
         FindResultVector matches = view->findAllMatches(query);
         if (matches.empty())
             return false;
-        // A million matches make a million ranges: each moves over rather than being copied.
-        RangeVector ranges;
-        ranges.reserve(matches.size());
-        for (FindResult &match : matches)
-            ranges.push_back(std::move(match.range));
+        // A million matches as a million one-cell ranges took seconds to sort and index; the
+        // same cells as rectangles are a few.
+        CellBlocks cells;
+        for (const FindResult &match : matches) {
+            const Range visible = model->getVisibleRange(match.range);
+            cells.add(visible.startRow, visible.startCol);
+        }
         FindResultVector().swap(matches);
-        ranges.front().hasMainCell = true;
-        model->setSelection(std::move(ranges), true, true);
+        model->setSelection(cells.take(1), true, true);
         view->refresh();
         view->scrollToMainCell(true, false);
         return true;

@@ -4,7 +4,7 @@
 #include "find/filtermanagerwidget.h"
 #include "find/findreplacewidget.h"
 #include "find/findresultswidget.h"
-#include "mainwindow/window/waitedjob.h"
+#include "table/document/waitedjob.h"
 #include "panes/analysispanel/fileanalysiswindow.h"
 #include "panes/panels/availableconsole.h"
 #include "panes/panels/consolepanelwidget.h"

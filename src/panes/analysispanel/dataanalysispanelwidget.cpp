@@ -21,20 +21,19 @@ DataAnalysisPanelWidget::DataAnalysisPanelWidget(TableModel *model, const Settin
     : QWidget(parent)
     , model(model)
     , settings(settings)
-    , statistics(new StatisticsWidget(model, settings))
-    , columnAnalysis(new ColumnAnalysisWidget(model, settings))
-    , uniqueValues(new UniqueValuesWidget(model, settings))
-    , pivotTable(new PivotTableWidget(model, settings))
-    , chart(new ChartWidget(model, settings))
 {
     tabs = new StaticTabWidget(this);
     tabs->setObjectName(QStringLiteral("data_analysis_panel_tab_widget"));
     tabs->setStyleSheet(QStringLiteral(
         "StaticTabWidget#data_analysis_panel_tab_widget::tab-bar { alignment: center; }"));
-    for (QWidget *tool : { static_cast<QWidget *>(statistics), static_cast<QWidget *>(columnAnalysis),
-                           static_cast<QWidget *>(uniqueValues), static_cast<QWidget *>(pivotTable),
-                           static_cast<QWidget *>(chart) })
-        tabs->addTab(tool, QString());
+    // Each tool fills its page when the page is first shown: building all five at once
+    // stopped the window for most of a second.
+    for (int tab = StatisticsTab; tab <= ChartTab; ++tab) {
+        auto *page = new QWidget;
+        auto *pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        tabs->addTab(page, QString());
+    }
     setTabTexts();
     tabs->tabBar()->setExpanding(false);
 
@@ -72,20 +71,119 @@ DataAnalysisPanelWidget::DataAnalysisPanelWidget(TableModel *model, const Settin
     updateSettings(settings);
     setMinimumSize(40, 40);
 
+    buildTool(tabs->currentIndex());
+    connect(tabs, &QTabWidget::currentChanged, this, &DataAnalysisPanelWidget::buildTool);
+}
+
+void DataAnalysisPanelWidget::placeTool(int tab, QWidget *tool)
+{
+    tabs->widget(tab)->layout()->addWidget(tool);
+}
+
+void DataAnalysisPanelWidget::buildTool(int tab)
+{
+    switch (tab) {
+    case StatisticsTab:
+        statisticsWidget();
+        break;
+    case ColumnAnalysisTab:
+        columnAnalysisWidget();
+        break;
+    case UniqueValuesTab:
+        uniqueValuesWidget();
+        break;
+    case PivotTableTab:
+        pivotTableWidget();
+        break;
+    case ChartTab:
+        chartWidget();
+        break;
+    default:
+        break;
+    }
+}
+
+StatisticsWidget *DataAnalysisPanelWidget::statisticsWidget()
+{
+    if (statistics)
+        return statistics;
+    statistics = new StatisticsWidget(model, settings);
+    if (thousandsSeparators)
+        statistics->setUseThousandsSeparators(*thousandsSeparators, false);
+    if (hideColsWithNoData)
+        statistics->setHideColsWithNoData(*hideColsWithNoData, false);
     connect(statistics, &StatisticsWidget::thousandsSeparatorsToggledSignal, this,
             &DataAnalysisPanelWidget::onUseThousandsSeparatedToggled);
+    connect(statistics, &StatisticsWidget::hideColsWithNoDataToggledSignal, this,
+            &DataAnalysisPanelWidget::onHideColsWithNoDataToggled);
+    placeTool(StatisticsTab, statistics);
+    return statistics;
+}
+
+ColumnAnalysisWidget *DataAnalysisPanelWidget::columnAnalysisWidget()
+{
+    if (columnAnalysis)
+        return columnAnalysis;
+    columnAnalysis = new ColumnAnalysisWidget(model, settings);
+    if (thousandsSeparators)
+        columnAnalysis->setUseThousandsSeparators(*thousandsSeparators, false);
     connect(columnAnalysis, &ColumnAnalysisWidget::thousandsSeparatorsToggledSignal, this,
             &DataAnalysisPanelWidget::onUseThousandsSeparatedToggled);
+    placeTool(ColumnAnalysisTab, columnAnalysis);
+    return columnAnalysis;
+}
+
+UniqueValuesWidget *DataAnalysisPanelWidget::uniqueValuesWidget()
+{
+    if (uniqueValues)
+        return uniqueValues;
+    uniqueValues = new UniqueValuesWidget(model, settings);
+    if (thousandsSeparators)
+        uniqueValues->setUseThousandsSeparators(*thousandsSeparators, false);
+    if (excludeEmptyCells)
+        uniqueValues->setExcludeEmptyCells(*excludeEmptyCells, false);
     connect(uniqueValues, &UniqueValuesWidget::thousandsSeparatorsToggledSignal, this,
             &DataAnalysisPanelWidget::onUseThousandsSeparatedToggled);
+    connect(uniqueValues, &UniqueValuesWidget::excludeEmptyCellsToggledSignal, this,
+            &DataAnalysisPanelWidget::onExcludeEmptyCellsToggled);
+    connect(uniqueValues, &UniqueValuesWidget::includeFilterInListSignal, this,
+            &DataAnalysisPanelWidget::includeFilterInListSignal);
+    connect(uniqueValues, &UniqueValuesWidget::removeFilterSignal, this,
+            &DataAnalysisPanelWidget::removeFilterSignal);
+    placeTool(UniqueValuesTab, uniqueValues);
+    return uniqueValues;
+}
+
+PivotTableWidget *DataAnalysisPanelWidget::pivotTableWidget()
+{
+    if (pivotTable)
+        return pivotTable;
+    pivotTable = new PivotTableWidget(model, settings);
+    if (thousandsSeparators)
+        pivotTable->setUseThousandsSeparators(*thousandsSeparators, false);
+    if (grandTotal)
+        pivotTable->setGrandTotal(*grandTotal, false);
     connect(pivotTable, &PivotTableWidget::thousandsSeparatorsToggledSignal, this,
             &DataAnalysisPanelWidget::onUseThousandsSeparatedToggled);
     connect(pivotTable, &PivotTableWidget::grandTotalToggledSignal, this,
             &DataAnalysisPanelWidget::onPivotTableGrandTotalToggled);
-    connect(statistics, &StatisticsWidget::hideColsWithNoDataToggledSignal, this,
-            &DataAnalysisPanelWidget::onHideColsWithNoDataToggled);
-    connect(uniqueValues, &UniqueValuesWidget::excludeEmptyCellsToggledSignal, this,
-            &DataAnalysisPanelWidget::onExcludeEmptyCellsToggled);
+    placeTool(PivotTableTab, pivotTable);
+    return pivotTable;
+}
+
+ChartWidget *DataAnalysisPanelWidget::chartWidget()
+{
+    if (!chart) {
+        chart = new ChartWidget(model, settings);
+        placeTool(ChartTab, chart);
+    }
+    return chart;
+}
+
+void DataAnalysisPanelWidget::stopChartComputation()
+{
+    if (chart)
+        chart->stopComputation();
 }
 
 void DataAnalysisPanelWidget::setTabTexts()
@@ -101,11 +199,16 @@ void DataAnalysisPanelWidget::updateSettings(const Settings &newSettings)
 {
     if (&newSettings != &settings)
         settings = newSettings;
-    statistics->updateSettings(settings);
-    columnAnalysis->updateSettings(settings);
-    uniqueValues->updateSettings(settings);
-    pivotTable->updateSettings(settings);
-    chart->updateSettings(settings);
+    if (statistics)
+        statistics->updateSettings(settings);
+    if (columnAnalysis)
+        columnAnalysis->updateSettings(settings);
+    if (uniqueValues)
+        uniqueValues->updateSettings(settings);
+    if (pivotTable)
+        pivotTable->updateSettings(settings);
+    if (chart)
+        chart->updateSettings(settings);
     updatePlacementButton();
     setTopBorderLineColor(topBorder,
                           themeColor(settings.theme(), QStringLiteral("Background3Color")));
@@ -148,30 +251,35 @@ int DataAnalysisPanelWidget::currentTab() const
 void DataAnalysisPanelWidget::copySelection()
 {
     if (currentTab() == StatisticsTab)
-        statistics->copySelection();
+        statisticsWidget()->copySelection();
     else if (currentTab() == ColumnAnalysisTab)
-        columnAnalysis->copy();
+        columnAnalysisWidget()->copy();
     else if (currentTab() == UniqueValuesTab)
-        uniqueValues->copySelection();
+        uniqueValuesWidget()->copySelection();
     // The chart and the pivot table show no result table of their own to copy from.
 }
 
 void DataAnalysisPanelWidget::selectAll()
 {
     if (currentTab() == StatisticsTab)
-        statistics->selectAll();
+        statisticsWidget()->selectAll();
     else if (currentTab() == ColumnAnalysisTab)
-        columnAnalysis->selectAll();
+        columnAnalysisWidget()->selectAll();
     else if (currentTab() == UniqueValuesTab)
-        uniqueValues->selectAll();
+        uniqueValuesWidget()->selectAll();
 }
 
 void DataAnalysisPanelWidget::setSeparatorsOnTools(bool value, bool refresh)
 {
-    statistics->setUseThousandsSeparators(value, refresh);
-    columnAnalysis->setUseThousandsSeparators(value, refresh);
-    uniqueValues->setUseThousandsSeparators(value, refresh);
-    pivotTable->setUseThousandsSeparators(value, refresh);
+    thousandsSeparators = value;
+    if (statistics)
+        statistics->setUseThousandsSeparators(value, refresh);
+    if (columnAnalysis)
+        columnAnalysis->setUseThousandsSeparators(value, refresh);
+    if (uniqueValues)
+        uniqueValues->setUseThousandsSeparators(value, refresh);
+    if (pivotTable)
+        pivotTable->setUseThousandsSeparators(value, refresh);
 }
 
 void DataAnalysisPanelWidget::setUseThousandsSeparators(bool value, bool emitSignal, bool refresh)
@@ -183,21 +291,27 @@ void DataAnalysisPanelWidget::setUseThousandsSeparators(bool value, bool emitSig
 
 void DataAnalysisPanelWidget::setPivotTableGrandTotal(bool value, bool emitSignal, bool refresh)
 {
-    pivotTable->setGrandTotal(value, refresh);
+    grandTotal = value;
+    if (pivotTable)
+        pivotTable->setGrandTotal(value, refresh);
     if (emitSignal)
         Q_EMIT pivotTableGrandTotalToggledSignal(value);
 }
 
 void DataAnalysisPanelWidget::setHideColsWithNoData(bool value, bool emitSignal, bool refresh)
 {
-    statistics->setHideColsWithNoData(value, refresh);
+    hideColsWithNoData = value;
+    if (statistics)
+        statistics->setHideColsWithNoData(value, refresh);
     if (emitSignal)
         Q_EMIT hideColsWithNoDataToggledSignal(value);
 }
 
 void DataAnalysisPanelWidget::setExcludeEmptyCells(bool value, bool emitSignal, bool refresh)
 {
-    uniqueValues->setExcludeEmptyCells(value, refresh);
+    excludeEmptyCells = value;
+    if (uniqueValues)
+        uniqueValues->setExcludeEmptyCells(value, refresh);
     if (emitSignal)
         Q_EMIT excludeEmptyCellsToggledSignal(value);
 }
@@ -210,19 +324,18 @@ void DataAnalysisPanelWidget::onUseThousandsSeparatedToggled(bool value)
 
 void DataAnalysisPanelWidget::onPivotTableGrandTotalToggled(bool value)
 {
+    grandTotal = value;
     Q_EMIT pivotTableGrandTotalToggledSignal(value);
 }
 
 void DataAnalysisPanelWidget::onHideColsWithNoDataToggled(bool value)
 {
-    statistics->setHideColsWithNoData(value, true);
-    Q_EMIT hideColsWithNoDataToggledSignal(value);
+    setHideColsWithNoData(value, true, true);
 }
 
 void DataAnalysisPanelWidget::onExcludeEmptyCellsToggled(bool value)
 {
-    uniqueValues->setExcludeEmptyCells(value, true);
-    Q_EMIT excludeEmptyCellsToggledSignal(value);
+    setExcludeEmptyCells(value, true, true);
 }
 
 void DataAnalysisPanelWidget::resizeEvent(QResizeEvent *event)
@@ -239,4 +352,22 @@ void DataAnalysisPanelWidget::changeEvent(QEvent *event)
         updatePlacementButton();
     }
     QWidget::changeEvent(event);
+}
+
+bool DataAnalysisPanelWidget::isToolBuilt(int tab) const
+{
+    switch (tab) {
+    case StatisticsTab:
+        return statistics;
+    case ColumnAnalysisTab:
+        return columnAnalysis;
+    case UniqueValuesTab:
+        return uniqueValues;
+    case PivotTableTab:
+        return pivotTable;
+    case ChartTab:
+        return chart;
+    default:
+        return false;
+    }
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/filterdata.h"
+#include "core/range.h"
 #include "core/settingenums.h"
 #include "settings/settings.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class ChartWidget;
 class CloseButton;
@@ -49,11 +53,16 @@ public:
     void setPanelPlacement(PanelPlacementType placement);
     PanelPlacementType panelPlacement() const { return placement; }
 
-    StatisticsWidget *statisticsWidget() const { return statistics; }
-    ColumnAnalysisWidget *columnAnalysisWidget() const { return columnAnalysis; }
-    UniqueValuesWidget *uniqueValuesWidget() const { return uniqueValues; }
-    PivotTableWidget *pivotTableWidget() const { return pivotTable; }
-    ChartWidget *chartWidget() const { return chart; }
+    // Each tool is built when its tab is first shown or when it is first asked for here.
+    StatisticsWidget *statisticsWidget();
+    ColumnAnalysisWidget *columnAnalysisWidget();
+    UniqueValuesWidget *uniqueValuesWidget();
+    PivotTableWidget *pivotTableWidget();
+    ChartWidget *chartWidget();
+    // Whether the tool of that tab exists yet.
+    bool isToolBuilt(int tab) const;
+    // A chart not built yet has nothing to stop.
+    void stopChartComputation();
     StaticTabWidget *tabWidget() const { return tabs; }
     QToolButton *placementButton() const { return placementToolButton; }
     CloseButton *closeButton() const { return panelCloseButton; }
@@ -68,6 +77,9 @@ Q_SIGNALS:
     void excludeEmptyCellsToggledSignal(bool on);
     void panelPlacementChangeRequested(PanelPlacementType placement);
     void closeRequested();
+    // The unique values tab's requests, passed on.
+    void includeFilterInListSignal(FilterData filter);
+    void removeFilterSignal(Range range);
 
 public Q_SLOTS:
     void onUseThousandsSeparatedToggled(bool value);
@@ -84,6 +96,8 @@ private:
     void updatePlacementButton();
     void updateTopBorder();
     void setSeparatorsOnTools(bool value, bool refresh);
+    void buildTool(int tab);
+    void placeTool(int tab, QWidget *tool);
 
     TableModel *model = nullptr;
     Settings settings;
@@ -99,4 +113,9 @@ private:
     UniqueValuesWidget *uniqueValues = nullptr;
     PivotTableWidget *pivotTable = nullptr;
     ChartWidget *chart = nullptr;
+    // The shared options as last set, handed to a tool when it is built.
+    std::optional<bool> thousandsSeparators;
+    std::optional<bool> grandTotal;
+    std::optional<bool> hideColsWithNoData;
+    std::optional<bool> excludeEmptyCells;
 };

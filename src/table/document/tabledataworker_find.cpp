@@ -11,8 +11,10 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -68,12 +70,6 @@ int displayedRowLength(const TableData *data, int rawRow)
     if (data->transposed)
         return rawRow >= 0 && rawRow < data->colCount ? data->rowCount : 0;
     return data->container->rowLength(rawRow);
-}
-
-// Orders walk positions; column -1 stands just before a row's first column.
-qint64 positionKey(int visibleRow, int visibleCol, int colCount)
-{
-    return qint64(visibleRow) * (qint64(colCount) + 1) + (visibleCol + 1);
 }
 
 // Tells from a cell's bytes that a plain search cannot match it, before any decoding. Only
@@ -226,6 +222,94 @@ std::vector<Range> flattenSelection(const TableData *data, const RangeVector *se
     return cells;
 }
 
+// The visible column a backward walk enters a displayed row at; -1 passes the row over.
+int backwardEntryCol(const TableData *data, const VisibleGrid &grid, int visibleRow)
+{
+    const int length = displayedRowLength(data, grid.rows[std::size_t(visibleRow)]);
+    if (length <= 0)
+        return -1;
+    return std::min(data->getVisibleColIndex(length - 1, true), grid.colCount() - 1);
+}
+
+// The first match among the whole displayed rows from, from + 1, … (from, from - 1, … going
+// backward), count of them: a forward walk takes every column of a row left to right, a
+// backward one the row's filled columns right to left. The rows are cut into blocks in walk
+// order and searched on the pool; the first block in that order with a match gives it, and
+// the blocks after a block with a match stop.
+WalkEnd firstInRows(FindWalk &walk, const VisibleGrid &grid, int from, int count, bool forward,
+                    BlockProgress &progress, Range *result, std::vector<int> *positions)
+{
+    if (count <= 0)
+        return WalkEnd::NotFound;
+    const int cols = grid.colCount();
+    // Blocks of about 65,536 cells however many threads there are, so that a match near the
+    // start is found without waiting for a share of the whole table; on one thread a single
+    // block walks on to the first match, as a plain loop does.
+    const qint64 cells = qint64(count) * qint64(cols);
+    const int poolBlocks = ThreadPool::blockCount(std::size_t(cells), 65536);
+    const qint64 wanted
+        = poolBlocks <= 1 ? 1 : std::max<qint64>(poolBlocks, (cells + 65535) / 65536);
+    const int rowsPerBlock = int((qint64(count) + wanted - 1) / wanted);
+    const int blocks = int((qint64(count) + rowsPerBlock - 1) / rowsPerBlock);
+    std::atomic<int> firstFound { INT_MAX };
+    std::mutex foundLock;
+    Range found;
+    std::vector<int> foundPositions;
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        if (block > firstFound.load(std::memory_order_relaxed))
+            return;
+        FindWalk own(walk);
+        BlockProgressBatch batch(progress);
+        Range match;
+        std::vector<int> matchPositions;
+        const int first = block * rowsPerBlock;
+        const int last = std::min(count, first + rowsPerBlock);
+        for (int k = first; k < last; ++k) {
+            if (block > firstFound.load(std::memory_order_relaxed) || !batch.add(cols))
+                return;
+            const int r = forward ? from + k : from - k;
+            const int rawRow = grid.rows[std::size_t(r)];
+            const int entry = forward ? 0 : backwardEntryCol(walk.data, grid, r);
+            for (int c = entry; c >= 0 && c < cols; c += forward ? 1 : -1) {
+                if (!own.examine(rawRow, grid.cols[std::size_t(c)], &match,
+                                 positions ? &matchPositions : nullptr))
+                    continue;
+                const std::lock_guard<std::mutex> hold(foundLock);
+                if (block < firstFound.load()) {
+                    firstFound.store(block);
+                    found = std::move(match);
+                    foundPositions = std::move(matchPositions);
+                }
+                return;
+            }
+        }
+        batch.flush();
+    });
+    if (firstFound.load() != INT_MAX) {
+        *result = std::move(found);
+        if (positions)
+            *positions = std::move(foundPositions);
+        return WalkEnd::Found;
+    }
+    return progress.isStopped() ? WalkEnd::Canceled : WalkEnd::NotFound;
+}
+
+// The first match in the visible columns from .. to of one displayed row, in walk order.
+bool firstInRow(FindWalk &walk, const VisibleGrid &grid, int visibleRow, int from, int to,
+                bool forward, Range *result, std::vector<int> *positions)
+{
+    const int rawRow = grid.rows[std::size_t(visibleRow)];
+    for (int c = from; forward ? c <= to : c >= to; c += forward ? 1 : -1) {
+        if (walk.examine(rawRow, grid.cols[std::size_t(c)], result, positions))
+            return true;
+    }
+    return false;
+}
+
+// From the start cell through the displayed grid, row by row, round to just before the start
+// when the start lies in the table: the rest of the start row, the whole rows after it (before
+// it going backward), then after the wrap the whole rows on the other side and the start row
+// up to the start cell.
 WalkEnd walkTable(FindWalk &walk, const Range &start, bool includeCurrentCell, bool forward,
                   Range *result, std::vector<int> *positions)
 {
@@ -236,17 +320,6 @@ WalkEnd walkTable(FindWalk &walk, const Range &start, bool includeCurrentCell, b
     const int cols = grid.colCount();
     if (rows == 0 || cols == 0)
         return WalkEnd::NotFound;
-    const qint64 total = qint64(rows) * qint64(cols);
-
-    // The visible column a backward walk enters a row at; -1 passes the row over.
-    const auto entryCol = [&](int visibleRow) {
-        if (forward)
-            return 0;
-        const int length = displayedRowLength(data, grid.rows[std::size_t(visibleRow)]);
-        if (length <= 0)
-            return -1;
-        return std::min(data->getVisibleColIndex(length - 1, true), cols - 1);
-    };
 
     int vr = 0;
     int vc = 0;
@@ -254,15 +327,12 @@ WalkEnd walkTable(FindWalk &walk, const Range &start, bool includeCurrentCell, b
     bool examineFirst = true;
     if (start.startRow >= data->getDataRowCount()) {
         wrapAllowed = false;
-        if (forward) {
-            vr = 0;
-            vc = 0;
-        } else {
+        if (!forward) {
             vr = rows - 1;
-            vc = entryCol(vr);
+            vc = backwardEntryCol(data, grid, vr);
             // The last visible row may be passed over like any other.
             while (vc < 0 && vr > 0)
-                vc = entryCol(--vr);
+                vc = backwardEntryCol(data, grid, --vr);
             if (vc < 0)
                 return WalkEnd::NotFound;
         }
@@ -281,61 +351,36 @@ WalkEnd walkTable(FindWalk &walk, const Range &start, bool includeCurrentCell, b
         vc = std::min(vc, cols - 1);
         examineFirst = includeCurrentCell && vc >= 0;
     }
-    const qint64 startKey = positionKey(vr, vc, cols);
 
-    qint64 examined = 0;
-    bool wrapped = false;
-    const auto visit = [&](int r, int c) {
-        ++examined;
-        return walk.examine(grid.rows[std::size_t(r)], grid.cols[std::size_t(c)], result,
-                            positions);
-    };
-    if (examineFirst && vc >= 0) {
-        if (visit(vr, vc))
+    if (examineFirst && vc >= 0
+        && walk.examine(grid.rows[std::size_t(vr)], grid.cols[std::size_t(vc)], result, positions))
+        return WalkEnd::Found;
+    BlockProgress progress(walk.worker, qint64(rows) * qint64(cols));
+    if (forward) {
+        if (firstInRow(walk, grid, vr, vc + 1, cols - 1, true, result, positions))
             return WalkEnd::Found;
+        WalkEnd end
+            = firstInRows(walk, grid, vr + 1, rows - vr - 1, true, progress, result, positions);
+        if (end != WalkEnd::NotFound || !wrapAllowed)
+            return end;
+        end = firstInRows(walk, grid, 0, vr, true, progress, result, positions);
+        if (end != WalkEnd::NotFound)
+            return end;
+        return firstInRow(walk, grid, vr, 0, vc - 1, true, result, positions) ? WalkEnd::Found
+                                                                              : WalkEnd::NotFound;
     }
-    while (true) {
-        if (!walk.progress(examined, total))
-            return WalkEnd::Canceled;
-        // One step.
-        if (forward) {
-            if (vc + 1 < cols) {
-                ++vc;
-            } else {
-                ++vr;
-                vc = 0;
-                if (vr >= rows) {
-                    if (!wrapAllowed || wrapped)
-                        return WalkEnd::NotFound;
-                    wrapped = true;
-                    vr = 0;
-                }
-            }
-            if (wrapped && positionKey(vr, vc, cols) >= startKey)
-                return WalkEnd::NotFound;
-        } else {
-            if (vc > 0) {
-                --vc;
-            } else {
-                do {
-                    --vr;
-                    if (vr < 0) {
-                        if (!wrapAllowed || wrapped)
-                            return WalkEnd::NotFound;
-                        wrapped = true;
-                        vr = rows - 1;
-                    }
-                    vc = entryCol(vr);
-                    if (wrapped && positionKey(vr, std::max(vc, -1), cols) <= startKey)
-                        return WalkEnd::NotFound;
-                } while (vc < 0);
-            }
-            if (wrapped && positionKey(vr, vc, cols) <= startKey)
-                return WalkEnd::NotFound;
-        }
-        if (visit(vr, vc))
-            return WalkEnd::Found;
-    }
+    if (firstInRow(walk, grid, vr, vc - 1, 0, false, result, positions))
+        return WalkEnd::Found;
+    WalkEnd end = firstInRows(walk, grid, vr - 1, vr, false, progress, result, positions);
+    if (end != WalkEnd::NotFound || !wrapAllowed)
+        return end;
+    end = firstInRows(walk, grid, rows - 1, rows - vr - 1, false, progress, result, positions);
+    if (end != WalkEnd::NotFound)
+        return end;
+    return firstInRow(walk, grid, vr, backwardEntryCol(data, grid, vr), vc + 1, false, result,
+                      positions)
+        ? WalkEnd::Found
+        : WalkEnd::NotFound;
 }
 
 WalkEnd walkSelection(FindWalk &walk, const Range &start, bool includeCurrentCell, bool forward,

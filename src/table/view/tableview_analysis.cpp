@@ -27,9 +27,9 @@ void TableView::ensureAnalysisPanel()
             &TableView::hideColsWithNoDataToggledSignal);
     connect(analysisPanel, &DataAnalysisPanelWidget::excludeEmptyCellsToggledSignal, this,
             &TableView::excludeEmptyCellsToggledSignal);
-    connect(analysisPanel->uniqueValuesWidget(), &UniqueValuesWidget::includeFilterInListSignal,
-            this, &TableView::includeFilterInListSlot);
-    connect(analysisPanel->uniqueValuesWidget(), &UniqueValuesWidget::removeFilterSignal, this,
+    connect(analysisPanel, &DataAnalysisPanelWidget::includeFilterInListSignal, this,
+            &TableView::includeFilterInListSlot);
+    connect(analysisPanel, &DataAnalysisPanelWidget::removeFilterSignal, this,
             &TableView::removeFilterSlot);
 }
 

@@ -1,4 +1,5 @@
 #include "core/context.h"
+#include "core/threadpool.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/replacelinebreakscommand.h"
 #include "table/undo/setmodeldatacommand.h"
@@ -37,8 +38,14 @@ FindResultVector TableView::findAllMatches(const FindReplaceQuery &query)
     FindResultVector results;
     if (!runSearch(tr("Finding..."), [&] { results = m->findAll(query); }))
         return {};
-    for (FindResult &result : results)
-        result.range = m->getUserRange(std::move(result.range));
+    // Millions of matches are renumbered on the pool: one by one here they stopped the window.
+    const int blocks = ThreadPool::blockCount(results.size(), 65536);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const std::size_t first = results.size() * std::size_t(block) / std::size_t(blocks);
+        const std::size_t last = results.size() * std::size_t(block + 1) / std::size_t(blocks);
+        for (std::size_t i = first; i < last; ++i)
+            results[i].range = m->getUserRange(std::move(results[i].range));
+    });
     return results;
 }
 
@@ -90,11 +97,18 @@ void TableView::replaceAllMatches(const FindReplaceQuery &query)
         return;
     RangeVector cells;
     cells.reserve(results.size());
-    for (const FindResult &result : results)
-        cells.push_back(result.range);
+    for (FindResult &result : results)
+        cells.push_back(std::move(result.range));
+    FindResultVector().swap(results);
     if (!SetModelDataCommand::changesAnyCell(cells))
         return;
-    pushUndoCommand(new SetModelDataCommand(m, std::move(cells), selection, false));
+    const bool large = qint64(cells.size()) >= SetModelDataCommand::workerFromCells;
+    auto *command = new SetModelDataCommand(m, std::move(cells), selection, false);
+    // A million replacements written here stopped the window for a second, and so did their
+    // undo; as a cell operation they are written on the worker behind Cancel.
+    if (large)
+        command->progressLabel = tr("Replacing...");
+    pushUndoCommand(command);
     scrollToCell(m->mainCell.startRow, m->mainCell.startCol, true, false, Axis::Both);
 }
 

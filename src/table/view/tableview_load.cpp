@@ -7,7 +7,6 @@
 #include "table/view/frozentableview.h"
 #include "table/view/tableview.h"
 
-#include "charts/chartwidget.h"
 #include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "ui/msgbox.h"
 
@@ -307,7 +306,7 @@ void TableView::reloadFile(const QString &newDelimiter, EncodingType newEncoding
     loadFailedOrCanceled = false;
     // The chart worker reads the table from its own thread; it lets go before the data does.
     if (analysisPanel)
-        analysisPanel->chartWidget()->stopComputation();
+        analysisPanel->stopChartComputation();
     reloadPending = m->reloadFile(newDelimiter, newEncoding, standard);
     encoding = m->encoding;
     Q_EMIT updateStatusBarSignal();

@@ -86,6 +86,8 @@ private Q_SLOTS:
     void selectAllMatches_data();
     void selectAllMatches();
     void selectAllMatchesOfALongCell();
+    void selectAllMatchesSelectsEveryMatchingCell_data();
+    void selectAllMatchesSelectsEveryMatchingCell();
     void addNextReplacesThenAdds();
     void allOpenFilesWithoutTableLeavesBarHidden();
     void showAllHiddenGivesTwoStepsRowsFirst();
@@ -272,6 +274,58 @@ void TestSlotsFind::selectAllMatchesOfALongCell()
     QVERIFY(harness.invoke("commandSelectAllMatches"));
     QCOMPARE(selectionRows(view->tableModel()), QStringLiteral("0* 2"));
     QCOMPARE(window.findBar()->findHistory().value(0).size(), 5000);
+}
+
+void TestSlotsFind::selectAllMatchesSelectsEveryMatchingCell_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<int>("ranges");
+    QTest::newRow("scattered cells") << QByteArray("m,-,m\n-,-,-\nm,-,-\n") << 3;
+    QTest::newRow("a run in a row") << QByteArray("-,-,-\n-,m,m\n-,-,-\n") << 1;
+    QTest::newRow("a block") << QByteArray("-,-,-\nm,m,-\nm,m,-\nm,m,-\n") << 1;
+    QTest::newRow("runs that do not line up") << QByteArray("m,m,-,-\n-,m,m,-\n-,-,m,m\n") << 3;
+    QTest::newRow("two blocks side by side, one taller")
+        << QByteArray("m,-,m,m\nm,-,m,m\n-,-,m,m\n") << 2;
+    QTest::newRow("a block under a wider run") << QByteArray("m,m,m\nm,m,-\nm,m,-\n") << 2;
+    QTest::newRow("every cell") << QByteArray("m,m\nm,m\nm,m\n") << 1;
+}
+
+// The matches become rectangles, not one range per cell: the selected cells are the matching
+// ones, each once, and the main cell is the first match.
+void TestSlotsFind::selectAllMatchesSelectsEveryMatchingCell()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(int, ranges);
+    FindHarness harness;
+    QVERIFY(harness.ready());
+    FindSlotWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *view = openTable(window, dir, QStringLiteral("cells.csv"), table);
+    QVERIFY(view);
+    QVERIFY(harness.invoke("commandFindPrompt"));
+    typeFind(window.findBar(), QStringLiteral("m"));
+    view->moveSelection(0, 0);
+    QVERIFY(harness.invoke("commandSelectAllMatches"));
+    const TableModel *model = view->tableModel();
+    QCOMPARE(int(model->selection.size()), ranges);
+    QString expected;
+    QString selected;
+    QPoint firstMatch(-1, -1);
+    const QList<QByteArray> lines = table.trimmed().split('\n');
+    for (int r = 0; r < lines.size(); ++r) {
+        const QList<QByteArray> cells = lines[r].split(',');
+        for (int c = 0; c < cells.size(); ++c) {
+            const bool match = cells[c] == "m";
+            if (match && firstMatch.x() < 0)
+                firstMatch = QPoint(c, r);
+            expected += match ? u'm' : u'-';
+            selected += model->isCellSelected(r, c) ? u'm' : u'-';
+        }
+        expected += u'/';
+        selected += u'/';
+    }
+    QCOMPARE(selected, expected);
+    QCOMPARE(QPoint(model->mainCell.startCol, model->mainCell.startRow), firstMatch);
 }
 
 void TestSlotsFind::addNextReplacesThenAdds()

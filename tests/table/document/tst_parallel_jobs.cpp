@@ -86,6 +86,62 @@ QStringList runJobs(TableData &data, bool replace = true)
     return out;
 }
 
+// Where find next (forward) or previous from each of some shown cells lands, next to where
+// the one-thread walk of the shown grid lands: the first matching cell after the start in
+// row-major order of the shown rows and columns, round past the end, the start itself last
+// (before, going backward). The queries match no empty cell, so the cells a backward walk
+// passes over beyond a row's end cannot change the answer.
+void checkFindStepsAgainstTheShownOrder(TableData &data, const QString &run)
+{
+    std::vector<int> rows;
+    std::vector<int> cols;
+    data.getVisibleRawIndexes(rows, cols);
+    const qint64 total = qint64(rows.size()) * qint64(cols.size());
+    QVERIFY(total > 0);
+    const auto cellName = [&](qint64 key) {
+        return key < 0 ? QStringLiteral("none")
+                       : QStringLiteral("%1,%2")
+                             .arg(rows[std::size_t(key / qint64(cols.size()))])
+                             .arg(cols[std::size_t(key % qint64(cols.size()))]);
+    };
+    for (const FindReplaceQuery &q : { query(QStringLiteral("qz"), false, false, true),
+                                       query(QStringLiteral("A"), false, false, false),
+                                       query(QStringLiteral("x\\d+"), true, false, true) }) {
+        std::vector<qint64> matches;
+        for (qint64 key = 0; key < total; ++key) {
+            if (data.cellMatchesQuery(q, int(key / qint64(cols.size())),
+                                      int(key % qint64(cols.size()))))
+                matches.push_back(key);
+        }
+        for (qint64 start = 0; start < total; start += std::max<qint64>(1, total / 23)) {
+            for (const bool forward : { true, false }) {
+                qint64 expected = -1;
+                if (!matches.empty()) {
+                    const auto after = std::upper_bound(matches.begin(), matches.end(), start);
+                    const auto before = std::lower_bound(matches.begin(), matches.end(), start);
+                    if (forward)
+                        expected = after != matches.end() ? *after : matches.front();
+                    else
+                        expected = before != matches.begin() ? *(before - 1) : matches.back();
+                }
+                const Range from(rows[std::size_t(start / qint64(cols.size()))],
+                                 cols[std::size_t(start % qint64(cols.size()))], 0);
+                const Range found = forward ? data.findNextMatch(q, from, false)
+                                            : data.findPrevMatch(q, from, false);
+                const QString got = found.type == RangeType::None
+                    ? QStringLiteral("none")
+                    : QStringLiteral("%1,%2").arg(found.startRow).arg(found.startCol);
+                QVERIFY2(got == cellName(expected),
+                         qPrintable(
+                             QStringLiteral("%1: %2 %3 from %4 gave %5, the walk %6")
+                                 .arg(run, q.findText,
+                                      forward ? QStringLiteral("next") : QStringLiteral("previous"),
+                                      cellName(start), got, cellName(expected))));
+            }
+        }
+    }
+}
+
 using Change = std::function<void(TableData &)>;
 
 const Change noChange = [](TableData &) {};
@@ -170,6 +226,8 @@ private Q_SLOTS:
     void sortsOutOfStorageOrderAsLoadedInThatOrder();
     void sameInEveryStorage_data();
     void sameInEveryStorage();
+    void findStepsFollowTheShownOrder_data();
+    void findStepsFollowTheShownOrder();
 };
 
 void TestParallelJobs::cleanup()
@@ -464,6 +522,52 @@ void TestParallelJobs::sameInEveryStorage()
     QCOMPARE(got.size(), expected.size());
     for (int i = 0; i < got.size(); ++i)
         QVERIFY2(got.at(i) == expected.at(i), qPrintable(got.at(i).left(200)));
+}
+
+void TestParallelJobs::findStepsFollowTheShownOrder_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<Change>("change");
+    const Change transposed = [](TableData &data) { data.toggleTranspose(); };
+    const Change sortedAndHidden = [](TableData &data) {
+        sortedRows(data);
+        hiddenLines(data);
+    };
+    QTest::newRow("as loaded") << int(EDIT) << 51u << noChange;
+    QTest::newRow("hidden rows and a hidden column") << int(EDIT) << 52u << hiddenLines;
+    QTest::newRow("rows out of storage order") << int(EDIT) << 53u << sortedRows;
+    QTest::newRow("sorted, then rows and a column hidden") << int(EDIT) << 54u << sortedAndHidden;
+    QTest::newRow("edited, deleted and sorted") << int(EDIT) << 55u << editedOverPassedRows;
+    QTest::newRow("transposed") << int(EDIT) << 56u << transposed;
+    QTest::newRow("Read-Only, sorted and hidden") << int(READ_ONLY) << 57u << sortedAndHidden;
+    QTest::newRow("Stream Edit, edited and sorted")
+        << int(STREAM_EDIT) << 58u << editedOverPassedRows;
+}
+
+// Find next and previous search blocks of rows on the pool; on one thread and on several,
+// with blocks of a row or two, each lands where the walk of the shown grid cell by cell does.
+void TestParallelJobs::findStepsFollowTheShownOrder()
+{
+    QFETCH(int, mode);
+    QFETCH(quint32, seed);
+    QFETCH(Change, change);
+    TableDataFixture fixture;
+    const QString path
+        = fixture.write(QStringLiteral("random.csv"),
+                        RandomTable::toCsv(RandomTable::randomCells(seed, 120), seed));
+    QVERIFY(!path.isEmpty());
+    TableData data;
+    TableDataFixture::loadSync(data, path, FileHandlingModeType(mode));
+    change(data);
+    for (const int threads : { 1, 4 }) {
+        ThreadPool::setThreadLimit(threads);
+        ThreadPool::setSmallestBlock(threads > 1 ? 1 : 0);
+        checkFindStepsAgainstTheShownOrder(
+            data, QStringLiteral("%1 threads, seed %2").arg(threads).arg(seed));
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 QTEST_GUILESS_MAIN(TestParallelJobs)

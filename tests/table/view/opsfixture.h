@@ -9,8 +9,9 @@
 class OpsFixture : public ViewFixture
 {
 public:
-    explicit OpsFixture(const QByteArray &csv, QSize size = QSize(400, 300))
-        : ViewFixture(csv, size)
+    explicit OpsFixture(const QByteArray &csv, QSize size = QSize(400, 300),
+                        FileHandlingModeType mode = EDIT)
+        : ViewFixture(csv, size, mode)
     { }
 
     static QByteArray grid(int rows, int cols) { return gridCsv(rows, cols); }

@@ -1,6 +1,7 @@
 #include "opsfixture.h"
 
 #include "core/context.h"
+#include "table/undo/setmodeldatacommand.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -16,6 +17,8 @@ private Q_SLOTS:
     void inSelectionKeepsTheSelection();
     void findAllGivesUserNumbering();
     void replaceAllIsOneStep();
+    void largeReplaceAllIsACellOperation_data();
+    void largeReplaceAllIsACellOperation();
     void replaceNextWritesOneCell();
     void highlightsFollowTheQuery();
     void onlyVisibleCellsAreTested();
@@ -107,6 +110,46 @@ void TestTableViewFind::replaceAllIsOneStep()
         QCOMPARE(f.cell(r, 0), OpsFixture::gridText(r, 0));
     QCOMPARE(f.model->selection.front().startRow, 2);
     QCOMPARE(f.model->selection.front().endRow, 3);
+}
+
+void TestTableViewFind::largeReplaceAllIsACellOperation_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("Edit") << int(EDIT);
+    QTest::newRow("Stream Edit") << int(STREAM_EDIT);
+}
+
+// Enough replacements to be written on the worker, as a cell operation with progress: the
+// cells, their undo and their redo come out as written one by one.
+void TestTableViewFind::largeReplaceAllIsACellOperation()
+{
+    QFETCH(int, mode);
+    const int rows = int(SetModelDataCommand::workerFromCells / 2) + 10;
+    OpsFixture f(OpsFixture::grid(rows, 2), QSize(400, 300), FileHandlingModeType(mode));
+    QCOMPARE(f.model->getDataRowCount(), rows);
+    f.select(0, 0, 0, 0);
+    const auto check = [&](bool replaced) {
+        for (int r = 0; r < rows; r += 997) {
+            for (int c = 0; c < 2; ++c) {
+                const QString original = OpsFixture::gridText(r, c);
+                QCOMPARE(f.cell(r, c), replaced ? QString(original).replace(u'r', u'Z') : original);
+            }
+        }
+        QCOMPARE(f.cell(rows - 1, 1),
+                 replaced ? QString(OpsFixture::gridText(rows - 1, 1)).replace(u'r', u'Z')
+                          : OpsFixture::gridText(rows - 1, 1));
+    };
+    f.view.replaceAllMatches(query("r"));
+    check(true);
+    QCOMPARE(f.undoCount(), 1);
+    const auto *step = dynamic_cast<const SetModelDataCommand *>(f.view.undoHistory()->command(0));
+    QVERIFY(step);
+    QCOMPARE(step->progressLabel, QStringLiteral("Replacing..."));
+    f.view.undo();
+    check(false);
+    f.view.redo();
+    check(true);
+    QVERIFY(!f.model->progressDialog);
 }
 
 void TestTableViewFind::replaceNextWritesOneCell()

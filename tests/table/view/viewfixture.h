@@ -34,12 +34,12 @@ public:
     { }
 
     // The same over a table loaded from the given file text.
-    ViewFixture(const QByteArray &csv, QSize size)
+    ViewFixture(const QByteArray &csv, QSize size, FileHandlingModeType mode = EDIT)
     {
         qputenv("ZBRX_RUN_ROOT", dir.path().toUtf8());
         path = writeFileIn(dir, QStringLiteral("grid.csv"), csv);
         model = new TableModel(true);
-        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+        model->loadFile(path, false, mode, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
                         INT_MAX);
         view.setModel(model);
         view.setItemDelegate(new TableDelegate(&view));

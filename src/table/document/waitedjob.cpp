@@ -1,4 +1,4 @@
-#include "mainwindow/window/waitedjob.h"
+#include "table/document/waitedjob.h"
 
 #include "table/document/jobgate.h"
 #include "ui/progressdialog.h"

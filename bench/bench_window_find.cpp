@@ -1,0 +1,214 @@
+// The find actions on big tables, each on the window's own path (the command slot a key, a menu
+// item and the launcher all reach), with the time it takes and the longest stop of the GUI
+// thread meanwhile, seen by a precise 5 ms timer; a progress dialog with Cancel serves events
+// and is no stop. Find All with an expression that matches every cell of a --rows × 5 table,
+// Select All Matches over a fifth of it, then Find Next and Find Previous of a text no cell
+// holds (the walk goes round the whole table) in a header-sorted table of about --mib MiB,
+// opened Read-Only and then Stream Edit.
+// Replace All over every cell of the fifth opened in Stream Edit, and its undo, come between.
+// Usage: zbrx_bench_window_find [--mib N] [--rows N] [--threads N] (every core by default,
+// --threads 1 for the one-thread figures)
+
+#include "benchsupport.h"
+#include "core/fileopenoptions.h"
+#include "core/threadpool.h"
+#include "csvgenerator.h"
+#include "windowbench.h"
+
+#include "find/findreplacewidget.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/platformmemory.h"
+#include "table/document/jobgate.h"
+#include "table/model/tablemodel.h"
+#include "table/view/headerview.h"
+#include "table/view/tableview.h"
+#include "ui/msgbox.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+using WindowBench::runUntil;
+using WindowBench::Step;
+
+class FindActions
+{
+public:
+    explicit FindActions(MainWindow &window)
+        : window(window)
+    { }
+
+    TableView *view() const { return window.activeTable(); }
+    TableModel *model() const { return view() ? view()->tableModel() : nullptr; }
+
+    bool idle() const
+    {
+        TableView *table = view();
+        return table && !table->isBusy() && !table->tableModel()->tableData.jobGate().isActive()
+            && !QApplication::activeModalWidget();
+    }
+
+    bool open(const char *name, const QString &path, qint64 rows, FileHandlingModeType mode)
+    {
+        FileOpenOptions options;
+        options.mode = mode;
+        Step step(name);
+        const bool ok = window.openFiles({ path }, options)
+            && runUntil([&] { return idle() && model()->getDataRowCount() >= rows; });
+        step.report(ok);
+        return ok;
+    }
+
+    // The bar holds the query as typing and a search leave it.
+    void type(const QString &text, bool regex, const QString &replacement = QString())
+    {
+        FindReplaceWidget *bar = window.findChild<FindReplaceWidget *>();
+        FindReplaceQuery query;
+        query.mode = replacement.isNull() ? 0 : 1;
+        query.findText = text;
+        query.replaceText = replacement;
+        query.regex = regex;
+        bar->setFieldQuery(query);
+        bar->recordHistoryQuery(query);
+    }
+
+    bool command(const char *name, const char *slot)
+    {
+        Step step(name);
+        bool result = false;
+        // The slots that act on a named file take its path; an empty one means the active table.
+        const QByteArray withPath = QByteArray(slot) + "(QString)";
+        const bool takesPath = window.metaObject()->indexOfMethod(withPath.constData()) >= 0;
+        bool ok = takesPath
+            ? QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection,
+                                        Q_RETURN_ARG(bool, result), Q_ARG(QString, QString()))
+            : QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection,
+                                        Q_RETURN_ARG(bool, result));
+        ok = ok && runUntil([&] { return idle(); });
+        step.report(ok && result);
+        return ok && result;
+    }
+
+    bool headerSort(const char *name, int column)
+    {
+        HeaderView *header = view()->horizontalHeaderView();
+        Step step(name);
+        const QPoint centre(header->sectionViewportPosition(column)
+                                + header->sectionSize(column) / 2,
+                            header->viewport()->height() / 2);
+        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, centre);
+        const bool ok
+            = runUntil([&] { return model()->colSortIndicator.index == column && idle(); });
+        step.report(ok);
+        return ok;
+    }
+
+private:
+    MainWindow &window;
+};
+
+bool generate(const QString &path, int columns, qint64 bytes, qint64 rows, qint64 &written)
+{
+    CsvGeneratorOptions options;
+    options.seed = 11;
+    options.columns = columns;
+    options.targetBytes = rows > 0 ? qint64(1) << 40 : bytes;
+    options.targetRows = rows;
+    CsvGenerator generator(options);
+    if (!generator.writeToFile(path))
+        return false;
+    written = generator.rowsGenerated();
+    std::printf("table %s: %.1f MiB, %lld rows x %d columns\n",
+                qPrintable(QFileInfo(path).fileName()),
+                BenchSupport::mib(double(QFileInfo(path).size())), written, columns);
+    return true;
+}
+
+// Sorted by its first column, the storage's rows are walked out of their stored order.
+bool findInSortedTable(FindActions &actions, const QString &path, qint64 rows,
+                       FileHandlingModeType mode, const char *openName)
+{
+    bool ok = actions.open(openName, path, rows, mode);
+    ok = ok && actions.headerSort("  header double-click sort", 1);
+    actions.type(QStringLiteral("no cell holds this"), false);
+    ok = ok && actions.command("  Find Next of an absent text", "commandFindNextMatch");
+    ok = ok && actions.command("  Find Previous of an absent text", "commandFindPrevMatch");
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir runRoot;
+    qputenv("ZBRX_RUN_ROOT", runRoot.path().toUtf8());
+    QApplication app(argc, argv);
+    qint64 mebibytes = 1024;
+    qint64 rows = 1000000;
+    int threads = 0;
+    if (!BenchSupport::Options("zbrx_bench_window_find")
+             .number("--mib", mebibytes, 1, 4096)
+             .number("--rows", rows, 10, 10000000)
+             .threads(threads)
+             .read(QApplication::arguments().mid(1)))
+        return 2;
+    ThreadPool::setThreadLimit(threads);
+    std::printf("threads %d\n", ThreadPool::threadCount());
+    PlatformMemory::setTestOverrideMiB(1 << 30);
+
+    QTemporaryDir dir;
+    const QString all = dir.filePath(QStringLiteral("all.csv"));
+    const QString fifth = dir.filePath(QStringLiteral("fifth.csv"));
+    const QString fifthStreamed = dir.filePath(QStringLiteral("fifth-streamed.csv"));
+    const QString big = dir.filePath(QStringLiteral("big.csv"));
+    // The same table again: a file already open would only be brought to the front.
+    const QString streamed = dir.filePath(QStringLiteral("streamed.csv"));
+    qint64 allRows = 0;
+    qint64 fifthRows = 0;
+    qint64 bigRows = 0;
+    if (!dir.isValid() || !generate(all, 5, 0, rows, allRows)
+        || !generate(fifth, 5, 0, std::max<qint64>(rows / 5, 2), fifthRows)
+        || !generate(big, 10, mebibytes << 20, 0, bigRows) || !QFile::copy(big, streamed)
+        || !QFile::copy(fifth, fifthStreamed)) {
+        std::fprintf(stderr, "the tables could not be generated\n");
+        return 1;
+    }
+
+    MainWindow window { Settings(), CommandTable(), ExtensionDataVec(), MainWindowConfig() };
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.resize(1280, 800);
+    window.show();
+    FindActions actions(window);
+
+    bool ok = actions.open("open the table", all, allRows, EDIT);
+    ok = ok && actions.command("open the find bar", "commandFindPrompt");
+    actions.type(QStringLiteral("."), true);
+    ok = ok && actions.command("Find All matching every cell", "commandFindAllMatches");
+    ok = ok && actions.open("open a fifth of it", fifth, fifthRows, EDIT);
+    ok = ok && actions.command("Select All Matches of every cell", "commandSelectAllMatches");
+    ok = ok
+        && actions.open("open a fifth of it in Stream Edit", fifthStreamed, fifthRows, STREAM_EDIT);
+    ok = ok && actions.command("open the replace bar", "commandReplacePrompt");
+    actions.type(QStringLiteral("^"), true, QStringLiteral("x"));
+    ok = ok
+        && actions.command("Replace All of every cell in Stream Edit", "commandReplaceAllMatches");
+    ok = ok && actions.command("  its undo", "commandUndo");
+    ok = ok && findInSortedTable(actions, big, bigRows, READ_ONLY, "open the big table Read-Only");
+    ok = ok
+        && findInSortedTable(actions, streamed, bigRows, STREAM_EDIT,
+                             "open the big table in Stream Edit");
+
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Don't Save") },
+                                    { QMessageBox::NoButton, QStringLiteral("Don't Save") },
+                                    { QMessageBox::NoButton, QStringLiteral("Don't Save") },
+                                    { QMessageBox::NoButton, QStringLiteral("Don't Save") },
+                                    { QMessageBox::NoButton, QStringLiteral("Don't Save") } });
+    window.close();
+    return ok ? 0 : 1;
+}
