@@ -601,6 +601,220 @@ void TestExportNested::documents_data()
         << QByteArray(R"doc(<?xml version="1.0" encoding="UTF-8"?>
 <data/>
 )doc");
+    QTest::newRow("numbered leaf before a sibling")
+        << QByteArray("data/,v/0,w\nk,1,2\nj,3,\n")
+        << QByteArray(R"doc({
+    "data" : {
+        "k" : {
+            "v" : 1,
+            "w" : 2
+        },
+        "j" : {
+            "v" : 3
+        }
+    }
+})doc")
+        << QByteArray(R"doc(<?xml version="1.0" encoding="UTF-8"?>
+<data>
+    <k>
+        <v>1</v>
+        <w>2</w>
+    </k>
+    <j>
+        <v>3</v>
+    </j>
+</data>
+)doc");
+    QTest::newRow("numbered leaf with attributes")
+        << QByteArray("data/,v/0,v/x_,id_\nk,1,7,a\nj,2,,b\n")
+        << QByteArray(R"doc({
+    "data" : {
+        "k" : {
+            "v" : {
+                "0" : 1,
+                "x_" : 7
+            },
+            "id_" : "a"
+        },
+        "j" : {
+            "v" : {
+                "0" : 2
+            },
+            "id_" : "b"
+        }
+    }
+})doc")
+        << QByteArray(R"doc(<?xml version="1.0" encoding="UTF-8"?>
+<data>
+    <k id="a">
+        <v x="7">1</v>
+    </k>
+    <j id="b">
+        <v>2</v>
+    </j>
+</data>
+)doc");
+    QTest::newRow("one key over several rows with attributes")
+        << QByteArray("data/,id_,v,w\nk,7,1,\nk,8,,2\nj,,3,\n")
+        << QByteArray(R"doc({
+    "data" : {
+        "k" : {
+            "id_" : 7,
+            "v" : 1,
+            "w" : 2
+        },
+        "j" : {
+            "v" : 3
+        }
+    }
+})doc")
+        << QByteArray(R"doc(<?xml version="1.0" encoding="UTF-8"?>
+<data>
+    <k id="7">
+        <v>1</v>
+        <w>2</w>
+    </k>
+    <j>
+        <v>3</v>
+    </j>
+</data>
+)doc");
+    QTest::newRow("equal keys apart share attributes")
+        << QByteArray("data/,id_,v\na,7,1\nb,8,2\na,9,3\n")
+        << QByteArray(R"doc({
+    "data" : {
+        "a" : {
+            "id_" : 7,
+            "v" : 1
+        },
+        "b" : {
+            "id_" : 8,
+            "v" : 2
+        }
+    }
+})doc")
+        << QByteArray(R"doc(<?xml version="1.0" encoding="UTF-8"?>
+<data>
+    <a id="7">
+        <v>1</v>
+    </a>
+    <b id="8">
+        <v>2</v>
+    </b>
+    <a id="7">
+        <v>3</v>
+    </a>
+</data>
+)doc");
+    QTest::newRow("numbered container and keys")
+        << QByteArray("data/0/,v/0\n0,x\n1,y\n")
+        << QByteArray(R"doc({
+    "data" : [
+        [
+            {
+                "v" : "x"
+            },
+            {
+                "v" : "y"
+            }
+        ]
+    ]
+})doc")
+        << QByteArray(R"doc(<?xml version="1.0" encoding="UTF-8"?>
+<data>
+    <v>x</v>
+    <v>y</v>
+</data>
+)doc");
+    QTest::newRow("several levels of container and columns")
+        << QByteArray("a/b/c/,d/e/f,d/e/g,h\nk,1,2,3\nk,4,,\nm,,5,6\n")
+        << QByteArray(R"doc({
+    "a" : {
+        "b" : {
+            "c" : {
+                "k" : {
+                    "d" : {
+                        "e" : {
+                            "f" : 1,
+                            "g" : 2
+                        }
+                    },
+                    "h" : 3
+                },
+                "m" : {
+                    "d" : {
+                        "e" : {
+                            "g" : 5
+                        }
+                    },
+                    "h" : 6
+                }
+            }
+        }
+    }
+})doc")
+        << QByteArray(R"doc(<?xml version="1.0" encoding="UTF-8"?>
+<a>
+    <b>
+        <c>
+            <k>
+                <d>
+                    <e>
+                        <f>1</f>
+                        <g>2</g>
+                    </e>
+                </d>
+                <h>3</h>
+                <d>
+                    <e>
+                        <f>4</f>
+                    </e>
+                </d>
+            </k>
+            <m>
+                <d>
+                    <e>
+                        <g>5</g>
+                    </e>
+                </d>
+                <h>6</h>
+            </m>
+        </c>
+    </b>
+</a>
+)doc");
+    QTest::newRow("numbered keys of one column each")
+        << QByteArray("data/,v/0,v/1\n0,a,b\n1,,c\n3,d,\n")
+        << QByteArray(R"doc({
+    "data" : {
+        "0" : {
+            "v" : [
+                "a",
+                "b"
+            ]
+        },
+        "1" : {
+            "v" : [
+                "c"
+            ]
+        },
+        "3" : {
+            "v" : [
+                "d"
+            ]
+        }
+    }
+})doc")
+        << QByteArray(R"doc(<?xml version="1.0" encoding="UTF-8"?>
+<data>
+    <v>
+        <_0>a</_0>
+        <_1>b</_1>
+    </v>
+    <v>c</v>
+    <v>d</v>
+</data>
+)doc");
 }
 
 void TestExportNested::documents()
