@@ -1,8 +1,8 @@
 // The JSON and XML exports of a generated table of ten columns: time and the peak memory the
 // export itself adds over the loaded table. The rows are written as they are made, so the
 // added peak is bounded by a row and a write block, not by the table. The same table is then
-// exported with a record path (its first column the records' keys, the others paths below
-// them), whose records are written one at a time. Run by hand:
+// exported with a record path before its columns (keys left empty, so each row is a record)
+// and paths below each record, whose records are written one at a time. Run by hand:
 // zbrx_bench_export_memory [--rows N] [--threads N] (N rows of the tools/ generator with a
 // fixed seed, 140,000 by default: about 18 MB; each export runs on one thread whatever the
 // pool holds).
@@ -34,19 +34,26 @@ int main(int argc, char **argv)
     generated.quotedPercent = 10;
     if (!CsvGenerator(generated).writeToFile(source))
         return 1;
-    // The generated header names replaced by a record path and paths below each record.
+    // The same rows without quoted cells, so that each line is a row, behind a first column of
+    // empty record keys: every row is a record of its own, numbered from 0. The header names
+    // become paths below each record.
     const QString nestedSource = dir.filePath(QStringLiteral("nested.csv"));
     {
-        QFile in(source);
+        const QString plain = dir.filePath(QStringLiteral("plain.csv"));
+        generated.quotedPercent = 0;
+        if (!CsvGenerator(generated).writeToFile(plain))
+            return 1;
+        QFile in(plain);
         QFile out(nestedSource);
         if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
             return 1;
         in.readLine();
         QByteArray header = "records/";
-        for (int c = 1; c < generated.columns; ++c)
+        for (int c = 0; c < generated.columns; ++c)
             header += (c % 2 ? QByteArray(",item/field") : QByteArray(",v")) + QByteArray::number(c);
         out.write(header + '\n');
-        out.write(in.readAll());
+        while (!in.atEnd())
+            out.write(',' + in.readLine());
     }
     bool ok = true;
     for (const QString &table : { source, nestedSource }) {

@@ -1,5 +1,6 @@
 #include "io/printjob.h"
 
+#include "core/threadhandoff.h"
 #include "fileops/runprogress.h"
 #include "io/tableprinter.h"
 #include "platform/platformregularfile.h"
@@ -22,6 +23,9 @@ bool endsWithPdfTrailer(QFile &file)
     return file.seek(0) && complete;
 }
 
+// The share of the progress bar the painting takes when a copy follows it.
+constexpr float paintShareBeforeCopy = 0.9f;
+
 } // namespace
 
 PrintJob::PrintJob(TablePrinter *printer, JobGate *gate, QWidget *dialogParent)
@@ -29,10 +33,16 @@ PrintJob::PrintJob(TablePrinter *printer, JobGate *gate, QWidget *dialogParent)
     , gate(gate)
     , dialogParent(dialogParent)
 {
+    copyProgressTimer.setInterval(100);
+    connect(&copyProgressTimer, &QTimer::timeout, this, &PrintJob::showCopyProgress);
 }
 
 PrintJob::~PrintJob()
 {
+    if (copyThread) {
+        copyCancelled = true;
+        copyThread->wait();
+    }
     if (painter.isActive())
         painter.end();
     closeRunProgress(progress, this);
@@ -64,6 +74,7 @@ void PrintJob::cancel()
     if (!running || cancelRequested)
         return;
     cancelRequested = true;
+    copyCancelled = true;
     markRunCancelling(progress, tr("Cancelling..."));
 }
 
@@ -79,7 +90,7 @@ void PrintJob::scheduleSlice()
 
 void PrintJob::runSlice()
 {
-    if (!running)
+    if (!running || copyThread)
         return;
     if (cancelRequested) {
         printer->abort();
@@ -90,8 +101,7 @@ void PrintJob::runSlice()
     }
     QElapsedTimer clock;
     clock.start();
-    const bool more = copying ? copySlice(clock) : paintSlice(clock);
-    if (running && more)
+    if (paintSlice(clock) && running)
         scheduleSlice();
 }
 
@@ -101,7 +111,7 @@ bool PrintJob::paintSlice(const QElapsedTimer &clock)
         if (!printer->paintNextPage(painter))
             return endPainting();
     }
-    const float share = output ? 0.9f : 1.0f;
+    const float share = output ? paintShareBeforeCopy : 1.0f;
     showRunFraction(progress, share * float(double(printer->pagesPainted()) / double(pageCount)));
     return true;
 }
@@ -114,40 +124,59 @@ bool PrintJob::endPainting()
         finish(ended ? Outcome::Completed : Outcome::Failed);
         return false;
     }
-    if (!ended
-        || PlatformRegularFile::openForReading(staged, printer->outputFileName(), {}, nullptr)
-            != PlatformRegularFile::Opened::Open
-        || !endsWithPdfTrailer(staged)) {
+    if (!ended) {
         finish(Outcome::Failed);
         return false;
     }
-    copying = true;
-    return true;
+    copyThread.reset(QThread::create([this, staged = printer->outputFileName()] {
+        ThreadHandoff::receive();
+        const bool copied = copyToTarget(staged);
+        ThreadHandoff::post(this, [this, copied] {
+            copyThread->wait();
+            copyThread.reset();
+            copyProgressTimer.stop();
+            finish(copied           ? Outcome::Completed
+                       : copyCancelled ? Outcome::Cancelled
+                                       : Outcome::Failed);
+        });
+        ThreadHandoff::publishAtEnd(*QThread::currentThread());
+    }));
+    ThreadHandoff::publishTo(copyThread.get());
+    copyThread->start();
+    copyProgressTimer.start();
+    return false;
 }
 
-bool PrintJob::copySlice(const QElapsedTimer &clock)
+bool PrintJob::copyToTarget(const QString &stagedPath)
 {
-    while (clock.elapsed() < sliceMilliseconds) {
+    QFile staged;
+    if (PlatformRegularFile::openForReading(staged, stagedPath, {}, nullptr)
+            != PlatformRegularFile::Opened::Open
+        || !endsWithPdfTrailer(staged))
+        return false;
+    stagedBytes = std::max<qint64>(1, staged.size());
+    while (!copyCancelled) {
         const QByteArray block = staged.read(copyBlockBytes);
-        if (block.isEmpty()) {
-            const bool copied = staged.atEnd() && output->flush() && output->commit();
-            finish(copied ? Outcome::Completed : Outcome::Failed);
+        if (block.isEmpty())
+            return staged.atEnd() && output->flush() && output->commit();
+        if (output->write(block) != block.size())
             return false;
-        }
-        if (output->write(block) != block.size()) {
-            finish(Outcome::Failed);
-            return false;
-        }
+        copiedBytes += block.size();
     }
-    const qint64 size = std::max<qint64>(1, staged.size());
-    showRunFraction(progress, 0.9f + 0.1f * float(double(staged.pos()) / double(size)));
-    return true;
+    return false;
+}
+
+void PrintJob::showCopyProgress()
+{
+    showRunFraction(progress,
+                    paintShareBeforeCopy
+                        + (1.0f - paintShareBeforeCopy)
+                            * float(double(copiedBytes) / double(stagedBytes)));
 }
 
 void PrintJob::finish(Outcome outcome)
 {
     running = false;
-    staged.close();
     if (output && outcome != Outcome::Completed)
         output->cancelWriting();
     closeRunProgress(progress, this);
