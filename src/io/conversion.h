@@ -15,6 +15,7 @@
 #include <vector>
 
 class ConversionWorker;
+class ExportOutput;
 class JsonItem;
 class QElapsedTimer;
 class TableSnapshot;
@@ -198,6 +199,11 @@ private:
     bool progressStep();
     void clearProgress();
     bool writeExport(const QString &target, const QByteArray &bytes);
+    // Opens the export's target; false, with the reason in lastError, when it is refused.
+    bool openExport(ExportOutput &output, const QString &target);
+    // Puts the written document in place unless the job was cancelled meanwhile, and reports
+    // the end; false, with the earlier file kept, on cancel or a failed write.
+    bool commitExport(ExportOutput &output, const QString &target, Worker *worker);
     // False, with the reason in lastError, when a header has more levels than the builders follow.
     bool headerLevelsBounded(const QStringList &headers);
 

@@ -215,10 +215,8 @@ bool Conversion::streamJsonRows(const TableSnapshot &snapshot,
 {
     const QByteArray lineBreak = lineEnding == WINDOWS ? QByteArray("\r\n") : QByteArray("\n");
     ExportOutput output;
-    if (!output.open(target)) {
-        lastError = tr("Could not write '%1'.").arg(target);
+    if (!openExport(output, target))
         return false;
-    }
     const int columns = snapshot.columnCount;
     const int rows = std::max(1, snapshot.rowCount - 1);
     // Every row is the only element of an array of its own; its text is that array's.
@@ -264,16 +262,7 @@ bool Conversion::streamJsonRows(const TableSnapshot &snapshot,
         }
     }
     output.append(lineBreak + "]");
-    if (!reportWorkerProgress(0.97f, true) || (worker && worker->isCanceled())) {
-        output.cancel();
-        return false;
-    }
-    if (!output.commit()) {
-        lastError = tr("Could not write '%1'.").arg(target);
-        return false;
-    }
-    reportWorkerProgress(1.0f, true);
-    return true;
+    return commitExport(output, target, worker);
 }
 
 bool Conversion::recordsStreamable(const TableSnapshot &snapshot, int recordPathColumn,
@@ -432,10 +421,8 @@ bool Conversion::streamJsonRecords(const TableSnapshot &snapshot, int recordPath
     }
 
     ExportOutput output;
-    if (!output.open(target)) {
-        lastError = tr("Could not write '%1'.").arg(target);
+    if (!openExport(output, target))
         return false;
-    }
     QByteArray text;
     if (!container) {
         // The records make no part of the document: a leaf took their container's place.
@@ -502,16 +489,7 @@ bool Conversion::streamJsonRecords(const TableSnapshot &snapshot, int recordPath
             output.append(lineBreak);
         output.append(suffix);
     }
-    if (!reportWorkerProgress(0.97f, true) || (worker && worker->isCanceled())) {
-        output.cancel();
-        return false;
-    }
-    if (!output.commit()) {
-        lastError = tr("Could not write '%1'.").arg(target);
-        return false;
-    }
-    reportWorkerProgress(1.0f, true);
-    return true;
+    return commitExport(output, target, worker);
 }
 
 bool Conversion::buildJsonItems(QList<JsonItem *> &items, const std::vector<JsonEntry> &entries,

@@ -464,10 +464,8 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
     counter = 0;
 
     ExportOutput output;
-    if (!output.open(target)) {
-        lastError = tr("Could not write '%1'.").arg(target);
+    if (!openExport(output, target))
         return false;
-    }
     const auto stop = [&] {
         output.cancel();
         return false;
@@ -496,14 +494,7 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
         node.write(text, true, int(lineEnding));
         output.append(text);
     }
-    if (!reportWorkerProgress(0.97f, true) || (worker && worker->isCanceled()))
-        return stop();
-    if (!output.commit()) {
-        lastError = tr("Could not write '%1'.").arg(target);
-        return false;
-    }
-    reportWorkerProgress(1.0f, true);
-    return true;
+    return commitExport(output, target, worker);
 }
 
 bool Conversion::streamXmlRecords(int rowCount, const std::function<bool(int)> &collectRow,
@@ -512,10 +503,8 @@ bool Conversion::streamXmlRecords(int rowCount, const std::function<bool(int)> &
                                   const QString &target, LineEndingType lineEnding, Worker *worker)
 {
     ExportOutput output;
-    if (!output.open(target)) {
-        lastError = tr("Could not write '%1'.").arg(target);
+    if (!openExport(output, target))
         return false;
-    }
     const int lineEndingCode = int(lineEnding);
     QByteArray text;
     XmlNode(XmlNode::Declaration, nullptr).write(text, true, lineEndingCode);
@@ -559,14 +548,7 @@ bool Conversion::streamXmlRecords(int rowCount, const std::function<bool(int)> &
         output.append("</" + rootName.toUtf8() + '>' + lineBreak);
     else
         output.append('<' + rootName.toUtf8() + "/>" + lineBreak);
-    if (!reportWorkerProgress(0.97f, true) || (worker && worker->isCanceled()))
-        return stop();
-    if (!output.commit()) {
-        lastError = tr("Could not write '%1'.").arg(target);
-        return false;
-    }
-    reportWorkerProgress(1.0f, true);
-    return true;
+    return commitExport(output, target, worker);
 }
 
 bool Conversion::buildXmlElements(QList<XmlNode *> &nodes, const std::vector<QStringList> &paths,
