@@ -47,8 +47,15 @@ int main(int argc, char *argv[])
     double longestStop = 0;
     QTimer heartbeat;
     heartbeat.setInterval(1);
+    // Where in the export its longest stop ended, from the press of Export.
+    double longestStopAt = 0;
+    QElapsedTimer exportTimer;
     QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        longestStop = std::max(longestStop, BenchSupport::milliseconds(gap));
+        const double stop = BenchSupport::milliseconds(gap);
+        if (stop > longestStop) {
+            longestStop = stop;
+            longestStopAt = exportTimer.isValid() ? BenchSupport::milliseconds(exportTimer) : 0;
+        }
         gap.restart();
     });
 
@@ -62,7 +69,6 @@ int main(int argc, char *argv[])
     double dialogStop = 0;
     double exported = -1;
     qint64 pages = 0;
-    QElapsedTimer exportTimer;
     QTimer::singleShot(0, [&] {
         gap.start();
         heartbeat.start();
@@ -105,8 +111,10 @@ int main(int argc, char *argv[])
     std::printf("print dialog of %lld rows: shown with its preview in %.0f ms, longest GUI "
                 "stop %.0f ms, %d preview pages, note: %s\n",
                 static_cast<long long>(rows), shown, dialogStop, previewPages, qPrintable(note));
-    std::printf("PDF export of %lld pages: %.0f ms, %.1f MiB, longest GUI stop %.0f ms\n",
+    std::printf("PDF export of %lld pages: %.0f ms, %.1f MiB, longest GUI stop %.0f ms (ended "
+                "%.0f ms after Export)\n",
                 static_cast<long long>(pages), exported,
-                BenchSupport::mib(double(QFileInfo(options.outputFile).size())), longestStop);
+                BenchSupport::mib(double(QFileInfo(options.outputFile).size())), longestStop,
+                longestStopAt);
     return shown >= 0 && exported >= 0 ? 0 : 1;
 }

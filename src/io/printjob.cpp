@@ -157,8 +157,12 @@ bool PrintJob::copyToTarget(const QString &stagedPath)
     stagedBytes = std::max<qint64>(1, staged.size());
     while (!copyCancelled) {
         const QByteArray block = staged.read(copyBlockBytes);
-        if (block.isEmpty())
-            return staged.atEnd() && output->flush() && output->commit();
+        if (block.isEmpty()) {
+            const bool copied = staged.atEnd() && output->flush() && output->commit();
+            // Freeing a big file's blocks takes a while too: the staging folder is left empty.
+            staged.remove();
+            return copied;
+        }
         if (output->write(block) != block.size())
             return false;
         copiedBytes += block.size();

@@ -32,7 +32,7 @@ public:
     enum class Outcome { Completed, Cancelled, Failed };
 
     // The longest a slice runs before the event loop turns again.
-    static constexpr qint64 sliceMilliseconds = 40;
+    static constexpr qint64 sliceMilliseconds = 25;
     // The copy looks for a cancel after each block of this size.
     static constexpr qint64 copyBlockBytes = qint64(1) << 20;
 
