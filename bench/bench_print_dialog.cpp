@@ -3,6 +3,8 @@
 // request to the dialog on screen with its preview built, and the longest the GUI thread went
 // without handling events meanwhile. The options are applied with one preview build after
 // them, and the preview builds its first pages only, so neither depends on the table's length.
+// Then the table is exported to PDF: the time to the file in place, and the longest stop
+// meanwhile, as the pages are painted and the file copied in slices between the loop's turns.
 // Printing runs on the GUI thread alone, so the thread count changes nothing; it is printed so
 // that the figures sit beside the other benchmarks'.
 // Usage: QT_QPA_PLATFORM=offscreen zbrx_bench_print_dialog [--rows N] [--threads N]
@@ -10,9 +12,13 @@
 #include "benchsupport.h"
 #include "io/printdialog.h"
 #include "io/printpreviewwidget.h"
+#include "io/tableprinter.h"
+#include "ui/msgbox.h"
 #include "viewbenchtable.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -41,8 +47,15 @@ int main(int argc, char *argv[])
     double longestStop = 0;
     QTimer heartbeat;
     heartbeat.setInterval(1);
+    // Where in the export its longest stop ended, from the press of Export.
+    double longestStopAt = 0;
+    QElapsedTimer exportTimer;
     QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        longestStop = std::max(longestStop, BenchSupport::milliseconds(gap));
+        const double stop = BenchSupport::milliseconds(gap);
+        if (stop > longestStop) {
+            longestStop = stop;
+            longestStopAt = exportTimer.isValid() ? BenchSupport::milliseconds(exportTimer) : 0;
+        }
         gap.restart();
     });
 
@@ -53,6 +66,9 @@ int main(int argc, char *argv[])
     double shown = -1;
     int previewPages = 0;
     QString note;
+    double dialogStop = 0;
+    double exported = -1;
+    qint64 pages = 0;
     QTimer::singleShot(0, [&] {
         gap.start();
         heartbeat.start();
@@ -68,15 +84,37 @@ int main(int argc, char *argv[])
         shown = BenchSupport::milliseconds(timer);
         previewPages = dialog->previewWidget()->previewWidget()->pageCount();
         note = dialog->previewWidget()->note();
-        // Some turns of the loop after it, so a stop right after the dialog is seen too; the
-        // dialog deletes itself as it closes.
-        QTimer::singleShot(200, dialog, &PrintDialog::close);
-        QTimer::singleShot(300, &app, &QApplication::quit);
+        // Some turns of the loop after it, so a stop right after the dialog is seen too; then
+        // the export, whose success box is answered; the dialog deletes itself as it closes.
+        QTimer::singleShot(200, dialog, [&] {
+            QPointer<PrintDialog> exporting = dialog;
+            pages = dialog->tablePrinter()->keptPageCount();
+            MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Cancel") } });
+            dialogStop = longestStop;
+            longestStop = 0;
+            exportTimer.start();
+            dialog->onPrintClicked();
+            auto *wait = new QTimer(&app);
+            wait->setInterval(5);
+            QObject::connect(wait, &QTimer::timeout, [&, exporting, wait] {
+                if (exporting)
+                    return;
+                exported = BenchSupport::milliseconds(exportTimer);
+                wait->stop();
+                QTimer::singleShot(100, &app, &QApplication::quit);
+            });
+            wait->start();
+        });
     });
     poll.start();
     app.exec();
     std::printf("print dialog of %lld rows: shown with its preview in %.0f ms, longest GUI "
                 "stop %.0f ms, %d preview pages, note: %s\n",
-                static_cast<long long>(rows), shown, longestStop, previewPages, qPrintable(note));
-    return shown >= 0 ? 0 : 1;
+                static_cast<long long>(rows), shown, dialogStop, previewPages, qPrintable(note));
+    std::printf("PDF export of %lld pages: %.0f ms, %.1f MiB, longest GUI stop %.0f ms (ended "
+                "%.0f ms after Export)\n",
+                static_cast<long long>(pages), exported,
+                BenchSupport::mib(double(QFileInfo(options.outputFile).size())), longestStop,
+                longestStopAt);
+    return shown >= 0 && exported >= 0 ? 0 : 1;
 }

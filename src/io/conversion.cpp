@@ -73,6 +73,28 @@ void Conversion::clearProgress()
     progressSpan = 0;
 }
 
+bool Conversion::openExport(ExportOutput &output, const QString &target)
+{
+    if (output.open(target))
+        return true;
+    lastError = tr("Could not write '%1'.").arg(target);
+    return false;
+}
+
+bool Conversion::commitExport(ExportOutput &output, const QString &target, Worker *worker)
+{
+    if (!reportWorkerProgress(0.97f, true) || (worker && worker->isCanceled())) {
+        output.cancel();
+        return false;
+    }
+    if (!output.commit()) {
+        lastError = tr("Could not write '%1'.").arg(target);
+        return false;
+    }
+    reportWorkerProgress(1.0f, true);
+    return true;
+}
+
 bool Conversion::writeExport(const QString &target, const QByteArray &bytes)
 {
     ExportOutput output;

@@ -15,6 +15,7 @@
 #include <vector>
 
 class ConversionWorker;
+class ExportOutput;
 class JsonItem;
 class QElapsedTimer;
 class TableSnapshot;
@@ -175,6 +176,20 @@ private:
     // row rather than the document.
     bool streamJsonRows(const TableSnapshot &snapshot, const std::vector<QStringList> &valueParts,
                         const QString &target, LineEndingType lineEnding, Worker *worker);
+    // A table with a record path is one container of records; each record depends on its own
+    // rows alone, bar the records' names, which decide the container's kind. The document
+    // around the records is built with one stand-in for them, and each record is then built,
+    // written and dropped in turn: memory holds a record and a name per run of rows.
+    bool streamJsonRecords(const TableSnapshot &snapshot, int recordPathColumn,
+                           const std::vector<int> &attributeColumns,
+                           const std::vector<QStringList> &attributeParts,
+                           const std::vector<QStringList> &valueParts, const QString &target,
+                           LineEndingType lineEnding, Worker *worker);
+    // False for the rare documents that are built whole instead: attributes among the
+    // records, or records without a value.
+    static bool recordsStreamable(const TableSnapshot &snapshot, int recordPathColumn,
+                                  const std::vector<int> &attributeColumns,
+                                  const std::vector<QStringList> &attributeParts);
     // The same for XML: one record element per row inside the root element. collectRow files a
     // row's cells into paths, values and attributes.
     bool streamXmlRecords(int rowCount, const std::function<bool(int)> &collectRow,
@@ -184,6 +199,11 @@ private:
     bool progressStep();
     void clearProgress();
     bool writeExport(const QString &target, const QByteArray &bytes);
+    // Opens the export's target; false, with the reason in lastError, when it is refused.
+    bool openExport(ExportOutput &output, const QString &target);
+    // Puts the written document in place unless the job was cancelled meanwhile, and reports
+    // the end; false, with the earlier file kept, on cancel or a failed write.
+    bool commitExport(ExportOutput &output, const QString &target, Worker *worker);
     // False, with the reason in lastError, when a header has more levels than the builders follow.
     bool headerLevelsBounded(const QStringList &headers);
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 namespace {
 
@@ -41,6 +42,33 @@ bool namesFormArray(const std::vector<JsonGroup> &groups)
         previous = number;
     }
     return true;
+}
+
+// The text decides a value's kind, except that a text "null" is the word, not a missing value:
+// reading it back must give the cell's text.
+void setLeafValue(JsonItem *item, const QString &value)
+{
+    item->setValue(value, true);
+    if (item->kind() == JsonNull)
+        item->setKind(JsonString);
+}
+
+// Of the entries first..end that end at the level (level + 1 parts), the first with a value
+// counts, else the first of them.
+template<typename EntryAt>
+const QString *firstLeafValue(const EntryAt &entryAt, qint64 first, qint64 end, qsizetype level)
+{
+    const QString *value = nullptr;
+    for (qint64 i = first; i < end; ++i) {
+        const Conversion::JsonEntry &entry = entryAt(i);
+        if (entry.size() != level + 1)
+            continue;
+        if (!value)
+            value = &entry.value;
+        if (!entry.value.isEmpty())
+            return &entry.value;
+    }
+    return value;
 }
 
 } // namespace
@@ -102,6 +130,9 @@ bool Conversion::tableToJson(TableModel *model, const QString &target, LineEndin
     separateShadowedPaths(valueParts, valueColumns, snapshot.headers);
     if (recordPathColumn < 0)
         return streamJsonRows(snapshot, valueParts, target, lineEnding, worker);
+    if (recordsStreamable(snapshot, recordPathColumn, attributeColumns, attributeParts))
+        return streamJsonRecords(snapshot, recordPathColumn, attributeColumns, attributeParts,
+                                 valueParts, target, lineEnding, worker);
 
     // Key heads are shared by every entry of a row; a deque keeps their addresses.
     std::deque<QStringList> heads;
@@ -184,10 +215,8 @@ bool Conversion::streamJsonRows(const TableSnapshot &snapshot,
 {
     const QByteArray lineBreak = lineEnding == WINDOWS ? QByteArray("\r\n") : QByteArray("\n");
     ExportOutput output;
-    if (!output.open(target)) {
-        lastError = tr("Could not write '%1'.").arg(target);
+    if (!openExport(output, target))
         return false;
-    }
     const int columns = snapshot.columnCount;
     const int rows = std::max(1, snapshot.rowCount - 1);
     // Every row is the only element of an array of its own; its text is that array's.
@@ -233,16 +262,234 @@ bool Conversion::streamJsonRows(const TableSnapshot &snapshot,
         }
     }
     output.append(lineBreak + "]");
-    if (!reportWorkerProgress(0.97f, true) || (worker && worker->isCanceled())) {
-        output.cancel();
-        return false;
+    return commitExport(output, target, worker);
+}
+
+bool Conversion::recordsStreamable(const TableSnapshot &snapshot, int recordPathColumn,
+                                   const std::vector<int> &attributeColumns,
+                                   const std::vector<QStringList> &attributeParts)
+{
+    const int p = recordPathColumn;
+    const QStringList containerParts
+        = snapshot.headers.at(p).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    // An attribute below the container sits among the records, where it could take a record's
+    // place by its name; such documents are rare and small enough to build whole.
+    for (const int a : attributeColumns) {
+        const QStringList &parts = attributeParts[size_t(a)];
+        if (a <= p && parts.size() > containerParts.size()
+            && std::equal(containerParts.begin(), containerParts.end(), parts.begin()))
+            return false;
     }
-    if (!output.commit()) {
-        lastError = tr("Could not write '%1'.").arg(target);
-        return false;
+    // Records without any value still decide the container's kind; without value columns
+    // there are no records at all. Either way the document is small.
+    for (int row = 1; row < snapshot.rowCount; ++row) {
+        for (int c = p + 1; c < snapshot.columnCount; ++c) {
+            if (!snapshot.cellText(row, c).isEmpty())
+                return true;
+        }
     }
-    reportWorkerProgress(1.0f, true);
-    return true;
+    return false;
+}
+
+bool Conversion::streamJsonRecords(const TableSnapshot &snapshot, int recordPathColumn,
+                                   const std::vector<int> &attributeColumns,
+                                   const std::vector<QStringList> &attributeParts,
+                                   const std::vector<QStringList> &valueParts,
+                                   const QString &target, LineEndingType lineEnding,
+                                   Worker *worker)
+{
+    const int p = recordPathColumn;
+    const int columns = snapshot.columnCount;
+    const QStringList containerParts
+        = snapshot.headers.at(p).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const qsizetype level = containerParts.size();
+    const int rows = std::max(1, snapshot.rowCount - 1);
+
+    // The records' keys, a run of rows with one key at a time: the records' member names or
+    // array positions.
+    std::vector<JsonGroup> runs;
+    qint64 counter = 0;
+    for (int row = 1; row < snapshot.rowCount; ++row) {
+        QString key = snapshot.cellText(row, p);
+        qint64 number = 0;
+        if (key.isEmpty())
+            key = QString::number(counter++);
+        else if (readsAsWholeNumber(key, &number))
+            counter = number + 1;
+        if (!runs.empty() && runs.back().name == key)
+            runs.back().end = row + 1;
+        else
+            runs.push_back(JsonGroup { std::move(key), row, row + 1 });
+        if (!reportWorkerProgress(0.05f + 0.1f * float(row) / float(rows), false))
+            return false;
+    }
+    const bool isArray = namesFormArray(runs);
+    // An object's runs of one name make one member, in the place of the first.
+    std::vector<std::vector<qsizetype>> records;
+    if (isArray) {
+        records.resize(runs.size());
+        for (size_t i = 0; i < runs.size(); ++i)
+            records[i].push_back(qsizetype(i));
+    } else {
+        QHash<QString, qsizetype> recordOfName;
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const auto found = recordOfName.constFind(runs[i].name);
+            if (found != recordOfName.cend()) {
+                records[size_t(*found)].push_back(qsizetype(i));
+            } else {
+                recordOfName.insert(runs[i].name, qsizetype(records.size()));
+                records.push_back({ qsizetype(i) });
+            }
+        }
+    }
+
+    // The document around the records: the attributes before the record path and one stand-in
+    // for all records, which carries a value exactly when some record does.
+    QString marker = QStringLiteral("\x01records\x01");
+    const auto markerTaken = [&] {
+        for (const int a : attributeColumns) {
+            if (a <= p
+                && (attributeParts[size_t(a)].contains(marker)
+                    || snapshot.cellText(1, a).contains(marker)))
+                return true;
+        }
+        return false;
+    };
+    while (markerTaken())
+        marker += QLatin1Char('\x01');
+    const QStringList noHead;
+    const QStringList markerHead = containerParts + QStringList { marker };
+    std::vector<JsonEntry> entries;
+    if (snapshot.rowCount > 1) {
+        for (const int a : attributeColumns) {
+            if (a <= p)
+                entries.push_back(JsonEntry { &noHead, &attributeParts[size_t(a)],
+                                              snapshot.cellText(1, a) });
+        }
+    }
+    entries.push_back(JsonEntry { &markerHead, &noHead, marker });
+    std::vector<qint64> order(entries.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = qint64(i);
+    Worker *const reporting = std::exchange(progressWorker, nullptr);
+    QList<JsonItem *> items;
+    const bool built = buildJsonItems(items, entries, order, 0, 0, qint64(order.size()), nullptr);
+    progressWorker = reporting;
+    JsonItemTree tree;
+    for (JsonItem *item : std::as_const(items))
+        tree.appendItem(item);
+    if (!built)
+        return false;
+    JsonItem *container = nullptr;
+    for (JsonItem *item : std::as_const(items)) {
+        if (item->parent() && item->key() == marker && item->value().toString() == marker) {
+            container = item->parent();
+            item->setParent(nullptr, true);
+            break;
+        }
+    }
+
+    const QByteArray lineBreak = lineEnding == WINDOWS ? QByteArray("\r\n") : QByteArray("\n");
+    const bool lfOnly = lineEnding != WINDOWS;
+    const QStringList *firstTail = p + 1 < columns ? &valueParts[size_t(p + 1)] : &noHead;
+    // The entries of one record, in table order.
+    QStringList recordHead;
+    const auto collectRecord = [&](const std::vector<qsizetype> &recordRuns) {
+        entries.clear();
+        recordHead = containerParts;
+        recordHead.append(runs[size_t(recordRuns.front())].name);
+        bool hasValue = false;
+        for (const qsizetype run : recordRuns) {
+            for (qint64 row = runs[size_t(run)].first; row < runs[size_t(run)].end; ++row) {
+                for (int c = p + 1; c < columns; ++c) {
+                    entries.push_back(JsonEntry { &recordHead, &valueParts[size_t(c)],
+                                                  snapshot.cellText(int(row), c) });
+                    hasValue = hasValue || !entries.back().value.isEmpty();
+                }
+            }
+        }
+        return hasValue;
+    };
+    const auto entryAt = [&](qint64 i) -> const JsonEntry & { return entries[size_t(i)]; };
+    // A lone element 0 that is a value makes the container that value.
+    if (container && container->parent() && isArray && runs.size() == 1
+        && runs.front().name.toLongLong() == 0 && firstTail->isEmpty()) {
+        collectRecord(records.front());
+        const QString *value = firstLeafValue(entryAt, 0, qint64(entries.size()), level);
+        setLeafValue(container, value ? *value : QString());
+        container = nullptr;
+    }
+
+    ExportOutput output;
+    if (!openExport(output, target))
+        return false;
+    QByteArray text;
+    if (!container) {
+        // The records make no part of the document: a leaf took their container's place.
+        tree.writeJson(text, true, lfOnly);
+        output.append(text);
+    } else {
+        container->setKind(isArray ? JsonArray : JsonObject);
+        auto *placeholder = new JsonItem(container);
+        if (!isArray)
+            placeholder->setKey(marker);
+        setLeafValue(placeholder, marker);
+        tree.writeJson(text, true, lfOnly);
+        QByteArray placeholderText;
+        placeholder->writeJson(placeholderText, true, lfOnly);
+        const qsizetype at = text.indexOf(placeholderText);
+        output.append(text.left(at));
+        const QByteArray suffix = text.mid(at + placeholderText.size() + lineBreak.size());
+        bool first = true;
+        qint64 written = 0;
+        for (const std::vector<qsizetype> &record : records) {
+            const bool hasValue = collectRecord(record);
+            for (const qsizetype run : record)
+                written += runs[size_t(run)].end - runs[size_t(run)].first;
+            if (hasValue) {
+                JsonItem scratch(container->kind(), nullptr);
+                scratch.setDepth(container->depth());
+                auto *item = new JsonItem(&scratch);
+                if (!isArray)
+                    item->setKey(recordHead.constLast());
+                if (entries.front().size() == level + 1) {
+                    const QString *value
+                        = firstLeafValue(entryAt, 0, qint64(entries.size()), level);
+                    setLeafValue(item, value ? *value : QString());
+                } else {
+                    std::vector<qint64> recordOrder(entries.size());
+                    for (size_t i = 0; i < recordOrder.size(); ++i)
+                        recordOrder[i] = qint64(i);
+                    QList<JsonItem *> recordItems;
+                    progressWorker = nullptr;
+                    const bool recordBuilt = buildJsonItems(recordItems, entries, recordOrder,
+                                                            level + 1, 0,
+                                                            qint64(recordOrder.size()), item);
+                    progressWorker = reporting;
+                    if (!recordBuilt) {
+                        output.cancel();
+                        return false;
+                    }
+                }
+                text.clear();
+                item->writeJson(text, true, lfOnly);
+                if (!first)
+                    output.append(QByteArray(",") + lineBreak);
+                output.append(text);
+                first = false;
+            }
+            if ((progressWorker && progressWorker->isProgressDue()
+                 && !reportWorkerProgress(0.15f + 0.8f * float(written) / float(rows), true))
+                || (worker && worker->isCanceled())) {
+                output.cancel();
+                return false;
+            }
+        }
+        if (!first)
+            output.append(lineBreak);
+        output.append(suffix);
+    }
+    return commitExport(output, target, worker);
 }
 
 bool Conversion::buildJsonItems(QList<JsonItem *> &items, const std::vector<JsonEntry> &entries,
@@ -311,27 +558,8 @@ bool Conversion::buildJsonItems(QList<JsonItem *> &items, const std::vector<Json
         }
     }
 
-    // The text decides a value's kind, except that a text "null" is the word, not a missing
-    // value: reading it back must give the cell's text.
-    const auto setLeafValue = [](JsonItem *item, const QString &value) {
-        item->setValue(value, true);
-        if (item->kind() == JsonNull)
-            item->setKind(JsonString);
-    };
-
-    // Of the entries that end at this level under one name, the first with a value counts.
-    const auto leafValue = [&](const JsonGroup &group) -> const QString * {
-        const QString *value = nullptr;
-        for (qint64 i = group.first; i < group.end; ++i) {
-            const JsonEntry &entry = entryAt(i);
-            if (entry.size() != level + 1)
-                continue;
-            if (!value)
-                value = &entry.value;
-            if (!entry.value.isEmpty())
-                return &entry.value;
-        }
-        return value;
+    const auto leafValue = [&](const JsonGroup &group) {
+        return firstLeafValue(entryAt, group.first, group.end, level);
     };
 
     if (!parent) {

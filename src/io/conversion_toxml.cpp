@@ -66,6 +66,181 @@ void addAttributes(XmlNode *node, const Conversion::XmlAttributeMap &attributes,
     }
 }
 
+// Writes the elements that Conversion::buildXmlElements builds from a list of element paths,
+// fed one path at a time: only the open element of each level is held. An element's start
+// tag waits for its first child, as a lone numbered leaf below it becomes its text instead.
+class XmlElementStream
+{
+public:
+    XmlElementStream(const Conversion::XmlAttributeMap &attributes, int lineEnding,
+                     ExportOutput &output)
+        : attributes(attributes)
+        , lineEnding(lineEnding)
+        , output(output)
+    {
+    }
+
+    void add(const QStringList &path, const QString &value)
+    {
+        // The levels whose open element the path continues; a leaf takes no more.
+        qsizetype kept = 0;
+        while (kept < qsizetype(stack.size()) && path.size() > kept
+               && path.at(kept) == stack[size_t(kept)].part) {
+            if (stack[size_t(kept)].leaf)
+                return;
+            ++kept;
+        }
+        closeFrom(kept);
+        // A path that ends where an element stays open ends that element's run unseen.
+        if (path.size() <= kept)
+            return;
+        for (qsizetype level = kept; level < path.size(); ++level)
+            startGroup(path.at(level), level == path.size() - 1, value);
+    }
+
+    void finish() { closeFrom(0); }
+    bool wroteAny() const { return wrote; }
+
+private:
+    struct Frame
+    {
+        QString part;
+        QString name;
+        QString key;
+        bool leaf = false;
+        bool opened = false;
+        int groups = 0;
+        // A first child that is a numbered leaf: the element's text if no other child follows.
+        bool candidate = false;
+        QString candidateName;
+        QString candidateKey;
+        QString candidateValue;
+    };
+
+    QByteArray childless(const QString &name, qsizetype depth, const QString &key,
+                         const QString &text, const Frame *mergedChild = nullptr) const
+    {
+        XmlNode node(XmlNode::Element, nullptr);
+        node.name = Conversion::xmlNameFromText(name);
+        node.depth = int(depth);
+        node.text = text;
+        addAttributes(&node, attributes, key);
+        if (mergedChild && !attributes.isEmpty()) {
+            addAttributes(&node, attributes, mergedChild->candidateKey);
+            addAttributes(&node, attributes,
+                          key + QLatin1Char('&') + mergedChild->candidateName);
+        }
+        QByteArray out;
+        node.write(out, true, lineEnding);
+        return out;
+    }
+
+    void openFrame(qsizetype level)
+    {
+        Frame &frame = stack[size_t(level)];
+        if (frame.opened)
+            return;
+        if (level > 0)
+            openFrame(level - 1);
+        frame.opened = true;
+        // The start tag is the childless form without its end tag.
+        const QByteArray whole = childless(frame.name, level, frame.key, QString());
+        output.append(whole.left(whole.size() - endTag(frame.name).size()));
+        output.append(lineBreak);
+        wrote = true;
+    }
+
+    void writeCandidate(qsizetype level)
+    {
+        Frame &frame = stack[size_t(level)];
+        frame.candidate = false;
+        openFrame(level);
+        output.append(
+            childless(frame.candidateName, level + 1, frame.candidateKey, frame.candidateValue));
+    }
+
+    void startGroup(const QString &part, bool leaf, const QString &value)
+    {
+        const qsizetype level = qsizetype(stack.size());
+        Frame *parent = level > 0 ? &stack[size_t(level - 1)] : nullptr;
+        const QString key = attributes.isEmpty() ? QString()
+            : !parent || parent->key.isEmpty() ? part
+                                               : parent->key + QLatin1Char('/') + part;
+        const QString name = part.section(QLatin1Char('&'), 0, 0);
+        if (parent) {
+            if (parent->candidate)
+                writeCandidate(level - 1);
+            if (++parent->groups == 1 && leaf && Conversion::readsAsWholeNumber(name)) {
+                parent->candidate = true;
+                parent->candidateName = name;
+                parent->candidateKey = key;
+                parent->candidateValue = value;
+                pushFrame(part, name, key, true);
+                stack.back().opened = true;
+                return;
+            }
+        }
+        pushFrame(part, name, key, leaf);
+        if (leaf) {
+            if (parent)
+                openFrame(level - 1);
+            output.append(childless(name, level, key, value));
+            stack.back().opened = true;
+            wrote = true;
+        }
+    }
+
+    void pushFrame(const QString &part, const QString &name, const QString &key, bool leaf)
+    {
+        Frame frame;
+        frame.part = part;
+        frame.name = name;
+        frame.key = key;
+        frame.leaf = leaf;
+        stack.push_back(std::move(frame));
+    }
+
+    void closeFrom(qsizetype level)
+    {
+        while (qsizetype(stack.size()) > level) {
+            const qsizetype at = qsizetype(stack.size()) - 1;
+            Frame &frame = stack.back();
+            if (!frame.leaf) {
+                if (frame.candidate && frame.groups == 1 && !frame.opened) {
+                    if (at > 0)
+                        openFrame(at - 1);
+                    output.append(
+                        childless(frame.name, at, frame.key, frame.candidateValue, &frame));
+                    wrote = true;
+                } else {
+                    if (frame.candidate)
+                        writeCandidate(at);
+                    const QByteArray whole = childless(frame.name, at, QString(), QString());
+                    output.append(whole.left(whole.indexOf('<')));
+                    output.append(endTag(frame.name));
+                }
+            }
+            stack.pop_back();
+        }
+    }
+
+    QByteArray endTag(const QString &name) const
+    {
+        return "</" + Conversion::xmlNameFromText(name).toUtf8() + '>' + lineBreak;
+    }
+
+    const Conversion::XmlAttributeMap &attributes;
+    const int lineEnding;
+    const QByteArray lineBreak = [this] {
+        QByteArray out;
+        XmlNode(XmlNode::Declaration, nullptr).write(out, true, lineEnding);
+        return out.mid(out.lastIndexOf('>') + 1);
+    }();
+    ExportOutput &output;
+    std::vector<Frame> stack;
+    bool wrote = false;
+};
+
 } // namespace
 
 void Conversion::sanitizeXmlPath(QString &text)
@@ -201,8 +376,12 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
     std::vector<QStringList> paths;
     std::vector<QString> values;
     XmlAttributeMap attributes;
-    const qint64 total
-        = std::max<qint64>(1, qint64(std::max(1, snapshot.rowCount - 1)) * std::max(1, columns));
+    // With a record path the cells are read twice: every attribute is known before the first
+    // element is written, as a record's attributes may come from any of its rows and records
+    // of one key apart share them.
+    const qint64 passes = recordPathColumn >= 0 ? 2 : 1;
+    const qint64 total = std::max<qint64>(
+        1, passes * qint64(std::max(1, snapshot.rowCount - 1)) * std::max(1, columns));
     qint64 examined = 0;
     auto examinedCell = [&]() {
         ++examined;
@@ -226,6 +405,8 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
         }
     }
     qint64 counter = 0;
+    bool fileAttributes = true;
+    bool fileElements = true;
     // Files the cells of one row as element paths and attributes; false on cancel.
     const auto collectRow = [&](int row) {
         QString key;
@@ -251,7 +432,7 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
                 = kind == ColumnKind::Element || (kind == ColumnKind::Attribute && c > p);
             if (used) {
                 QString text = snapshot.cellText(row, c);
-                if (!text.isEmpty()) {
+                if (!text.isEmpty() && (kind == ColumnKind::Attribute ? fileAttributes : fileElements)) {
                     if (kind == ColumnKind::Attribute) {
                         fileAttribute(attributes,
                                       buildElementPath(containerParts, attributePaths[size_t(c)],
@@ -273,40 +454,47 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
         return streamXmlRecords(snapshot.rowCount, collectRow, paths, values, attributes,
                                 xmlNameFromText(containerParts.constFirst()), target, lineEnding,
                                 worker);
+    fileElements = false;
     for (int row = firstRecordRow; row < snapshot.rowCount; ++row) {
         if (!collectRow(row))
             return false;
     }
+    fileAttributes = false;
+    fileElements = true;
+    counter = 0;
 
-    XmlDocument document;
-    document.nodes.append(new XmlNode(XmlNode::Declaration, nullptr));
-    progressTotal = std::max<qint64>(1, qint64(paths.size()));
-    progressDone = 0;
-    progressBase = 0.75f;
-    progressSpan = 0.2f;
-    const bool built = buildXmlElements(document.nodes, paths, attributes, values, 0, 0,
-                                        qint64(paths.size()), nullptr, QString());
-    clearProgress();
-    if (!built || (worker && worker->isCanceled()))
+    ExportOutput output;
+    if (!openExport(output, target))
         return false;
-    if (document.nodes.size() == 1) {
+    const auto stop = [&] {
+        output.cancel();
+        return false;
+    };
+    QByteArray text;
+    XmlNode(XmlNode::Declaration, nullptr).write(text, true, int(lineEnding));
+    output.append(text);
+    XmlElementStream elements(attributes, int(lineEnding), output);
+    for (int row = firstRecordRow; row < snapshot.rowCount; ++row) {
+        paths.clear();
+        values.clear();
+        if (!collectRow(row) || (worker && worker->isCanceled()))
+            return stop();
+        for (size_t i = 0; i < paths.size(); ++i)
+            elements.add(paths[i], values[i]);
+    }
+    elements.finish();
+    if (!elements.wroteAny()) {
         // A document needs an element even when the table has no records.
         const QString key
             = containerParts.isEmpty() ? QStringLiteral("root") : containerParts.constFirst();
-        auto *node = new XmlNode(XmlNode::EmptyElement, nullptr);
-        node->name = xmlNameFromText(key);
-        addAttributes(node, attributes, key);
-        document.nodes.append(node);
+        XmlNode node(XmlNode::EmptyElement, nullptr);
+        node.name = xmlNameFromText(key);
+        addAttributes(&node, attributes, key);
+        text.clear();
+        node.write(text, true, int(lineEnding));
+        output.append(text);
     }
-
-    QByteArray bytes;
-    document.write(bytes, true, int(lineEnding));
-    if (!reportWorkerProgress(0.97f, true) || (worker && worker->isCanceled()))
-        return false;
-    if (!writeExport(target, bytes))
-        return false;
-    reportWorkerProgress(1.0f, true);
-    return true;
+    return commitExport(output, target, worker);
 }
 
 bool Conversion::streamXmlRecords(int rowCount, const std::function<bool(int)> &collectRow,
@@ -315,10 +503,8 @@ bool Conversion::streamXmlRecords(int rowCount, const std::function<bool(int)> &
                                   const QString &target, LineEndingType lineEnding, Worker *worker)
 {
     ExportOutput output;
-    if (!output.open(target)) {
-        lastError = tr("Could not write '%1'.").arg(target);
+    if (!openExport(output, target))
         return false;
-    }
     const int lineEndingCode = int(lineEnding);
     QByteArray text;
     XmlNode(XmlNode::Declaration, nullptr).write(text, true, lineEndingCode);
@@ -362,14 +548,7 @@ bool Conversion::streamXmlRecords(int rowCount, const std::function<bool(int)> &
         output.append("</" + rootName.toUtf8() + '>' + lineBreak);
     else
         output.append('<' + rootName.toUtf8() + "/>" + lineBreak);
-    if (!reportWorkerProgress(0.97f, true) || (worker && worker->isCanceled()))
-        return stop();
-    if (!output.commit()) {
-        lastError = tr("Could not write '%1'.").arg(target);
-        return false;
-    }
-    reportWorkerProgress(1.0f, true);
-    return true;
+    return commitExport(output, target, worker);
 }
 
 bool Conversion::buildXmlElements(QList<XmlNode *> &nodes, const std::vector<QStringList> &paths,

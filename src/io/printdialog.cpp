@@ -3,6 +3,7 @@
 #include "core/scratchfolder.h"
 #include "core/utilities_desktop.h"
 #include "io/printoptions/printoptionswidget.h"
+#include "io/printjob.h"
 #include "io/printpreviewwidget.h"
 #include "io/tableprintaccess.h"
 #include "io/tableprinter.h"
@@ -14,7 +15,6 @@
 #include "ui/textfit.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPrintPreviewWidget>
@@ -26,7 +26,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -42,20 +41,6 @@ QPushButton *dialogButton(const QString &text, QWidget *parent)
     button->setFlat(true);
     button->setFixedSize(65, 25);
     return button;
-}
-
-// The PDF writer does not report a failed write (a full disk): a document cut short lacks the
-// end-of-file mark that a complete one closes with.
-bool endsWithPdfTrailer(const QString &path)
-{
-    QFile file;
-    if (PlatformRegularFile::openForReading(file, path, {}, nullptr)
-        != PlatformRegularFile::Opened::Open)
-        return false;
-    constexpr qint64 tailBytes = 64;
-    if (!file.seek(std::max<qint64>(0, file.size() - tailBytes)))
-        return false;
-    return file.read(tailBytes).trimmed().endsWith("%%EOF");
 }
 
 } // namespace
@@ -157,6 +142,9 @@ void PrintDialog::relabelPrintButton()
 
 void PrintDialog::repaintPreview()
 {
+    // The preview paints on the printer that a running print is painting on.
+    if (isPrinting())
+        return;
     preview->previewWidget()->updatePreview();
 }
 
@@ -217,14 +205,15 @@ void PrintDialog::onPrintClicked()
     // The PDF is made in the process's own folder and copied into an atomic save of the path,
     // so an earlier file stays whole until the new one is complete, and a link or device at
     // the path is refused rather than written through.
-    QSaveFile output;
-    std::optional<QTemporaryDir> staging;
+    auto output = std::make_unique<QSaveFile>();
+    std::unique_ptr<QTemporaryDir> staging;
     if (toFile) {
         const QString scratch = ScratchFolder::path();
         if (!scratch.isEmpty())
-            staging.emplace(QDir(scratch).filePath(QStringLiteral("print-XXXXXX")));
+            staging = std::make_unique<QTemporaryDir>(
+                QDir(scratch).filePath(QStringLiteral("print-XXXXXX")));
         if (path.isEmpty() || !staging || !staging->isValid()
-            || !PlatformRegularFile::openForWriting(output, path, nullptr)) {
+            || !PlatformRegularFile::openForWriting(*output, path, nullptr)) {
             failToStart();
             return;
         }
@@ -236,25 +225,34 @@ void PrintDialog::onPrintClicked()
              QString());
         return;
     }
-    QPainter painter;
-    if (!painter.begin(printer.get())) {
+    TableModel *model = tableView ? tableView->tableModel() : nullptr;
+    job = std::make_unique<PrintJob>(printer.get(), model ? &model->tableData.jobGate() : nullptr,
+                                     this);
+    connect(job.get(), &PrintJob::finishedSignal, this,
+            [this, toFile, path, fail](PrintJob::Outcome outcome) {
+                // The job is in its own signal: it goes once that has returned.
+                job.release()->deleteLater();
+                if (outcome == PrintJob::Outcome::Cancelled)
+                    return;
+                if (toFile && outcome == PrintJob::Outcome::Failed) {
+                    fail(tr("Export Failed"), tr("Failed to create a PDF file."),
+                         tr("An unknown error occurred while creating the PDF."));
+                    return;
+                }
+                if (toFile)
+                    showPdfCreated(path);
+                close();
+            });
+    if (!job->start(toFile ? std::move(staging) : nullptr,
+                    toFile ? std::move(output) : nullptr)) {
+        job.reset();
         failToStart();
-        return;
     }
-    printer->printTable(painter);
-    const bool ended = painter.end() && printer->printerState() != QPrinter::Error
-        && printer->printerState() != QPrinter::Aborted;
-    if (toFile) {
-        if (!ended || !endsWithPdfTrailer(printer->outputFileName())
-            || !PlatformRegularFile::copyContents(printer->outputFileName(), output, nullptr)
-            || !output.flush() || !output.commit()) {
-            fail(tr("Export Failed"), tr("Failed to create a PDF file."),
-                 tr("An unknown error occurred while creating the PDF."));
-            return;
-        }
-        showPdfCreated(path);
-    }
-    close();
+}
+
+bool PrintDialog::isPrinting() const
+{
+    return job && job->isRunning();
 }
 
 void PrintDialog::showPdfCreated(const QString &path)
@@ -277,6 +275,8 @@ void PrintDialog::showPdfCreated(const QString &path)
 
 void PrintDialog::done(int result)
 {
+    if (job)
+        job->cancel();
     if (!closingSignalled) {
         closingSignalled = true;
         Q_EMIT printDialogClosingSignal();

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class PrintJob;
 class PrintOptionsWidget;
 class PrintPreviewWidget;
 class QPrinter;
@@ -42,6 +43,8 @@ public:
     PrintPreviewWidget *previewWidget() const { return preview; }
     TablePrinter *tablePrinter() const { return printer.get(); }
     QPushButton *printButtonWidget() const { return printButton; }
+    // A print or export started by onPrintClicked() is still painting or copying.
+    bool isPrinting() const;
 
 public Q_SLOTS:
     void onPrintClicked();
@@ -64,6 +67,7 @@ private:
     bool exportMode = false;
     std::unique_ptr<TablePrinter> printer;
     std::unique_ptr<TablePrintAccess> access;
+    std::unique_ptr<PrintJob> job;
     PrintPreviewWidget *preview = nullptr;
     QScrollArea *optionsArea = nullptr;
     PrintOptionsWidget *options = nullptr;

@@ -169,16 +169,28 @@ QString TablePrinter::noPageKeptText() const
 
 qint64 TablePrinter::printTable(QPainter &painter)
 {
+    beginPages(painter);
+    while (paintNextPage(painter)) { }
+    return painted;
+}
+
+void TablePrinter::beginPages(QPainter &painter)
+{
     painter.setBrush(bandBrush);
     layOut();
-    const qint64 total = pageTotal();
+    nextPage = reversePageOrder ? pageTotal() - 1 : 0;
+    painted = 0;
+}
 
+bool TablePrinter::paintNextPage(QPainter &painter)
+{
     // Walks the kept pages in print order without listing them: a long table has many.
+    const qint64 total = pageTotal();
     const qint64 step = reversePageOrder ? -1 : 1;
-    qint64 painted = 0;
-    for (qint64 p = reversePageOrder ? total - 1 : 0; p >= 0 && p < total; p += step) {
+    for (; nextPage >= 0 && nextPage < total; nextPage += step) {
         if (pageLimit >= 0 && painted >= pageLimit)
-            break;
+            return false;
+        const qint64 p = nextPage;
         if (!pageKept(p))
             continue;
         if (painted > 0)
@@ -189,8 +201,10 @@ qint64 TablePrinter::printTable(QPainter &painter)
             pagePaintedHook(rowBand, columnBand, p + 1);
         paintPage(painter, rowBands[size_t(rowBand)], columnBands[size_t(columnBand)], p + 1);
         ++painted;
+        nextPage += step;
+        return true;
     }
-    return painted;
+    return false;
 }
 
 QString TablePrinter::cellText(int row, int column) const

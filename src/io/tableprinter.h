@@ -38,6 +38,11 @@ public:
     // printer, or is the preview's painter for it.
     // Answers how many pages were painted.
     qint64 printTable(QPainter &painter);
+    // printTable() a page at a time, so that a long print can yield between pages: beginPages()
+    // lays out, and each paintNextPage() paints the next kept page, false once none is left.
+    void beginPages(QPainter &painter);
+    bool paintNextPage(QPainter &painter);
+    qint64 pagesPainted() const { return painted; }
     // Lays the table out as printTable() would and counts the pages the print range keeps, so
     // that a range past the last page is told before anything is written or printed.
     qint64 keptPageCount();
@@ -107,6 +112,9 @@ private:
     QFont cellFont;
     int rowBandCount = 0;
     int columnBandCount = 0;
+    // Where beginPages() and paintNextPage() stand.
+    qint64 nextPage = 0;
+    qint64 painted = 0;
     std::vector<PrintBand> rowBands;
     std::vector<PrintBand> columnBands;
     int titleLineHeight = 0;

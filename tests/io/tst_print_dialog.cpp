@@ -1,3 +1,4 @@
+#include "core/scratchfolder.h"
 #include "io/printdialog.h"
 #include "io/printoptions/printercatalog.h"
 #include "io/printoptions/printoptionswidget.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrintPreviewWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -44,6 +46,13 @@ int pdfPages(const QString &pdf)
                                                          QRegularExpression::MultilineOption)
                                           .match(info);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Starts the print or export and lets its slices run until it has ended.
+bool printAndWait(const QPointer<PrintDialog> &dialog)
+{
+    dialog->onPrintClicked();
+    return QTest::qWaitFor([&] { return !dialog || !dialog->isPrinting(); });
 }
 
 QStringList titles(const QList<MsgBox::Request> &requests)
@@ -83,6 +92,8 @@ private Q_SLOTS:
     void rangePastTheLastPageWritesNothing();
     void previewOfALongTableBuildsItsFirstPages();
     void failedExportKeepsTheEarlierFile();
+    void cancelledExportKeepsTheEarlierFile_data();
+    void cancelledExportKeepsTheEarlierFile();
     void closingSignalsOnce();
     void currentPageIsThePreviewsPage();
 
@@ -123,7 +134,7 @@ void TestPrintDialog::exportWritesThePdf()
     const int previewPages = preview->pageCount();
 
     MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Cancel") } });
-    dialog->onPrintClicked();
+    QVERIFY(printAndWait(dialog));
     QCOMPARE(titles(MsgBox::takeTestRequests()), QStringList { "PDF Created" });
     QVERIFY(readAll(pdf).startsWith("%PDF"));
     QCOMPARE(pdfPages(pdf), previewPages);
@@ -155,7 +166,7 @@ void TestPrintDialog::successBoxOpensTheFileOrFolder()
     const QString pdf = table.dir.filePath(QStringLiteral("out.pdf"));
     QPointer<PrintDialog> dialog = exportDialog(table, pdf);
     MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, answer } });
-    dialog->onPrintClicked();
+    QVERIFY(printAndWait(dialog));
     QVERIFY(!desktopCalls.isEmpty());
     QCOMPARE(int(desktopCalls.first().operation), operation);
     QVERIFY(desktopCalls.first().argument.contains(QStringLiteral("out.pdf")));
@@ -169,7 +180,7 @@ void TestPrintDialog::missingFolderKeepsTheDialogOpen()
     QPointer<PrintDialog> dialog = exportDialog(table, pdf);
     QSignalSpy closing(dialog.data(), &PrintDialog::printDialogClosingSignal);
     MsgBox::enableTestSeam({ QMessageBox::Ok });
-    dialog->onPrintClicked();
+    QVERIFY(printAndWait(dialog));
     const QList<MsgBox::Request> requests = MsgBox::takeTestRequests();
     QCOMPARE(titles(requests), QStringList { "Export Failed" });
     QVERIFY(requests.first().informativeText.contains(QStringLiteral("directory exists")));
@@ -188,7 +199,7 @@ void TestPrintDialog::unwritableEntryAtThePathIsNoSuccess()
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), pdf));
     QPointer<PrintDialog> dialog = exportDialog(table, pdf);
     MsgBox::enableTestSeam({ QMessageBox::Ok });
-    dialog->onPrintClicked();
+    QVERIFY(printAndWait(dialog));
     QCOMPARE(titles(MsgBox::takeTestRequests()), QStringList { "Export Failed" });
     QVERIFY(dialog && dialog->isVisible());
     QVERIFY(QFileInfo(pdf).isSymLink());
@@ -200,7 +211,7 @@ void TestPrintDialog::unwritableEntryAtThePathIsNoSuccess()
     stale.write("stale");
     stale.close();
     MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Cancel") } });
-    dialog->onPrintClicked();
+    QVERIFY(printAndWait(dialog));
     QCOMPARE(titles(MsgBox::takeTestRequests()), QStringList { "PDF Created" });
     QVERIFY(readAll(pdf).startsWith("%PDF"));
 }
@@ -253,7 +264,7 @@ void TestPrintDialog::reverseLeavesPdfInOrder()
     QList<qint64> pages;
     dialog->tablePrinter()->pagePaintedHook = [&](int, int, qint64 page) { pages << page; };
     MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Cancel") } });
-    dialog->onPrintClicked();
+    QVERIFY(printAndWait(dialog));
     QVERIFY(pages.size() > 1);
     QVERIFY(std::is_sorted(pages.begin(), pages.end()));
     QTRY_VERIFY(dialog.isNull());
@@ -272,7 +283,7 @@ void TestPrintDialog::pageRangeLimitsThePdf()
             edit->setText(QStringLiteral("2-3"));
     QTRY_COMPARE(preview->pageCount(), 2);
     MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Cancel") } });
-    dialog->onPrintClicked();
+    QVERIFY(printAndWait(dialog));
     QCOMPARE(pdfPages(pdf), 2);
     const QString text = popplerOutput(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("(^|\\s)2\\s*/\\s*\\d+(\\s|$)"))),
@@ -295,7 +306,7 @@ void TestPrintDialog::rangePastTheLastPageWritesNothing()
             edit->setText(QStringLiteral("5-6"));
     QSignalSpy closing(dialog.data(), &PrintDialog::printDialogClosingSignal);
     MsgBox::enableTestSeam({ QMessageBox::Ok });
-    dialog->onPrintClicked();
+    QVERIFY(printAndWait(dialog));
     const QList<MsgBox::Request> requests = MsgBox::takeTestRequests();
     QCOMPARE(titles(requests), QStringList { "Export Failed" });
     QCOMPARE(requests.first().text,
@@ -322,7 +333,7 @@ void TestPrintDialog::previewOfALongTableBuildsItsFirstPages()
                  .arg(PrintDialog::previewPageLimit)
                  .arg(total));
     MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Cancel") } });
-    dialog->onPrintClicked();
+    QVERIFY(printAndWait(dialog));
     QCOMPARE(pdfPages(pdf), int(total));
     QTRY_VERIFY(dialog.isNull());
 
@@ -348,7 +359,7 @@ void TestPrintDialog::failedExportKeepsTheEarlierFile()
         // Every file this process writes stops at a few bytes, as a disk that fills up.
         const FileSizeLimit limit(64);
         QVERIFY(limit.isActive());
-        dialog->onPrintClicked();
+        QVERIFY(printAndWait(dialog));
     }
     QCOMPARE(titles(MsgBox::takeTestRequests()), QStringList { "Export Failed" });
     QCOMPARE(readAll(pdf), earlier);
@@ -356,6 +367,64 @@ void TestPrintDialog::failedExportKeepsTheEarlierFile()
                  .entryList({ QStringLiteral("*kept.pdf*") }, QDir::Files | QDir::Hidden),
              QStringList { QStringLiteral("kept.pdf") });
     delete dialog;
+}
+
+void TestPrintDialog::cancelledExportKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<qint64>("cancelAtPage");
+    QTest::newRow("before the first page") << qint64(0);
+    QTest::newRow("after a few pages") << qint64(3);
+}
+
+// Cancel in the progress dialog stops the export, wherever it stands: the earlier file stays
+// as it was, nothing is left of the new one, and the dialog stays open to try again.
+void TestPrintDialog::cancelledExportKeepsTheEarlierFile()
+{
+    QFETCH(qint64, cancelAtPage);
+    PrintFixture table(400, 3);
+    const QString pdf = table.dir.filePath(QStringLiteral("kept.pdf"));
+    const QByteArray earlier("earlier file");
+    writeFileIn(table.dir, QStringLiteral("kept.pdf"), earlier);
+    QPointer<PrintDialog> dialog = exportDialog(table, pdf);
+    QTRY_VERIFY(dialog->previewWidget()->previewWidget()->pageCount() > 0);
+    const qint64 total = dialog->tablePrinter()->keptPageCount();
+    QVERIFY(total > cancelAtPage + 1);
+    const auto cancelInProgressDialog = [&] {
+        const QList<QProgressDialog *> open = dialog->findChildren<QProgressDialog *>();
+        QCOMPARE(open.size(), 1);
+        Q_EMIT open.first()->canceled();
+    };
+    qint64 lastPainted = 0;
+    dialog->tablePrinter()->pagePaintedHook = [&](int, int, qint64 page) {
+        lastPainted = page;
+        if (page == cancelAtPage)
+            cancelInProgressDialog();
+    };
+    MsgBox::enableTestSeam({ QMessageBox::Ok });
+    dialog->onPrintClicked();
+    QVERIFY(dialog->isPrinting());
+    if (cancelAtPage == 0)
+        cancelInProgressDialog();
+    QTRY_VERIFY(!dialog->isPrinting());
+    QCOMPARE(lastPainted, cancelAtPage);
+    QVERIFY(MsgBox::takeTestRequests().isEmpty());
+    QCOMPARE(readAll(pdf), earlier);
+    QCOMPARE(QDir(table.dir.path())
+                 .entryList({ QStringLiteral("*kept.pdf*") }, QDir::Files | QDir::Hidden),
+             QStringList { QStringLiteral("kept.pdf") });
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->findChildren<QProgressDialog *>().isEmpty());
+    QTRY_VERIFY(QDir(ScratchFolder::path())
+                    .entryList({ QStringLiteral("print-*") }, QDir::AllEntries | QDir::Hidden)
+                    .isEmpty());
+
+    // The next run writes every page.
+    dialog->tablePrinter()->pagePaintedHook = {};
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Cancel") } });
+    QVERIFY(printAndWait(dialog));
+    QCOMPARE(titles(MsgBox::takeTestRequests()), QStringList { "PDF Created" });
+    QCOMPARE(pdfPages(pdf), int(total));
+    QTRY_VERIFY(dialog.isNull());
 }
 
 void TestPrintDialog::closingSignalsOnce()
@@ -380,7 +449,7 @@ void TestPrintDialog::currentPageIsThePreviewsPage()
     child<QRadioButton>(*dialog, QStringLiteral("Current Page"))->setChecked(true);
     QTRY_COMPARE(preview->pageCount(), 1);
     MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Cancel") } });
-    dialog->onPrintClicked();
+    QVERIFY(printAndWait(dialog));
     QCOMPARE(pdfPages(pdf), 1);
     const QString text = popplerOutput(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("(^|\\s)2\\s*/\\s*\\d+(\\s|$)"))),
