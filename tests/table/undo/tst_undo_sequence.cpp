@@ -173,6 +173,10 @@ void TestUndoSequence::knownSequencesUndoToTheLoadedTable_data()
         << QList<quint32> { 1, 30, 1, 1,  3, 15, 16, 0,  1, 20, 0,  1, 18, 2, 0, 1, 32,
                             0, 0,  0, 10, 3, 1,  1,  28, 1, 1,  11, 0, 0,  4, 2, 0, 1 }
         << 9 << QList<int>();
+    // Column 16 lies past the columns the filter leaves on the transposed table: its copy
+    // changes nothing and must leave no step, not one that stays to redo and does nothing.
+    QTest::newRow("column past the filtered columns of a transposed table duplicated, edit")
+        << int(EDIT) << -1 << QList<quint32> { 18, 1, 0, 12, 10, 16, 0 } << 3 << QList<int>();
     // Transposed, a hidden row of the data is a column that leaves as its storage row, kept,
     // while the rows come back as new storage lines; the cell the earlier column removal
     // writes back lies in that storage row.
