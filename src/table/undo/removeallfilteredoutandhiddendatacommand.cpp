@@ -53,6 +53,8 @@ RemoveAllFilteredOutAndHiddenDataCommand::RemoveAllFilteredOutAndHiddenDataComma
     hiddenDisabledRows = model->hiddenDisabledRowBlocks;
     hiddenDisabledCols = model->hiddenDisabledColBlocks;
     filters = model->filters;
+    filteredOutRows = model->filteredOutRows;
+    filteredOutCols = model->filteredOutCols;
     model->tableData.getHiddenRows(concealedRows);
     model->tableData.getHiddenCols(concealedCols);
     std::sort(concealedRows.begin(), concealedRows.end());
@@ -393,8 +395,9 @@ void RemoveAllFilteredOutAndHiddenDataCommand::restoreLists()
     model->setHiddenCols(hiddenCols, false);
     model->setHiddenDisabledRows(hiddenDisabledRows, false);
     model->setHiddenDisabledCols(hiddenDisabledCols, false);
-    // Applying the filters conceals again what the filters and the restored lists conceal.
-    model->setFilters(filters, true, false);
+    // The lines the filters hid before, not what they hide of the data now: a line an edit
+    // added while they were shown must show again, or that edit's undo cannot take it back.
+    model->restoreFilterState(filters, filteredOutRows, filteredOutCols, true);
 }
 
 void RemoveAllFilteredOutAndHiddenDataCommand::redo()

@@ -177,14 +177,32 @@ void TestUndoSequence::knownSequencesUndoToTheLoadedTable_data()
     // changes nothing and must leave no step, not one that stays to redo and does nothing.
     QTest::newRow("column past the filtered columns of a transposed table duplicated, edit")
         << int(EDIT) << -1 << QList<quint32> { 18, 1, 0, 12, 10, 16, 0 } << 3 << QList<int>();
-    // Transposed, a hidden row of the data is a column that leaves as its storage row, kept,
-    // while the rows come back as new storage lines; the cell the earlier column removal
-    // writes back lies in that storage row.
     using K = UndoSequence::StepKind;
     const QList<int> removalKinds { int(K::EditCell),   int(K::EditRun),
                                     int(K::RemoveCols), int(K::RemoveRows),
                                     int(K::HideRow),    int(K::RemoveFilteredHidden),
                                     int(K::Transpose) };
+    // Every row filtered out, an edit adds a shown row, then the filtered-out rows go: the
+    // undo must hide the rows the filter hid, not filter anew and hide the added row too.
+    const QList<int> filterKinds { int(K::EditCell), int(K::EditRun), int(K::RemoveFilteredHidden),
+                                   int(K::Filter) };
+    const QList<quint32> rowAddedUnderFilter { 3, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2 };
+    QTest::newRow("row added under a filter, filtered rows removed, edit")
+        << int(EDIT) << -1 << rowAddedUnderFilter << 4 << filterKinds;
+    QTest::newRow("row added under a filter, filtered rows removed, stream edit")
+        << int(STREAM_EDIT) << -1 << rowAddedUnderFilter << 4 << filterKinds;
+    // Row 0 hidden while the table holds no row, then an edit makes it: the undo of a later
+    // removal applies the hidden list again and must not hide the row the edit made.
+    QList<int> everyRemovalKind = removalKinds;
+    everyRemovalKind.append(int(K::Filter));
+    const QList<quint32> hiddenPastTheData { 7, 1, 0, 5, 4, 0, 0, 0, 0, 1, 5 };
+    QTest::newRow("row hidden past the data, then made by an edit, edit")
+        << int(EDIT) << -1 << hiddenPastTheData << 5 << everyRemovalKind;
+    QTest::newRow("row hidden past the data, then made by an edit, stream edit")
+        << int(STREAM_EDIT) << -1 << hiddenPastTheData << 5 << everyRemovalKind;
+    // Transposed, a hidden row of the data is a column that leaves as its storage row, kept,
+    // while the rows come back as new storage lines; the cell the earlier column removal
+    // writes back lies in that storage row.
     const QList<quint32> hiddenRowTransposedOut { 0, 0, 0, 0, 0,  0, 0, 0, 1, 0, 0, 0, 0, 0, 0,
                                                   0, 0, 0, 4, 29, 2, 0, 0, 6, 0, 0, 0, 0, 5 };
     QTest::newRow("column removed, row hidden, transposed, filtered and hidden data removed, edit")
