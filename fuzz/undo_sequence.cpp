@@ -366,9 +366,10 @@ std::vector<Mix> mixes()
         { "growth, sorts, row removals and transpositions",
           { K::EditCell, K::EditRun, K::Transpose, K::Sort, K::RemoveRows } },
         { "every kind", allKinds() },
-        { "hidden rows and line removals, then their removal",
+        { "filters, hidden rows, line removals and transpositions, then the removal of what they "
+          "conceal",
           { K::EditCell, K::EditRun, K::RemoveCols, K::RemoveRows, K::HideRow,
-            K::RemoveFilteredHidden } },
+            K::RemoveFilteredHidden, K::Transpose, K::Filter } },
     };
 }
 
