@@ -200,6 +200,17 @@ void TestUndoSequence::knownSequencesUndoToTheLoadedTable_data()
         << int(EDIT) << -1 << hiddenPastTheData << 5 << everyRemovalKind;
     QTest::newRow("row hidden past the data, then made by an edit, stream edit")
         << int(STREAM_EDIT) << -1 << hiddenPastTheData << 5 << everyRemovalKind;
+    // The Stream Edit save writes a table without rows or without columns and reads it back:
+    // a line its hidden or filtered-out list names past what it read must not be hidden when
+    // an edit makes it and a later undo applies the lists again.
+    QTest::newRow("hidden column past the data saved, then made by an edit, stream edit")
+        << int(STREAM_EDIT) << 10 << QList<quint32> { 0, 0, 0, 0, 4, 0, 4, 0, 7, 1, 0, 6, 5,
+                                                      2, 4, 0, 4, 0, 6, 1, 0, 0, 0, 1, 0, 2 }
+        << 12 << everyRemovalKind;
+    QTest::newRow("filtered-out column past the data saved, then made by an edit, stream edit")
+        << int(STREAM_EDIT) << 10 << QList<quint32> { 4, 0, 7, 1, 0, 6, 4, 0, 5, 4, 0, 4, 0,
+                                                      7, 1, 0, 6, 2, 0, 0, 0, 0, 0, 1, 5 }
+        << 12 << everyRemovalKind;
     // Transposed, a hidden row of the data is a column that leaves as its storage row, kept,
     // while the rows come back as new storage lines; the cell the earlier column removal
     // writes back lies in that storage row.
