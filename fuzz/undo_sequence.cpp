@@ -3,7 +3,6 @@
 #include "table/model/tablemodel.h"
 #include "table/undo/applyfilterscommand.h"
 #include "table/undo/applyhiddenrowscommand.h"
-#include "table/undo/removeallfilteredoutandhiddendatacommand.h"
 #include "table/undo/cellcontentscommand.h"
 #include "table/undo/duplicatecolscommand.h"
 #include "table/undo/duplicaterowscommand.h"
@@ -13,6 +12,7 @@
 #include "table/undo/movecolsrelativecommand.h"
 #include "table/undo/moverowsabsolutecommand.h"
 #include "table/undo/moverowsrelativecommand.h"
+#include "table/undo/removeallfilteredoutandhiddendatacommand.h"
 #include "table/undo/removecolscommand.h"
 #include "table/undo/removeemptyrowscolsatendcommand.h"
 #include "table/undo/removerowscommand.h"
@@ -319,8 +319,8 @@ QByteArray fileBytes(const QString &path)
 }
 
 // Both stop at a step that does not run (a stopped run stays where it was): the empty text
-// when all ran, else the step that stayed. Redo goes up to index only: a step whose first run
-// stopped stays above the last one that ran, and is no step of the sequence.
+// when all ran, else the step that stayed. A step whose first run was refused is no step, so
+// redo goes up to the last step there is.
 QString undoAll(UndoPusher &pusher)
 {
     while (pusher.stack().canUndo()) {
@@ -332,9 +332,9 @@ QString undoAll(UndoPusher &pusher)
     return {};
 }
 
-QString redoAll(UndoPusher &pusher, int index)
+QString redoAll(UndoPusher &pusher)
 {
-    while (pusher.stack().index() < index) {
+    while (pusher.stack().canRedo()) {
         const int before = pusher.stack().index();
         pusher.redo();
         if (pusher.stack().index() == before)
@@ -366,9 +366,10 @@ std::vector<Mix> mixes()
         { "growth, sorts, row removals and transpositions",
           { K::EditCell, K::EditRun, K::Transpose, K::Sort, K::RemoveRows } },
         { "every kind", allKinds() },
-        { "hidden rows and line removals, then their removal",
+        { "filters, hidden rows, line removals and transpositions, then the removal of what they "
+          "conceal",
           { K::EditCell, K::EditRun, K::RemoveCols, K::RemoveRows, K::HideRow,
-            K::RemoveFilteredHidden } },
+            K::RemoveFilteredHidden, K::Transpose, K::Filter } },
     };
 }
 
@@ -463,7 +464,6 @@ Outcome run(const QString &folder, const Options &options, const Choose &choose)
     }
 
     const Snapshot after = Snapshot::of(model);
-    const int lastRan = pusher.stack().index();
     for (auto it = befores.rbegin(); it != befores.rend() && pusher.stack().canUndo(); ++it) {
         pusher.undo();
         const QString difference = Snapshot::of(model).difference(it->second);
@@ -479,7 +479,7 @@ Outcome run(const QString &folder, const Options &options, const Choose &choose)
         outcome.failure = QStringLiteral("after undo all: ") + difference;
         return outcome;
     }
-    difference = redoAll(pusher, lastRan);
+    difference = redoAll(pusher);
     if (difference.isEmpty())
         difference = Snapshot::of(model).difference(after);
     if (!difference.isEmpty()) {

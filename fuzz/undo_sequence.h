@@ -55,8 +55,7 @@ struct Mix
 
 // The sets the randomised test and the fuzz target run: their sequences all hold. Other
 // combinations (row and column removals with transposition, and kinds across the sets) still
-// lose or add cells and are not among them yet; so does the removal of filtered-out and hidden
-// data beside filters or transposition.
+// lose or add cells and are not among them yet.
 std::vector<Mix> mixes();
 
 struct Options

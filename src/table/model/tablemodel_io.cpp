@@ -233,6 +233,18 @@ void TableModel::onSaveFinished(const QString &path)
     if (tableData.saveError.isEmpty()) {
         fileRowCount = tableData.getDataRowCount();
         fileColCount = tableData.getDataColCount();
+        // A Stream Edit save reads back what it wrote, which may hold fewer lines: a hidden or
+        // filtered-out line listed past them names nothing, and applied again later it would
+        // hide the line an edit makes there.
+        const auto dropBeyond = [](std::vector<int> &hidden, int count) {
+            hidden.erase(std::remove_if(hidden.begin(), hidden.end(),
+                                        [count](int line) { return line >= count; }),
+                         hidden.end());
+        };
+        for (std::vector<int> *rows : { &hiddenRows, &filteredOutRows })
+            dropBeyond(*rows, getDataRowCount());
+        for (std::vector<int> *cols : { &hiddenCols, &filteredOutCols })
+            dropBeyond(*cols, getDataColCount());
     }
     Q_EMIT saveFinishedSignal(path);
 }

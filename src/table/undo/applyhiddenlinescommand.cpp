@@ -20,6 +20,12 @@ ApplyHiddenLinesCommand::ApplyHiddenLinesCommand(Axis lines, TableModel *model, 
         return;
     }
     const LineAxis axis(model, rows);
+    // Only a line of the data can be concealed. Listed past it, a line stays shown, until an
+    // edit makes it data and a later undo that applies the list again hides it unasked.
+    const int dataLines = axis.dataCount();
+    hiddenAfter.erase(std::remove_if(hiddenAfter.begin(), hiddenAfter.end(),
+                                     [dataLines](int line) { return line >= dataLines; }),
+                      hiddenAfter.end());
     hiddenAfterVisible.reserve(hiddenAfter.size());
     for (int line : hiddenAfter)
         hiddenAfterVisible.push_back(line < 0 ? -1 : axis.visibleIndex(line, false));

@@ -102,9 +102,10 @@ void DuplicateColsCommand::restoreBefore()
 void DuplicateColsCommand::redoLines()
 {
     applied = false;
+    stoppedByUser = false;
     if (!(large ? redoLarge() : redoSmall())) {
-        // Every inserted column is out again; the pusher's undo only clears the flag.
-        stopAsCancelled();
+        // Every inserted column is out again.
+        stopUnchanged(stoppedByUser);
         return;
     }
     finishRedo();
@@ -124,6 +125,7 @@ bool DuplicateColsCommand::redoLarge()
     for (int point : insertionPoints)
         blocks.emplace_back(point, count);
     if (!model->insertColsByBlocks(blocks, true)) {
+        stoppedByUser = model->isCellOperationCanceled();
         model->closeCellOperation();
         return false;
     }
@@ -142,6 +144,7 @@ bool DuplicateColsCommand::redoLarge()
         model->showCols(targets);
     }
     if (!copied) {
+        stoppedByUser = model->isCellOperationCanceled();
         model->showCols(targets);
         model->removeBlocks(copies, false);
         freeStorage(ids, false);
@@ -174,6 +177,7 @@ bool DuplicateColsCommand::redoSmall()
     model->hideCols(targets);
     const bool written = model->setDuplicateColsData(targets, capturedContents, progress, false)
         && !model->isCellOperationCanceled();
+    stoppedByUser = model->isCellOperationCanceled();
     model->showCols(targets);
     const bool shown = written
         && model->insertColumnsDisplayOnly(model->columnCount(), int(destinationCols.size()));

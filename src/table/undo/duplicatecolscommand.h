@@ -34,6 +34,8 @@ protected:
     void closeUndoOperation() override;
 
 private:
+    // Whether the last run stopped at the user's Cancel rather than of itself.
+    bool stoppedByUser = false;
     bool redoLarge();
     bool redoSmall();
     void finishRedo();

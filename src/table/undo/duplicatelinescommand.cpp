@@ -148,7 +148,17 @@ void DuplicateLinesCommand::redo()
         cancelled = false;
         return;
     }
+    firstRun = !ranBefore;
+    ranBefore = true;
     redoLines();
+}
+
+void DuplicateLinesCommand::stopUnchanged(bool byUser)
+{
+    if (firstRun && !byUser)
+        refused = true;
+    else
+        stopAsCancelled();
 }
 
 bool DuplicateLinesCommand::insertEmptyLines()

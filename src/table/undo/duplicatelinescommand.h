@@ -63,6 +63,14 @@ protected:
     int selectedCount() const { return int(newPositions.size()); }
     // Ends a run that did not happen or left lines to remove: the pusher takes it back.
     void stopAsCancelled() { cancelled = true; }
+    // Ends a run that left the table as it was. A first run that failed of itself is refused:
+    // kept, it would stay in the history as a redo that does nothing. After a Cancel, or in a
+    // later run, it ends as cancelled, which the pusher's opposite run only clears.
+    void stopUnchanged(bool byUser);
 
     bool rows = true;
+
+private:
+    bool firstRun = true;
+    bool ranBefore = false;
 };

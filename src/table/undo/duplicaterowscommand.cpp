@@ -27,12 +27,13 @@ void DuplicateRowsCommand::redoLines()
                 blocks.emplace_back(point, count);
         }
         if (!model->insertRowsByBlocks(blocks, true)) {
+            const bool byUser = model->isCellOperationCanceled();
             model->closeCellOperation();
-            stopAsCancelled();
+            stopUnchanged(byUser);
             return;
         }
     } else if (!insertEmptyLines()) {
-        stopAsCancelled();
+        stopUnchanged(false);
         return;
     }
     applied = true;

@@ -53,6 +53,8 @@ RemoveAllFilteredOutAndHiddenDataCommand::RemoveAllFilteredOutAndHiddenDataComma
     hiddenDisabledRows = model->hiddenDisabledRowBlocks;
     hiddenDisabledCols = model->hiddenDisabledColBlocks;
     filters = model->filters;
+    filteredOutRows = model->filteredOutRows;
+    filteredOutCols = model->filteredOutCols;
     model->tableData.getHiddenRows(concealedRows);
     model->tableData.getHiddenCols(concealedCols);
     std::sort(concealedRows.begin(), concealedRows.end());
@@ -122,22 +124,33 @@ RemoveAllFilteredOutAndHiddenDataCommand::RemoveAllFilteredOutAndHiddenDataComma
             model->progressPlan.nextProgressStep();
             model->updateProgress(0.0f);
         }
-        if (!model->captureRemovedColsData(removedCols, concealedCols, profiles, works, true,
-                                           operationOpen)
+        if (!model->captureRemovedColsData(removedCols, concealedCols, profiles, works,
+                                           model->saveAfterEachEdit, operationOpen)
             || removedCols.size() != concealedCols.size()
             || (operationOpen && model->isCellOperationCanceled())) {
             invalidate();
             return;
         }
     }
-    // The rows come back into a table without these columns, which follow them.
+    // The rows come back into a table without these columns, which follow them. A column
+    // of a transposed table leaves as its storage row, kept, while a row comes back as a new
+    // storage line: the row keeps its cell of such a column as one it writes into a line out
+    // of the table, or the column would come back without it.
     if (!concealedCols.empty()) {
         for (RemovedRowData &record : removedRows) {
             std::vector<CharVec> kept;
             kept.reserve(record.cells.size());
             for (std::size_t col = 0; col < record.cells.size(); ++col) {
-                if (!std::binary_search(concealedCols.begin(), concealedCols.end(), int(col)))
+                const auto column
+                    = std::lower_bound(concealedCols.begin(), concealedCols.end(), int(col));
+                if (column == concealedCols.end() || *column != int(col)) {
                     kept.push_back(std::move(record.cells[col]));
+                    continue;
+                }
+                const RemovedColData &out
+                    = removedCols[std::size_t(column - concealedCols.begin())];
+                if (out.kind == 3 && record.kind == 0 && !record.cells[col].empty())
+                    record.unlinkedCells.emplace_back(out.storageCol, std::move(record.cells[col]));
             }
             record.cells = std::move(kept);
         }
@@ -356,7 +369,10 @@ bool RemoveAllFilteredOutAndHiddenDataCommand::restoreCols()
         back = int(records.size());
     } else {
         for (const RemovedColData &record : records) {
-            if (!model->insertDataCol(record.rawCol, record.cells)) {
+            const bool in = record.kind == 3
+                ? model->tableData.reinsertRawRow(record.rawCol, record.storageCol, true)
+                : model->insertDataCol(record.rawCol, record.cells);
+            if (!in) {
                 done = false;
                 break;
             }
@@ -379,8 +395,9 @@ void RemoveAllFilteredOutAndHiddenDataCommand::restoreLists()
     model->setHiddenCols(hiddenCols, false);
     model->setHiddenDisabledRows(hiddenDisabledRows, false);
     model->setHiddenDisabledCols(hiddenDisabledCols, false);
-    // Applying the filters conceals again what the filters and the restored lists conceal.
-    model->setFilters(filters, true, false);
+    // The lines the filters hid before, not what they hide of the data now: a line an edit
+    // added while they were shown must show again, or that edit's undo cannot take it back.
+    model->restoreFilterState(filters, filteredOutRows, filteredOutCols, true);
 }
 
 void RemoveAllFilteredOutAndHiddenDataCommand::redo()

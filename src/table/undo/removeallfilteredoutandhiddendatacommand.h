@@ -26,6 +26,8 @@ public:
     IntPairVec hiddenDisabledRows;
     IntPairVec hiddenDisabledCols;
     std::vector<FilterData> filters;
+    std::vector<int> filteredOutRows;
+    std::vector<int> filteredOutCols;
     std::vector<int> concealedRows;
     std::vector<int> concealedCols;
     IntPairVec concealedRowRuns;

@@ -274,18 +274,22 @@ void TestUndoDuplicate::failedStageLeavesTheTableUnchanged_data()
 {
     QTest::addColumn<bool>("rows");
     QTest::addColumn<QString>("stage");
-    QTest::newRow("rows, insertion in preview mode") << true << QStringLiteral("insert");
-    QTest::newRow("rows, copy") << true << QStringLiteral("copy");
+    // Steps in the history after the push: a run that changed nothing leaves none; rows
+    // half copied are taken back and stay above the index, as a cancelled run does.
+    QTest::addColumn<int>("steps");
+    QTest::newRow("rows, insertion in preview mode") << true << QStringLiteral("insert") << 1;
+    QTest::newRow("rows, copy") << true << QStringLiteral("copy") << 2;
     QTest::newRow("small rows, insertion in preview mode")
-        << true << QStringLiteral("small insert");
-    QTest::newRow("columns, insertion in preview mode") << false << QStringLiteral("insert");
-    QTest::newRow("columns, copy") << false << QStringLiteral("copy");
+        << true << QStringLiteral("small insert") << 1;
+    QTest::newRow("columns, insertion in preview mode") << false << QStringLiteral("insert") << 1;
+    QTest::newRow("columns, copy") << false << QStringLiteral("copy") << 1;
 }
 
 void TestUndoDuplicate::failedStageLeavesTheTableUnchanged()
 {
     QFETCH(bool, rows);
     QFETCH(QString, stage);
+    QFETCH(int, steps);
     RowsTable table;
     TableModel &model = table.model;
     model.setSelection(RangeVector { cellAt(1, 1, true) }, true, false);
@@ -304,9 +308,8 @@ void TestUndoDuplicate::failedStageLeavesTheTableUnchanged()
     QVERIFY(!table.pusher.push(command));
     model.duplicateByRawPairsFailHook = {};
     model.setPreviewMode(false);
-    QVERIFY(!command->cancelled);
-    QVERIFY(!command->valid);
     QCOMPARE(table.pusher.stack().index(), 1);
+    QCOMPARE(table.pusher.stack().count(), steps);
     QVERIFY(table.pusher.isClean());
     QVERIFY(!model.progressDialog);
     const ReorderSnapshot after(model);
