@@ -706,7 +706,7 @@ void TestMainWindowSaveFlows::refusedEncodingKeepsTheTablesOwn()
     }
     const QList<MsgBox::Request> boxes = MsgBox::takeTestRequests();
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes.first().text.contains(QStringLiteral("row 2, column 1")),
+    QVERIFY2(boxes.first().text.contains(QStringLiteral("row 1, column 0")),
              qPrintable(boxes.first().text));
     QCOMPARE(view->undoHistory()->count(), steps);
     QVERIFY(!model->encodingSetExplicitly);

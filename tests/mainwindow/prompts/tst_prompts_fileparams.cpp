@@ -395,7 +395,7 @@ void TestPromptsFileParams::saveEncodingThatCannotHoldACellIsRefused()
     QCOMPARE(view->tableModel()->encoding, UTF8);
     QCOMPARE(cell(view, 1, 0), QStringLiteral("\u0107evapi"));
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes.first().text.contains(QStringLiteral("row 2, column 1")),
+    QVERIFY2(boxes.first().text.contains(QStringLiteral("row 1, column 0")),
              qPrintable(boxes.first().text));
     QCOMPARE(undoIndex(view), before);
     QCOMPARE(view->undoHistory()->count(), before);

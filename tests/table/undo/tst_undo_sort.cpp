@@ -131,8 +131,13 @@ void TestUndoSort::cancelWhileIndexingLeavesNoEntry()
 {
     QFETCH(QString, when);
     UndoFixture fixture;
-    // Large enough for the index computation to report many times.
-    const QString path = fixture.write(QStringLiteral("long.csv"), UndoFixture::gridCsv(100000, 1));
+    // Large enough for the index computation to report many times. Numbers among the texts
+    // keep the sort on its comparisons, which report as they go; texts of one kind alone are
+    // ordered by their prefixes without a report.
+    QByteArray csv;
+    for (int row = 0; row < 100000; ++row)
+        csv += (row % 2 ? "x" : "") + QByteArray::number((row * 7919) % 100000) + '\n';
+    const QString path = fixture.write(QStringLiteral("long.csv"), csv);
     int reports = 0;
     {
         TableModel model(true);
