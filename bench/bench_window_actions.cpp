@@ -12,6 +12,7 @@
 #include "benchsupport.h"
 #include "core/threadpool.h"
 #include "csvgenerator.h"
+#include "generatedtable.h"
 #include "windowbench.h"
 
 #include "launcher/launcher.h"
@@ -117,10 +118,8 @@ public:
     {
         HeaderView *header = view()->horizontalHeaderView();
         Step step(name);
-        const QPoint centre(header->sectionViewportPosition(column)
-                                + header->sectionSize(column) / 2,
-                            header->viewport()->height() / 2);
-        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {},
+                           WindowBench::sectionCentre(*header, column));
         const bool ok = runUntil([&] { return model()->colSortIndicator.index == column && idle(); });
         step.report(ok);
         return ok;
@@ -129,22 +128,6 @@ public:
 private:
     MainWindow &window;
 };
-
-bool generate(const QString &path, int columns, qint64 bytes, qint64 rows, qint64 &written)
-{
-    CsvGeneratorOptions options;
-    options.seed = 7;
-    options.columns = columns;
-    options.targetBytes = rows > 0 ? qint64(1) << 40 : bytes;
-    options.targetRows = rows;
-    CsvGenerator generator(options);
-    if (!generator.writeToFile(path))
-        return false;
-    written = generator.rowsGenerated();
-    std::printf("table %s: %.1f MiB, %lld rows x %d columns\n", qPrintable(QFileInfo(path).fileName()),
-                BenchSupport::mib(double(QFileInfo(path).size())), written, columns);
-    return true;
-}
 
 } // namespace
 
@@ -171,8 +154,8 @@ int main(int argc, char *argv[])
     const QString narrow = dir.filePath(QStringLiteral("narrow.csv"));
     qint64 wideRows = 0;
     qint64 narrowRows = 0;
-    if (!dir.isValid() || !generate(wide, 10, mebibytes << 20, 0, wideRows)
-        || !generate(narrow, 5, 0, structureRows, narrowRows)) {
+    if (!dir.isValid() || !WindowBench::generateTable(wide, 10, mebibytes << 20, 0, 7, wideRows)
+        || !WindowBench::generateTable(narrow, 5, 0, structureRows, 7, narrowRows)) {
         std::fprintf(stderr, "the tables could not be generated\n");
         return 1;
     }

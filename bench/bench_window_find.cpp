@@ -13,6 +13,7 @@
 #include "core/fileopenoptions.h"
 #include "core/threadpool.h"
 #include "csvgenerator.h"
+#include "generatedtable.h"
 #include "windowbench.h"
 
 #include "find/findreplacewidget.h"
@@ -99,10 +100,8 @@ public:
     {
         HeaderView *header = view()->horizontalHeaderView();
         Step step(name);
-        const QPoint centre(header->sectionViewportPosition(column)
-                                + header->sectionSize(column) / 2,
-                            header->viewport()->height() / 2);
-        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {},
+                           WindowBench::sectionCentre(*header, column));
         const bool ok
             = runUntil([&] { return model()->colSortIndicator.index == column && idle(); });
         step.report(ok);
@@ -112,23 +111,6 @@ public:
 private:
     MainWindow &window;
 };
-
-bool generate(const QString &path, int columns, qint64 bytes, qint64 rows, qint64 &written)
-{
-    CsvGeneratorOptions options;
-    options.seed = 11;
-    options.columns = columns;
-    options.targetBytes = rows > 0 ? qint64(1) << 40 : bytes;
-    options.targetRows = rows;
-    CsvGenerator generator(options);
-    if (!generator.writeToFile(path))
-        return false;
-    written = generator.rowsGenerated();
-    std::printf("table %s: %.1f MiB, %lld rows x %d columns\n",
-                qPrintable(QFileInfo(path).fileName()),
-                BenchSupport::mib(double(QFileInfo(path).size())), written, columns);
-    return true;
-}
 
 // Sorted by its first column, the storage's rows are walked out of their stored order.
 bool findInSortedTable(FindActions &actions, const QString &path, qint64 rows,
@@ -172,10 +154,10 @@ int main(int argc, char *argv[])
     qint64 allRows = 0;
     qint64 fifthRows = 0;
     qint64 bigRows = 0;
-    if (!dir.isValid() || !generate(all, 5, 0, rows, allRows)
-        || !generate(fifth, 5, 0, std::max<qint64>(rows / 5, 2), fifthRows)
-        || !generate(big, 10, mebibytes << 20, 0, bigRows) || !QFile::copy(big, streamed)
-        || !QFile::copy(fifth, fifthStreamed)) {
+    if (!dir.isValid() || !WindowBench::generateTable(all, 5, 0, rows, 11, allRows)
+        || !WindowBench::generateTable(fifth, 5, 0, std::max<qint64>(rows / 5, 2), 11, fifthRows)
+        || !WindowBench::generateTable(big, 10, mebibytes << 20, 0, 11, bigRows)
+        || !QFile::copy(big, streamed) || !QFile::copy(fifth, fifthStreamed)) {
         std::fprintf(stderr, "the tables could not be generated\n");
         return 1;
     }

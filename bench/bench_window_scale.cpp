@@ -38,13 +38,8 @@ constexpr int columns = 10;
 constexpr int sortedColumn = 1;
 
 using WindowBench::runUntil;
+using WindowBench::sectionCentre;
 using WindowBench::Step;
-
-QPoint sectionCentre(const QHeaderView &header, int section)
-{
-    return QPoint(header.sectionViewportPosition(section) + header.sectionSize(section) / 2,
-                  header.viewport()->height() / 2);
-}
 
 } // namespace
 

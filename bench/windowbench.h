@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHeaderView>
+#include <QPoint>
 #include <QTimer>
 
 #include <algorithm>
@@ -57,6 +59,13 @@ inline bool runUntil(const std::function<bool()> &done)
     if (!done())
         loop.exec();
     return done();
+}
+
+// Where a click on the header's section lands: its middle, as the user aims.
+inline QPoint sectionCentre(const QHeaderView &header, int section)
+{
+    return QPoint(header.sectionViewportPosition(section) + header.sectionSize(section) / 2,
+                  header.viewport()->height() / 2);
 }
 
 // One timed step: its time and its longest GUI-thread stop, printed by report.
