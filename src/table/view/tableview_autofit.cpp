@@ -29,8 +29,6 @@ constexpr qint64 reportIntervalMs = 100;
 constexpr int columnMargin = 12;
 constexpr int rowMargin = 8;
 constexpr int maxCandidates = 5;
-// Applied sizes are checked against the report interval once per this many sections.
-constexpr std::size_t appliedSliceSections = 1024;
 
 // The length of the longest line, lines split at line feeds, in UTF-16 code units.
 int longestLineLength(QStringView text)
@@ -228,22 +226,12 @@ bool TableView::fitWholeTable(Axis axis)
         autoFitAccepted = false;
         return false;
     }
-    // A fit of its own opens its operation only once it has run long enough to report: until
-    // the first report no event is handled, so disabling every window (whose cost grows with
-    // the tables open) would buy nothing for the many small fits of a multi-file open.
-    bool ownOperation = false;
-    const bool nested = m->progressDialog;
-    auto openOperation = [&] {
-        if (nested || ownOperation)
-            return;
-        ownOperation = true;
+    const bool ownOperation = !m->progressDialog;
+    if (ownOperation)
         m->initCellOperation(rows ? tr("Auto-fitting row heights...")
                                   : tr("Auto-fitting column widths..."),
                              {}, false, true);
-        m->progressPlan.nextProgressStep();
-    };
-    if (nested)
-        m->progressPlan.nextProgressStep();
+    m->progressPlan.nextProgressStep();
 
     QPointer<TableView> self(this);
     const int count = rows ? m->rowCount() : m->columnCount();
@@ -252,7 +240,6 @@ bool TableView::fitWholeTable(Axis axis)
     qint64 lastReport = autoFitNow();
     for (int i = 0; i < count; ++i) {
         if (autoFitNow() - lastReport >= reportIntervalMs) {
-            openOperation();
             m->updateProgress(0.9f * fractionOf(i, count));
             QApplication::processEvents();
             // Other slots of the view ran meanwhile; one of them may have closed it.
@@ -268,12 +255,8 @@ bool TableView::fitWholeTable(Axis axis)
             = rows ? computeAutoFitRowHeight(i) : computeAutoFitColumnWidth(i, precision, -1);
     }
     bool accepted = false;
-    if (!cancelled && !m->isCellOperationCanceled()) {
-        // Applying yields to events between its slices, which only a longer list has.
-        if (sizes.size() > appliedSliceSections)
-            openOperation();
+    if (!cancelled && !m->isCellOperationCanceled())
         accepted = applySectionSizes(sizes, axis);
-    }
     if (!self || !m)
         return false;
     autoFitAccepted = accepted;
@@ -343,8 +326,7 @@ bool TableView::applySectionSizes(const std::vector<int> &sizes, Axis axis)
         const qint64 sliceStart = autoFitNow();
         std::size_t applied = 0;
         for (; next < n; ++next) {
-            if (next % appliedSliceSections == 0 && applied > 0
-                && autoFitNow() - sliceStart >= reportIntervalMs)
+            if (next % 1024 == 0 && applied > 0 && autoFitNow() - sliceStart >= reportIntervalMs)
                 break;
             const int section = int(next);
             const int size = sizes[next];

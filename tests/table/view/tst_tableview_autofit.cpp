@@ -10,8 +10,6 @@
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
 
-#include <optional>
-
 namespace {
 
 // Every check of the 100 ms is due: each reading is a second after the last.
@@ -26,33 +24,6 @@ public:
 
 private:
     qint64 now = 0;
-};
-
-// No check of the 100 ms is ever due: the fit never reports.
-class StillClock
-{
-public:
-    StillClock()
-    {
-        TableView::setAutoFitClock([] { return qint64(0); });
-    }
-    ~StillClock() { TableView::setAutoFitClock({}); }
-};
-
-// How often a widget was disabled or enabled.
-class EnabledChangeCounter : public QObject
-{
-public:
-    explicit EnabledChangeCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int changes = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::EnabledChange)
-            ++changes;
-        return false;
-    }
 };
 
 // Question answered and check box state: with the seam, the observer ticks the box.
@@ -109,8 +80,6 @@ private Q_SLOTS:
     void largeFileQuestion();
     void cancelledRowAutoFitSwitchLeavesEverything();
     void cancelledWholeTableFitRestoresSizes();
-    void windowsDisabledOnlyOnceTheFitReports_data();
-    void windowsDisabledOnlyOnceTheFitReports();
     void fitWaitsForFirstSettings();
     void fitWaitsForOpenGate();
     void targetedFitUsesOnlyListedColumns();
@@ -346,40 +315,6 @@ void TestTableViewAutoFit::cancelledWholeTableFitRestoresSizes()
     QCOMPARE(f.view.rowHeight(0), 24);
     QCOMPARE(f.view.rowHeight(2000), 24);
     QCOMPARE(f.view.columnWidth(0), 300);
-}
-
-void TestTableViewAutoFit::windowsDisabledOnlyOnceTheFitReports_data()
-{
-    QTest::addColumn<bool>("reports");
-    QTest::newRow("a fit done before its first report") << false;
-    QTest::newRow("a fit that reports its progress") << true;
-}
-
-// Disabling every window costs as much as the widgets of all open tables, so the short fit
-// of each table of a multi-file open must not do it.
-void TestTableViewAutoFit::windowsDisabledOnlyOnceTheFitReports()
-{
-    QFETCH(bool, reports);
-    SizingFixture f(QByteArray(60, 'w') + "," + QByteArray(30, 'v') + "\n");
-    const int before = f.view.columnWidth(0);
-    std::optional<DueClock> due;
-    std::optional<StillClock> still;
-    if (reports)
-        due.emplace();
-    else
-        still.emplace();
-    EnabledChangeCounter counter(&f.view);
-    QList<bool> enabledAtReport;
-    QObject::connect(f.model, &TableModel::updateProgressSignal, f.model,
-                     [&] { enabledAtReport.append(f.view.isEnabled()); });
-    f.view.resizeColumnsToContents();
-    QVERIFY(f.view.columnWidth(0) != before);
-    QVERIFY(f.view.isEnabled());
-    QVERIFY(!f.model->progressDialog);
-    QCOMPARE(counter.changes, reports ? 2 : 0);
-    // The measuring reports with every window disabled; applying the sizes then reports too.
-    QVERIFY(!enabledAtReport.isEmpty());
-    QCOMPARE(enabledAtReport.constFirst(), !reports);
 }
 
 void TestTableViewAutoFit::fitWaitsForFirstSettings()
