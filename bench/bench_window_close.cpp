@@ -3,8 +3,8 @@
 // of 5 rows x 3 columns (1,000 by default, the most a restored session gives one pane) are
 // spread over --panes panes (1 by default); three of them have an unsaved edit, each asked
 // about and answered "Don't Save".
-// Usage: zbrx_bench_window_close [--tabs N] [--panes N] [--threads N] (every core by default,
-// --threads 1 for the one-thread figures)
+// Usage: zbrx_bench_window_close [--tabs N] [--panes N] [--batch N] [--threads N] (every core
+// by default, --threads 1 for the one-thread figures)
 
 #include "benchsupport.h"
 #include "core/threadpool.h"
@@ -46,9 +46,11 @@ int main(int argc, char *argv[])
     qint64 tabs = 1000;
     qint64 panes = 1;
     int threads = 0;
+    qint64 batch = 1;
     if (!BenchSupport::Options("zbrx_bench_window_close")
              .number("--tabs", tabs, edited, 5000)
              .number("--panes", panes, 1, 16)
+             .number("--batch", batch, 1, 5000)
              .threads(threads)
              .read(QApplication::arguments().mid(1)))
         return 2;
@@ -75,11 +77,19 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QList<PaneView *> grid = window->paneViews();
-    WindowBench::Step open("open the tables");
+    // Each open names --batch files (one by default), as a selection of many files in the
+    // open dialog does; the opens go to the panes in turn.
+    std::vector<QStringList> opens;
     for (int i = 0; i < tabs; ++i) {
-        window->setActivePane(grid.at(i % grid.size()));
-        if (!window->openFiles({ files.at(i) })) {
-            std::fprintf(stderr, "%s did not open\n", qPrintable(files.at(i)));
+        if (i % batch == 0)
+            opens.push_back({});
+        opens.back().append(files.at(i));
+    }
+    WindowBench::Step open(batch > 1 ? "open the tables, many in each open" : "open the tables");
+    for (size_t i = 0; i < opens.size(); ++i) {
+        window->setActivePane(grid.at(qsizetype(i % size_t(grid.size()))));
+        if (!window->openFiles(opens.at(i))) {
+            std::fprintf(stderr, "%s did not open\n", qPrintable(opens.at(i).join(u' ')));
             return 1;
         }
     }
