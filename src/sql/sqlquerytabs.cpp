@@ -258,10 +258,13 @@ void SqlQueryEditorWidget::onEditorContentsChanged()
 {
     if (loadingTab || codeEditor()->signalsBlocked())
         return;
+    QTextDocument *document = codeEditor()->document();
+    // The blank editor set blank again is no edit, and opens no tab.
+    if (!isValidTab(tabs.current()) && document->isEmpty())
+        return;
     // A new tab takes the whole text once; later keys only mark it behind.
     ensureCurrentTab();
     textState.edited();
-    QTextDocument *document = codeEditor()->document();
     if (!document->isUndoAvailable()) {
         // No step to undo: the whole text was set, or undone back to where it was loaded, and
         // the document's modified state tells nothing, so the tab takes the text once.
