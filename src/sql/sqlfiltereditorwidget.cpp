@@ -93,7 +93,6 @@ SqlFilterEditorWidget::SqlFilterEditorWidget(const Settings &settings,
             &SqlFilterEditorWidget::saveCurrentFilter);
     buildLayout();
 
-    lastEditorText = editor->toPlainText();
     connect(editor->document(), &QTextDocument::contentsChanged, this,
             &SqlFilterEditorWidget::onEditorContentsChanged);
     connect(nameEdit, &QLineEdit::textChanged, this, &SqlFilterEditorWidget::onNameChanged);
@@ -176,8 +175,13 @@ void SqlFilterEditorWidget::loadIntoFields(const QString *name, const QString *c
     loadingTab = true;
     if (name && nameEdit)
         nameEdit->setText(*name);
-    if (condition)
+    if (condition) {
         codeEditor()->setPlainText(*condition);
+        const SqlFilterTab *tab
+            = isValidTab(tabs.current()) ? &tabs[size_t(tabs.current())] : nullptr;
+        textState.loaded(codeEditor()->document(),
+                         tab && !sameText(tab->whereText, tab->savedWhereText));
+    }
     loadingTab = wasLoading;
 }
 
@@ -185,8 +189,27 @@ SqlFilterTab SqlFilterEditorWidget::captureCurrentTab() const
 {
     SqlFilterTab tab = isValidTab(tabs.current()) ? tabs[size_t(tabs.current())] : SqlFilterTab();
     tab.name = nameEdit ? nameEdit->text().trimmed() : QString();
-    tab.whereText = whereText();
+    if (textState.isStale() || !isValidTab(tabs.current()))
+        tab.whereText = whereText();
     return tab;
+}
+
+void SqlFilterEditorWidget::catchUpCurrentText() const
+{
+    if (!textState.isStale() || !isValidTab(tabs.current()) || loadingTab)
+        return;
+    tabs[size_t(tabs.current())].whereText = whereText();
+    textState.caughtUp();
+}
+
+bool SqlFilterEditorWidget::tabLooksDirty(int index) const
+{
+    if (!isValidTab(index))
+        return false;
+    const SqlFilterTab &tab = tabs[size_t(index)];
+    if (index != tabs.current() || !textState.isStale())
+        return tab.isDirty();
+    return !sameText(tab.name, tab.savedName) || textState.looksModified(codeEditor()->document());
 }
 
 void SqlFilterEditorWidget::syncCurrentTab()
@@ -194,6 +217,7 @@ void SqlFilterEditorWidget::syncCurrentTab()
     if (loadingTab || !isValidTab(tabs.current()))
         return;
     tabs[size_t(tabs.current())] = captureCurrentTab();
+    textState.caughtUp();
     refreshTab(tabs.current());
 }
 
@@ -209,7 +233,7 @@ void SqlFilterEditorWidget::refreshTab(int index)
 
 void SqlFilterEditorWidget::updateTabCloseButton(int index)
 {
-    updateEditorTabCloseButton(tabBar, index, !isValidTab(index) || !tabs[size_t(index)].isDirty(),
+    updateEditorTabCloseButton(tabBar, index, !tabLooksDirty(index),
                                [this](int closing) { closeTab(closing, false); });
 }
 
@@ -342,14 +366,25 @@ bool SqlFilterEditorWidget::closeTab(int index, bool force)
 
 void SqlFilterEditorWidget::onEditorContentsChanged()
 {
-    const QString text = codeEditor()->toPlainText();
-    if (text == lastEditorText)
-        return;
-    lastEditorText = text;
     if (loadingTab || codeEditor()->signalsBlocked())
         return;
+    QTextDocument *document = codeEditor()->document();
+    // The blank editor set blank again is no edit, and opens no tab.
+    if (!isValidTab(tabs.current()) && document->isEmpty())
+        return;
+    // A new tab takes the whole text once; later keys only mark it behind.
     ensureCurrentTab();
-    syncCurrentTab();
+    textState.edited();
+    if (!document->isUndoAvailable()) {
+        // No step to undo: the whole text was set, or undone back to where it was loaded, and
+        // the document's modified state tells nothing, so the tab takes the text once.
+        syncCurrentTab();
+        const SqlFilterTab &tab = tabs[size_t(tabs.current())];
+        textState.loaded(document, !sameText(tab.whereText, tab.savedWhereText));
+    } else if (SqlEditorTextState::comparesEveryKey(document)) {
+        syncCurrentTab();
+    }
+    refreshTab(tabs.current());
 }
 
 void SqlFilterEditorWidget::onNameChanged()
@@ -357,7 +392,9 @@ void SqlFilterEditorWidget::onNameChanged()
     if (loadingTab)
         return;
     ensureCurrentTab();
-    syncCurrentTab();
+    if (nameEdit)
+        tabs[size_t(tabs.current())].name = nameEdit->text().trimmed();
+    refreshTab(tabs.current());
 }
 
 // Saved filters
@@ -422,6 +459,7 @@ void SqlFilterEditorWidget::saveCurrentFilter()
     tab.name = tab.savedName = item.name;
     tab.whereText = tab.savedWhereText = item.code;
     tab.untitled = false;
+    textState.loaded(codeEditor()->document(), false);
     refreshSavedFilterList();
     refreshTab(tabs.current());
     updateWatchedFileHash(item.id);

@@ -2,6 +2,7 @@
 
 #include "sql/sqleditorparts.h"
 #include "sql/sqleditortablist.h"
+#include "sql/sqleditortextstate.h"
 #include "texteditor/abstracttexteditorwidget.h"
 
 #include <QPointer>
@@ -63,7 +64,11 @@ public:
     // The current tab's filter number, or the one in use while no tab is open.
     qint64 currentSavedFilterIndex() const;
     int tabCount() const { return tabs.size(); }
-    const std::vector<SqlFilterTab> &filterTabs() const { return tabs.records(); }
+    const std::vector<SqlFilterTab> &filterTabs() const
+    {
+        catchUpCurrentText();
+        return tabs.records();
+    }
     int currentTabIndex() const { return tabs.current(); }
     QTabBar *filterTabBar() const { return tabBar; }
     QLineEdit *nameField() const { return nameEdit; }
@@ -132,6 +137,10 @@ protected:
 
 private:
     SqlFilterTab captureCurrentTab() const;
+    // Brings the current tab's condition up to the editor's text after keys were typed.
+    void catchUpCurrentText() const;
+    // The tab's mark: exact, or for the current tab behind its keys the text state's guess.
+    bool tabLooksDirty(int index) const;
     void syncCurrentTab();
     void refreshTab(int index);
     void updateTabCloseButton(int index);
@@ -180,14 +189,15 @@ private:
     QHBoxLayout *actionRowLayout = nullptr;
     QToolButton *applyButton = nullptr;
     QToolButton *saveButton = nullptr;
-    SqlEditorTabList<SqlFilterTab> tabs;
+    // Mutable: the current record catches up with the editor's text when read.
+    mutable SqlEditorTabList<SqlFilterTab> tabs;
+    mutable SqlEditorTextState textState;
     QString currentSavedPath;
     qint64 untitledCounter = 0;
     qint64 filterNumberCounter = 0;
     qint64 defaultFilterNumber = 0;
     int middlePressedTab = -1;
     bool loadingTab = false;
-    QString lastEditorText;
 };
 
 // The prefix label's left indent: its text then starts where the editor's text does, right of

@@ -64,7 +64,6 @@ void SqlQueryEditorWidget::buildUi()
             &SqlQueryEditorWidget::saveCurrentQuery);
     buildLayout();
 
-    lastEditorText = editor->toPlainText();
     connect(editor->document(), &QTextDocument::contentsChanged, this,
             &SqlQueryEditorWidget::onEditorContentsChanged);
     connect(nameEdit, &QLineEdit::textChanged, this, &SqlQueryEditorWidget::onNameChanged);

@@ -2,6 +2,7 @@
 
 #include "sql/querytab.h"
 #include "sql/sqleditortablist.h"
+#include "sql/sqleditortextstate.h"
 #include "texteditor/abstracttexteditorwidget.h"
 #include "texteditor/sqlquerytable.h"
 
@@ -47,7 +48,11 @@ public:
     Q_INVOKABLE void propagateSettings(Settings settings);
     void setDockedPanelEdgeFlush(bool flush) override;
 
-    const std::vector<QueryTab> &queryTabs() const { return tabs.records(); }
+    const std::vector<QueryTab> &queryTabs() const
+    {
+        catchUpCurrentText();
+        return tabs.records();
+    }
     int currentTabIndex() const { return tabs.current(); }
     QTabBar *queryTabBar() const { return tabBar; }
     TextEditorTabBarWidget *queryTabStrip() const { return tabStrip; }
@@ -127,6 +132,10 @@ private:
     void loadTab(int index);
     void storeCurrentTab();
     QueryTab currentTabSnapshot() const;
+    // Brings the current tab's text up to the editor's after keys were typed.
+    void catchUpCurrentText() const;
+    // The tab's mark: exact, or for the current tab behind its keys the text state's guess.
+    bool tabLooksModified(int index) const;
     bool ensureCurrentTab();
     void clearEditor();
     void updateTabTitle(int index);
@@ -157,10 +166,11 @@ private:
     QHBoxLayout *actionRowLayout = nullptr;
     QToolButton *runButton = nullptr;
     QToolButton *saveButton = nullptr;
-    SqlEditorTabList<QueryTab> tabs;
+    // Mutable: the current record catches up with the editor's text when read.
+    mutable SqlEditorTabList<QueryTab> tabs;
+    mutable SqlEditorTextState textState;
     QString currentFilePath;
     int untitledCounter = 0;
     int pressedTabIndex = -1;
     bool loadingTab = false;
-    QString lastEditorText;
 };

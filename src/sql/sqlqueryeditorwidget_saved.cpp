@@ -129,6 +129,7 @@ void SqlQueryEditorWidget::saveCurrentQuery()
     tab.id = savedTabKey(item.id);
     tab.name = tab.savedName = item.name;
     tab.text = tab.savedText = item.code;
+    textState.loaded(codeEditor()->document(), false);
     refreshSavedQueriesList();
     updateTabTitle(tabs.current());
     updateWatchedFileHash(item.id);

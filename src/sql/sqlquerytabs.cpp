@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
+#include <QTextDocument>
 
 QWidget *SqlQueryEditorWidget::createTabBarWidget()
 {
@@ -49,6 +50,7 @@ void SqlQueryEditorWidget::loadTab(int index)
     loadingTab = true;
     nameEdit->setText(name);
     codeEditor()->setPlainText(text);
+    textState.loaded(codeEditor()->document(), tab.text != tab.savedText);
     loadingTab = false;
     updateTabTitle(index);
 }
@@ -58,6 +60,7 @@ void SqlQueryEditorWidget::storeCurrentTab()
     if (loadingTab || !isValidTab(tabs.current()))
         return;
     tabs[size_t(tabs.current())] = currentTabSnapshot();
+    textState.caughtUp();
     updateTabTitle(tabs.current());
 }
 
@@ -65,8 +68,27 @@ QueryTab SqlQueryEditorWidget::currentTabSnapshot() const
 {
     QueryTab tab = isValidTab(tabs.current()) ? tabs[size_t(tabs.current())] : QueryTab();
     tab.name = nameEdit ? nameEdit->text().trimmed() : QString();
-    tab.text = currentQueryText();
+    if (textState.isStale() || !isValidTab(tabs.current()))
+        tab.text = currentQueryText();
     return tab;
+}
+
+void SqlQueryEditorWidget::catchUpCurrentText() const
+{
+    if (!textState.isStale() || !isValidTab(tabs.current()) || loadingTab)
+        return;
+    tabs[size_t(tabs.current())].text = currentQueryText();
+    textState.caughtUp();
+}
+
+bool SqlQueryEditorWidget::tabLooksModified(int index) const
+{
+    if (!isValidTab(index))
+        return false;
+    const QueryTab &tab = tabs[size_t(index)];
+    if (index != tabs.current() || !textState.isStale())
+        return tab.isModified();
+    return tab.name != tab.savedName || textState.looksModified(codeEditor()->document());
 }
 
 bool SqlQueryEditorWidget::ensureCurrentTab()
@@ -94,6 +116,7 @@ void SqlQueryEditorWidget::clearEditor()
     if (nameEdit)
         nameEdit->clear();
     codeEditor()->setPlainText(QString());
+    textState.loaded(codeEditor()->document(), false);
     loadingTab = false;
     clearStatusMessage();
     focusEditor();
@@ -184,8 +207,7 @@ void SqlQueryEditorWidget::updateTabTitle(int index)
 
 void SqlQueryEditorWidget::updateTabCloseButton(int index)
 {
-    updateEditorTabCloseButton(tabBar, index,
-                               !isValidTab(index) || !tabs[size_t(index)].isModified(),
+    updateEditorTabCloseButton(tabBar, index, !tabLooksModified(index),
                                [this](int closing) { closeTab(closing, false); });
 }
 
@@ -234,14 +256,25 @@ bool SqlQueryEditorWidget::eventFilter(QObject *watched, QEvent *event)
 
 void SqlQueryEditorWidget::onEditorContentsChanged()
 {
-    const QString text = codeEditor()->toPlainText();
-    if (text == lastEditorText)
-        return;
-    lastEditorText = text;
     if (loadingTab || codeEditor()->signalsBlocked())
         return;
+    QTextDocument *document = codeEditor()->document();
+    // The blank editor set blank again is no edit, and opens no tab.
+    if (!isValidTab(tabs.current()) && document->isEmpty())
+        return;
+    // A new tab takes the whole text once; later keys only mark it behind.
     ensureCurrentTab();
-    storeCurrentTab();
+    textState.edited();
+    if (!document->isUndoAvailable()) {
+        // No step to undo: the whole text was set, or undone back to where it was loaded, and
+        // the document's modified state tells nothing, so the tab takes the text once.
+        storeCurrentTab();
+        const QueryTab &tab = tabs[size_t(tabs.current())];
+        textState.loaded(document, tab.text != tab.savedText);
+    } else if (SqlEditorTextState::comparesEveryKey(document)) {
+        storeCurrentTab();
+    }
+    updateTabTitle(tabs.current());
 }
 
 void SqlQueryEditorWidget::onNameChanged()
@@ -249,5 +282,7 @@ void SqlQueryEditorWidget::onNameChanged()
     if (loadingTab)
         return;
     ensureCurrentTab();
-    storeCurrentTab();
+    if (nameEdit)
+        tabs[size_t(tabs.current())].name = nameEdit->text().trimmed();
+    updateTabTitle(tabs.current());
 }

@@ -1,6 +1,7 @@
 // The SQL filter editor: its tabs, their dirty state and closing, binding to saved filters,
 // files changed or removed on disk, and Apply.
 
+#include "longtextkeys.h"
 #include "saveditemsroot.h"
 #include "settings/settingtype.h"
 #include "sql/filters/saveditemstore.h"
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void commentedLineIsNotApplied();
     void settingsAndEdge();
     void saveWritesBoundFile();
+    void longConditionMarkFollowsKeysAndUndo();
 
 private:
     std::unique_ptr<SavedItemsRoot> root;
@@ -584,4 +586,18 @@ void TestSqlFilterEditor::saveWritesBoundFile()
 }
 
 QTEST_MAIN(TestSqlFilterEditor)
+void TestSqlFilterEditor::longConditionMarkFollowsKeysAndUndo()
+{
+    editor->nameField()->setText(QStringLiteral("long"));
+    const QString condition = longSqlText(QStringLiteral("a = 1"), QStringLiteral(" OR a = 1"));
+    editor->setFilterText(condition);
+    editor->saveCurrentFilter();
+    QVERIFY(QFileInfo::exists(
+        SavedItemStore::sqlFilePath(SavedItemStore::sqlFiltersFolder(), QStringLiteral("long"))));
+    checkLongTextKeys(
+        editor->codeEditor(), editor->filterTabBar(), [this] { return editor->closeTab(0, false); },
+        [this] { return editor->isCurrentTabDirty(); });
+    QCOMPARE(editor->tabCount(), 0);
+}
+
 #include "tst_sql_filtereditor.moc"

@@ -1,6 +1,7 @@
 // The SQL query editor's tabs: made by the first edit and New Query, their titles, unsaved
 // markers, closing with its question, switching, moving and the middle click.
 
+#include "longtextkeys.h"
 #include "saveditemsroot.h"
 #include "sql/filters/saveditemstore.h"
 #include "sql/sqlqueryeditorwidget.h"
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void saveInTheQuestionWritesAndCloses();
     void refusedSaveKeepsTheTab();
     void blanksAtTheEndsAreNoChange();
+    void longQueryMarkFollowsKeysAndUndo();
     void switchTabsWrap();
     void middleClick_data();
     void middleClick();
@@ -248,6 +250,20 @@ void TestSqlQueryTabs::blanksAtTheEndsAreNoChange()
     MsgBox::enableTestSeam({});
     QVERIFY(editor->closeTab(0, false));
     QVERIFY(MsgBox::takeTestRequests().isEmpty());
+}
+
+void TestSqlQueryTabs::longQueryMarkFollowsKeysAndUndo()
+{
+    editor->nameField()->setText(QStringLiteral("long"));
+    editor->codeEditor()->setPlainText(
+        longSqlText(QStringLiteral("SELECT 1"), QStringLiteral(" UNION SELECT 1")));
+    editor->saveCurrentQuery();
+    checkLongTextKeys(
+        editor->codeEditor(), editor->queryTabBar(), [this] { return editor->closeTab(0, false); },
+        [this] {
+            return !editor->queryTabs().empty() && editor->queryTabs().front().isModified();
+        });
+    QVERIFY(editor->queryTabs().empty());
 }
 
 void TestSqlQueryTabs::switchTabsWrap()

@@ -1,0 +1,102 @@
+// One typed key in the SQL filter editor and in the SQL query editor, each holding about 50 MB
+// of text: twenty keys typed at the end of the text, then as many Backspaces, each timed on its
+// own. Both editors work on the GUI thread only, so there is no thread count to vary.
+// Usage: zbrx_bench_sql_editor_typing [--megabytes N]
+
+#include "settings/settings.h"
+#include "sql/sqlfiltereditorwidget.h"
+#include "sql/sqlqueryeditorwidget.h"
+#include "texteditor/codeeditor.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int typedCount = 20;
+
+QString generatedText(qint64 bytes, const char *pattern)
+{
+    QString text;
+    text.reserve(bytes + 128);
+    for (qint64 line = 0; text.size() < bytes; ++line) {
+        if (line > 0)
+            text.append(QLatin1Char('\n'));
+        text.append(QString::fromLatin1(pattern).arg(line));
+    }
+    return text;
+}
+
+// Types and then erases typedCount keys at the end of the editor's text; false when the text
+// did not come back to what it was.
+bool timeKeys(const char *label, AbstractTextEditorWidget &widget, qint64 length)
+{
+    CodeEditor *editor = widget.codeEditor();
+    QTextCursor cursor = editor->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    editor->setTextCursor(cursor);
+    editor->setFocus();
+    std::vector<double> keys;
+    keys.reserve(2 * typedCount);
+    QElapsedTimer total;
+    total.start();
+    for (int index = 0; index < 2 * typedCount; ++index) {
+        QElapsedTimer timer;
+        timer.start();
+        if (index < typedCount)
+            QTest::keyClick(editor, Qt::Key_X);
+        else
+            QTest::keyClick(editor, Qt::Key_Backspace);
+        keys.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    const double allMs = double(total.nsecsElapsed()) / 1e6;
+    std::sort(keys.begin(), keys.end());
+    const bool same = editor->document()->characterCount() - 1 == length;
+    std::printf("%s: %.1f MB, %d keys: %.1f ms a key (median %.2f, slowest %.2f)%s\n", label,
+                double(length) / 1e6, 2 * typedCount, allMs / (2 * typedCount),
+                keys[keys.size() / 2], keys.back(), same ? "" : " [WRONG RESULT]");
+    return same;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setKeyboardInputInterval(60 * 60 * 1000);
+    qint64 bytes = 50LL * 1000 * 1000;
+    const QStringList args = app.arguments();
+    const qsizetype at = args.indexOf(QStringLiteral("--megabytes"));
+    if (at > 0 && at + 1 < args.size())
+        bytes = std::max(1LL, args.at(at + 1).toLongLong()) * 1000 * 1000;
+
+    const QString condition = generatedText(bytes, "value_%1 = %1 OR");
+    SqlFilterEditorWidget filterEditor(Settings(), nullptr, nullptr);
+    filterEditor.resize(800, 600);
+    filterEditor.show();
+    if (!QTest::qWaitForWindowExposed(&filterEditor)) {
+        std::fprintf(stderr, "the filter editor was never shown\n");
+        return 1;
+    }
+    filterEditor.setFilterText(condition);
+    const bool filterOk = timeKeys("filter editor", filterEditor, condition.size());
+    filterEditor.hide();
+
+    const QString query = generatedText(bytes, "SELECT value_%1, name FROM csv WHERE id = %1;");
+    SqlQueryEditorWidget queryEditor(Settings(), {}, nullptr, nullptr);
+    queryEditor.resize(800, 600);
+    queryEditor.show();
+    if (!QTest::qWaitForWindowExposed(&queryEditor)) {
+        std::fprintf(stderr, "the query editor was never shown\n");
+        return 1;
+    }
+    queryEditor.codeEditor()->setPlainText(query);
+    const bool queryOk = timeKeys("query editor", queryEditor, query.size());
+    return filterOk && queryOk ? 0 : 1;
+}
