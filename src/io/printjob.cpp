@@ -149,6 +149,16 @@ bool PrintJob::endPainting()
 
 bool PrintJob::copyToTarget(const QString &stagedPath)
 {
+    const bool copied = copyStagedFile(stagedPath);
+    // Freeing a big file's blocks takes longer than the window may wait, so the staging folder
+    // is left empty here, whatever the outcome. The file was opened by descriptor and has no
+    // name of its own to remove by.
+    QFile::remove(stagedPath);
+    return copied;
+}
+
+bool PrintJob::copyStagedFile(const QString &stagedPath)
+{
     QFile staged;
     if (PlatformRegularFile::openForReading(staged, stagedPath, {}, nullptr)
             != PlatformRegularFile::Opened::Open
@@ -157,12 +167,8 @@ bool PrintJob::copyToTarget(const QString &stagedPath)
     stagedBytes = std::max<qint64>(1, staged.size());
     while (!copyCancelled) {
         const QByteArray block = staged.read(copyBlockBytes);
-        if (block.isEmpty()) {
-            const bool copied = staged.atEnd() && output->flush() && output->commit();
-            // Freeing a big file's blocks takes a while too: the staging folder is left empty.
-            staged.remove();
-            return copied;
-        }
+        if (block.isEmpty())
+            return staged.atEnd() && output->flush() && output->commit();
         if (output->write(block) != block.size())
             return false;
         copiedBytes += block.size();

@@ -60,6 +60,7 @@ private:
     bool endPainting();
     // On the copy thread: the staged PDF into the save, which is then put in place.
     bool copyToTarget(const QString &stagedPath);
+    bool copyStagedFile(const QString &stagedPath);
     void showCopyProgress();
     void finish(Outcome outcome);
 

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void failedExportKeepsTheEarlierFile();
     void cancelledExportKeepsTheEarlierFile_data();
     void cancelledExportKeepsTheEarlierFile();
+    void stagedPdfIsFreedBeforeTheSuccessBox();
     void closingSignalsOnce();
     void currentPageIsThePreviewsPage();
 
@@ -424,6 +426,30 @@ void TestPrintDialog::cancelledExportKeepsTheEarlierFile()
     QVERIFY(printAndWait(dialog));
     QCOMPARE(titles(MsgBox::takeTestRequests()), QStringList { "PDF Created" });
     QCOMPARE(pdfPages(pdf), int(total));
+    QTRY_VERIFY(dialog.isNull());
+}
+
+// A big staged PDF takes long to free, so the copy step removes it off the window's thread:
+// by the time the run ends, its staging folder holds nothing for the window to remove.
+void TestPrintDialog::stagedPdfIsFreedBeforeTheSuccessBox()
+{
+    PrintFixture table(40, 3);
+    const QString pdf = table.dir.filePath(QStringLiteral("out.pdf"));
+    QPointer<PrintDialog> dialog = exportDialog(table, pdf);
+    QTRY_VERIFY(dialog->previewWidget()->previewWidget()->pageCount() > 0);
+    QStringList stagedAtSuccess { QStringLiteral("not seen") };
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Cancel") } },
+                                  [&](MsgBox &) {
+                                      stagedAtSuccess.clear();
+                                      QDirIterator staged(ScratchFolder::path(), QDir::Files,
+                                                          QDirIterator::Subdirectories);
+                                      while (staged.hasNext())
+                                          stagedAtSuccess << staged.next();
+                                  });
+    QVERIFY(printAndWait(dialog));
+    QCOMPARE(titles(MsgBox::takeTestRequests()), QStringList { "PDF Created" });
+    QCOMPARE(stagedAtSuccess, QStringList());
+    QVERIFY(readAll(pdf).startsWith("%PDF"));
     QTRY_VERIFY(dialog.isNull());
 }
 
