@@ -2,13 +2,13 @@
 
 #include "core/utilities_folders.h"
 #include "core/utilities_fonts.h"
+#include "panes/panecontainer.h"
 #include "panes/panels/consolepanelwidget.h"
 #include "panes/panels/filepropertieswidget.h"
-#include "panes/panecontainer.h"
+#include "panes/panels/utilitiespanelwidget.h"
 #include "panes/paneview.h"
 #include "panes/sidebar/sidebar.h"
 #include "panes/tabs/tabbar.h"
-#include "panes/panels/utilitiespanelwidget.h"
 #include "sql/sqleditorregistration.h"
 #include "table/view/tableview.h"
 #include "texteditor/texteditorpanelwidget.h"
@@ -25,6 +25,7 @@
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -241,16 +242,28 @@ void MainWindow::setSplitterHandleVisible(QSplitter *splitter, bool visible)
 {
     if (!splitter)
         return;
+    // A selector needs the name: "QSplitter#::handle" would not even parse.
+    const QString name = splitter->objectName();
+    if (!name.isEmpty()) {
+        // Setting a sheet restyles every widget inside the splitter, a big table's view among
+        // them, so the sheet is set once and showing the handle flips a property the sheet
+        // reads; only the splitter itself is repolished.
+        const QString sheet
+            = QStringLiteral(
+                  "QSplitter#%1[handleHidden=\"true\"]::handle:vertical { height: 0px; }")
+                  .arg(name);
+        if (splitter->styleSheet() != sheet)
+            splitter->setStyleSheet(sheet);
+        const QVariant hidden = splitter->property("handleHidden");
+        if (!hidden.isValid() || hidden.toBool() == visible) {
+            splitter->setProperty("handleHidden", !visible);
+            splitter->style()->unpolish(splitter);
+            splitter->style()->polish(splitter);
+        }
+    }
     const int width = visible ? 5 : 0;
     if (splitter->handleWidth() != width)
         splitter->setHandleWidth(width);
-    // A selector needs the name: "QSplitter#::handle" would not even parse.
-    const QString name = splitter->objectName();
-    const QString sheet = visible || name.isEmpty()
-        ? QString()
-        : QStringLiteral("QSplitter#%1::handle:vertical { height: 0px; }").arg(name);
-    if (splitter->styleSheet() != sheet)
-        splitter->setStyleSheet(sheet);
 }
 
 PaneView *MainWindow::createPane()
@@ -323,4 +336,3 @@ void MainWindow::dragMoveEvent(QDragMoveEvent *event)
 {
     acceptLocalFileDrag(event);
 }
-

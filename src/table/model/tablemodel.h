@@ -712,7 +712,7 @@ Q_SIGNALS:
                                  TableModel *model);
     void prepareCellTransformSignal(RangeVector *cells, PrepareCellTransformParams *params,
                                     TableModel *model);
-    void populateModelRangesSignal(RangeVector *ranges, bool fromData, TableModel *model,
+    void populateModelRangesSignal(const RangeVector *ranges, bool fromData, TableModel *model,
                                    const RangeTextSource *source = nullptr);
     void computeAutoFitRowHeightsSignal(std::vector<int> *out, AutoFitRowHeightParams *params,
                                         TableModel *model);
@@ -888,7 +888,7 @@ public:
     // Writes one value set (0 first, 1 second) of the ranges. False when a worker write did
     // not complete or was cancelled; ranges the worker cannot take are written here in full.
     // source, when given, holds the lists of the ranges it has (see RangeTextSource).
-    bool setModelData(RangeVector ranges, int valueSet, bool async,
+    bool setModelData(const RangeVector &ranges, int valueSet, bool async,
                       const RangeTextSource *source = nullptr);
     // A skipCell whose start row or column is -1 skips nothing.
     void writeModelData(const RangeVector &ranges, int valueSet, const Range &skipCell,

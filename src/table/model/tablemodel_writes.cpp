@@ -86,16 +86,20 @@ bool TableModel::isExcludedFromWrite(const Range &range, int row, int col)
         || (range.type == RangeType::Column && containsIndex(range.excludedRows, row));
 }
 
-bool TableModel::setModelData(RangeVector ranges, int valueSet, bool async,
+bool TableModel::setModelData(const RangeVector &ranges, int valueSet, bool async,
                               const RangeTextSource *source)
 {
     StatusBarStatsInvalidationGuard guard(&tableData);
     const Range noSkipCell(-1, -1, 1);
     const bool alternate = valueSet == 1;
     // Where the worker cannot take the ranges, they are written here with their texts.
+    // Without a source the ranges are written as they are: a conditional expression would copy
+    // them, millions of values on a large undo.
     const auto writeHere = [&] {
-        writeModelData(source ? source->withTexts(ranges, alternate) : ranges, valueSet, noSkipCell,
-                       false);
+        if (source)
+            writeModelData(source->withTexts(ranges, alternate), valueSet, noSkipCell, false);
+        else
+            writeModelData(ranges, valueSet, noSkipCell, false);
     };
     if (!async) {
         if (!progressDialog) {

@@ -63,7 +63,7 @@ public Q_SLOTS:
     void preparePasteCells(RangeVector *out, PreparePasteCellsParams *params, TableModel *model);
     // Writes the ranges' cells of one value set; source, when given, holds the lists of the
     // ranges it has, and each range without one writes its own values.
-    void populateModelRanges(RangeVector *ranges, bool useAlternate, TableModel *model,
+    void populateModelRanges(const RangeVector *ranges, bool useAlternate, TableModel *model,
                              const RangeTextSource *source = nullptr);
     void prepareCellTransform(RangeVector *cells, PrepareCellTransformParams *params,
                               TableModel *model);

@@ -310,7 +310,7 @@ private:
 
 } // namespace
 
-void TableModelWorker::populateModelRanges(RangeVector *ranges, bool useAlternate,
+void TableModelWorker::populateModelRanges(const RangeVector *ranges, bool useAlternate,
                                            TableModel *model, const RangeTextSource *source)
 {
     if (!ranges || !model) {

@@ -150,17 +150,15 @@ void TestMainWindowConstruct::hiddenPanelHandles()
     MainWindow window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     QCOMPARE(window.mainVerticalSplitter->handleWidth(), 0);
-    QCOMPARE(window.mainVerticalSplitter->styleSheet(),
-             QStringLiteral("QSplitter#main_vertical_splitter::handle:vertical { height: 0px; }"));
+    QCOMPARE(window.mainVerticalSplitter->handle(1)->sizeHint().height(), 0);
     QCOMPARE(window.analysisSplitter->handleWidth(), 0);
-    QCOMPARE(window.analysisSplitter->styleSheet(),
-             QStringLiteral("QSplitter#analysis_splitter::handle:vertical { height: 0px; }"));
+    QCOMPARE(window.analysisSplitter->handle(1)->sizeHint().height(), 0);
     QVERIFY(window.consolePanel->isHidden());
     QVERIFY(window.dataAnalysisStack->isHidden());
 
     MainWindow::setSplitterHandleVisible(window.mainVerticalSplitter, true);
     QCOMPARE(window.mainVerticalSplitter->handleWidth(), 5);
-    QCOMPARE(window.mainVerticalSplitter->styleSheet(), QString());
+    QCOMPARE(window.mainVerticalSplitter->handle(1)->sizeHint().height(), 5);
 
     // Without a name there is no selector to write: the width alone hides the handle.
     QSplitter unnamed(Qt::Vertical);

@@ -1,23 +1,23 @@
+#include "find/findresultswidget.h"
 #include "mainwindow/mainwindow.h"
-#include "support/shownmainwindow.h"
 #include "mainwindow/window/panelgeometry.h"
 #include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "panes/analysispanel/fileanalysiswindow.h"
+#include "panes/panecontainer.h"
 #include "panes/panels/consolepanelwidget.h"
 #include "panes/panels/consolewindow.h"
-#include "find/findresultswidget.h"
 #include "panes/panels/filepropertieswidget.h"
-#include "panes/panecontainer.h"
-#include "panes/sidebar/sidebar.h"
 #include "panes/panels/utilitiespanelwidget.h"
+#include "panes/sidebar/sidebar.h"
 #include "support/emptycommandtable.h"
 #include "support/preferenceroot.h"
+#include "support/shownmainwindow.h"
 #include "table/view/tableview.h"
 #include "texteditor/texteditorpanelwidget.h"
 #include "texteditor/texteditorwindow.h"
 #include "ui/closebutton.h"
-#include "ui/mainwindowwrapper.h"
 #include "ui/framedwindowinterface.h"
+#include "ui/mainwindowwrapper.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -64,8 +64,8 @@ private Q_SLOTS:
     void titleBarFit_data();
     void titleBarFit();
     void titleBarFollowsTheWindowWidth();
-    void hiddenHandleStyleSheet_data();
-    void hiddenHandleStyleSheet();
+    void hidingTheHandleRestylesOnlyTheSplitter_data();
+    void hidingTheHandleRestylesOnlyTheSplitter();
     void theFrameRestoresSideWidthsOnceLaidOut();
     void startShowsThePanelsTheConfigurationNames_data();
     void startShowsThePanelsTheConfigurationNames();
@@ -203,8 +203,8 @@ void TestMainWindowPanelPlacement::dockedStep_data()
     QTest::newRow("hidden") << true << false << false << 200 << false << S::Open;
     QTest::newRow("no size") << true << false << true << 0 << false << S::Open;
     QTest::newRow("slide cut short") << true << false << true << 90 << true << S::Open;
-    QTest::newRow("unwanted without size") << false << false << false << 0 << false
-                                           << S::HideClosed;
+    QTest::newRow("unwanted without size")
+        << false << false << false << 0 << false << S::HideClosed;
     QTest::newRow("unwanted and open") << false << false << true << 200 << false << S::Close;
     QTest::newRow("unwanted mid-slide") << false << false << true << 90 << true << S::Close;
 }
@@ -556,14 +556,12 @@ void TestMainWindowPanelPlacement::sideWidthsShareTheSplitter_data()
     QTest::addColumn<int>("available");
     QTest::addColumn<QList<int>>("expected");
     const E centre { E::Centre, 0, true };
-    QTest::newRow("every handle shown")
-        << QList<E> { { E::Panel, 250, false }, centre, { E::Panel, 320, true },
-                      { E::Panel, 450, true } }
-        << 1200 << QList<int> { 250, 165, 320, 450 };
-    QTest::newRow("hidden handles take no room")
-        << QList<E> { { E::Panel, 250, false }, centre, { E::Panel, 0, false },
-                      { E::Panel, 450, true } }
-        << 1200 << QList<int> { 250, 490, 0, 450 };
+    QTest::newRow("every handle shown") << QList<E> {
+        { E::Panel, 250, false }, centre, { E::Panel, 320, true }, { E::Panel, 450, true }
+    } << 1200 << QList<int> { 250, 165, 320, 450 };
+    QTest::newRow("hidden handles take no room") << QList<E> {
+        { E::Panel, 250, false }, centre, { E::Panel, 0, false }, { E::Panel, 450, true }
+    } << 1200 << QList<int> { 250, 490, 0, 450 };
     QTest::newRow("too narrow: the centre gets nothing")
         << QList<E> { { E::Panel, 600, false }, centre, { E::Panel, 700, true } } << 1000
         << QList<int> { 600, 0, 700 };
@@ -667,34 +665,40 @@ void TestMainWindowPanelPlacement::titleBarFollowsTheWindowWidth()
     QVERIFY(window.menuBarContainer->width() >= 20);
 }
 
-void TestMainWindowPanelPlacement::hiddenHandleStyleSheet_data()
+void TestMainWindowPanelPlacement::hidingTheHandleRestylesOnlyTheSplitter_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("hiddenSheet");
-    QTest::newRow("named") << "analysis_splitter"
-                           << "QSplitter#analysis_splitter::handle:vertical { height: 0px; }";
-    QTest::newRow("unnamed") << QString() << QString();
+    QTest::addColumn<bool>("sheet");
+    QTest::newRow("named") << "analysis_splitter" << true;
+    QTest::newRow("unnamed") << QString() << false;
 }
 
-void TestMainWindowPanelPlacement::hiddenHandleStyleSheet()
+// The handle's height follows each change, while the widgets inside see no style change after
+// the first call: a restyle of a splitter holding a big table stalls the window.
+void TestMainWindowPanelPlacement::hidingTheHandleRestylesOnlyTheSplitter()
 {
     QFETCH(QString, name);
-    QFETCH(QString, hiddenSheet);
+    QFETCH(bool, sheet);
     QSplitter splitter(Qt::Vertical);
     splitter.setObjectName(name);
-    splitter.addWidget(new QWidget);
+    auto *inside = new QWidget;
+    splitter.addWidget(inside);
     splitter.addWidget(new QWidget);
     StyleChangeCounter counter;
-    splitter.installEventFilter(&counter);
+    inside->installEventFilter(&counter);
     MainWindow::setSplitterHandleVisible(&splitter, false);
     QCOMPARE(splitter.handleWidth(), 0);
-    QCOMPARE(splitter.styleSheet(), hiddenSheet);
+    QCOMPARE(splitter.styleSheet().isEmpty(), !sheet);
+    if (sheet)
+        QCOMPARE(splitter.handle(1)->sizeHint().height(), 0);
     const int afterFirst = counter.count;
-    MainWindow::setSplitterHandleVisible(&splitter, false);
+    for (const bool visible : { true, false, true }) {
+        MainWindow::setSplitterHandleVisible(&splitter, visible);
+        QCOMPARE(splitter.handleWidth(), visible ? 5 : 0);
+        if (sheet)
+            QCOMPARE(splitter.handle(1)->sizeHint().height(), visible ? 5 : 0);
+    }
     QCOMPARE(counter.count, afterFirst);
-    MainWindow::setSplitterHandleVisible(&splitter, true);
-    QCOMPARE(splitter.handleWidth(), 5);
-    QVERIFY(splitter.styleSheet().isEmpty());
 }
 
 void TestMainWindowPanelPlacement::theFrameRestoresSideWidthsOnceLaidOut()

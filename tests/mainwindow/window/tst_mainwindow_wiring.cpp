@@ -279,7 +279,7 @@ void TestMainWindowWiring::panelAnimationEnd()
     Q_EMIT animation->finished();
     QCOMPARE(widget->isHidden(), end == 0);
     QCOMPARE(splitter->handleWidth(), end > 0 ? 5 : 0);
-    QCOMPARE(splitter->styleSheet().isEmpty(), end > 0);
+    QCOMPARE(splitter->handle(1)->sizeHint().height(), end > 0 ? 5 : 0);
 }
 
 void TestMainWindowWiring::separateWindowCloseRequest_data()
