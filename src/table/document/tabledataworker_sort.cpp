@@ -673,8 +673,16 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
             for (std::size_t k = from; k < to; ++k)
                 keyed[k].index = run[k - from].index;
         };
-        const auto byLine = [](const ParallelSort::KeyedIndex &a,
-                               const ParallelSort::KeyedIndex &b) { return a.index < b.index; };
+        // Only the lines move within a run of one key: the keys stay where they are, since the
+        // neighbouring blocks read them meanwhile to find where their own runs start.
+        const auto sortLinesOf = [&](std::size_t from, std::size_t to) {
+            std::vector<std::uint32_t> lines(to - from);
+            for (std::size_t k = from; k < to; ++k)
+                lines[k - from] = keyed[k].index;
+            std::sort(lines.begin(), lines.end());
+            for (std::size_t k = from; k < to; ++k)
+                keyed[k].index = lines[k - from];
+        };
         const int runBlocks = ThreadPool::blockCount(keyedCount, 65536);
         ThreadPool::runBlocks(runBlocks, [&](int block) {
             std::size_t k = keyedCount * std::size_t(block) / std::size_t(runBlocks);
@@ -698,7 +706,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
                         std::sort(run.begin(), run.end(), lineLess);
                     });
                 } else if (end - k > 1 && walkOrder) {
-                    std::sort(keyed.get() + k, keyed.get() + end, byLine);
+                    sortLinesOf(k, end);
                 }
                 k = end;
             }
