@@ -95,6 +95,14 @@ bool Conversion::commitExport(ExportOutput &output, const QString &target, Worke
     return true;
 }
 
+bool Conversion::continueExport(ExportOutput &output, Worker *worker, float fraction)
+{
+    if (reportWorkerProgress(fraction, false) && !(worker && worker->isCanceled()))
+        return true;
+    output.cancel();
+    return false;
+}
+
 bool Conversion::writeExport(const QString &target, const QByteArray &bytes)
 {
     ExportOutput output;

@@ -204,6 +204,9 @@ private:
     // Puts the written document in place unless the job was cancelled meanwhile, and reports
     // the end; false, with the earlier file kept, on cancel or a failed write.
     bool commitExport(ExportOutput &output, const QString &target, Worker *worker);
+    // Reports the fraction when progress is due; false, with the output dropped, once the
+    // export was cancelled.
+    bool continueExport(ExportOutput &output, Worker *worker, float fraction);
     // False, with the reason in lastError, when a header has more levels than the builders follow.
     bool headerLevelsBounded(const QStringList &headers);
 

@@ -254,12 +254,8 @@ bool Conversion::streamJsonRows(const TableSnapshot &snapshot,
             output.append(text.mid(start, text.size() - start - lineBreak.size() - 1));
             first = false;
         }
-        if ((progressWorker && progressWorker->isProgressDue()
-             && !reportWorkerProgress(0.05f + 0.9f * float(row) / float(rows), true))
-            || (worker && worker->isCanceled())) {
-            output.cancel();
+        if (!continueExport(output, worker, 0.05f + 0.9f * float(row) / float(rows)))
             return false;
-        }
     }
     output.append(lineBreak + "]");
     return commitExport(output, target, worker);
@@ -478,12 +474,8 @@ bool Conversion::streamJsonRecords(const TableSnapshot &snapshot, int recordPath
                 output.append(text);
                 first = false;
             }
-            if ((progressWorker && progressWorker->isProgressDue()
-                 && !reportWorkerProgress(0.15f + 0.8f * float(written) / float(rows), true))
-                || (worker && worker->isCanceled())) {
-                output.cancel();
+            if (!continueExport(output, worker, 0.15f + 0.8f * float(written) / float(rows)))
                 return false;
-            }
         }
         if (!first)
             output.append(lineBreak);
