@@ -53,10 +53,12 @@ SingleApplicationPrivate::~SingleApplicationPrivate()
         }
     }
     memory->unlock();
-    if (serialised)
-        releaseStartLock();
+    // The last holder's delete removes the block's semaphore and its key file; a start attaching
+    // meanwhile found the file gone between making and reading its key and failed to start.
     delete memory;
     memory = nullptr;
+    if (serialised)
+        releaseStartLock();
 }
 
 void SingleApplicationPrivate::addKeyData(const QString &data)
