@@ -1,6 +1,5 @@
 #include "preferences/downloadpluginswindow.h"
 
-#include "core/filedigest.h"
 #include "core/runroot.h"
 #include "core/utilities_appinfo.h"
 #include "core/utilities_fuzzy.h"
@@ -14,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -688,9 +688,13 @@ bool DownloadPluginsWindow::downloadPackage(const PluginCatalogEntry &entry, QSt
 
     QNetworkReply *reply = network->get(PluginNetworkPolicy::request(url));
     currentReply = reply;
-    // A catalog size says how much may come; the reply stops as soon as more arrives.
+    // A catalog size says how much may come; the reply stops as soon as more arrives. The
+    // digest is taken as the bytes arrive: reading a large package back afterwards froze the
+    // window for as long as the read took.
+    QCryptographicHash digest(QCryptographicHash::Sha256);
     auto *reader = new BoundedReplyReader(
-        reply, entry.sizeBytes >= 1 ? entry.sizeBytes : -1, [&file](QByteArrayView bytes) {
+        reply, entry.sizeBytes >= 1 ? entry.sizeBytes : -1, [&file, &digest](QByteArrayView bytes) {
+            digest.addData(bytes);
             return file.write(bytes.data(), bytes.size()) == bytes.size();
         });
     connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
@@ -734,11 +738,9 @@ bool DownloadPluginsWindow::downloadPackage(const PluginCatalogEntry &entry, QSt
         return fail(tr("Failed to download %1. HTTP status %2.").arg(name).arg(httpStatus.toInt()));
     if (entry.sizeBytes >= 1 && QFileInfo(path).size() != entry.sizeBytes)
         return fail(tr("Downloaded size for %1 did not match the catalog.").arg(name));
-    QString digestError;
-    const QString digest = sha256OfFile(path, &digestError);
-    if (digest.isEmpty())
-        return fail(digestError);
-    if (digest.compare(entry.sha256.trimmed(), Qt::CaseInsensitive) != 0)
+    if (QString::fromLatin1(digest.result().toHex())
+            .compare(entry.sha256.trimmed(), Qt::CaseInsensitive)
+        != 0)
         return fail(tr("SHA-256 verification failed for %1.").arg(name));
     return true;
 }
@@ -768,17 +770,6 @@ QString DownloadPluginsWindow::downloadFileName(const QString &id, const QString
     if (name.isEmpty())
         name = QStringLiteral("plugin") + extension;
     return name;
-}
-
-QString DownloadPluginsWindow::sha256OfFile(const QString &path, QString *error)
-{
-    QByteArray digest;
-    if (!fileSha256Digest(path, digest)) {
-        if (error)
-            *error = tr("Failed to read downloaded file: %1").arg(path);
-        return QString();
-    }
-    return QString::fromLatin1(digest.toHex());
 }
 
 QString DownloadPluginsWindow::formatDownloadSize(qint64 bytes)

@@ -87,8 +87,6 @@ public:
     static QList<int> searchHighlightPositions(const QString &query, const QString &name);
     static QString downloadFileName(const QString &id, const QString &version, const QUrl &url);
     static QString packageExtensionForPluginId(const QString &id);
-    // Lower-case hexadecimal; empty with the reason in error when the file cannot be read.
-    static QString sha256OfFile(const QString &path, QString *error);
     static QString formatDownloadSize(qint64 bytes);
     static QString spanOpenTag(const QColor &color);
     static QString boldOpenTag(const QColor &color);

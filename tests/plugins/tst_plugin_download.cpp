@@ -64,7 +64,8 @@ private Q_SLOTS:
     void fileNames();
     void sizes_data();
     void sizes();
-    void fileDigest();
+    void largeDownloadIsCheckedByItsDigest_data();
+    void largeDownloadIsCheckedByItsDigest();
 
 private:
     struct Package
@@ -730,21 +731,43 @@ void TestPluginDownload::sizes()
     QCOMPARE(DownloadPluginsWindow::formatDownloadSize(bytes), text);
 }
 
-void TestPluginDownload::fileDigest()
+void TestPluginDownload::largeDownloadIsCheckedByItsDigest_data()
 {
-    const QString path = dir->filePath(QStringLiteral("p"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    const QByteArray bytes(3 * 1024 * 1024 + 5, 'z');
-    file.write(bytes);
-    file.close();
-    QString error;
-    QCOMPARE(DownloadPluginsWindow::sha256OfFile(path, &error), sha256(bytes));
-    QCOMPARE(DownloadPluginsWindow::sha256OfFile(dir->filePath(QStringLiteral("none")), &error),
-             QString());
-    QCOMPARE(error,
-             QStringLiteral("Failed to read downloaded file: %1")
-                 .arg(dir->filePath(QStringLiteral("none"))));
+    QTest::addColumn<bool>("altered");
+    QTest::newRow("bytes as listed") << false;
+    QTest::newRow("last byte altered in transit") << true;
+}
+
+// The digest is taken over many reads of the reply, so a body of several megabytes checks that
+// every read reaches it once and in order.
+void TestPluginDownload::largeDownloadIsCheckedByItsDigest()
+{
+    QFETCH(bool, altered);
+    const Package big { QStringLiteral("a"), QByteArray(3 * 1024 * 1024 + 5, 'z') };
+    const QJsonObject listed = entry("a", "/a.zbrx-plugin", big);
+    if (altered) {
+        QByteArray sent = big.bytes;
+        sent.back() = 'y';
+        stub->serve("/a.zbrx-plugin", HttpStub::body(sent));
+    }
+    serveCatalog({ listed });
+    auto window = openWindow({}, QStringLiteral("a"));
+    QVERIFY(waitForIdle(*window));
+    window->downloadSelectedPlugins();
+    if (!altered) {
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+        QCOMPARE(window->downloadedFiles().size(), 1);
+        QFile file(window->downloadedFiles().constFirst());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), big.bytes);
+        return;
+    }
+    QCOMPARE(window->result(), int(QDialog::Rejected));
+    const QList<MsgBox::Request> boxes = MsgBox::takeTestRequests();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("SHA-256 verification failed for A.")),
+             qPrintable(boxes[0].text));
+    QVERIFY(window->downloadedFiles().isEmpty());
 }
 
 QTEST_MAIN(TestPluginDownload)
