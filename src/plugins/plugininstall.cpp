@@ -159,10 +159,10 @@ bool PluginManager::installPluginFolder(const QString &root, const QJsonObject &
     if (!reportProgress(progress, copyEnd))
         return false;
 
-    if (!retireInstalledCopies(pluginsFolder, id, error))
-        return false;
+    // The new copy moves in beside the old ones before they go: a move that fails then leaves
+    // the plug-in that worked installed, where removing first lost both.
     const QString target = QDir(pluginsFolder).filePath(id);
-    const QString folder
+    QString folder
         = QFileInfo::exists(target) ? replacementDirectoryFor(pluginsFolder, id) : target;
     if (!QDir().rename(staged.path(), folder))
         return failPluginOperation(
@@ -170,6 +170,13 @@ bool PluginManager::installPluginFolder(const QString &root, const QJsonObject &
             pluginManagerText("Failed to copy plugin files: ")
                 + pluginManagerText("Failed to move '%1' to '%2'.").arg(staged.path(), folder));
     staged.keep();
+    if (!retireInstalledCopies(pluginsFolder, id, folder, error)) {
+        if (folder != target && QFileInfo::exists(target))
+            removePath(folder);
+        return false;
+    }
+    if (folder != target && !QFileInfo::exists(target) && QDir().rename(folder, target))
+        folder = target;
 
     const ProgressCallback finishing = ignoringCancel(progress);
     if (python) {
@@ -208,13 +215,16 @@ bool PluginManager::installPluginFolder(const QString &root, const QJsonObject &
 }
 
 bool PluginManager::retireInstalledCopies(const QString &pluginsFolder, const QString &id,
-                                          QString *error)
+                                          const QString &kept, QString *error)
 {
     QStringList folders = findInstalledPluginDirectories(pluginsFolder, id);
     const QString target = QDir(pluginsFolder).absoluteFilePath(id);
     if (QFileInfo::exists(target) && !folders.contains(target))
         folders.append(target);
+    const QString keptPath = QDir::cleanPath(QFileInfo(kept).absoluteFilePath());
     for (const QString &folder : std::as_const(folders)) {
+        if (QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) == keptPath)
+            continue;
         ThreadHandoff::invokeBlocking(this, [this, &folder] { releasePluginsInFolder(folder); });
         if (QFileInfo::exists(folder) && !removePath(folder)
             && !markPluginFolderForRemoval(folder, id, error))

@@ -99,7 +99,9 @@ private:
                                   const ProgressCallback &progress);
     // The copies the installation replaces leave service and disk; false when one can neither
     // be deleted nor flagged.
-    bool retireInstalledCopies(const QString &pluginsFolder, const QString &id, QString *error);
+    // Every installed copy of the plug-in but the one at kept.
+    bool retireInstalledCopies(const QString &pluginsFolder, const QString &id, const QString &kept,
+                               QString *error);
     void announceInstalled(const QString &id);
 
     QMap<QString, QString> folderLoadErrors;

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void failedUpdateKeepsLoadedCopy();
     void undeletableOldCopyLeadsToReplacementFolder();
     void copyUnderAnotherFolderNameIsReplaced();
+    void failedMoveIntoPlaceKeepsTheOldCopy();
     void progressRisesThroughFixedPoints_data();
     void progressRisesThroughFixedPoints();
     void cancelAtFixedPointKeepsErrorText_data();
@@ -469,6 +470,28 @@ void TestPluginInstall::copyUnderAnotherFolderNameIsReplaced()
     QCOMPARE(pluginsFolderEntries(), QStringList { goodId });
     QVERIFY(manager->isLoadedPluginFolder(target()));
     QCOMPARE(manager->loadedPlugins().size(), 1);
+}
+
+// A link left at the plug-in's own name, pointing nowhere, stands for any reason the last move
+// of an install can fail: the copy under another name was removed before that move, so both
+// copies were lost.
+void TestPluginInstall::failedMoveIntoPlaceKeepsTheOldCopy()
+{
+    QString error;
+    const QString other = QDir(pluginsFolder()).filePath(QStringLiteral("good-by-hand"));
+    QVERIFY2(pluginPackage().write(other, &error), qPrintable(error));
+    PluginManager *manager = newManager();
+    QCOMPARE(manager->loadAllPlugins(), 1);
+    const QMap<QString, QByteArray> before = snapshot(other);
+    QVERIFY(QFile::link(dir->filePath(QStringLiteral("nowhere")), target()));
+
+    QVERIFY(!manager->installPlugin(archive(pluginPackage()), &error, {}));
+    QVERIFY2(error.startsWith(QStringLiteral("Failed to copy plugin files: Failed to move")),
+             qPrintable(error));
+    QCOMPARE(snapshot(other), before);
+    QVERIFY(manager->isLoadedPluginFolder(other));
+    QCOMPARE(manager->loadedPlugins().size(), 1);
+    QVERIFY(temporaryEntries().isEmpty());
 }
 
 void TestPluginInstall::progressRisesThroughFixedPoints_data()
