@@ -89,7 +89,7 @@ int main(int argc, char **argv)
     // One record of many members, measured first while the heap is still small: what the
     // import holds beyond the text grows with the columns, not the cells.
     {
-        constexpr int wideColumns = 200'000;
+        constexpr int wideColumns = 90'000;
         NonTableFile wide;
         wide.type = 4;
         wide.contents = u"[{"_qs;
@@ -100,7 +100,7 @@ int main(int argc, char **argv)
         const qint64 before = BenchSupport::peakResidentBytes();
         qint64 widePeak = 0;
         BenchSupport::timedStep(
-            "JSON of 200,000 columns to CSV",
+            "JSON of 90,000 columns to CSV",
             [&] {
                 QString error;
                 ok = Conversion().convertJsonToTable(wide, dir.filePath(u"wide.csv"_qs),
@@ -111,17 +111,18 @@ int main(int argc, char **argv)
             },
             widePeak);
         const double grown = double(BenchSupport::peakResidentBytes() - before);
-        std::printf("JSON of 200,000 columns: %.0f bytes a column, %.1f a character, beyond "
+        std::printf("JSON of 90,000 columns: %.0f bytes a column, %.1f a character, beyond "
                     "the text\n",
                     grown / wideColumns, grown / double(wide.contents.size()));
     }
 
     NonTableFile json;
     json.type = 4;
-    BenchSupport::resetPeakResident();
-    const qint64 textPeak = BenchSupport::peakResidentBytes();
     BenchSupport::timedStep(
         "generate JSON", [&] { json.contents = jsonDocument(records); }, peak);
+    // What the run holds with the text made, its peak set back to it.
+    BenchSupport::resetPeakResident();
+    const qint64 withText = BenchSupport::peakResidentBytes();
     const QString jsonTarget = dir.filePath(QStringLiteral("json.csv"));
     BenchSupport::timedStep(
         "JSON to CSV",
@@ -134,10 +135,8 @@ int main(int argc, char **argv)
         },
         peak);
     const qint64 jsonPeak = BenchSupport::peakResidentBytes();
-    // Beyond the text held as UTF-16 (two bytes a character) and what the run held before.
     std::printf("JSON to CSV: %.2f bytes a character beyond the text\n",
-                double(jsonPeak - textPeak - 2 * json.contents.size())
-                    / double(std::max<qsizetype>(json.contents.size(), 1)));
+                double(jsonPeak - withText) / double(std::max<qsizetype>(json.contents.size(), 1)));
     std::printf("JSON %lld records, %.1f MiB text, %.1f MiB CSV\n", records,
                 BenchSupport::mib(double(json.contents.size()) * 2),
                 BenchSupport::mib(double(QFileInfo(jsonTarget).size())));

@@ -13,14 +13,14 @@
 namespace {
 
 // What converting one character of JSON text takes at its peak beyond the text itself. Rows
-// go to the file as they are read, so what is held grows with the columns found, and a
-// document that is all member names makes the most of them: one record of 200,000 members
-// came to PERCHAR bytes a character, a document of 570,000 records to 0.03 (their benchmark).
-constexpr qint64 importBytesPerCharacter = 5;
-// Once the reader has counted the columns, the import is checked again by them: their names,
-// the row being filled and its encoded line came to PERCOL bytes a column for the record of
-// 200,000 members. The cells themselves are not held, however many there are.
-constexpr qint64 importBytesPerColumn = 300;
+// go to the file as they are read, so a document of records holds little more than its text:
+// 570,000 records (125.7 MiB) came to under 0.01 bytes a character (its benchmark), rounded up.
+constexpr qint64 importBytesPerCharacter = 1;
+// What is held grows with the columns found instead: their names, the row being filled and its
+// encoded line came to about 250 bytes a column for one record of 90,000 members (15.8 bytes a
+// character of that text), so once the reader has counted the columns the import is checked
+// again by them. The cells themselves are not held, however many there are.
+constexpr qint64 importBytesPerColumn = 256;
 
 } // namespace
 
@@ -117,14 +117,16 @@ bool Conversion::convertJsonToTable(const NonTableFile &source, const QString &t
     };
     result = reader.fill(
         [&](int row, int column, const QString &text) {
-            if (endRowsBefore(row))
-                output.setCell(column, text);
+            if (!endRowsBefore(row))
+                return false;
+            output.setCell(column, text);
+            return true;
         },
         progress, 0.3f, 0.85f);
+    if (result == JsonTableReader::Result::Stopped || !endRowsBefore(int(reader.records() + 1)))
+        return failOutput();
     if (result != JsonTableReader::Result::Read)
         return failed(result);
-    if (!endRowsBefore(int(reader.records() + 1)))
-        return failOutput();
 
     if (!reportProgress(progress, 0.85f))
         return false;

@@ -295,25 +295,30 @@ JsonTableReader::Result JsonTableReader::fill(const CellSink &sink,
                                               float spanStart, float spanEnd)
 {
     int row = 0;
+    bool stopped = false;
     const auto deliver
         = [&](int depth, JsonItemType kind, const Segment &own, QStringView itemText) {
               if (depth < recordDepth)
                   return true;
+              bool goOn = true;
               if (depth == recordDepth) {
                   ++row;
                   if (preserveStructure) {
                       scratch.resize(0);
                       appendSegment(scratch, own);
-                      sink(row, 0, scratch);
+                      goOn = sink(row, 0, scratch);
                   }
-                  if (!itemText.isEmpty())
-                      sink(row, registry.indexOf(scalarRecordColumn()), cellText(kind, itemText));
+                  if (goOn && !itemText.isEmpty())
+                      goOn = sink(row, registry.indexOf(scalarRecordColumn()),
+                                  cellText(kind, itemText));
               } else if (!itemText.isEmpty()) {
                   scratch.resize(0);
                   joinPath(scratch, recordDepth + 1, own);
-                  sink(row, registry.indexOf(scratch), cellText(kind, itemText));
+                  goOn = sink(row, registry.indexOf(scratch), cellText(kind, itemText));
               }
-              return true;
+              stopped = !goOn;
+              return goOn;
           };
-    return walk(deliver, progress, spanStart, spanEnd);
+    const Result result = walk(deliver, progress, spanStart, spanEnd);
+    return stopped ? Result::Stopped : result;
 }

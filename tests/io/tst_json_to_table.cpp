@@ -176,9 +176,12 @@ bool convertThroughTable(const QString &json, const QString &target,
         table.setCell(0, 0, reader.containerPath() + u'/');
     for (qsizetype i = 0; i < columns.names().size(); ++i)
         table.setCell(0, (preserve ? 1 : 0) + int(i), columns.names()[i]);
-    if (reader.fill([&table](int row, int column,
-                             const QString &text) { table.setCell(row, column, text); },
-                    {}, 0, 1)
+    if (reader.fill(
+            [&table](int row, int column, const QString &text) {
+                table.setCell(row, column, text);
+                return true;
+            },
+            {}, 0, 1)
         != JsonTableReader::Result::Read)
         return false;
     table.finishLayout();
@@ -474,7 +477,7 @@ void TestJsonToTable::nesting()
 void TestJsonToTable::memoryRefusal()
 {
     QString json = u"["_qs;
-    for (int i = 0; i < 60000; ++i)
+    for (int i = 0; i < 150000; ++i)
         json += QStringLiteral("%1{a: %2}").arg(i ? u", "_qs : QString()).arg(i);
     json += u"]"_qs;
     QString error;
