@@ -103,8 +103,8 @@ int main(int argc, char **argv)
             "JSON of 90,000 columns to CSV",
             [&] {
                 QString error;
-                ok = Conversion().convertJsonToTable(wide, dir.filePath(u"wide.csv"_qs),
-                                                     parameters, false, {}, &error)
+                ok = Conversion().convertJsonToTable(wide, dir.filePath(u"wide.csv"_qs), parameters,
+                                                     false, {}, &error)
                     && ok;
                 if (!error.isEmpty())
                     std::fprintf(stderr, "%s\n", qPrintable(error));

@@ -147,6 +147,5 @@ void ConvertedTableStream::cancel()
     writing = false;
     output = nullptr;
     plain.reset();
-    block.clear();
     CharVec().swap(block);
 }

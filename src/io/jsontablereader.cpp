@@ -296,29 +296,28 @@ JsonTableReader::Result JsonTableReader::fill(const CellSink &sink,
 {
     int row = 0;
     bool stopped = false;
-    const auto deliver
-        = [&](int depth, JsonItemType kind, const Segment &own, QStringView itemText) {
-              if (depth < recordDepth)
-                  return true;
-              bool goOn = true;
-              if (depth == recordDepth) {
-                  ++row;
-                  if (preserveStructure) {
-                      scratch.resize(0);
-                      appendSegment(scratch, own);
-                      goOn = sink(row, 0, scratch);
-                  }
-                  if (goOn && !itemText.isEmpty())
-                      goOn = sink(row, registry.indexOf(scalarRecordColumn()),
-                                  cellText(kind, itemText));
-              } else if (!itemText.isEmpty()) {
-                  scratch.resize(0);
-                  joinPath(scratch, recordDepth + 1, own);
-                  goOn = sink(row, registry.indexOf(scratch), cellText(kind, itemText));
-              }
-              stopped = !goOn;
-              return goOn;
-          };
+    const auto deliver = [&](int depth, JsonItemType kind, const Segment &own,
+                             QStringView itemText) {
+        if (depth < recordDepth)
+            return true;
+        bool goOn = true;
+        if (depth == recordDepth) {
+            ++row;
+            if (preserveStructure) {
+                scratch.resize(0);
+                appendSegment(scratch, own);
+                goOn = sink(row, 0, scratch);
+            }
+            if (goOn && !itemText.isEmpty())
+                goOn = sink(row, registry.indexOf(scalarRecordColumn()), cellText(kind, itemText));
+        } else if (!itemText.isEmpty()) {
+            scratch.resize(0);
+            joinPath(scratch, recordDepth + 1, own);
+            goOn = sink(row, registry.indexOf(scratch), cellText(kind, itemText));
+        }
+        stopped = !goOn;
+        return goOn;
+    };
     const Result result = walk(deliver, progress, spanStart, spanEnd);
     return stopped ? Result::Stopped : result;
 }

@@ -633,26 +633,25 @@ void TestJsonToTable::matchesTablePath_data()
         << mixed << with(UTF8, u"\x1f"_qs, RECORD_SEPARATOR, ASCII_SEPARATED) << false << csvName;
     QTest::newRow("a delimiter of two characters")
         << mixed << with(UTF8, u"||"_qs, WINDOWS, RFC_4180) << true << csvName;
-    QTest::newRow("UTF-16") << mixed << with(UTF16, u","_qs, WINDOWS, RFC_4180) << false
-                            << csvName;
+    QTest::newRow("UTF-16") << mixed << with(UTF16, u","_qs, WINDOWS, RFC_4180) << false << csvName;
     QTest::newRow("UTF-16 big-endian")
         << japanese << with(UTF16BE, u";"_qs, UNIX, ALL_QUOTES) << true << csvName;
     QTest::newRow("UTF-32 little-endian")
         << mixed << with(UTF32LE, u","_qs, UNIX, SPARSE_QUOTES) << false << csvName;
     QTest::newRow("Latin-1") << mixed << with(ISO8859_1, u","_qs, WINDOWS, RFC_4180) << false
                              << csvName;
-    QTest::newRow("Windows-1252")
-        << mixed << with(WINDOWS_1252, u";"_qs, UNIX, RFC_4180) << true << csvName;
+    QTest::newRow("Windows-1252") << mixed << with(WINDOWS_1252, u";"_qs, UNIX, RFC_4180) << true
+                                  << csvName;
     QTest::newRow("Shift JIS") << japanese << with(SHIFT_JIS, u","_qs, UNIX, RFC_4180) << false
                                << csvName;
-    QTest::newRow("ISO-2022-JP")
-        << japanese << with(ISO_2022_JP, u","_qs, WINDOWS, RFC_4180) << true << csvName;
+    QTest::newRow("ISO-2022-JP") << japanese << with(ISO_2022_JP, u","_qs, WINDOWS, RFC_4180)
+                                 << true << csvName;
     QTest::newRow("a first cell opening with U+FEFF")
         << markFirst << with(UTF8, u","_qs, UNIX, RFC_4180) << false << csvName;
     QTest::newRow("U+FEFF first in UTF-16")
         << markFirst << with(UTF16LE, u","_qs, UNIX, RFC_4180) << false << csvName;
-    QTest::newRow("an empty array") << u"[]"_qs << with(UTF8, u","_qs, WINDOWS, RFC_4180)
-                                    << false << csvName;
+    QTest::newRow("an empty array")
+        << u"[]"_qs << with(UTF8, u","_qs, WINDOWS, RFC_4180) << false << csvName;
     QTest::newRow("a packed target")
         << mixed << with(UTF8, u","_qs, WINDOWS, RFC_4180) << true << u"out.csv.gz"_qs;
 }
