@@ -1,8 +1,8 @@
 // JSON and XML documents of generated records turned into CSV files, as the import does, and
 // the resulting table (records x 10 columns) written back as JSON and XML, as the export does.
 // About 570,000 records make the 125 MB JSON file the import is measured on.
-// Run by hand: zbrx_bench_import_convert [--rows N] [--threads N]. The conversions run on one
-// thread whatever the pool holds; the thread count is printed with the figures.
+// Run by hand: zbrx_bench_import_convert [--rows N] [--threads N] (--threads 1 runs the pool's
+// work on one thread); the thread count is printed with the figures.
 #include "benchsupport.h"
 #include "core/extensiondata.h"
 #include "io/conversion.h"
@@ -86,10 +86,43 @@ int main(int argc, char **argv)
     qint64 peak = 0;
     bool ok = true;
 
+    // One record of many members, measured first while the heap is still small: what the
+    // import holds beyond the text grows with the columns, not the cells.
+    {
+        constexpr int wideColumns = 90'000;
+        NonTableFile wide;
+        wide.type = 4;
+        wide.contents = u"[{"_qs;
+        for (int i = 0; i < wideColumns; ++i)
+            wide.contents += QStringLiteral("%1member%2: 1").arg(i ? u", "_qs : QString()).arg(i);
+        wide.contents += u"}]"_qs;
+        BenchSupport::resetPeakResident();
+        const qint64 before = BenchSupport::peakResidentBytes();
+        qint64 widePeak = 0;
+        BenchSupport::timedStep(
+            "JSON of 90,000 columns to CSV",
+            [&] {
+                QString error;
+                ok = Conversion().convertJsonToTable(wide, dir.filePath(u"wide.csv"_qs), parameters,
+                                                     false, {}, &error)
+                    && ok;
+                if (!error.isEmpty())
+                    std::fprintf(stderr, "%s\n", qPrintable(error));
+            },
+            widePeak);
+        const double grown = double(BenchSupport::peakResidentBytes() - before);
+        std::printf("JSON of 90,000 columns: %.0f bytes a column, %.1f a character, beyond "
+                    "the text\n",
+                    grown / wideColumns, grown / double(wide.contents.size()));
+    }
+
     NonTableFile json;
     json.type = 4;
     BenchSupport::timedStep(
         "generate JSON", [&] { json.contents = jsonDocument(records); }, peak);
+    // What the run holds with the text made, its peak set back to it.
+    BenchSupport::resetPeakResident();
+    const qint64 withText = BenchSupport::peakResidentBytes();
     const QString jsonTarget = dir.filePath(QStringLiteral("json.csv"));
     BenchSupport::timedStep(
         "JSON to CSV",
@@ -102,6 +135,8 @@ int main(int argc, char **argv)
         },
         peak);
     const qint64 jsonPeak = BenchSupport::peakResidentBytes();
+    std::printf("JSON to CSV: %.2f bytes a character beyond the text\n",
+                double(jsonPeak - withText) / double(std::max<qsizetype>(json.contents.size(), 1)));
     std::printf("JSON %lld records, %.1f MiB text, %.1f MiB CSV\n", records,
                 BenchSupport::mib(double(json.contents.size()) * 2),
                 BenchSupport::mib(double(QFileInfo(jsonTarget).size())));

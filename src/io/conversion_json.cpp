@@ -3,7 +3,7 @@
 #include "core/jsonitemtree.h"
 #include "core/reportprogress.h"
 #include "io/columnregistry.h"
-#include "io/convertedtable.h"
+#include "io/convertedtablestream.h"
 #include "io/jsontablereader.h"
 #include "io/nontablefile.h"
 #include "table/storage/loadmemorycheck.h"
@@ -12,13 +12,15 @@
 
 namespace {
 
-// What converting one character of JSON text takes at its peak beyond the text itself: the
-// table of a generated document of records, and its save, came to 4.2 bytes (its benchmark).
-constexpr qint64 importBytesPerCharacter = 5;
-// A document of small values makes more cells than its length suggests ("[1,2,3]" is a cell
-// for every two characters, about 60 bytes each at the peak), so once the reader has counted
-// the table it is checked again by its cells.
-constexpr qint64 importBytesPerCell = 56;
+// What converting one character of JSON text takes at its peak beyond the text itself. Rows
+// go to the file as they are read, so a document of records holds little more than its text:
+// 570,000 records (125.7 MiB) came to under 0.01 bytes a character (its benchmark), rounded up.
+constexpr qint64 importBytesPerCharacter = 1;
+// What is held grows with the columns found instead: their names, the row being filled and its
+// encoded line came to about 250 bytes a column for one record of 90,000 members (15.8 bytes a
+// character of that text), so once the reader has counted the columns the import is checked
+// again by them. The cells themselves are not held, however many there are.
+constexpr qint64 importBytesPerColumn = 256;
 
 } // namespace
 
@@ -35,8 +37,7 @@ bool Conversion::convertJsonToTable(const NonTableFile &source, const QString &t
     };
     if (!reportProgress(progress, 0.0f))
         return false;
-    // The table is held beside the text; refused up front rather than found out by running out
-    // of memory halfway.
+    // Refused up front rather than found out by running out of memory halfway.
     const qint64 available = LoadMemoryCheck::availableBytes();
     const auto exceedsMemory = [&](qint64 needed) {
         if (available < 0 || needed <= available)
@@ -76,9 +77,7 @@ bool Conversion::convertJsonToTable(const NonTableFile &source, const QString &t
     result = reader.discover(progress, 0.2f, 0.28f);
     if (result != JsonTableReader::Result::Read)
         return failed(result);
-    const qint64 tableCells = (reader.records() + 1)
-        * (qint64(reader.columns().columnCount()) + (preserveStructure ? 1 : 0));
-    if (exceedsMemory(tableCells * importBytesPerCell))
+    if (exceedsMemory(qint64(reader.columns().columnCount()) * importBytesPerColumn))
         return false;
     if (!reportProgress(progress, 0.28f))
         return false;
@@ -87,33 +86,52 @@ bool Conversion::convertJsonToTable(const NonTableFile &source, const QString &t
     timer.start();
     const ColumnRegistry &columns = reader.columns();
     const int firstColumn = preserveStructure ? 1 : 0;
-    ConvertedTable table(parameters);
-    if (!table.allocate(int(reader.records() + 1), columns.columnCount()))
-        return fail(tr("Could not save the imported file."));
+    // Each row goes to the file as soon as the reader has handed out its cells: the table of
+    // a large document took more memory than its text.
+    ConvertedTableStream output(parameters);
+    const auto failOutput = [&] {
+        return fail(output.errorText().isEmpty() ? tr("Could not save the imported file.")
+                                                 : output.errorText());
+    };
+    if (!output.open(target, columns.columnCount()))
+        return failOutput();
     if (preserveStructure)
-        table.setCell(0, 0, reader.containerPath() + QLatin1Char('/'));
+        output.setCell(0, reader.containerPath() + QLatin1Char('/'));
     const QStringList &names = columns.names();
     for (qsizetype i = 0; i < names.size(); ++i) {
-        table.setCell(0, firstColumn + int(i), names[i]);
+        output.setCell(firstColumn + int(i), names[i]);
         if (!reportThrottledProgress(progress, timer, 0.28f, 0.3f, i + 1, names.size(), false))
             return false;
     }
+    if (!output.endRow())
+        return failOutput();
     if (!reportProgress(progress, 0.3f))
         return false;
 
+    // The reader numbers the records from 1; a record without cells still makes its line.
+    bool written = true;
+    const auto endRowsBefore = [&](int row) {
+        while (written && output.rowsWritten() < row)
+            written = output.endRow();
+        return written;
+    };
     result = reader.fill(
-        [&table](int row, int column, const QString &text) { table.setCell(row, column, text); },
+        [&](int row, int column, const QString &text) {
+            if (!endRowsBefore(row))
+                return false;
+            output.setCell(column, text);
+            return true;
+        },
         progress, 0.3f, 0.85f);
+    if (result == JsonTableReader::Result::Stopped || !endRowsBefore(int(reader.records() + 1)))
+        return failOutput();
     if (result != JsonTableReader::Result::Read)
         return failed(result);
 
     if (!reportProgress(progress, 0.85f))
         return false;
-    table.finishLayout();
-    if (!reportProgress(progress, 0.85f))
-        return false;
-    if (!table.save(target))
-        return fail(tr("Could not save the imported file."));
+    if (!output.commit())
+        return failOutput();
     reportProgress(progress, 1.0f);
     return true;
 }

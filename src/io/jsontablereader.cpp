@@ -295,25 +295,29 @@ JsonTableReader::Result JsonTableReader::fill(const CellSink &sink,
                                               float spanStart, float spanEnd)
 {
     int row = 0;
-    const auto deliver
-        = [&](int depth, JsonItemType kind, const Segment &own, QStringView itemText) {
-              if (depth < recordDepth)
-                  return true;
-              if (depth == recordDepth) {
-                  ++row;
-                  if (preserveStructure) {
-                      scratch.resize(0);
-                      appendSegment(scratch, own);
-                      sink(row, 0, scratch);
-                  }
-                  if (!itemText.isEmpty())
-                      sink(row, registry.indexOf(scalarRecordColumn()), cellText(kind, itemText));
-              } else if (!itemText.isEmpty()) {
-                  scratch.resize(0);
-                  joinPath(scratch, recordDepth + 1, own);
-                  sink(row, registry.indexOf(scratch), cellText(kind, itemText));
-              }
-              return true;
-          };
-    return walk(deliver, progress, spanStart, spanEnd);
+    bool stopped = false;
+    const auto deliver = [&](int depth, JsonItemType kind, const Segment &own,
+                             QStringView itemText) {
+        if (depth < recordDepth)
+            return true;
+        bool goOn = true;
+        if (depth == recordDepth) {
+            ++row;
+            if (preserveStructure) {
+                scratch.resize(0);
+                appendSegment(scratch, own);
+                goOn = sink(row, 0, scratch);
+            }
+            if (goOn && !itemText.isEmpty())
+                goOn = sink(row, registry.indexOf(scalarRecordColumn()), cellText(kind, itemText));
+        } else if (!itemText.isEmpty()) {
+            scratch.resize(0);
+            joinPath(scratch, recordDepth + 1, own);
+            goOn = sink(row, registry.indexOf(scratch), cellText(kind, itemText));
+        }
+        stopped = !goOn;
+        return goOn;
+    };
+    const Result result = walk(deliver, progress, spanStart, spanEnd);
+    return stopped ? Result::Stopped : result;
 }

@@ -18,9 +18,10 @@
 class JsonTableReader
 {
 public:
-    enum class Result { Read, Malformed, TooDeep, TooLarge, Cancelled };
+    enum class Result { Read, Malformed, TooDeep, TooLarge, Cancelled, Stopped };
     // Row 1 is the first record; with the structure kept, column 0 holds each record's path.
-    using CellSink = std::function<void(int row, int column, const QString &text)>;
+    // Answering false stops the fill (Stopped).
+    using CellSink = std::function<bool(int row, int column, const QString &text)>;
 
     JsonTableReader(QStringView text, const Conversion::TableLimits &limits,
                     bool preserveStructure);

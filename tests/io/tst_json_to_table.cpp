@@ -4,6 +4,7 @@
 #include "io/columnregistry.h"
 #include "io/conversion.h"
 #include "io/convertedtable.h"
+#include "io/jsontablereader.h"
 #include "io/nontablefile.h"
 #include "platform/platformmemory.h"
 #include "support/testfiles.h"
@@ -45,10 +46,13 @@ private Q_SLOTS:
     void nesting_data();
     void nesting();
     void memoryRefusal();
-    void manySmallValuesAreCountedAsCells();
+    void memoryCountedByColumns();
     void matchesItemTree_data();
     void matchesItemTree();
     void matchesItemTreeOnGeneratedDocuments();
+    void matchesTablePath_data();
+    void matchesTablePath();
+    void unrepresentableCellRefused();
 
 private:
     // Converts json both ways with and without record paths and compares the files.
@@ -151,6 +155,35 @@ bool convertThroughItemTree(const QString &json, const QString &target, bool pre
             table.setCell(row, columns.indexOf(item->path(record)), text);
         }
     }
+    table.finishLayout();
+    return table.save(target);
+}
+
+// The table the import filled and saved whole before it wrote each row as it was read: the
+// reference every file parameter's bytes are held to.
+bool convertThroughTable(const QString &json, const QString &target,
+                         const ExtensionData &parameters, bool preserve)
+{
+    JsonTableReader reader(json, Conversion::TableLimits(), preserve);
+    if (reader.measure({}, 0, 1) != JsonTableReader::Result::Read
+        || reader.discover({}, 0, 1) != JsonTableReader::Result::Read)
+        return false;
+    const ColumnRegistry &columns = reader.columns();
+    ConvertedTable table(parameters);
+    if (!table.allocate(int(reader.records() + 1), columns.columnCount()))
+        return false;
+    if (preserve)
+        table.setCell(0, 0, reader.containerPath() + u'/');
+    for (qsizetype i = 0; i < columns.names().size(); ++i)
+        table.setCell(0, (preserve ? 1 : 0) + int(i), columns.names()[i]);
+    if (reader.fill(
+            [&table](int row, int column, const QString &text) {
+                table.setCell(row, column, text);
+                return true;
+            },
+            {}, 0, 1)
+        != JsonTableReader::Result::Read)
+        return false;
     table.finishLayout();
     return table.save(target);
 }
@@ -444,7 +477,7 @@ void TestJsonToTable::nesting()
 void TestJsonToTable::memoryRefusal()
 {
     QString json = u"["_qs;
-    for (int i = 0; i < 60000; ++i)
+    for (int i = 0; i < 150000; ++i)
         json += QStringLiteral("%1{a: %2}").arg(i ? u", "_qs : QString()).arg(i);
     json += u"]"_qs;
     QString error;
@@ -460,21 +493,30 @@ void TestJsonToTable::memoryRefusal()
     QVERIFY(convert(json, false, &error));
 }
 
-void TestJsonToTable::manySmallValuesAreCountedAsCells()
+void TestJsonToTable::memoryCountedByColumns()
 {
-    // Two characters a cell: the length alone would let it through.
-    QString json = u"["_qs;
+    // Rows go to the file as they are read: two characters a cell need no memory per cell...
+    QString values = u"["_qs;
     for (int i = 0; i < 100000; ++i)
-        json += i ? u",1"_qs : u"1"_qs;
-    json += u"]"_qs;
+        values += i ? u",1"_qs : u"1"_qs;
+    values += u"]"_qs;
     QString error;
     PlatformMemory::setTestOverrideMiB(2);
-    const bool converted = convert(json, false, &error);
+    const bool valuesConverted = convert(values, false, &error);
+    QFile::remove(target());
+    // ...but every column found is held, its name and its place in the row: the length alone
+    // would let this one through.
+    QString members = u"[{"_qs;
+    for (int i = 0; i < 20000; ++i)
+        members += QStringLiteral("%1k%2:1").arg(i ? u","_qs : QString()).arg(i);
+    members += u"}]"_qs;
+    const bool membersConverted = convert(members, false, &error);
     PlatformMemory::clearTestOverride();
-    QVERIFY(!converted);
+    QVERIFY(valuesConverted);
+    QVERIFY(!membersConverted);
     QVERIFY2(error.endsWith(u"of memory, more than the 2.1 MB available."_qs), qPrintable(error));
     QVERIFY(!QFileInfo::exists(target()));
-    QVERIFY(convert(json, false, &error));
+    QVERIFY(convert(members, false, &error));
 }
 
 void TestJsonToTable::compareWithItemTree(const QString &json)
@@ -550,6 +592,104 @@ void TestJsonToTable::matchesItemTreeOnGeneratedDocuments()
         if (QTest::currentTestFailed())
             QFAIL(qPrintable(QStringLiteral("seed %1, document %2").arg(seed).arg(i)));
     }
+}
+
+void TestJsonToTable::matchesTablePath_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<ExtensionData>("parameters");
+    QTest::addColumn<bool>("preserve");
+    QTest::addColumn<QString>("fileName");
+
+    // Every cell a writer treats apart: quotes, delimiters of each kind, line breaks, a leading
+    // quote, spaces, an empty record, a late column and text beyond ASCII.
+    const QString mixed = uR"([{"a,b": "x\"y", c: "line\nbreak", d: "\"lead", e: " sp "},
+        {c: "semi;colon\ttab|pipe", f: "caf\u00e9"}, {}, {a: "cr\rlf", "g h": 1.5e3}])"_qs;
+    const QString japanese = uR"([{"\u540d\u524d": "\u6771\u4eac", n: 1},
+        {"\u540d\u524d": "\u30ab\u30ca,\"q\"", n: 2}])"_qs;
+    const QString markFirst = uR"([{"\ufeffid": 1}, {"\ufeffid": 2}])"_qs;
+    const auto with = [](EncodingType encoding, const QString &delimiter, LineEndingType ending,
+                         ParsingStandard standard) {
+        ExtensionData parameters = csvParameters();
+        parameters.encoding = encoding;
+        parameters.delimiter = delimiter;
+        parameters.saveDelimiter = delimiter;
+        parameters.lineEnding = ending;
+        parameters.parsingStandard = standard;
+        return parameters;
+    };
+    const QString csvName = u"out.csv"_qs;
+    QTest::newRow("UTF-8, comma, CR LF, RFC 4180")
+        << mixed << with(UTF8, u","_qs, WINDOWS, RFC_4180) << false << csvName;
+    QTest::newRow("record paths kept")
+        << mixed << with(UTF8, u","_qs, UNIX, RFC_4180) << true << csvName;
+    QTest::newRow("semicolon, CR, all quotes")
+        << mixed << with(UTF8, u";"_qs, MAC, ALL_QUOTES) << false << csvName;
+    QTest::newRow("tab, record separator, sparse quotes")
+        << mixed << with(UTF8, u"\t"_qs, RECORD_SEPARATOR, SPARSE_QUOTES) << true << csvName;
+    QTest::newRow("pipe, delimiter only")
+        << mixed << with(UTF8, u"|"_qs, UNIX, DELIMITER) << false << csvName;
+    QTest::newRow("ASCII separated values")
+        << mixed << with(UTF8, u"\x1f"_qs, RECORD_SEPARATOR, ASCII_SEPARATED) << false << csvName;
+    QTest::newRow("a delimiter of two characters")
+        << mixed << with(UTF8, u"||"_qs, WINDOWS, RFC_4180) << true << csvName;
+    QTest::newRow("UTF-16") << mixed << with(UTF16, u","_qs, WINDOWS, RFC_4180) << false << csvName;
+    QTest::newRow("UTF-16 big-endian")
+        << japanese << with(UTF16BE, u";"_qs, UNIX, ALL_QUOTES) << true << csvName;
+    QTest::newRow("UTF-32 little-endian")
+        << mixed << with(UTF32LE, u","_qs, UNIX, SPARSE_QUOTES) << false << csvName;
+    QTest::newRow("Latin-1") << mixed << with(ISO8859_1, u","_qs, WINDOWS, RFC_4180) << false
+                             << csvName;
+    QTest::newRow("Windows-1252") << mixed << with(WINDOWS_1252, u";"_qs, UNIX, RFC_4180) << true
+                                  << csvName;
+    QTest::newRow("Shift JIS") << japanese << with(SHIFT_JIS, u","_qs, UNIX, RFC_4180) << false
+                               << csvName;
+    QTest::newRow("ISO-2022-JP") << japanese << with(ISO_2022_JP, u","_qs, WINDOWS, RFC_4180)
+                                 << true << csvName;
+    QTest::newRow("a first cell opening with U+FEFF")
+        << markFirst << with(UTF8, u","_qs, UNIX, RFC_4180) << false << csvName;
+    QTest::newRow("U+FEFF first in UTF-16")
+        << markFirst << with(UTF16LE, u","_qs, UNIX, RFC_4180) << false << csvName;
+    QTest::newRow("an empty array")
+        << u"[]"_qs << with(UTF8, u","_qs, WINDOWS, RFC_4180) << false << csvName;
+    QTest::newRow("a packed target")
+        << mixed << with(UTF8, u","_qs, WINDOWS, RFC_4180) << true << u"out.csv.gz"_qs;
+}
+
+void TestJsonToTable::matchesTablePath()
+{
+    QFETCH(QString, json);
+    QFETCH(ExtensionData, parameters);
+    QFETCH(bool, preserve);
+    QFETCH(QString, fileName);
+    const QString reference = tempDir->filePath(u"reference-"_qs + fileName);
+    QVERIFY(convertThroughTable(json, reference, parameters, preserve));
+    const QString streamed = tempDir->filePath(fileName);
+    NonTableFile source;
+    source.type = 4;
+    source.contents = json;
+    QString error;
+    QVERIFY2(Conversion().convertJsonToTable(source, streamed, parameters, preserve, {}, &error),
+             qPrintable(error));
+    const QByteArray expected = readFile(reference);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(readFile(streamed).toHex(' '), expected.toHex(' '));
+}
+
+void TestJsonToTable::unrepresentableCellRefused()
+{
+    // The table left such a cell empty and said nothing: the file read back without the text.
+    ExtensionData parameters = csvParameters();
+    parameters.encoding = ISO8859_1;
+    NonTableFile source;
+    source.type = 4;
+    source.contents = u"[{a: \"caf\u00e9\"}, {a: \"\u20ac 5\", b: 1}]"_qs;
+    QString error;
+    QVERIFY(!Conversion().convertJsonToTable(source, target(), parameters, false, {}, &error));
+    QCOMPARE(error,
+             u"The cell in row 3, column A holds characters that the encoding ISO 8859-1 cannot "
+             "represent."_qs);
+    QVERIFY(!QFileInfo::exists(target()));
 }
 
 QTEST_MAIN(TestJsonToTable)
