@@ -39,7 +39,8 @@ public:
         MsgBox::disableTestSeam();
     }
 
-    bool ready() { return root.isValid() && QTest::qWaitForWindowActive(&shown->window); }
+    // Generous for the same reason as a table's load: a busy sanitizer run can be slow to show it.
+    bool ready() { return root.isValid() && QTest::qWaitForWindowActive(&shown->window, 30000); }
     Window &window() { return shown->window; }
     const PreferenceRoot &runRoot() const { return root; }
 

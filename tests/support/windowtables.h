@@ -26,7 +26,8 @@ inline TableView *openTableBytes(MainWindow &window, const QTemporaryDir &dir,
     if (!window.openFiles({ path }))
         return nullptr;
     TableView *view = window.findTableViewByFilePath(path);
-    if (!view || !QTest::qWaitFor([view] { return !view->isBusy(); }))
+    // Generous: under a sanitizer on a busy machine a small load can take several seconds.
+    if (!view || !QTest::qWaitFor([view] { return !view->isBusy(); }, 30000))
         return nullptr;
     return view;
 }
