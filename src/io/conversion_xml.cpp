@@ -380,7 +380,8 @@ bool Conversion::convertXmlToTable(const NonTableFile &source, const QString &ta
         return false;
     const QStringList &names = columns.names();
     for (qsizetype i = 0; i < names.size(); ++i) {
-        table.setCell(0, int(i), names[i]);
+        if (!table.setCell(0, int(i), names[i]))
+            return fail(table.refusal());
         if (!reportThrottledProgress(progress, timer, 0.2f, 0.23f, i + 1, names.size(), false))
             return false;
     }
@@ -393,16 +394,14 @@ bool Conversion::convertXmlToTable(const NonTableFile &source, const QString &ta
         int row = firstRecordRow;
         const auto fill = [&](const QString &column, const QString &value, Place place) {
             const int index = columns.indexOf(column);
-            if (index >= 0)
-                table.setCell(place == Place::Ancestor ? 1 : row, index, value);
-            return true;
+            return index < 0 || table.setCell(place == Place::Ancestor ? 1 : row, index, value);
         };
         const auto recordStart = [&](const QString &) {
             ++row;
             return true;
         };
         if (!walk.run(fill, recordStart, progress, timer, 0.23f, 0.85f))
-            return false;
+            return table.refusal().isEmpty() ? false : fail(table.refusal());
         if (walk.xml().hasError())
             return fail(parseError(walk.xml()));
     }

@@ -1,7 +1,11 @@
 #include "io/convertedtable.h"
 
 #include "core/extensiondata.h"
+#include "core/utilities_fileparams.h"
+#include "core/utilities_references.h"
 #include "table/model/tablemodel.h"
+
+#include <QCoreApplication>
 
 ConvertedTable::ConvertedTable(const ExtensionData &parameters)
     : table(std::make_unique<TableModel>(true))
@@ -20,9 +24,23 @@ bool ConvertedTable::allocate(int rows, int columns)
     return table->insertRows(0, rows) && table->insertColumns(0, columns);
 }
 
-void ConvertedTable::setCell(int row, int column, const QString &text)
+bool ConvertedTable::setCell(int row, int column, const QString &text)
 {
-    table->setDataSilently(table->index(row, column), text);
+    if (table->setDataSilently(table->index(row, column), text) || text.isEmpty())
+        return true;
+    if (refused.isEmpty())
+        refused = unrepresentableCellText(row, column, table->tableData.encoding);
+    return false;
+}
+
+QString ConvertedTable::unrepresentableCellText(qint64 row, int column, int encoding)
+{
+    return QCoreApplication::translate("ConvertedTable",
+                                       "The cell in row %1, column %2 holds characters that the "
+                                       "encoding %3 cannot represent.")
+        .arg(row + 1)
+        .arg(Utilities::columnNumberToLetters(column),
+             Utilities::encodingTypeToCodecName(EncodingType(encoding)));
 }
 
 void ConvertedTable::finishLayout()

@@ -22,7 +22,13 @@ public:
     // Inserts the rows and columns with layout notices held back; false when the model
     // refused them.
     bool allocate(int rows, int columns);
-    void setCell(int row, int column, const QString &text);
+    // False when the encoding cannot hold the text, which a save would lose without a word;
+    // refusal() then names the first such cell.
+    bool setCell(int row, int column, const QString &text);
+    const QString &refusal() const { return refused; }
+    // What a conversion says of a cell its target's encoding cannot hold, rows and columns
+    // counted from 0 and named as a user reads them.
+    static QString unrepresentableCellText(qint64 row, int column, int encoding);
     // Ends the held-back layout with the one notice that covers every insert.
     void finishLayout();
     bool save(const QString &path);
@@ -31,4 +37,5 @@ public:
 
 private:
     std::unique_ptr<TableModel> table;
+    QString refused;
 };

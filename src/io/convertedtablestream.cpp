@@ -80,13 +80,7 @@ bool ConvertedTableStream::endRow()
         qsizetype invalid = 0;
         const CharVec bytes = text.isEmpty() ? CharVec() : storage->encodeText(text, invalid);
         if (invalid > 0) {
-            error = QCoreApplication::translate(
-                        "ConvertedTableStream",
-                        "The cell in row %1, column %2 holds characters that the encoding %3 "
-                        "cannot represent.")
-                        .arg(row + 1)
-                        .arg(Utilities::columnNumberToLetters(int(column)),
-                             Utilities::encodingTypeToCodecName(EncodingType(storage->encoding)));
+            error = ConvertedTable::unrepresentableCellText(row, int(column), storage->encoding);
             cancel();
             return false;
         }

@@ -118,8 +118,13 @@ bool loadSheetIntoModel(const Sheet &sheet, TableModel *model, int maxRows,
             const QStringList &row = sheet.rows[i];
             const int width = std::min(int(row.size()), columns);
             for (int j = 0; j < width; ++j) {
-                if (!row[j].isEmpty())
-                    model->setDataSilently(model->index(i, j), row[j]);
+                if (!row[j].isEmpty() && !model->setDataSilently(model->index(i, j), row[j])) {
+                    // A cell the encoding cannot hold would be saved empty without a word.
+                    if (error)
+                        *error = ConvertedTable::unrepresentableCellText(
+                            i, j, model->tableData.encoding);
+                    return false;
+                }
                 if (!Conversion::reportThrottledProgress(progress, timer, 0.0f, loadSpanEnd,
                                                          qint64(i) * columns + j + 1, total, false))
                     return false;

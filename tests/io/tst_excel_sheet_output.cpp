@@ -77,6 +77,7 @@ private Q_SLOTS:
     void tooLarge_data();
     void tooLarge();
     void farApartCellsRefused();
+    void unrepresentableCellRefused();
 
 private:
     QString target() const { return tempDir->filePath(QStringLiteral("sheet.csv")); }
@@ -305,6 +306,20 @@ void TestExcelSheetOutput::farApartCellsRefused()
     error.clear();
     QVERIFY(!ExcelImport::saveSheetAsCsv(sheet, target(), csvParameters(), {}, &error));
     QCOMPARE(error, expected);
+    QVERIFY(!QFileInfo::exists(target()));
+}
+
+// The table left such a cell empty and said nothing, so the file read back without the text.
+void TestExcelSheetOutput::unrepresentableCellRefused()
+{
+    ExtensionData parameters = csvParameters();
+    parameters.encoding = ISO8859_1;
+    QString error;
+    QVERIFY(!ExcelImport::saveSheetAsCsv(sheetOf({ { "caf\u00e9", "x" }, { "1", "\u20ac 5" } }),
+                                         target(), parameters, {}, &error));
+    QCOMPARE(error,
+             QStringLiteral("The cell in row 2, column B holds characters that the encoding "
+                            "ISO 8859-1 cannot represent."));
     QVERIFY(!QFileInfo::exists(target()));
 }
 

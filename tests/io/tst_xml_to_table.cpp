@@ -34,6 +34,8 @@ private Q_SLOTS:
     void cancel_data();
     void cancel();
     void unwritableTarget();
+    void unrepresentableCellRefused_data();
+    void unrepresentableCellRefused();
     void elementPaths();
     void bounds_data();
     void bounds();
@@ -195,6 +197,34 @@ void TestXmlToTable::unwritableTarget()
     QVERIFY(!conversion.convertXmlToTable(source, blocker + u"/out.csv"_qs, csvParameters(), false,
                                           {}, &error));
     QCOMPARE(error, QString());
+}
+
+void TestXmlToTable::unrepresentableCellRefused_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("a value") << u"<r><i><a>caf\u00e9</a></i><i><a>\u20ac 5</a></i></r>"_qs
+                             << u"row 3, column A"_qs;
+    QTest::newRow("a column name") << u"<r><i><a>1</a><b\u03b2>2</b\u03b2></i></r>"_qs
+                                   << u"row 1, column B"_qs;
+}
+
+// The table left such a cell empty and said nothing, so the file read back without the text.
+void TestXmlToTable::unrepresentableCellRefused()
+{
+    QFETCH(QString, xml);
+    QFETCH(QString, cell);
+    ExtensionData parameters = csvParameters();
+    parameters.encoding = ISO8859_1;
+    NonTableFile source;
+    source.type = 8;
+    source.contents = xml;
+    QString error;
+    QVERIFY(!Conversion().convertXmlToTable(source, target(), parameters, false, {}, &error));
+    QCOMPARE(error,
+             u"The cell in "_qs + cell
+                 + u" holds characters that the encoding ISO 8859-1 cannot represent."_qs);
+    QVERIFY(!QFileInfo::exists(target()));
 }
 
 void TestXmlToTable::elementPaths()
