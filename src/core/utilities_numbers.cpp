@@ -444,8 +444,9 @@ bool parsePlainDecimal(std::string_view text, double &value)
     if (integerDigits + fractionDigits <= 15) {
         static constexpr double powersOfTen[] = { 1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
-        const double magnitude
-            = fractionDigits == 0 ? double(digits) : double(digits) / powersOfTen[fractionDigits];
+        // Below 10^15 the digits convert as a signed number, in one instruction.
+        const double whole = double(qint64(digits));
+        const double magnitude = fractionDigits == 0 ? whole : whole / powersOfTen[fractionDigits];
         value = p[0] == '-' ? -magnitude : magnitude;
         return true;
     }
