@@ -31,6 +31,9 @@ namespace {
 // 64-bit integers.
 constexpr double exactIntegerLimit = 9007199254740992.0; // 2^53
 
+// No number; a constant, where std::nan("") reads its text on every call.
+constexpr double noNumber = std::numeric_limits<double>::quiet_NaN();
+
 // The first units of the run of non-digits an Other key's text starts with, packed so that
 // where two packed runs of one packing differ, they order as the texts do: a text's order
 // starts with that run in string order, and a zero unit past a shorter run sorts before any
@@ -123,7 +126,7 @@ double asciiSortNumber(std::string_view bytes)
         const char first = bytes[signs];
         if (!(first >= '0' && first <= '9') && first != '.' && first != ',' && first != 'e'
             && first != 'E')
-            return std::nan("");
+            return noNumber;
     }
     double number = 0;
     if (bytes.size() <= exactPlainLength && Utilities::parsePlainDecimal(bytes, number))
@@ -341,7 +344,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
                     const bool leadingZero = spaces < bytes.size() && bytes[spaces] == '0'
                         && bytes.size() > 1
                         && (spaces + 1 == bytes.size() || bytes[spaces + 1] != '.');
-                    const double number = leadingZero ? std::nan("") : asciiSortNumber(bytes);
+                    const double number = leadingZero ? noNumber : asciiSortNumber(bytes);
                     if (!std::isnan(number)) {
                         record.kind = Utilities::ValueSortKey::Number;
                         record.number = number;
