@@ -746,6 +746,13 @@ double variance(const QList<double> &values, double mean)
     return sum / double(values.size());
 }
 
+int compareDoubles(double a, double b)
+{
+    if (a == b)
+        return 0;
+    return a < b ? 1 : 2;
+}
+
 namespace {
 
 struct ScientificText

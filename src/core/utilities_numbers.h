@@ -70,14 +70,8 @@ double percentile(const QList<double> &sortedValues, int percent);
 // The population variance; 0 for no values.
 double variance(const QList<double> &values, double mean);
 
-// 0 equal, 1 a < b, 2 otherwise (NaN included). Inline, since the filters ask it of every
-// cell of a column.
-inline int compareDoubles(double a, double b)
-{
-    if (a == b)
-        return 0;
-    return a < b ? 1 : 2;
-}
+// 0 equal, 1 a < b, 2 otherwise (NaN included).
+int compareDoubles(double a, double b);
 // Both texts in the form "+1.5E+2"; 0 equal, 1 a < b, 2 a > b.
 int compareScientificTexts(QStringView a, QStringView b);
 
