@@ -300,7 +300,7 @@ int main(int argc, char *argv[])
                     (above - double(size)) / cells);
     printKept(*container, double(residentAfter - residentNowBefore),
               double(trimmedAfter - residentNowBefore), cells);
-    std::printf("load: %.0f MB/s, %.2fx plain read, peak %.0f MB\n", loadMBs,
-                double(loadNs) / ddNs, mb(peak));
+    std::printf("load: %.0f MB/s, %.2fx plain read, peak %.0f MB\n", loadMBs, double(loadNs) / ddNs,
+                mb(peak));
     return 0;
 }

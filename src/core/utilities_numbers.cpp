@@ -3,8 +3,8 @@
 #include "core/utilities_dates.h"
 
 #include <QRegularExpression>
-#include <QtEndian>
 #include <QVarLengthArray>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>

@@ -274,9 +274,9 @@ void CellSpanReader::recordNumbersAtStorageRows(
         if (numbers.record(row, bytes, value)) {
             if (visitNumber)
                 visitNumber(row, value);
-        }
-        else
+        } else {
             visit(row, bytes);
+        }
     });
 }
 

@@ -60,8 +60,7 @@ public:
     // f(rawRow, number) for every held row in from .. to - 1 (within 0 .. rowCount()),
     // ascending; a word of 64 rows at a time, so that a column walk skips the rows not held
     // without a look at each.
-    template<typename F>
-    void forEachHeld(int from, int to, F &&f) const
+    template<typename F> void forEachHeld(int from, int to, F &&f) const
     {
         from = std::max(from, 0);
         to = std::min(to, rows);
