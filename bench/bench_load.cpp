@@ -1,8 +1,9 @@
 // Load benchmark: a storage's load of a file (Edit, Stream Edit or Read-Only) against plain
-// reads of the same file in the same run, one into a reused 64 MiB buffer (what the disk and
-// page cache give) and one into a new buffer of the file's size (what a whole-file loader's
-// own read costs). --threads N forces the thread count of the split parse (1 = the
-// sequential walk). The last line is read by scripts, its ratio against the reused-buffer read:
+// reads of the same file in the same run: one as dd reads it, 1 MiB at a time into one buffer
+// that stays in the processor's cache (what the page cache gives at most), one into a reused
+// 64 MiB buffer and one into a new buffer of the file's size (what a whole-file loader's own
+// read costs). --threads N forces the thread count of the split parse (1 = the sequential
+// walk). The last line is read by scripts, its ratio against the dd-like read:
 //   load: <MB/s> MB/s, <ratio>x plain read, peak <MB> MB
 // MB is 10^6 bytes throughout. After the load it lists what the storage keeps, structure by
 // structure, beside the resident memory the process keeps above what it held before the load.
@@ -22,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -53,6 +55,29 @@ qint64 timedRead(const QString &path, qint64 size, bool wholeBuffer)
     if (!readWhole(path, size, whole.get()))
         return -1;
     return qMax<qint64>(1, timer.nsecsElapsed());
+}
+
+// Times one read of the whole file as dd reads it: large reads into one small buffer, already
+// touched, which the copies out of the page cache never have to leave the cache for.
+qint64 timedCachedBufferRead(const QString &path, qint64 size)
+{
+    constexpr std::size_t bufferBytes = 1 << 20;
+    std::vector<char> buffer(bufferBytes);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return -1;
+    QElapsedTimer timer;
+    timer.start();
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(fd, buffer.data(), bufferBytes);
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    const qint64 ns = qMax<qint64>(1, timer.nsecsElapsed());
+    ::close(fd);
+    return done == size ? ns : -1;
 }
 
 // Resident memory now (the second field of /proc/self/statm, in pages), or -1.
@@ -188,12 +213,20 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s: read failed\n", qPrintable(path));
         return 1;
     }
+    // The best of three, since other work on the machine slows a single read.
+    qint64 ddNs = -1;
+    for (int run = 0; run < 3; ++run) {
+        const qint64 ns = timedCachedBufferRead(path, size);
+        ddNs = ns < 0 ? ns : ddNs < 0 ? ns : qMin(ddNs, ns);
+        if (ddNs < 0)
+            break;
+    }
     const qint64 reusedNs = timedRead(path, size, false);
     // The whole-buffer read is freed before the load and the peak is reset afterwards, so the
     // peak below is the load's alone. Where the reset is not possible the plain read still
     // cannot raise it beyond an Edit load: that holds the same bytes plus its offsets.
     const qint64 wholeNs = timedRead(path, size, true);
-    if (reusedNs < 0 || wholeNs < 0) {
+    if (ddNs < 0 || reusedNs < 0 || wholeNs < 0) {
         std::fprintf(stderr, "%s: plain read failed\n", qPrintable(path));
         return 1;
     }
@@ -235,11 +268,15 @@ int main(int argc, char *argv[])
                 static_cast<long long>(cols), static_cast<long long>(cells));
     std::printf("threads: %d%s\n", ThreadPool::threadCount(),
                 ThreadPool::threadCount() == 1 ? " (the sequential walk)" : "");
+    std::printf("plain read as dd reads (1 MiB reads into one cached buffer, best of 3): %.3f s, "
+                "%.0f MB/s\n",
+                ddNs / 1e9, mb(size) / (ddNs / 1e9));
     std::printf("plain read, reused 64 MiB buffer: %.3f s, %.0f MB/s\n", reusedNs / 1e9, reusedMBs);
     std::printf("plain read, new buffer of the file's size: %.3f s, %.0f MB/s\n", wholeNs / 1e9,
                 wholeMBs);
-    std::printf("load (%s): %.3f s, %.0f MB/s, %.2fx the new-buffer read\n", qPrintable(mode),
-                loadNs / 1e9, loadMBs, double(loadNs) / wholeNs);
+    std::printf("load (%s): %.3f s, %.0f MB/s, %.2fx the dd-like read, %.2fx the new-buffer read\n",
+                qPrintable(mode), loadNs / 1e9, loadMBs, double(loadNs) / ddNs,
+                double(loadNs) / wholeNs);
     const double above = double(peak - residentBefore);
     std::printf("peak memory: %.1f MB (%s), %.1f MB above the %.1f MB resident before the "
                 "load; peak / file size %.3f\n",
@@ -263,7 +300,7 @@ int main(int argc, char *argv[])
                     (above - double(size)) / cells);
     printKept(*container, double(residentAfter - residentNowBefore),
               double(trimmedAfter - residentNowBefore), cells);
-    std::printf("load: %.0f MB/s, %.2fx plain read, peak %.0f MB\n", loadMBs,
-                double(loadNs) / reusedNs, mb(peak));
+    std::printf("load: %.0f MB/s, %.2fx plain read, peak %.0f MB\n", loadMBs, double(loadNs) / ddNs,
+                mb(peak));
     return 0;
 }

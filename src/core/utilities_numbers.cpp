@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QVarLengthArray>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -379,6 +380,29 @@ double parseNumberAscii(std::string_view bytes, bool allowCurrency)
     return parseTrimmed(bytes.data(), bytes.data() + bytes.size(), allowCurrency);
 }
 
+namespace {
+
+// The value of eight ASCII digits at p, when they all are digits.
+bool readEightDigits(const char *p, quint64 &value)
+{
+    quint64 eight = qFromLittleEndian<quint64>(p);
+    // Every byte is 0x30 .. 0x39: its high half is 3 and adding 6 to it carries into no bit
+    // of that half.
+    constexpr quint64 highHalves = 0xF0F0F0F0F0F0F0F0ull;
+    constexpr quint64 threes = 0x3030303030303030ull;
+    if ((eight & highHalves) != threes || ((eight + 0x0606060606060606ull) & highHalves) != threes)
+        return false;
+    // The first digit is the lowest byte: pairs, then fours, then all eight joined.
+    eight -= threes;
+    eight = (eight * 10 + (eight >> 8)) & 0x00FF00FF00FF00FFull;
+    eight = (eight * 100 + (eight >> 16)) & 0x0000FFFF0000FFFFull;
+    eight = (eight * 10000 + (eight >> 32)) & 0xFFFFFFFFull;
+    value = eight;
+    return true;
+}
+
+} // namespace
+
 bool parsePlainDecimal(std::string_view text, double &value)
 {
     constexpr std::size_t maxPlainLength = 64;
@@ -392,6 +416,13 @@ bool parsePlainDecimal(std::string_view text, double &value)
     const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
     quint64 digits = 0;
     std::size_t i = start;
+    // Eight digits at a time while eight bytes remain, which most integer cells have.
+    for (; i + 8 <= n; i += 8) {
+        quint64 eight = 0;
+        if (!readEightDigits(p + i, eight))
+            break;
+        digits = digits * 100000000 + eight;
+    }
     for (; i < n && isDigit(p[i]); ++i)
         digits = digits * 10 + quint64(p[i] - '0');
     const std::size_t integerDigits = i - start;
@@ -413,8 +444,9 @@ bool parsePlainDecimal(std::string_view text, double &value)
     if (integerDigits + fractionDigits <= 15) {
         static constexpr double powersOfTen[] = { 1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
-        const double magnitude
-            = fractionDigits == 0 ? double(digits) : double(digits) / powersOfTen[fractionDigits];
+        // Below 10^15 the digits convert as a signed number, in one instruction.
+        const double whole = double(qint64(digits));
+        const double magnitude = fractionDigits == 0 ? whole : whole / powersOfTen[fractionDigits];
         value = p[0] == '-' ? -magnitude : magnitude;
         return true;
     }

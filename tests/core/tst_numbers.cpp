@@ -265,6 +265,15 @@ void TestNumbers::parsePlainDecimalReadsOnlyPlainDecimals_data()
     QTest::newRow("letter after the fraction") << QByteArray("2.5x") << false << 0.0;
     QTest::newRow("byte beyond ASCII") << QByteArray("12\xC2\xA0") << false << 0.0;
     QTest::newRow("sign after digits") << QByteArray("5-") << false << 0.0;
+    // Eight digits are read at a time: a byte just outside the digits' range anywhere in
+    // those eight, or just after them, still stops the reading.
+    QTest::newRow("colon among eight digits") << QByteArray("1234:678") << false << 0.0;
+    QTest::newRow("slash among eight digits") << QByteArray("123/5678") << false << 0.0;
+    QTest::newRow("question mark last of eight") << QByteArray("1234567?") << false << 0.0;
+    QTest::newRow("letter after eight digits") << QByteArray("12345678a") << false << 0.0;
+    QTest::newRow("point after eight digits") << QByteArray("-12345678.25") << true << -12345678.25;
+    QTest::newRow("sixteen digits after a sign")
+        << QByteArray("+1234567812345678") << true << 1234567812345678.0;
 }
 
 void TestNumbers::parsePlainDecimalReadsOnlyPlainDecimals()

@@ -100,7 +100,9 @@ void FilterCellReader::markRejectedStored(const FilterData &filter, int from, in
     if (held) {
         spans.forEachNumberAtStorageRows(from, to, rawCol, *held, visitNumber, visit);
     } else if (record) {
-        spans.recordNumbersAtStorageRows(from, to, rawCol, *record, visitNumber, visit);
+        // The held numbers are tested in a walk of their own, a word of rows at a time.
+        spans.recordNumbersAtStorageRows(from, to, rawCol, *record, {}, visit);
+        record->forEachHeld(from, to, visitNumber);
     } else {
         spans.forEachCellAtStorageRows(from, to, rawCol, visit);
     }

@@ -31,6 +31,9 @@ namespace {
 // 64-bit integers.
 constexpr double exactIntegerLimit = 9007199254740992.0; // 2^53
 
+// No number; a constant, where std::nan("") reads its text on every call.
+constexpr double noNumber = std::numeric_limits<double>::quiet_NaN();
+
 // The first units of the run of non-digits an Other key's text starts with, packed so that
 // where two packed runs of one packing differ, they order as the texts do: a text's order
 // starts with that run in string order, and a zero unit past a shorter run sorts before any
@@ -116,6 +119,15 @@ SortRecord emptyRecord(quint32 index)
 double asciiSortNumber(std::string_view bytes)
 {
     constexpr std::size_t exactPlainLength = 15;
+    // Both readings stop at once, with no number, at a first character (after a sign) that
+    // neither takes, which word keys all have.
+    const std::size_t signs = !bytes.empty() && (bytes[0] == '+' || bytes[0] == '-') ? 1 : 0;
+    if (bytes.size() > signs) {
+        const char first = bytes[signs];
+        if (!(first >= '0' && first <= '9') && first != '.' && first != ',' && first != 'e'
+            && first != 'E')
+            return noNumber;
+    }
     double number = 0;
     if (bytes.size() <= exactPlainLength && Utilities::parsePlainDecimal(bytes, number))
         return number;
@@ -288,6 +300,13 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     };
     ThreadPool::runBlocks(blocks, [&](int block) {
         KeyBlock &part = keyBlocks[std::size_t(block)];
+        // Room for short texts in every row of the block, taken at the first text: an
+        // uninitialised reservation costs no memory until written, and the store then
+        // seldom moves while it grows.
+        const auto reserveTexts = [&] {
+            if (part.textStore.capacity() == 0)
+                part.textStore.reserve((walkStart(block + 1) - walkStart(block)) * 8);
+        };
         KeyReader reader(store);
         QString &text = reader.text;
         std::size_t visited = 0;
@@ -325,7 +344,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
                     const bool leadingZero = spaces < bytes.size() && bytes[spaces] == '0'
                         && bytes.size() > 1
                         && (spaces + 1 == bytes.size() || bytes[spaces + 1] != '.');
-                    const double number = leadingZero ? std::nan("") : asciiSortNumber(bytes);
+                    const double number = leadingZero ? noNumber : asciiSortNumber(bytes);
                     if (!std::isnan(number)) {
                         record.kind = Utilities::ValueSortKey::Number;
                         record.number = number;
@@ -334,6 +353,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
                     }
                     // An E lower-cased is the exponent a number may hold as well.
                     if (!foldCase || bytes.find('E') == std::string_view::npos) {
+                        reserveTexts();
                         asciiTextRecord(bytes, spaces, leadingZero, foldCase, part.textStore,
                                         record);
                         return true;
@@ -361,6 +381,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
                 record.number = key.number;
                 part.noteNumber(key.number);
             } else if (key.kind != Utilities::ValueSortKey::Empty) {
+                reserveTexts();
                 record.offset
                     = qint64(part.textStore.size()) + qint64(key.text.data() - text.constData());
                 record.length = quint32(key.text.size());

@@ -271,10 +271,12 @@ void CellSpanReader::recordNumbersAtStorageRows(
     walkNumberColumn(from, to, col, numbers, visit, [&](int row, int rawCol) {
         const std::string_view bytes = baseCell(row, rawCol);
         double value = 0;
-        if (numbers.record(row, bytes, value))
-            visitNumber(row, value);
-        else
+        if (numbers.record(row, bytes, value)) {
+            if (visitNumber)
+                visitNumber(row, value);
+        } else {
             visit(row, bytes);
+        }
     });
 }
 

@@ -79,7 +79,10 @@ public:
                                     const std::function<void(int, std::string_view)> &visit);
     // forEachNumberAtStorageRows while recording into numbers, made by beginNumbers for col,
     // the bytes of every loaded cell visited that is not edited: a cell recorded as held goes
-    // to visitNumber with its number, which its bytes need not be read for again.
+    // to visitNumber with its number, which its bytes need not be read for again. With a null
+    // visitNumber the held cells go nowhere: they are the rows from .. to - 1 that numbers then
+    // holds, which a caller walks with ParsedNumberColumn::forEachHeld, every other row going
+    // to visit.
     void recordNumbersAtStorageRows(int from, int to, int col, ParsedNumberColumn &numbers,
                                     const std::function<void(int, double)> &visitNumber,
                                     const std::function<void(int, std::string_view)> &visit);

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -53,6 +55,26 @@ public:
             return false;
         value = values[std::size_t(rawRow)];
         return true;
+    }
+
+    // f(rawRow, number) for every held row in from .. to - 1 (within 0 .. rowCount()),
+    // ascending; a word of 64 rows at a time, so that a column walk skips the rows not held
+    // without a look at each.
+    template<typename F> void forEachHeld(int from, int to, F &&f) const
+    {
+        from = std::max(from, 0);
+        to = std::min(to, rows);
+        for (int w = from / 64; from < to && w <= (to - 1) / 64; ++w) {
+            quint64 word = held[std::size_t(w)];
+            if (w == from / 64)
+                word &= ~quint64(0) << (from % 64);
+            if (w == (to - 1) / 64 && to % 64 != 0)
+                word &= ~(~quint64(0) << (to % 64));
+            for (; word != 0; word &= word - 1) {
+                const int row = w * 64 + std::countr_zero(word);
+                f(row, values[std::size_t(row)]);
+            }
+        }
     }
 
 private:

@@ -371,6 +371,10 @@ void TestSort::textKeysOrderAsTheirTexts_data()
     // where a number read from the bytes must be the number the text reads as.
     QTest::newRow("number-like texts")
         << quint32(20261231) << true << false << QStringLiteral("0123456789999.-+ ,e") << 20;
+    // Texts that begin with a sign, a point, a separator or an exponent letter before letters,
+    // which may still read as numbers, beside words that never do.
+    QTest::newRow("signs and exponent letters before words")
+        << quint32(20270105) << false << false << QStringLiteral("+-.,eEa5") << 6;
 }
 
 // Random texts over few characters, so that long shared beginnings, digit runs, spaces and

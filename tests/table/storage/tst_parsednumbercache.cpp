@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr qint64 plenty = qint64(64) << 30;
@@ -37,6 +40,8 @@ private Q_SLOTS:
     void columnTooLargeForTheFreeMemoryIsNotRead();
     void numbersKeptOnlyForHeldCells_data();
     void numbersKeptOnlyForHeldCells();
+    void heldRowsWalkedWithinTheirRange_data();
+    void heldRowsWalkedWithinTheirRange();
 };
 
 void TestParsedNumberCache::keepsTheColumnsUsedLast()
@@ -143,6 +148,44 @@ void TestParsedNumberCache::numbersKeptOnlyForHeldCells()
         QCOMPARE(recorded, value);
     }
     QVERIFY(!column.number(64, read));
+}
+
+// Ranges that begin and end inside a word of 64 rows, on its edges and beyond the column, over
+// a column where every third row and the rows around the word edges are held.
+void TestParsedNumberCache::heldRowsWalkedWithinTheirRange_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("the whole column") << 0 << 200;
+    QTest::newRow("inside one word") << 3 << 40;
+    QTest::newRow("across a word edge") << 60 << 70;
+    QTest::newRow("whole words") << 64 << 192;
+    QTest::newRow("ending on a word edge") << 5 << 128;
+    QTest::newRow("past both ends") << -10 << 500;
+    QTest::newRow("one row") << 63 << 64;
+    QTest::newRow("empty") << 70 << 70;
+}
+
+void TestParsedNumberCache::heldRowsWalkedWithinTheirRange()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    constexpr int rows = 200;
+    ParsedNumberColumn column(0, rows, 1);
+    std::vector<int> expected;
+    for (int r = 0; r < rows; ++r) {
+        const bool held = r % 3 == 0 || r % 64 == 0 || r % 64 == 63;
+        double value = 0;
+        column.record(r, held ? std::to_string(r * 2) : std::string("x"), value);
+        if (held && r >= from && r < to)
+            expected.push_back(r);
+    }
+    std::vector<int> walked;
+    column.forEachHeld(from, to, [&](int row, double value) {
+        QCOMPARE(value, 2.0 * row);
+        walked.push_back(row);
+    });
+    QCOMPARE(walked, expected);
 }
 
 QTEST_MAIN(TestParsedNumberCache)
