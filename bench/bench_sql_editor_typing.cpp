@@ -1,14 +1,20 @@
 // One typed key in the SQL filter editor and in the SQL query editor, each holding about 50 MB
 // of text: twenty keys typed at the end of the text, then as many Backspaces, each timed on its
-// own. Both editors work on the GUI thread only, so there is no thread count to vary.
+// own. Before that the text arrives by a paste (Ctrl+V) into the empty editor, which is undone
+// (the empty editor must come back) and redone; after the keys Ctrl+Home and Ctrl+A are
+// pressed. Those rows give the time of the key and the longest stop of the GUI thread until the
+// editor is idle again. Both editors work on the GUI thread only, so there is no thread count to
+// vary.
 // Usage: zbrx_bench_sql_editor_typing [--megabytes N]
 
+#include "guistallmeter.h"
 #include "settings/settings.h"
 #include "sql/sqlfiltereditorwidget.h"
 #include "sql/sqlqueryeditorwidget.h"
 #include "texteditor/codeeditor.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTextCursor>
@@ -31,6 +37,54 @@ QString generatedText(qint64 bytes, const char *pattern)
         text.append(QString::fromLatin1(pattern).arg(line));
     }
     return text;
+}
+
+// One key chord on the editor, then the events it left behind (layout, highlighting, timers
+// of the editor that fire at once), with the longest stop of the GUI thread over both.
+void timeChord(const char *label, CodeEditor *editor, Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    GuiStallMeter meter;
+    meter.start();
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(editor, key, mods);
+    const double keyMs = double(timer.nsecsElapsed()) / 1e6;
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::printf("  %s: %.1f ms for the key, longest stop %.1f ms\n", label, keyMs,
+                meter.stopMs());
+}
+
+// The whole text arrives as one paste into the empty editor.
+bool timePaste(const char *label, AbstractTextEditorWidget &widget, const QString &text)
+{
+    CodeEditor *editor = widget.codeEditor();
+    editor->setFocus();
+    QGuiApplication::clipboard()->setText(text);
+    std::printf("%s:\n", label);
+    timeChord("paste (Ctrl+V)", editor, Qt::Key_V, Qt::ControlModifier);
+    return editor->document()->characterCount() - 1 == text.size();
+}
+
+// Ctrl+Home from the end of the text, then Ctrl+A.
+void timeMoves(AbstractTextEditorWidget &widget)
+{
+    CodeEditor *editor = widget.codeEditor();
+    timeChord("Ctrl+Home", editor, Qt::Key_Home, Qt::ControlModifier);
+    timeChord("Ctrl+A", editor, Qt::Key_A, Qt::ControlModifier);
+}
+
+// Undoing the paste gives the empty editor back, and redoing it the whole text.
+bool timeUndoRedo(AbstractTextEditorWidget &widget, qint64 length)
+{
+    CodeEditor *editor = widget.codeEditor();
+    timeChord("undo of the paste (Ctrl+Z)", editor, Qt::Key_Z, Qt::ControlModifier);
+    const bool undone = editor->document()->isEmpty();
+    timeChord("redo of the paste (Ctrl+Shift+Z)", editor, Qt::Key_Z,
+              Qt::ControlModifier | Qt::ShiftModifier);
+    return undone && editor->document()->characterCount() - 1 == length;
 }
 
 // Types and then erases typedCount keys at the end of the editor's text; false when the text
@@ -58,7 +112,7 @@ bool timeKeys(const char *label, AbstractTextEditorWidget &widget, qint64 length
     const double allMs = double(total.nsecsElapsed()) / 1e6;
     std::sort(keys.begin(), keys.end());
     const bool same = editor->document()->characterCount() - 1 == length;
-    std::printf("%s: %.1f MB, %d keys: %.1f ms a key (median %.2f, slowest %.2f)%s\n", label,
+    std::printf("  %s: %.1f MB, %d keys: %.1f ms a key (median %.2f, slowest %.2f)%s\n", label,
                 double(length) / 1e6, 2 * typedCount, allMs / (2 * typedCount),
                 keys[keys.size() / 2], keys.back(), same ? "" : " [WRONG RESULT]");
     return same;
@@ -84,8 +138,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the filter editor was never shown\n");
         return 1;
     }
-    filterEditor.setFilterText(condition);
-    const bool filterOk = timeKeys("filter editor", filterEditor, condition.size());
+    bool filterOk = timePaste("filter editor", filterEditor, condition);
+    filterOk = timeUndoRedo(filterEditor, condition.size()) && filterOk;
+    filterOk = timeKeys("keys", filterEditor, condition.size()) && filterOk;
+    timeMoves(filterEditor);
     filterEditor.hide();
 
     const QString query = generatedText(bytes, "SELECT value_%1, name FROM csv WHERE id = %1;");
@@ -96,7 +152,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the query editor was never shown\n");
         return 1;
     }
-    queryEditor.codeEditor()->setPlainText(query);
-    const bool queryOk = timeKeys("query editor", queryEditor, query.size());
+    bool queryOk = timePaste("query editor", queryEditor, query);
+    queryOk = timeUndoRedo(queryEditor, query.size()) && queryOk;
+    queryOk = timeKeys("keys", queryEditor, query.size()) && queryOk;
+    timeMoves(queryEditor);
+    if (!filterOk || !queryOk)
+        std::printf("[WRONG RESULT]\n");
     return filterOk && queryOk ? 0 : 1;
 }

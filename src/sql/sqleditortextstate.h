@@ -27,6 +27,15 @@ public:
         stale = false;
     }
     void edited() { stale = true; }
+    // Whether a tab made for text typed or pasted into the blank editor reads that text now; a
+    // big paste leaves the new tab behind the editor instead, as a key does.
+    bool newTabReadsText(const QTextDocument *document)
+    {
+        if (comparesEveryKey(document))
+            return true;
+        stale = true;
+        return false;
+    }
     // The tab's record has been brought up to the document's text.
     void caughtUp() { stale = false; }
     bool isStale() const { return stale; }

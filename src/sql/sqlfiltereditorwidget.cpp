@@ -266,7 +266,10 @@ void SqlFilterEditorWidget::ensureCurrentTab()
 {
     if (isValidTab(tabs.current()))
         return;
-    SqlFilterTab tab = captureCurrentTab();
+    const bool readsText = textState.newTabReadsText(codeEditor()->document());
+    SqlFilterTab tab = readsText ? captureCurrentTab() : SqlFilterTab();
+    if (!readsText)
+        tab.name = nameEdit ? nameEdit->text().trimmed() : QString();
     tab.filterNumber = defaultFilterNumber;
     tab.key = untitledTabKey(++untitledCounter);
     tab.savedPath.clear();

@@ -95,7 +95,10 @@ bool SqlQueryEditorWidget::ensureCurrentTab()
 {
     if (isValidTab(tabs.current()))
         return true;
-    QueryTab tab = currentTabSnapshot();
+    const bool readsText = textState.newTabReadsText(codeEditor()->document());
+    QueryTab tab = readsText ? currentTabSnapshot() : QueryTab();
+    if (!readsText)
+        tab.name = nameEdit ? nameEdit->text().trimmed() : QString();
     tab.id = untitledTabKey(++untitledCounter);
     tab.filePath.clear();
     tab.savedName.clear();

@@ -18,6 +18,8 @@ public:
     static std::vector<HighlightRule> makeRules(const std::vector<const char *> &keywords,
                                                 const QString &quotedNamePattern);
 
+    bool coloursLinesAlone() const override { return true; }
+
 protected:
     void highlightBlock(const QString &text) override;
 

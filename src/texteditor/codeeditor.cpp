@@ -2,6 +2,7 @@
 
 #include "core/utilities_fonts.h"
 #include "settings/settings.h"
+#include "texteditor/deferredhighlighting.h"
 #include "texteditor/framedtextattribute.h"
 #include "texteditor/jsonhighlighter.h"
 #include "texteditor/linenumberarea.h"

@@ -12,6 +12,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <memory>
+
+class DeferredHighlighting;
 class FramedTextAttribute;
 class LineNumberArea;
 class QCompleter;
@@ -211,6 +214,7 @@ private:
     FramedTextAttribute *framedAttribute = nullptr;
     SyntaxStyle *currentSyntaxStyle = nullptr;
     StyleSyntaxHighlighter *currentHighlighter = nullptr;
+    std::unique_ptr<DeferredHighlighting> deferredHighlighting;
     QFont currentEditorFont;
     bool fontExplicit = false;
     bool inFontUpdate = false;

@@ -4,6 +4,7 @@
 #include "core/utilities_fonts.h"
 #include "core/utilities_whitespace.h"
 #include "settings/settings.h"
+#include "texteditor/deferredhighlighting.h"
 #include "texteditor/framedtextattribute.h"
 #include "texteditor/linenumberarea.h"
 #include "texteditor/stylesyntaxhighlighter.h"
@@ -247,6 +248,7 @@ void CodeEditor::setSyntaxStyle(SyntaxStyle *style)
 
 void CodeEditor::setHighlighter(StyleSyntaxHighlighter *highlighter)
 {
+    deferredHighlighting.reset();
     if (currentHighlighter)
         currentHighlighter->setDocument(nullptr);
     currentHighlighter = highlighter;
@@ -257,6 +259,8 @@ void CodeEditor::setHighlighter(StyleSyntaxHighlighter *highlighter)
         // The scheme first, so the first highlighting pass already has its colours.
         currentHighlighter->setSyntaxStyle(currentSyntaxStyle);
         currentHighlighter->setDocument(document());
+        if (currentHighlighter->coloursLinesAlone())
+            deferredHighlighting = std::make_unique<DeferredHighlighting>(this, currentHighlighter);
     }
 }
 
@@ -384,8 +388,13 @@ void CodeEditor::updateOccurrences()
 {
     occurrenceSelections.clear();
     const QTextCursor cursor = textCursor();
+    // Only a word within one line has occurrences; a selection past its line (Select All of a
+    // big text) is not copied to find that out.
+    const QTextBlock startBlock = document()->findBlock(cursor.selectionStart());
+    if (cursor.selectionEnd() >= startBlock.position() + startBlock.length())
+        return;
     const QString selected = cursor.selectedText();
-    if (selected.size() <= 1 || selected.contains(QChar::ParagraphSeparator))
+    if (selected.size() <= 1)
         return;
     QTextCursor word = cursor;
     word.setPosition(cursor.selectionStart());
@@ -470,6 +479,8 @@ void CodeEditor::resizeEvent(QResizeEvent *event)
 
 void CodeEditor::paintEvent(QPaintEvent *event)
 {
+    if (deferredHighlighting)
+        deferredHighlighting->colourShownBlocks();
     repaintLineNumberArea(event->rect());
     QPlainTextEdit::paintEvent(event);
     if (showWhitespace) {

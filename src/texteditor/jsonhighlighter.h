@@ -12,6 +12,8 @@ class JSONHighlighter : public StyleSyntaxHighlighter
 public:
     explicit JSONHighlighter(QTextDocument *document = nullptr);
 
+    bool coloursLinesAlone() const override { return true; }
+
 protected:
     void highlightBlock(const QString &text) override;
 

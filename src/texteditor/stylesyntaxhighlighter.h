@@ -31,6 +31,9 @@ public:
 
     void setSyntaxStyle(SyntaxStyle *style) { m_syntaxStyle = style; }
     SyntaxStyle *syntaxStyle() const { return m_syntaxStyle; }
+    // True when a line's colours depend on its own text only (no state carried from the line
+    // before), so lines may be coloured in any order and only when they are shown.
+    virtual bool coloursLinesAlone() const { return false; }
 
 protected:
     QTextCharFormat styleFormat(const QString &styleName) const;

@@ -2,13 +2,16 @@
 // highlighter leaves in each block's layout.
 
 #include "sql/sqlfiltereditorwidget.h"
+#include "texteditor/deferredhighlighting.h"
 #include "sql/stylemask.h"
 #include "support/fixtures.h"
 #include "texteditor/codeeditor.h"
 #include "texteditor/stylesyntaxhighlighter.h"
 #include "texteditor/syntaxstyle.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -22,8 +25,13 @@ private Q_SLOTS:
     void initTestCase();
     void highlight_data();
     void highlight();
+    void typedLineIsColouredAtOnce();
+    void pasteColoursShownLinesOnly();
+    void largeEditOfColouredLinesRecolours();
 
 private:
+    // A shown editor with the distinct colours, ready for a large text.
+    void prepare(SqlFilterEditorWidget &editor);
     SyntaxStyle scheme;
 };
 
@@ -80,6 +88,83 @@ void TestSqlHighlighter::highlight()
         QCOMPARE(styleMask(block, scheme), mask);
         block = block.next();
     }
+}
+
+void TestSqlHighlighter::prepare(SqlFilterEditorWidget &editor)
+{
+    editor.codeEditor()->highlighter()->setSyntaxStyle(&scheme);
+    editor.resize(600, 400);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.codeEditor()->setFocus();
+}
+
+void TestSqlHighlighter::typedLineIsColouredAtOnce()
+{
+    SqlFilterEditorWidget editor(Settings(), nullptr, nullptr);
+    editor.codeEditor()->highlighter()->setSyntaxStyle(&scheme);
+    // Never shown, so nothing is painted: a small edit is coloured inside the edit itself.
+    QTest::keyClicks(editor.codeEditor(), QStringLiteral("x = 12 AND y"));
+    QCOMPARE(styleMask(editor.codeEditor()->document()->firstBlock(), scheme),
+             QStringLiteral("....NN.KKK.."));
+}
+
+void TestSqlHighlighter::pasteColoursShownLinesOnly()
+{
+    SqlFilterEditorWidget editor(Settings(), nullptr, nullptr);
+    prepare(editor);
+    CodeEditor *code = editor.codeEditor();
+    const int lines = 3 * DeferredHighlighting::immediateBlocks;
+    QStringList pasted;
+    for (int line = 0; line < lines; ++line)
+        pasted.append(QStringLiteral("a = %1 AND").arg(line % 10));
+    QGuiApplication::clipboard()->setText(pasted.join(QLatin1Char('\n')));
+    code->paste();
+    QTextDocument *document = code->document();
+    QCOMPARE(document->blockCount(), lines);
+
+    // The cursor ends the paste on the last line, which is shown and so coloured; a line in the
+    // middle is not, until it is shown.
+    const QString coloured = QStringLiteral("....N.KKK");
+    QTRY_COMPARE(styleMask(document->lastBlock(), scheme), coloured);
+    const QTextBlock middle = document->findBlockByNumber(lines / 2);
+    QCOMPARE(styleMask(middle, scheme), QStringLiteral("........."));
+    QTest::keyClick(code, Qt::Key_Home, Qt::ControlModifier);
+    QTRY_COMPARE(styleMask(document->firstBlock(), scheme), coloured);
+    QCOMPARE(styleMask(middle, scheme), QStringLiteral("........."));
+    QTextCursor cursor(middle);
+    code->setTextCursor(cursor);
+    code->centerCursor();
+    QTRY_COMPARE(styleMask(middle, scheme), coloured);
+
+    // The paste is one step: undone it gives the blank editor back, redone the whole text.
+    code->undo();
+    QVERIFY(document->isEmpty());
+    code->redo();
+    QCOMPARE(code->toPlainText(), pasted.join(QLatin1Char('\n')));
+    QTRY_COMPARE(styleMask(code->firstVisibleTextBlock(), scheme), coloured);
+}
+
+void TestSqlHighlighter::largeEditOfColouredLinesRecolours()
+{
+    SqlFilterEditorWidget editor(Settings(), nullptr, nullptr);
+    prepare(editor);
+    CodeEditor *code = editor.codeEditor();
+    const int lines = 2 * DeferredHighlighting::immediateBlocks;
+    code->setPlainText(QStringList(lines, QStringLiteral("b = 1")).join(QLatin1Char('\n')));
+    QTextDocument *document = code->document();
+    QTRY_COMPARE(styleMask(document->firstBlock(), scheme), QStringLiteral("....N"));
+
+    // One edit that changes every line in place, as commenting them out does: the lines keep
+    // their blocks, and the shown ones must not keep their old colours.
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+        cursor.setPosition(block.position());
+        cursor.insertText(QStringLiteral("-- "));
+    }
+    cursor.endEditBlock();
+    QTRY_COMPARE(styleMask(document->firstBlock(), scheme), QStringLiteral("CCCCCCCC"));
 }
 
 QTEST_MAIN(TestSqlHighlighter)

@@ -9,6 +9,8 @@
 #include "ui/closebutton.h"
 #include "ui/msgbox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QtTest>
@@ -77,6 +79,7 @@ private Q_SLOTS:
     void refusedSaveKeepsTheTab();
     void blanksAtTheEndsAreNoChange();
     void longQueryMarkFollowsKeysAndUndo();
+    void longPasteIntoBlankEditorOpensTab();
     void switchTabsWrap();
     void middleClick_data();
     void middleClick();
@@ -264,6 +267,25 @@ void TestSqlQueryTabs::longQueryMarkFollowsKeysAndUndo()
             return !editor->queryTabs().empty() && editor->queryTabs().front().isModified();
         });
     QVERIFY(editor->queryTabs().empty());
+}
+
+void TestSqlQueryTabs::longPasteIntoBlankEditorOpensTab()
+{
+    const QString text = longSqlText(QStringLiteral("SELECT 1"), QStringLiteral(" UNION SELECT 1"));
+    QGuiApplication::clipboard()->setText(text);
+    editor->codeEditor()->paste();
+    QCOMPARE(editor->queryTabBar()->count(), 1);
+    QVERIFY(!closeButtonOf(*editor, 0)->isSaved());
+    QCOMPARE(editor->queryTabs().front().text, text);
+    // The paste is one step: undone, the editor and its tab are blank again.
+    editor->codeEditor()->undo();
+    QVERIFY(editor->codeEditor()->document()->isEmpty());
+    QCOMPARE(editor->queryTabs().front().text, QString());
+    editor->codeEditor()->redo();
+    editor->nameField()->setText(QStringLiteral("pasted"));
+    editor->saveCurrentQuery();
+    QVERIFY(closeButtonOf(*editor, 0)->isSaved());
+    QCOMPARE(editor->queryTabs().front().savedText, text);
 }
 
 void TestSqlQueryTabs::switchTabsWrap()
