@@ -9,6 +9,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 
 class GuiStallMeter : public QObject
 {
@@ -43,6 +45,13 @@ private:
     void tick()
     {
         const qint64 now = clock.nsecsElapsed();
+        if (qEnvironmentVariableIsSet("ZBRX_STALL_TRACE") && now - lastNs > 50000000) {
+            timespec ts;
+            clock_gettime(CLOCK_MONOTONIC, &ts);
+            const double end = double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+            fprintf(stderr, "STALL %.6f,%.6f %.1f ms\n", end - double(now - lastNs) / 1e9, end,
+                    double(now - lastNs) / 1e6);
+        }
         longestNs = std::max(longestNs, now - lastNs);
         lastNs = now;
     }
