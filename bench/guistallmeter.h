@@ -2,6 +2,9 @@
 
 // The longest time the GUI thread went without serving its event loop, seen by a precise 5 ms
 // timer: a gap between two ticks past the period is a stop the user would feel.
+// With ZBRX_STALL_TRACE set, each stop over 50 ms goes to stderr with its start and end on the
+// monotonic clock, the times `perf record -k CLOCK_MONOTONIC` stamps its samples with, so that
+// `perf report --time START,END` shows what the GUI thread did meanwhile.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
