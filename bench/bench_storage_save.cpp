@@ -96,17 +96,29 @@ bool timeSaves(const char *mode, EditableDataContainer &container, const QString
                       .arg(QLatin1String(mode))
                       .arg(++saveNumber % 2);
             QElapsedTimer timer;
+            // When the bar reached its end: what runs after it is time the user waits at 100 %.
+            qint64 fullAtNs = -1;
+            container.reportSaveProgress = true;
+            const QMetaObject::Connection bar = QObject::connect(
+                &container, &AbstractDataContainer::saveProgressUpdateSignal, &container,
+                [&](int current, int total, int) {
+                    if (current >= total && fullAtNs < 0)
+                        fullAtNs = timer.nsecsElapsed();
+                },
+                Qt::DirectConnection);
             timer.start();
             const bool saved = container.saveAs(target, false, false, {}, {});
             const double seconds = secondsOf(timer);
+            QObject::disconnect(bar);
+            const double afterFull = fullAtNs < 0 ? 0 : seconds - double(fullAtNs) / 1e9;
             ThreadPool::setThreadLimit(0);
             if (!saved) {
                 std::fprintf(stderr, "%s save failed: %s\n", mode, qPrintable(container.errorText));
                 return false;
             }
-            std::printf("%s save %-9s %-11s %.3f s for %.1f MiB, %.2fx its load\n", mode, shape,
-                        threads == 1 ? "one thread" : "all threads", seconds,
-                        mib(QFileInfo(target).size()), seconds / loadSeconds);
+            std::printf("%s save %-9s %-11s %.3f s for %.1f MiB, %.2fx its load, %.3f s at 100 %%\n",
+                        mode, shape, threads == 1 ? "one thread" : "all threads", seconds,
+                        mib(QFileInfo(target).size()), seconds / loadSeconds, afterFull);
         }
     }
     return true;

@@ -2,6 +2,9 @@
 
 // The longest time the GUI thread went without serving its event loop, seen by a precise 5 ms
 // timer: a gap between two ticks past the period is a stop the user would feel.
+// With ZBRX_STALL_TRACE set, each stop over 50 ms goes to stderr with its start and end on the
+// monotonic clock, the times `perf record -k CLOCK_MONOTONIC` stamps its samples with, so that
+// `perf report --time START,END` shows what the GUI thread did meanwhile.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -9,6 +12,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 
 class GuiStallMeter : public QObject
 {
@@ -43,6 +48,13 @@ private:
     void tick()
     {
         const qint64 now = clock.nsecsElapsed();
+        if (qEnvironmentVariableIsSet("ZBRX_STALL_TRACE") && now - lastNs > 50000000) {
+            timespec ts;
+            clock_gettime(CLOCK_MONOTONIC, &ts);
+            const double end = double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+            fprintf(stderr, "STALL %.6f,%.6f %.1f ms\n", end - double(now - lastNs) / 1e9, end,
+                    double(now - lastNs) / 1e6);
+        }
         longestNs = std::max(longestNs, now - lastNs);
         lastNs = now;
     }

@@ -694,6 +694,7 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
     const std::vector<int> &leftOut = transposed ? leftOutCols : leftOutRows;
     const std::vector<int> &otherLeftOut = transposed ? leftOutRows : leftOutCols;
     const int percentBase = std::max(count, 1);
+    const int linesPercent = std::clamp(writtenLinesPercent, 1, 100);
     int lastPercent = 0;
     bool readOk = true;
     bool writeOk = true;
@@ -732,7 +733,8 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
             if (reportSaveProgress) {
                 for (const int index : block.lines) {
                     const int percent = std::clamp(
-                        int(qint64(std::min(count, index + 1)) * 100 / percentBase), 1, 100);
+                        int(qint64(std::min(count, index + 1)) * linesPercent / percentBase), 1,
+                        linesPercent);
                     if (percent > lastPercent) {
                         lastPercent = percent;
                         emitSaveProgress(percent, 100, mib);
@@ -776,8 +778,8 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
         return false;
     }
     replaced.release();
-    if (reportSaveProgress && lastPercent < 100)
-        emitSaveProgress(100, 100, mib);
+    if (reportSaveProgress && lastPercent < linesPercent)
+        emitSaveProgress(linesPercent, 100, mib);
     errorText.clear();
     return true;
 }

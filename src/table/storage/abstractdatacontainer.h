@@ -216,6 +216,9 @@ public:
     QMutex *progressMutex = nullptr;
     QWaitCondition *progressCondition = nullptr;
     bool reportSaveProgress = false;
+    // The part of a save's bar that writing the lines fills; a storage with more to do before
+    // its new file is in place and read (a check, a reload) fills the rest itself.
+    int writtenLinesPercent = 100;
     // Set from another thread to stop a running save before it replaces the file; the save
     // clears it when it starts.
     std::atomic_bool saveCancelRequested { false };

@@ -1154,7 +1154,8 @@ bool StreamEditDataContainer::isSourcePath(const QString &path) const
     return !source.isEmpty() && comparablePath(path) == comparablePath(source);
 }
 
-bool StreamEditDataContainer::loadedBytesIntact(bool withDigest) const
+bool StreamEditDataContainer::loadedBytesIntact(bool withDigest,
+                                                const std::function<void(int)> &progress) const
 {
     if (fileSize <= 0)
         return true;
@@ -1171,18 +1172,20 @@ bool StreamEditDataContainer::loadedBytesIntact(bool withDigest) const
     return BlockDigest::ofSource(fileSize,
                                  [handle](qint64 position, char *out, qint64 length) {
                                      return CsvParallelScan::readAt(handle, position, out, length);
-                                 })
+                                 },
+                                 {}, progress)
         == loadedDigest;
 }
 
 bool StreamEditDataContainer::sourceUsableFor(const QString &path, bool withDigest,
-                                              QString &why) const
+                                              QString &why,
+                                              const std::function<void(int)> &progress) const
 {
     if (loadedRowCount == 0 || loadedColCount == 0)
         return true;
     if (isSourcePath(path) && !sourceUnchanged(why))
         return false;
-    if (loadedBytesIntact(withDigest))
+    if (loadedBytesIntact(withDigest, progress))
         return true;
     why = changedSourceText();
     return false;
@@ -1200,13 +1203,37 @@ bool StreamEditDataContainer::save(bool flag, bool transposed, const std::vector
     return saveAs(filePath(), flag, transposed, skipRows, skipCols);
 }
 
+namespace {
+
+// Where a save's bar stands after each stage. Reading the source again for its digest, the
+// commit's flush to disk and reading the new file back take a good part of an edited save, so
+// the bar reaches its end only when the new file is in place and read.
+constexpr int linesWrittenPercent = 60;
+constexpr int sourceCheckedPercent = 70;
+constexpr int committedPercent = 72;
+
+} // namespace
+
+void StreamEditDataContainer::reportSaveStage(int first, int last, int percent)
+{
+    if (!reportSaveProgress)
+        return;
+    const int at = first + (last - first) * std::clamp(percent, 0, 100) / 100;
+    if (at <= lastSaveStagePercent)
+        return;
+    lastSaveStagePercent = at;
+    emitSaveProgress(at, 100, int(std::max<qint64>(fileSize, 0) / 1048576));
+}
+
 bool StreamEditDataContainer::commitSaveFile(QSaveFile &file)
 {
     if (saving) {
         // The rows are written; what they were read from must still be the loaded bytes, and
         // every loaded cell must have come back whole.
         QString why;
-        if (!sourceUsableFor(file.fileName(), true, why))
+        if (!sourceUsableFor(file.fileName(), true, why, [this](int percent) {
+                reportSaveStage(linesWrittenPercent, sourceCheckedPercent, percent);
+            }))
             saveFault = why;
         else if (failedReads.load() != failedReadsAtSaveStart)
             saveFault = unreadableSourceText();
@@ -1229,8 +1256,12 @@ bool StreamEditDataContainer::commitSaveFile(QSaveFile &file)
     }
     // Closed only when the save replaces the source itself; another target leaves the handle
     // open, so a failed commit still reads the loaded bytes, whatever became of the path.
-    if (!isSourcePath(file.fileName()))
-        return file.commit();
+    if (!isSourcePath(file.fileName())) {
+        if (!file.commit())
+            return false;
+        reportSaveStage(committedPercent, committedPercent, 100);
+        return true;
+    }
     QString kept;
     {
         std::lock_guard<std::shared_mutex> lock(sourceLock);
@@ -1240,8 +1271,10 @@ bool StreamEditDataContainer::commitSaveFile(QSaveFile &file)
         sourceFile.setFileName(QString());
         reopenBlocked = true;
     }
-    if (file.commit())
+    if (file.commit()) {
+        reportSaveStage(committedPercent, committedPercent, 100);
         return true;
+    }
     std::lock_guard<std::shared_mutex> lock(sourceLock);
     reopenBlocked = false;
     if (!kept.isEmpty())
@@ -1280,6 +1313,7 @@ bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transp
     saveFault.clear();
     failedReadsAtSaveStart = failedReads.load();
     writtenFile.reset();
+    lastSaveStagePercent = 0;
     bool written = false;
     {
         BackgroundBlockDigest digest;
@@ -1292,8 +1326,11 @@ bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transp
             {
                 container.writtenBytesDigest = nullptr;
                 container.writtenLineLayout = nullptr;
+                container.writtenLinesPercent = 100;
             }
         } feeds { *this };
+        writtenLinesPercent = linesWrittenPercent;
+        lastSaveStagePercent = linesWrittenPercent;
         writtenBytesDigest = &digest;
         writtenLineLayout = &layout;
         written = EditableDataContainer::save(flag, transposed, skipRows, skipCols);
@@ -1336,7 +1373,16 @@ bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transp
     fresh.preserveBeforeSave = preserveBeforeSave;
     fresh.overlayIndexSpace = overlayIndexSpace;
     fresh.writtenFile = std::move(writtenNow);
+    const QMetaObject::Connection reloadBar = connect(
+        &fresh, &AbstractDataContainer::loadProgressUpdateSignal, &fresh,
+        [this](int current, int total, int) {
+            if (total > 0)
+                reportSaveStage(committedPercent, 99,
+                                int(qint64(std::clamp(current, 0, total)) * 100 / total));
+        },
+        Qt::DirectConnection);
     const bool reloaded = fresh.loadCSV();
+    disconnect(reloadBar);
 
     std::unique_lock<std::shared_mutex> lock(stateLock);
     sourceGeneration.fetch_add(1);
@@ -1360,6 +1406,7 @@ bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transp
     lock.unlock();
     if (replaced)
         BackgroundRelease::release(std::move(replaced));
+    reportSaveStage(100, 100, 100);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -234,9 +235,14 @@ private:
     // Whether a save that writes to path may read the source: one over the source's own path
     // needs the path to name the loaded file still; any other save, and a switch, only needs
     // the open handle to hold the loaded bytes (withDigest compares them with the load's).
-    bool sourceUsableFor(const QString &path, bool withDigest, QString &why) const;
+    // progress, when given, gets the percentage of the digest done.
+    bool sourceUsableFor(const QString &path, bool withDigest, QString &why,
+                         const std::function<void(int percent)> &progress = {}) const;
     // The open handle holds at least the loaded size, and those bytes digest as the load's did.
-    bool loadedBytesIntact(bool withDigest) const;
+    bool loadedBytesIntact(bool withDigest,
+                           const std::function<void(int percent)> &progress = {}) const;
+    // A save's bar past its written lines: percent of the stretch from first to last.
+    void reportSaveStage(int first, int last, int percent);
     bool isSourcePath(const QString &path) const;
     void takeReloadedState(StreamEditDataContainer &fresh);
     bool saveFailed(const QString &text);
@@ -263,6 +269,8 @@ private:
     mutable std::atomic<quint64> failedReads { 0 };
     quint64 failedReadsAtSaveStart = 0;
     bool saving = false;
+    // The furthest a save's bar went, so that no stage moves it back.
+    int lastSaveStagePercent = 0;
     QString saveFault;
     // The file a save wrote, as its handle knew it right before the commit, with the digest of
     // the bytes written to it and where its lines lie: the save's reload takes them instead of

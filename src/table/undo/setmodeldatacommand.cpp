@@ -1,10 +1,13 @@
 #include "table/undo/setmodeldatacommand.h"
 
+#include "core/backgroundrelease.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/storeddatasize.h"
 #include "table/undo/tableundocommandscope.h"
 
 #include <QCoreApplication>
+
+#include <memory>
 
 namespace {
 
@@ -189,6 +192,17 @@ qint64 SetModelDataCommand::storedDataSize() const
 {
     return TableUndoCommand::storedDataSize() + StoredDataSize::of(extraRanges)
         + rangeValues.byteSize() + extraValues.byteSize();
+}
+
+// The next command pushed drops an undone one here on the GUI thread: the values of a column
+// edit over millions of cells took a tenth of a second and more to free, and nothing reads
+// them any more.
+SetModelDataCommand::~SetModelDataCommand()
+{
+    for (RangeValueStore *store : { &rangeValues, &extraValues }) {
+        if (store->byteSize() >= releaseInBackgroundFromBytes)
+            BackgroundRelease::release(std::make_unique<RangeValueStore>(std::move(*store)));
+    }
 }
 
 void SetModelDataCommand::releaseStoredData()

@@ -17,6 +17,8 @@ public:
     SetModelDataCommand(TableModel *model, RangeVector ranges, bool changeSelection,
                         bool populateOld, QUndoCommand *parent = nullptr);
 
+    ~SetModelDataCommand() override;
+
     void redo() override;
     void undo() override;
     QJsonObject toJson() const override;
@@ -43,6 +45,9 @@ public:
     static constexpr qint64 compactFromValues = 1000;
     // From this many cells on, the progress runs write through the model's worker thread.
     static constexpr qint64 workerFromCells = 50000;
+    // From this many bytes on, the stored values are freed off the thread that drops the
+    // command.
+    static constexpr qint64 releaseInBackgroundFromBytes = 4 << 20;
 
 private:
     void redoWithProgress();

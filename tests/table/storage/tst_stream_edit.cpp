@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <numeric>
@@ -152,6 +153,8 @@ class TestStreamEdit : public QObject
 
 private Q_SLOTS:
     void init();
+    void saveProgressEndsWithTheFileInPlace_data();
+    void saveProgressEndsWithTheFileInPlace();
 
     void readsCellsFromTheFile_data();
     void readsCellsFromTheFile();
@@ -584,6 +587,65 @@ void TestStreamEdit::saveReloadsTheSavedFile()
     // The edits are loaded cells of the new source now.
     QCOMPARE(stream.loadedRowCount, 3);
     QCOMPARE(readFile(path), original);
+}
+
+void TestStreamEdit::saveProgressEndsWithTheFileInPlace_data()
+{
+    QTest::addColumn<bool>("overSource");
+    QTest::newRow("over its own source") << true;
+    QTest::newRow("to another file") << false;
+}
+
+// The bar keeps moving past the written lines, through the check of the source, the commit and
+// the reload, and reaches its end only once the new file is in place and the table reads it.
+void TestStreamEdit::saveProgressEndsWithTheFileInPlace()
+{
+    QFETCH(bool, overSource);
+    QByteArray original;
+    for (int row = 0; row < 300; ++row)
+        original += QByteArray::number(row) + ",cell\n";
+    const QString path = write(QStringLiteral("in.csv"), original);
+    const QString target = overSource ? path : dir->filePath(QStringLiteral("out.csv"));
+    StreamEditDataContainer stream;
+    configure(stream, path, Params());
+    stream.setLineEnding(UNIX);
+    QVERIFY(stream.loadCSV());
+    QVERIFY(stream.setCellBytes(0, 1, vecOf("first")));
+    QVERIFY(stream.setCellBytes(299, 1, vecOf("last")));
+    QByteArray expected = original;
+    expected.replace("0,cell\n1,", "0,first\n1,");
+    expected.replace("299,cell\n", "299,last\n");
+    stream.reportSaveProgress = true;
+    std::vector<int> reports;
+    bool inPlaceAtEnd = false;
+    bool readsNewFileAtEnd = false;
+    connect(
+        &stream, &AbstractDataContainer::saveProgressUpdateSignal, this,
+        [&](int current, int total) {
+            QCOMPARE(total, 100);
+            reports.push_back(current);
+            if (current == total) {
+                inPlaceAtEnd = readFile(target) == expected;
+                readsNewFileAtEnd = stream.sourceFilePath() == target && stream.overlay.isEmpty()
+                    && bytesOf(stream.cellBytes(299, 1)) == "last";
+            }
+        },
+        Qt::DirectConnection);
+    QVERIFY2(stream.saveAs(target, false, false, {}, {}), qPrintable(stream.errorText));
+    QVERIFY(!reports.empty());
+    QCOMPARE(reports.back(), 100);
+    QVERIFY(std::is_sorted(reports.begin(), reports.end()));
+    QVERIFY(std::adjacent_find(reports.begin(), reports.end()) == reports.end());
+    QVERIFY(inPlaceAtEnd);
+    QVERIFY(readsNewFileAtEnd);
+
+    // A save the check of the source refuses never reaches the end of its bar.
+    reports.clear();
+    QVERIFY(stream.setCellBytes(1, 1, vecOf("again")));
+    QFile::remove(target);
+    QVERIFY(!writeFileIn(*dir, QFileInfo(target).fileName(), "changed,meanwhile\n").isEmpty());
+    QVERIFY(!stream.saveAs(target, false, false, {}, {}));
+    QVERIFY(reports.empty() || reports.back() < 100);
 }
 
 void TestStreamEdit::saveOverOwnPathReadsNewFile()
