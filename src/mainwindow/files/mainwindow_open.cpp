@@ -8,6 +8,8 @@
 #include "table/view/tableview.h"
 #include "ui/msgbox.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -39,6 +41,9 @@ bool fits(int estimate, int usable)
 {
     return estimate >= 0 && estimate <= usable;
 }
+
+// The longest run of opens before the window gets a turn of its event loop.
+constexpr qint64 openSliceMs = 30;
 
 struct ModeButton
 {
@@ -118,15 +123,34 @@ bool MainWindow::openEach(const QStringList &paths,
 {
     if (!activePane)
         return false;
-    TableView *first = nullptr;
+    QPointer<TableView> first;
     bool firstCreated = false;
+    const QPointer<PaneView> pane = activePane;
     const bool nested = std::exchange(openingInOrder, true);
     const QPointer<TableView> anchor = std::exchange(lastOpenedInOrder, nullptr);
+    // The window is not closed under the open's turns of the event loop; a close asked for
+    // meanwhile runs once the open is over.
+    beginLauncherWait();
     const auto restore = qScopeGuard([this, nested, anchor] {
         openingInOrder = nested;
         lastOpenedInOrder = anchor;
+        finishLauncherWait();
     });
+    QElapsedTimer slice;
+    slice.start();
     for (const QString &path : paths) {
+        if (slice.elapsed() >= openSliceMs) {
+            // Each table costs tens of milliseconds, so a many-file open lets the window paint
+            // and its timers run between tables; input waits for the end, so no click or key
+            // reorders the tabs or changes the active table under the open.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            slice.restart();
+            if (isClosePending() || !pane)
+                break;
+            // The files go where the open began, wherever the focus went meanwhile.
+            if (activePane != pane)
+                setActivePane(pane);
+        }
         TableView *view = activePane->tableViewForFilePath(path);
         const bool created = !view;
         if (!view) {
