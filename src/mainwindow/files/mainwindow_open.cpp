@@ -9,7 +9,6 @@
 #include "ui/msgbox.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -41,9 +40,6 @@ bool fits(int estimate, int usable)
 {
     return estimate >= 0 && estimate <= usable;
 }
-
-// The longest run of opens before the window gets a turn of its event loop.
-constexpr qint64 openSliceMs = 30;
 
 struct ModeButton
 {
@@ -136,15 +132,16 @@ bool MainWindow::openEach(const QStringList &paths,
         lastOpenedInOrder = anchor;
         finishLauncherWait();
     });
-    QElapsedTimer slice;
-    slice.start();
-    for (const QString &path : paths) {
-        if (slice.elapsed() >= openSliceMs) {
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString &path = paths.at(i);
+        if (i > 0) {
             // Each table costs tens of milliseconds, so a many-file open lets the window paint
             // and its timers run between tables; input waits for the end, so no click or key
-            // reorders the tabs or changes the active table under the open.
+            // reorders the tabs or changes the active table under the open. What it paints is
+            // the first table, already the active one.
+            if (first && first != active)
+                setActiveTable(first, false);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            slice.restart();
             if (isClosePending() || !pane)
                 break;
             // The files go where the open began, wherever the focus went meanwhile.
