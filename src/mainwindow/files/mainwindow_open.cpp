@@ -121,6 +121,7 @@ bool MainWindow::openEach(const QStringList &paths,
         return false;
     QPointer<TableView> first;
     bool firstCreated = false;
+    bool firstShown = false;
     const QPointer<PaneView> pane = activePane;
     const bool nested = std::exchange(openingInOrder, true);
     const QPointer<TableView> anchor = std::exchange(lastOpenedInOrder, nullptr);
@@ -138,9 +139,12 @@ bool MainWindow::openEach(const QStringList &paths,
             // Each table costs tens of milliseconds, so a many-file open lets the window paint
             // and its timers run between tables; input waits for the end, so no click or key
             // reorders the tabs or changes the active table under the open. What it paints is
-            // the first table, already the active one.
-            if (first && first != active)
+            // the first table, made active before the first turn; an open that a timer starts
+            // meanwhile may make its own table active, and keeps it until this open ends.
+            if (first && !firstShown) {
+                firstShown = true;
                 setActiveTable(first, false);
+            }
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             if (isClosePending() || !pane)
                 break;
