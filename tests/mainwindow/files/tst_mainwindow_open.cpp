@@ -32,6 +32,7 @@ private Q_SLOTS:
     void memoryPromptBox();
     void secondOfThreeCancelled();
     void manyFilesInOneOpen();
+    void closeAskedDuringAnOpenRunsAfterIt();
     void readOnlyFileOpensReadOnly();
     void missingPathIsCreated();
     void userFileNamedLikePreferencesKeepsItsParameters();
@@ -278,6 +279,29 @@ void TestMainWindowOpen::manyFilesInOneOpen()
              QFileInfo(paths.at(paths.size() - recent.size() + 1)).fileName());
     // The open no longer holds back a close of the window.
     QCOMPARE(window.launcherWaitCount(), 0);
+}
+
+// The window is not closed under an open's turn of the event loop: the open stops at the
+// request, and the close runs once it has ended.
+void TestMainWindowOpen::closeAskedDuringAnOpenRunsAfterIt()
+{
+    const QString first = writeFile(QStringLiteral("first.csv"), "a,b\n1,2\n");
+    const QString second = writeFile(QStringLiteral("second.csv"), "a,b\n1,2\n");
+    const QString third = writeFile(QStringLiteral("third.csv"), "a,b\n1,2\n");
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    bool closedAtOnce = true;
+    QTimer::singleShot(0, &window, [&window, &closedAtOnce] { closedAtOnce = window.close(); });
+    QVERIFY(window.openFiles({ first, second, third }));
+    QVERIFY(!closedAtOnce);
+    QVERIFY(window.isVisible());
+    QStringList shown;
+    for (TableView *view : window.activePaneView()->tableViews())
+        shown.append(view->tableModel()->filePath());
+    QCOMPARE(shown, QStringList { first });
+    QTRY_VERIFY(!window.isVisible());
 }
 
 void TestMainWindowOpen::readOnlyFileOpensReadOnly()
