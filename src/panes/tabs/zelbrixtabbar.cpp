@@ -14,6 +14,11 @@ void ZelbrixTabBar::fixScrollButtons()
     }
 }
 
+void ZelbrixTabBar::forgetTabSizes()
+{
+    tabSizes.clear();
+}
+
 // What the style's answer depends on besides the font and the style, which clear the kept
 // answers when they change: the text (elided while the minimum is measured), the icon, the
 // buttons' sizes, whether the tab is current and where in the strip it stands.
@@ -57,7 +62,7 @@ void ZelbrixTabBar::changeEvent(QEvent *event)
     case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::LayoutDirectionChange:
-        tabSizes.clear();
+        forgetTabSizes();
         break;
     default:
         break;

@@ -19,6 +19,8 @@ public:
     using QTabBar::QTabBar;
 
     void fixScrollButtons();
+    // For a look polished in without a style change, which may size the tabs otherwise.
+    void forgetTabSizes();
 
 protected:
     // Every layout of the strip asks every tab for its size, and each answer shapes the tab's
