@@ -93,12 +93,16 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    // Shown once every table is in: each tab opened into a shown window lays out the strip.
-    window->show();
     const bool loaded = WindowBench::waitForLoads(*window, rows, size_t(tabs));
     open.report(loaded);
     if (!loaded)
         return 1;
+    // Shown once every table is in, as its own step: the first show polishes every table's
+    // widgets, which no open of a shown window pays.
+    WindowBench::Step shown("show the window of the tables");
+    window->show();
+    QApplication::processEvents();
+    shown.report(window->isVisible());
     const std::vector<TableView *> views = window->getAllTableViews();
     for (int i = 0; i < edited; ++i)
         views.at(size_t(i) * views.size() / edited)->setUnsaved();

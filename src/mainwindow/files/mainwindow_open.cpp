@@ -8,6 +8,7 @@
 #include "table/view/tableview.h"
 #include "ui/msgbox.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -118,15 +119,39 @@ bool MainWindow::openEach(const QStringList &paths,
 {
     if (!activePane)
         return false;
-    TableView *first = nullptr;
+    QPointer<TableView> first;
     bool firstCreated = false;
+    bool firstShown = false;
+    const QPointer<PaneView> pane = activePane;
     const bool nested = std::exchange(openingInOrder, true);
     const QPointer<TableView> anchor = std::exchange(lastOpenedInOrder, nullptr);
+    // The window is not closed under the open's turns of the event loop; a close asked for
+    // meanwhile runs once the open is over.
+    beginLauncherWait();
     const auto restore = qScopeGuard([this, nested, anchor] {
         openingInOrder = nested;
         lastOpenedInOrder = anchor;
+        finishLauncherWait();
     });
-    for (const QString &path : paths) {
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString &path = paths.at(i);
+        if (i > 0) {
+            // Each table costs tens of milliseconds, so a many-file open lets the window paint
+            // and its timers run between tables; input waits for the end, so no click or key
+            // reorders the tabs or changes the active table under the open. What it paints is
+            // the first table, made active before the first turn; an open that a timer starts
+            // meanwhile may make its own table active, and keeps it until this open ends.
+            if (first && !firstShown) {
+                firstShown = true;
+                setActiveTable(first, false);
+            }
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (isClosePending() || !pane)
+                break;
+            // The files go where the open began, wherever the focus went meanwhile.
+            if (activePane != pane)
+                setActivePane(pane);
+        }
         TableView *view = activePane->tableViewForFilePath(path);
         const bool created = !view;
         if (!view) {

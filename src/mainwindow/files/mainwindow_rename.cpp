@@ -213,6 +213,9 @@ void MainWindow::cleanRecentFiles()
             continue;
         seen.insert(key);
         kept.append(entry);
+        // Held no longer than stored, so each open of a many-file open walks a short list.
+        if (kept.size() == maxRecentFilesInConfig)
+            break;
     }
     recentFiles = kept;
 }

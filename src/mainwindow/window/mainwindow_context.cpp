@@ -276,6 +276,12 @@ bool MainWindow::removePlaceholderTable(PaneView *pane)
         return false;
     if (active == chosen)
         active = nullptr;
+    // Taken out with the focus, it would hand the focus on to the next table in the window,
+    // which may be another pane's; the focus follower would make that pane active while a
+    // table is being placed in this one.
+    if (QWidget *focused = QApplication::focusWidget();
+        focused && (focused == chosen || chosen->isAncestorOf(focused)))
+        focused->clearFocus();
     pane->removeTableView(chosen);
     placeholderTables.remove(chosen);
     tables.removeAll(chosen);

@@ -807,5 +807,6 @@ void TabBar::setDropTarget(bool on)
             widget->update();
     }
     tabStrip->setFont(kept);
+    tabStrip->forgetTabSizes();
     update();
 }

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <QHash>
+#include <QSize>
+#include <QString>
 #include <QTabBar>
+
+class QEvent;
+class QResizeEvent;
+class QShowEvent;
 
 // The inner strip of a tab bar. The style's scroll arrows come in its own sizes; the strip
 // gives them the width and icon size the bar's buttons have, each time it may have made them.
@@ -12,8 +19,19 @@ public:
     using QTabBar::QTabBar;
 
     void fixScrollButtons();
+    // For a look polished in without a style change, which may size the tabs otherwise.
+    void forgetTabSizes();
 
 protected:
+    // Every layout of the strip asks every tab for its size, and each answer shapes the tab's
+    // text; a strip of many tabs gets laid out on each insert, so the answers are kept.
+    QSize tabSizeHint(int index) const override;
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+
+private:
+    QString tabSizeKey(int index) const;
+
+    mutable QHash<QString, QSize> tabSizes;
 };

@@ -32,6 +32,8 @@ bool suppressWarnings = true;
 constexpr qint64 reportIntervalMs = 100;
 constexpr int columnMargin = 12;
 constexpr int rowMargin = 8;
+// Applied sizes are checked against the report interval once per this many sections.
+constexpr std::size_t appliedSliceSections = 1024;
 
 float fractionOf(qint64 done, qint64 total)
 {
@@ -230,12 +232,22 @@ bool TableView::fitWholeTable(Axis axis)
         autoFitAccepted = false;
         return false;
     }
-    const bool ownOperation = !m->progressDialog;
-    if (ownOperation)
+    // A fit of its own opens its operation only once it runs long enough to report: until
+    // then no event is handled, and disabling every window (whose cost grows with the tables
+    // open) would buy nothing for the many small fits of a multi-file open.
+    bool ownOperation = false;
+    const bool nested = m->progressDialog;
+    auto openOperation = [&] {
+        if (nested || ownOperation)
+            return;
+        ownOperation = true;
         m->initCellOperation(rows ? tr("Auto-fitting row heights...")
                                   : tr("Auto-fitting column widths..."),
                              {}, false, true);
-    m->progressPlan.nextProgressStep();
+        m->progressPlan.nextProgressStep();
+    };
+    if (nested)
+        m->progressPlan.nextProgressStep();
 
     QPointer<TableView> self(this);
     const int count = rows ? m->rowCount() : m->columnCount();
@@ -247,6 +259,7 @@ bool TableView::fitWholeTable(Axis axis)
         && qint64(count) * qint64(measure.sampleRows.size() + std::size_t(measure.headerRows))
             >= TableModel::longOperationCells;
     if (onPool) {
+        openOperation();
         TableModel *model = m.data();
         const bool measured = model->runTask(
             [model, &measure, &sizes](const Worker::ProgressCallback &progress) {
@@ -261,6 +274,7 @@ bool TableView::fitWholeTable(Axis axis)
     qint64 lastReport = autoFitNow();
     for (int i = 0; !onPool && i < count; ++i) {
         if (autoFitNow() - lastReport >= reportIntervalMs) {
+            openOperation();
             m->updateProgress(0.9f * fractionOf(i, count));
             QApplication::processEvents();
             // Other slots of the view ran meanwhile; one of them may have closed it.
@@ -276,8 +290,12 @@ bool TableView::fitWholeTable(Axis axis)
             = rows ? computeAutoFitRowHeight(i) : computeAutoFitColumnWidth(i, precision, -1);
     }
     bool accepted = false;
-    if (!cancelled && !m->isCellOperationCanceled())
+    if (!cancelled && !m->isCellOperationCanceled()) {
+        // Applying yields to events between its slices, which only a longer list has.
+        if (sizes.size() > appliedSliceSections)
+            openOperation();
         accepted = applySectionSizes(sizes, axis);
+    }
     if (!self || !m)
         return false;
     autoFitAccepted = accepted;
@@ -367,7 +385,8 @@ bool TableView::applySectionSizes(const std::vector<int> &sizes, Axis axis)
         const qint64 sliceStart = autoFitNow();
         std::size_t applied = 0;
         for (; next < n; ++next) {
-            if (next % 1024 == 0 && applied > 0 && autoFitNow() - sliceStart >= reportIntervalMs)
+            if (next % appliedSliceSections == 0 && applied > 0
+                && autoFitNow() - sliceStart >= reportIntervalMs)
                 break;
             const int section = int(next);
             const int size = sizes[next];

@@ -343,6 +343,13 @@ void TestMainWindowEditorState::oneOrderForTabsTablesAndSession_data()
     QTest::newRow("two in one open after the current tab")
         << QStringList { "a.csv", "b.csv", "select a.csv", "c.csv d.csv" }
         << QStringList { "a.csv", "c.csv", "d.csv", "b.csv" } << "a.csv";
+    // Enough tables that the open gives the window turns of its event loop between them.
+    QStringList many;
+    for (int i = 0; i < 40; ++i)
+        many.append(QStringLiteral("m%1.csv").arg(i, 2, 10, QLatin1Char('0')));
+    QTest::newRow("forty in one open after the current tab")
+        << QStringList { "a.csv", "b.csv", "select a.csv", many.join(QLatin1Char(' ')) }
+        << QStringList { "a.csv" } + many + QStringList { "b.csv" } << "a.csv";
 }
 
 void TestMainWindowEditorState::oneOrderForTabsTablesAndSession()

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void memoryPromptBox_data();
     void memoryPromptBox();
     void secondOfThreeCancelled();
+    void manyFilesInOneOpen();
+    void closeAskedDuringAnOpenRunsAfterIt();
     void readOnlyFileOpensReadOnly();
     void missingPathIsCreated();
     void userFileNamedLikePreferencesKeepsItsParameters();
@@ -246,6 +249,59 @@ void TestMainWindowOpen::secondOfThreeCancelled()
     QCOMPARE(window.activeTable()->tableModel()->filePath(), first);
     QCOMPARE(window.recentFilePaths().size(), 2);
     QVERIFY(!window.recentFilePaths().join(QLatin1Char('|')).contains(QStringLiteral("large")));
+}
+
+// Opened with turns of the event loop between the tables: the first of the list is active,
+// the tabs keep the list's order, and the recent files keep only as many as are stored.
+void TestMainWindowOpen::manyFilesInOneOpen()
+{
+    QStringList paths;
+    for (int i = 0; i < 60; ++i)
+        paths.append(writeFile(QStringLiteral("many%1.csv").arg(i), "a,b\n1,2\n"));
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.openFiles(paths));
+    QStringList shown;
+    for (TableView *view : window.activePaneView()->tableViews())
+        shown.append(view->tableModel()->filePath());
+    QCOMPARE(shown, paths);
+    QCOMPARE(window.activeTable()->tableModel()->filePath(), paths.constFirst());
+    QCOMPARE(window.activePaneView()->currentTableView(), window.activeTable());
+    const QStringList recent = window.recentFilePaths();
+    QCOMPARE(recent.size(), qsizetype(MainWindow::maxRecentFilesInConfig));
+    // The active table's file comes first, then the others from the last opened back.
+    auto nameAt = [&recent](qsizetype i) { return QFileInfo(recent.at(i)).fileName(); };
+    QCOMPARE(nameAt(0), QFileInfo(paths.constFirst()).fileName());
+    QCOMPARE(nameAt(1), QFileInfo(paths.constLast()).fileName());
+    QCOMPARE(nameAt(recent.size() - 1),
+             QFileInfo(paths.at(paths.size() - recent.size() + 1)).fileName());
+    // The open no longer holds back a close of the window.
+    QCOMPARE(window.launcherWaitCount(), 0);
+}
+
+// The window is not closed under an open's turn of the event loop: the open stops at the
+// request, and the close runs once it has ended.
+void TestMainWindowOpen::closeAskedDuringAnOpenRunsAfterIt()
+{
+    const QString first = writeFile(QStringLiteral("first.csv"), "a,b\n1,2\n");
+    const QString second = writeFile(QStringLiteral("second.csv"), "a,b\n1,2\n");
+    const QString third = writeFile(QStringLiteral("third.csv"), "a,b\n1,2\n");
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    bool closedAtOnce = true;
+    QTimer::singleShot(0, &window, [&window, &closedAtOnce] { closedAtOnce = window.close(); });
+    QVERIFY(window.openFiles({ first, second, third }));
+    QVERIFY(!closedAtOnce);
+    QVERIFY(window.isVisible());
+    QStringList shown;
+    for (TableView *view : window.activePaneView()->tableViews())
+        shown.append(view->tableModel()->filePath());
+    QCOMPARE(shown, QStringList { first });
+    QTRY_VERIFY(!window.isVisible());
 }
 
 void TestMainWindowOpen::readOnlyFileOpensReadOnly()

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void cleanup();
     void lookupsFollowPaneOrder();
     void emptyPaneOperations();
+    void openedTableStaysInThePaneWhosePlaceholderHadTheFocus();
     void forgottenPaneIsNoLongerSearched();
     void fileExtensionOptionsReachTheSideBar();
     void sqlTableNames_data();
@@ -110,6 +111,37 @@ void TestMainWindowPanes::emptyPaneOperations()
     QCOMPARE(window.activeTable(), added);
     QVERIFY(window.isUnmodifiedNewTable(added));
     QVERIFY(!window.addTableToEmptyPane(empty, true));
+}
+
+// The placeholder that a file replaces has the focus; taken out, it must not hand the focus to
+// the other pane's table, whose pane the focus follower would make active mid-way.
+void TestMainWindowPanes::openedTableStaysInThePaneWhosePlaceholderHadTheFocus()
+{
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.resize(1000, 700);
+    QVERIFY(window.displayPaneColumns(2));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QList<PaneView *> panes = window.paneViews();
+    QCOMPARE(panes.size(), 2);
+    PaneView *first = panes.constFirst();
+    PaneView *second = panes.constLast();
+    TableView *placeholder = first->currentTableView();
+    QVERIFY(placeholder);
+    window.setActiveTable(placeholder);
+    placeholder->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(placeholder->hasFocus());
+    TableView *untouched = second->currentTableView();
+
+    const QString path = root->root() + QStringLiteral("/opened.csv");
+    QVERIFY(writeFile(path, "a,b\n1,2\n"));
+    QVERIFY(window.openFiles({ path }));
+    QCOMPARE(window.activePaneView(), first);
+    QCOMPARE(first->tableViewCount(), 1);
+    QCOMPARE(first->currentTableView()->tableModel()->filePath(), path);
+    QCOMPARE(window.activeTable(), first->currentTableView());
+    QCOMPARE(second->tableViews(), (QList<TableView *> { untouched }));
 }
 
 void TestMainWindowPanes::forgottenPaneIsNoLongerSearched()
@@ -218,6 +250,8 @@ void TestMainWindowPanes::pluginsReachTheLauncherHost()
     auto *host = qobject_cast<PluginLauncherHostInterface *>(&window);
     QVERIFY(host);
     bool validated = false;
+    // Nobody answers offscreen: the launcher is closed from its own wait, as Escape does.
+    QTimer::singleShot(0, &window, [&window] { window.closeLauncher(); });
     const QString reply = host->runPluginLauncherQueries(
         QStringLiteral("{\"queries\":[{\"title\":\"Name?\"}]}"),
         [&validated](const QString &, const QString &) -> std::optional<QString> {

@@ -97,6 +97,7 @@ private Q_SLOTS:
     void insertsAfterTheCurrentTab_data();
     void insertsAfterTheCurrentTab();
     void aSecondAddChangesNothing();
+    void keptTabSizesFollowTextAndFont();
     void tabMenuFollowsTheTable_data();
     void tabMenuFollowsTheTable();
     void closeFileOnAnUntitledTabClosesThatTable();
@@ -163,6 +164,23 @@ void TestTabBar::aSecondAddChangesNothing()
     f.bar.addTableView(f.view(1));
     QCOMPARE(f.bar.count(), 3);
     QCOMPARE(changed.count(), 0);
+}
+
+// The strip keeps each tab's measured size; a longer text and a larger font are measured anew.
+void TestTabBar::keptTabSizesFollowTextAndFont()
+{
+    Fixture f;
+    f.bar.resize(3000, 28);
+    ZelbrixTabBar *strip = f.bar.strip();
+    const int before = strip->tabRect(1).width();
+    f.view(1)->tableModel()->setFilePath(QStringLiteral("/data/b with a longer name.csv"));
+    f.bar.updateTabText(f.view(1));
+    const int longer = strip->tabRect(1).width();
+    QVERIFY(longer > before);
+    // The tabs take their font from the strip's style sheet.
+    const QString sheet = strip->styleSheet();
+    strip->setStyleSheet(sheet + QStringLiteral(" QTabBar::tab { font-size: 30pt; }"));
+    QVERIFY(strip->tabRect(1).width() > longer);
 }
 
 void TestTabBar::tabMenuFollowsTheTable_data()

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
 
+#include <optional>
+
 namespace {
 
 // Every check of the 100 ms is due: each reading is a second after the last.
@@ -25,6 +27,33 @@ public:
 
 private:
     qint64 now = 0;
+};
+
+// No check of the 100 ms is ever due: the fit never reports.
+class StillClock
+{
+public:
+    StillClock()
+    {
+        TableView::setAutoFitClock([] { return qint64(0); });
+    }
+    ~StillClock() { TableView::setAutoFitClock({}); }
+};
+
+// How often a widget was disabled or enabled.
+class EnabledChangeCounter : public QObject
+{
+public:
+    explicit EnabledChangeCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int changes = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            ++changes;
+        return false;
+    }
 };
 
 // Question answered and check box state: with the seam, the observer ticks the box.
@@ -82,6 +111,8 @@ private Q_SLOTS:
     void cancelledRowAutoFitSwitchLeavesEverything();
     void cancelledWholeTableFitRestoresSizes_data();
     void cancelledWholeTableFitRestoresSizes();
+    void windowsDisabledOnlyOnceTheFitReports_data();
+    void windowsDisabledOnlyOnceTheFitReports();
     void fitWaitsForFirstSettings();
     void fitWaitsForOpenGate();
     void targetedFitUsesOnlyListedColumns();
@@ -337,6 +368,40 @@ void TestTableViewAutoFit::cancelledWholeTableFitRestoresSizes()
         f.view.setRowHidden(hiddenRow, false);
         QCOMPARE(f.view.rowHeight(hiddenRow), 24);
     }
+}
+
+void TestTableViewAutoFit::windowsDisabledOnlyOnceTheFitReports_data()
+{
+    QTest::addColumn<bool>("reports");
+    QTest::newRow("a fit done before its first report") << false;
+    QTest::newRow("a fit that reports its progress") << true;
+}
+
+// Disabling every window costs as much as the widgets of all open tables, so the short fit
+// of each table of a multi-file open must not do it.
+void TestTableViewAutoFit::windowsDisabledOnlyOnceTheFitReports()
+{
+    QFETCH(bool, reports);
+    SizingFixture f(QByteArray(60, 'w') + "," + QByteArray(30, 'v') + "\n");
+    const int before = f.view.columnWidth(0);
+    std::optional<DueClock> due;
+    std::optional<StillClock> still;
+    if (reports)
+        due.emplace();
+    else
+        still.emplace();
+    EnabledChangeCounter counter(&f.view);
+    QList<bool> enabledAtReport;
+    QObject::connect(f.model, &TableModel::updateProgressSignal, f.model,
+                     [&] { enabledAtReport.append(f.view.isEnabled()); });
+    f.view.resizeColumnsToContents();
+    QVERIFY(f.view.columnWidth(0) != before);
+    QVERIFY(f.view.isEnabled());
+    QVERIFY(!f.model->progressDialog);
+    QCOMPARE(counter.changes, reports ? 2 : 0);
+    // The measuring reports with every window disabled; applying the sizes then reports too.
+    QVERIFY(!enabledAtReport.isEmpty());
+    QCOMPARE(enabledAtReport.constFirst(), !reports);
 }
 
 void TestTableViewAutoFit::fitWaitsForFirstSettings()
