@@ -1,6 +1,5 @@
 #include "table/undo/splitjoincellscommand.h"
 
-#include "core/backgroundrelease.h"
 #include "table/model/maincellposition.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/cellmoves.h"
@@ -8,6 +7,7 @@
 #include "table/undo/setmodeldatacommand.h"
 #include "table/undo/storeddatasize.h"
 #include "table/undo/tableundocommandscope.h"
+#include "table/undo/undodatarelease.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -28,14 +28,6 @@ bool writesOnWorker(const TableModel *model, const RangeVector &values)
     return model->getCellCount(values) >= SetModelDataCommand::workerFromCells;
 }
 
-// The values of a join over a million rows take a quarter of a second to free, here when the
-// next command drops this one from the stack; nothing reads them any more.
-void releaseValues(RangeVector &values)
-{
-    if (values.size() >= std::size_t(SetModelDataCommand::workerFromCells))
-        BackgroundRelease::release(std::make_unique<RangeVector>(std::move(values)));
-    values = RangeVector();
-}
 constexpr qint64 cellsPerReport = 256;
 
 // x moved past the lines inserted at raw positions at or before it.
@@ -92,8 +84,8 @@ SplitJoinCellsCommand::SplitJoinCellsCommand(TableModel *model, RangeVector rang
 
 SplitJoinCellsCommand::~SplitJoinCellsCommand()
 {
-    releaseValues(beforeValues);
-    releaseValues(afterValues);
+    UndoDataRelease::release(beforeValues);
+    UndoDataRelease::release(afterValues);
 }
 
 void SplitJoinCellsCommand::openOperation()
@@ -655,6 +647,6 @@ qint64 SplitJoinCellsCommand::storedDataSize() const
 void SplitJoinCellsCommand::releaseStoredData()
 {
     TableUndoCommand::releaseStoredData();
-    releaseValues(beforeValues);
-    releaseValues(afterValues);
+    UndoDataRelease::release(beforeValues);
+    UndoDataRelease::release(afterValues);
 }

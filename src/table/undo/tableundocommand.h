@@ -117,6 +117,7 @@ protected:
 
 private:
     void initialise();
+    void releaseHeldData();
 
     QPointer<QObject> operationLeftOpen;
 };
