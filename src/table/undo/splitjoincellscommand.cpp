@@ -429,6 +429,9 @@ bool SplitJoinCellsCommand::prepare(const Worker::ProgressCallback &progress)
     if (!shown.empty() && !hasMain)
         shown.front().setMainCell(Range(shown.front().startRow, shown.front().startCol, 1));
     selectionAfter = std::move(shown);
+    // Measured here on the worker: the history asks at every push and redo, and over a
+    // million values the walk stopped the window for a quarter of a second each time.
+    valuesStoredSize = StoredDataSize::of(beforeValues) + StoredDataSize::of(afterValues);
 
     return progress(1.0f);
 }
@@ -640,8 +643,10 @@ QJsonObject SplitJoinCellsCommand::toJson() const
 
 qint64 SplitJoinCellsCommand::storedDataSize() const
 {
-    return TableUndoCommand::storedDataSize() + StoredDataSize::of(beforeValues)
-        + StoredDataSize::of(afterValues);
+    return TableUndoCommand::storedDataSize()
+        + (valuesStoredSize >= 0
+               ? valuesStoredSize
+               : StoredDataSize::of(beforeValues) + StoredDataSize::of(afterValues));
 }
 
 void SplitJoinCellsCommand::releaseStoredData()
@@ -649,4 +654,5 @@ void SplitJoinCellsCommand::releaseStoredData()
     TableUndoCommand::releaseStoredData();
     UndoDataRelease::release(beforeValues);
     UndoDataRelease::release(afterValues);
+    valuesStoredSize = -1;
 }

@@ -30,6 +30,9 @@ TableView::AutoFitClock &autoFitClock()
 bool suppressWarnings = true;
 
 constexpr qint64 reportIntervalMs = 100;
+// A slice of new section sizes and the relayout after it together stay short of a stop the
+// user feels.
+constexpr qint64 sizeSliceMs = 40;
 constexpr int columnMargin = 12;
 constexpr int rowMargin = 8;
 
@@ -330,6 +333,8 @@ bool TableView::applySectionSizes(const std::vector<int> &sizes, Axis axis)
         int size;
     };
     std::vector<Replaced> replaced;
+    if (!anyHidden)
+        replaced.reserve(sizes.size() * (frozenPanesAttached ? 2 : 1));
     const auto resize = [anyHidden, &replaced](QHeaderView *header, int section, int size) {
         if (!anyHidden)
             replaced.push_back({ header, section, header->sectionSize(section) });
@@ -367,7 +372,7 @@ bool TableView::applySectionSizes(const std::vector<int> &sizes, Axis axis)
         const qint64 sliceStart = autoFitNow();
         std::size_t applied = 0;
         for (; next < n; ++next) {
-            if (next % 1024 == 0 && applied > 0 && autoFitNow() - sliceStart >= reportIntervalMs)
+            if (next % 1024 == 0 && applied > 0 && autoFitNow() - sliceStart >= sizeSliceMs)
                 break;
             const int section = int(next);
             const int size = sizes[next];
