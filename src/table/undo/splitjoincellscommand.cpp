@@ -7,7 +7,6 @@
 #include "table/undo/setmodeldatacommand.h"
 #include "table/undo/storeddatasize.h"
 #include "table/undo/tableundocommandscope.h"
-#include "table/undo/undodatarelease.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -84,8 +83,7 @@ SplitJoinCellsCommand::SplitJoinCellsCommand(TableModel *model, RangeVector rang
 
 SplitJoinCellsCommand::~SplitJoinCellsCommand()
 {
-    UndoDataRelease::release(beforeValues);
-    UndoDataRelease::release(afterValues);
+    releaseHeldData({ &beforeValues, &afterValues });
 }
 
 void SplitJoinCellsCommand::openOperation()
@@ -652,7 +650,6 @@ qint64 SplitJoinCellsCommand::storedDataSize() const
 void SplitJoinCellsCommand::releaseStoredData()
 {
     TableUndoCommand::releaseStoredData();
-    UndoDataRelease::release(beforeValues);
-    UndoDataRelease::release(afterValues);
+    releaseHeldData({ &beforeValues, &afterValues });
     valuesStoredSize = -1;
 }

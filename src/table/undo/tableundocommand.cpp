@@ -66,13 +66,11 @@ TableUndoCommand::~TableUndoCommand()
     releaseHeldData();
 }
 
-void TableUndoCommand::releaseHeldData()
+void TableUndoCommand::releaseHeldData(std::initializer_list<RangeVector *> alsoHeld)
 {
-    UndoDataRelease::release(ranges);
-    UndoDataRelease::release(selectionAfter);
-    UndoDataRelease::release(selectionBefore);
-    UndoDataRelease::release(slotLayoutBefore);
-    UndoDataRelease::release(slotLayoutAfter);
+    std::vector<RangeVector *> lists(alsoHeld);
+    lists.insert(lists.end(), { &ranges, &selectionAfter, &selectionBefore });
+    UndoDataRelease::release(lists, { &slotLayoutBefore, &slotLayoutAfter });
 }
 
 void TableUndoCommand::initialise()

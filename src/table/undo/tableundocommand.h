@@ -14,6 +14,7 @@
 #include <QUndoCommand>
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -115,9 +116,11 @@ protected:
     // Every range in visible indexes.
     void makeRangesVisible(RangeVector &list) const;
 
+    // Lets go of what the command keeps, with the derived command's lists, in one go.
+    void releaseHeldData(std::initializer_list<RangeVector *> alsoHeld = {});
+
 private:
     void initialise();
-    void releaseHeldData();
 
     QPointer<QObject> operationLeftOpen;
 };
