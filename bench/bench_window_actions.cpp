@@ -192,6 +192,9 @@ int main(int argc, char *argv[])
                          "commandJoinSelectedCellsHorizontally", QStringLiteral(" "))
         && ok;
     ok = actions.command("  its undo", "commandUndo") && ok;
+    ok = actions.command("  its redo", "commandRedo") && ok;
+    ok = actions.command("  undo again", "commandUndo") && ok;
+    // The undone join leaves the history here, dropped by the next step.
     ok = actions.command("Transpose Table", "commandTransposeTable") && ok;
     ok = actions.command("  its undo", "commandUndo") && ok;
 

@@ -1,6 +1,5 @@
 #include "table/undo/splitjoincellscommand.h"
 
-#include "core/backgroundrelease.h"
 #include "table/model/maincellposition.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/cellmoves.h"
@@ -28,14 +27,6 @@ bool writesOnWorker(const TableModel *model, const RangeVector &values)
     return model->getCellCount(values) >= SetModelDataCommand::workerFromCells;
 }
 
-// The values of a join over a million rows take a quarter of a second to free, here when the
-// next command drops this one from the stack; nothing reads them any more.
-void releaseValues(RangeVector &values)
-{
-    if (values.size() >= std::size_t(SetModelDataCommand::workerFromCells))
-        BackgroundRelease::release(std::make_unique<RangeVector>(std::move(values)));
-    values = RangeVector();
-}
 constexpr qint64 cellsPerReport = 256;
 
 // x moved past the lines inserted at raw positions at or before it.
@@ -92,8 +83,7 @@ SplitJoinCellsCommand::SplitJoinCellsCommand(TableModel *model, RangeVector rang
 
 SplitJoinCellsCommand::~SplitJoinCellsCommand()
 {
-    releaseValues(beforeValues);
-    releaseValues(afterValues);
+    releaseHeldData({ &beforeValues, &afterValues });
 }
 
 void SplitJoinCellsCommand::openOperation()
@@ -437,6 +427,9 @@ bool SplitJoinCellsCommand::prepare(const Worker::ProgressCallback &progress)
     if (!shown.empty() && !hasMain)
         shown.front().setMainCell(Range(shown.front().startRow, shown.front().startCol, 1));
     selectionAfter = std::move(shown);
+    // Measured here on the worker: the history asks at every push and redo, and over a
+    // million values the walk stopped the window for a quarter of a second each time.
+    valuesStoredSize = StoredDataSize::of(beforeValues) + StoredDataSize::of(afterValues);
 
     return progress(1.0f);
 }
@@ -648,13 +641,15 @@ QJsonObject SplitJoinCellsCommand::toJson() const
 
 qint64 SplitJoinCellsCommand::storedDataSize() const
 {
-    return TableUndoCommand::storedDataSize() + StoredDataSize::of(beforeValues)
-        + StoredDataSize::of(afterValues);
+    return TableUndoCommand::storedDataSize()
+        + (valuesStoredSize >= 0
+               ? valuesStoredSize
+               : StoredDataSize::of(beforeValues) + StoredDataSize::of(afterValues));
 }
 
 void SplitJoinCellsCommand::releaseStoredData()
 {
     TableUndoCommand::releaseStoredData();
-    releaseValues(beforeValues);
-    releaseValues(afterValues);
+    releaseHeldData({ &beforeValues, &afterValues });
+    valuesStoredSize = -1;
 }

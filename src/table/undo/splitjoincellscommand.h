@@ -44,6 +44,8 @@ public:
     bool insertedRowsOrCols = false;
     RangeVector beforeValues;
     RangeVector afterValues;
+    // What the two lists above cost, measured once they are complete; -1 until then.
+    qint64 valuesStoredSize = -1;
     std::vector<std::pair<int, int>> insertionPlan;
     std::vector<std::pair<int, int>> rawInsertionPlan;
     IntPairVec insertedBlocks;

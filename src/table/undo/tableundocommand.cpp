@@ -3,6 +3,7 @@
 #include "table/model/tablemodel.h"
 #include "table/undo/storeddatasize.h"
 #include "table/undo/tableundocommandscope.h"
+#include "table/undo/undodatarelease.h"
 #include "ui/progressdialog.h"
 
 #include <algorithm>
@@ -62,6 +63,14 @@ TableUndoCommand::~TableUndoCommand()
 {
     if (model && operationLeftOpen && model->progressDialog == operationLeftOpen.data())
         model->closeCellOperation();
+    releaseHeldData();
+}
+
+void TableUndoCommand::releaseHeldData(std::initializer_list<RangeVector *> alsoHeld)
+{
+    std::vector<RangeVector *> lists(alsoHeld);
+    lists.insert(lists.end(), { &ranges, &selectionAfter, &selectionBefore });
+    UndoDataRelease::release(lists, { &slotLayoutBefore, &slotLayoutAfter });
 }
 
 void TableUndoCommand::initialise()
@@ -89,11 +98,7 @@ void TableUndoCommand::releaseStoredData()
     // when something walks the stack past the point where the pusher stops.
     model = nullptr;
     valid = false;
-    ranges = RangeVector();
-    selectionAfter = RangeVector();
-    selectionBefore = RangeVector();
-    slotLayoutBefore = OverlayJournal();
-    slotLayoutAfter = OverlayJournal();
+    releaseHeldData();
 }
 
 qint64 TableUndoCommand::peekSequenceCounter()

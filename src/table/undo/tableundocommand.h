@@ -14,6 +14,7 @@
 #include <QUndoCommand>
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -114,6 +115,9 @@ protected:
     void removeAddedRowsAndCols();
     // Every range in visible indexes.
     void makeRangesVisible(RangeVector &list) const;
+
+    // Lets go of what the command keeps, with the derived command's lists, in one go.
+    void releaseHeldData(std::initializer_list<RangeVector *> alsoHeld = {});
 
 private:
     void initialise();

@@ -114,7 +114,9 @@ private:
     // Whether a press on the column-tools button is the one that just closed its popup.
     bool consumeDismissClick(int section, const QPoint &globalPos);
     // The data indexes whose gaps get markers: see the source.
-    std::vector<int> markedHiddenIndexes() const;
+    std::vector<int> markedHiddenIndexes(
+        const HeaderGeometry::ShownSection &previous,
+        const std::vector<HeaderGeometry::ShownSection> &sections) const;
     int dataIndexOf(int logical) const;
     void paintBackgroundSection(QPainter &painter, int logical, const QRect &sectionRect);
     void paintToolsButton(QPainter &painter, const QRect &clip);

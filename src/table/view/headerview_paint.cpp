@@ -14,6 +14,7 @@
 #include <QStyleOptionHeader>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -50,33 +51,72 @@ int HeaderView::dataIndexOf(int logical) const
 }
 
 // The user-hidden sections the document really hides, without those whose hiding is disabled:
-// filtered-out sections and disabled blocks get no marker.
-std::vector<int> HeaderView::markedHiddenIndexes() const
+// filtered-out sections and disabled blocks get no marker. The markers only ask whether a gap
+// between two shown sections holds one, so one of them per gap is enough: with half a million
+// hidden rows the whole list took longer to build than a frame, at every paint.
+std::vector<int> HeaderView::markedHiddenIndexes(
+    const HeaderGeometry::ShownSection &previous,
+    const std::vector<HeaderGeometry::ShownSection> &sections) const
 {
     const auto *m = qobject_cast<const TableModel *>(model());
-    if (!m)
+    if (!m || sections.empty())
         return {};
     const bool horizontal = orientation() == Qt::Horizontal;
     const std::vector<int> &userHidden = horizontal ? m->hiddenCols : m->hiddenRows;
     if (userHidden.empty())
         return {};
-    std::vector<int> documentHidden;
-    if (horizontal)
-        m->tableData.getHiddenCols(documentHidden);
-    else
-        m->tableData.getHiddenRows(documentHidden);
+    // The shown data indexes the gaps lie between; -1 stands before the first section.
+    std::vector<int> bounds;
+    bounds.reserve(sections.size() + 1);
+    bounds.push_back(previous.logical < 0 ? -1 : previous.dataIndex);
+    for (const HeaderGeometry::ShownSection &section : sections)
+        bounds.push_back(section.dataIndex);
+    const bool ordered
+        = std::adjacent_find(bounds.begin(), bounds.end(), std::greater_equal<int>())
+        == bounds.end();
+    const auto hasGap = [](int a, int b) { return b - a > 1; };
+    if (ordered && std::adjacent_find(bounds.begin(), bounds.end(), hasGap) == bounds.end())
+        return {};
+
+    const bool swapped = m->tableData.transposed;
+    const std::vector<int> &stored
+        = horizontal != swapped ? m->tableData.hiddenCols : m->tableData.hiddenRows;
+    std::vector<int> sortedCopy;
+    if (!std::is_sorted(stored.begin(), stored.end())) {
+        sortedCopy = stored;
+        std::sort(sortedCopy.begin(), sortedCopy.end());
+    }
+    const std::vector<int> &documentHidden = sortedCopy.empty() ? stored : sortedCopy;
     if (documentHidden.empty())
         return {};
-    if (!std::is_sorted(documentHidden.begin(), documentHidden.end()))
-        std::sort(documentHidden.begin(), documentHidden.end());
     const HiddenDisabledBlocks::Intervals disabled = HiddenDisabledBlocks::mergedDataBlocks(
         horizontal ? m->hiddenDisabledColBlocks : m->hiddenDisabledRowBlocks,
         horizontal ? m->colNumberOffset : m->rowNumberOffset);
+    const auto earnsMarker = [&](int index) {
+        return std::binary_search(documentHidden.begin(), documentHidden.end(), index)
+            && !HiddenDisabledBlocks::contains(disabled, index);
+    };
+
     std::vector<int> marked;
-    for (int index : userHidden) {
-        if (std::binary_search(documentHidden.begin(), documentHidden.end(), index)
-            && !HiddenDisabledBlocks::contains(disabled, index))
-            marked.push_back(index);
+    if (!ordered) {
+        for (int index : userHidden) {
+            if (earnsMarker(index))
+                marked.push_back(index);
+        }
+    } else {
+        std::vector<int> perGap(bounds.size() - 1, -1);
+        for (int index : userHidden) {
+            if (index <= bounds.front() || index >= bounds.back())
+                continue;
+            const auto after = std::upper_bound(bounds.begin(), bounds.end(), index);
+            const std::size_t gap = std::size_t(after - bounds.begin()) - 1;
+            if (bounds[gap] != index && perGap[gap] < 0 && earnsMarker(index))
+                perGap[gap] = index;
+        }
+        for (int index : perGap) {
+            if (index >= 0)
+                marked.push_back(index);
+        }
     }
     std::sort(marked.begin(), marked.end());
     marked.erase(std::unique(marked.begin(), marked.end()), marked.end());
@@ -142,7 +182,8 @@ std::vector<HeaderGapMarker> HeaderView::gapMarkers(const QRect &rect) const
         sections.push_back({ logical, d, sectionViewportPosition(logical) });
     }
     const bool horizontal = orientation() == Qt::Horizontal;
-    return HeaderGeometry::gapMarkers(previous, sections, markedHiddenIndexes(), horizontal,
+    return HeaderGeometry::gapMarkers(previous, sections, markedHiddenIndexes(previous, sections),
+                                      horizontal,
                                       horizontal ? viewport()->height() : viewport()->width());
 }
 

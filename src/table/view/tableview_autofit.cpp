@@ -30,6 +30,9 @@ TableView::AutoFitClock &autoFitClock()
 bool suppressWarnings = true;
 
 constexpr qint64 reportIntervalMs = 100;
+// A slice of new section sizes and the relayout after it together stay short of a stop the
+// user feels.
+constexpr qint64 sizeSliceMs = 40;
 constexpr int columnMargin = 12;
 constexpr int rowMargin = 8;
 // Applied sizes are checked against the report interval once per this many sections.
@@ -348,6 +351,8 @@ bool TableView::applySectionSizes(const std::vector<int> &sizes, Axis axis)
         int size;
     };
     std::vector<Replaced> replaced;
+    if (!anyHidden)
+        replaced.reserve(sizes.size() * (frozenPanesAttached ? 2 : 1));
     const auto resize = [anyHidden, &replaced](QHeaderView *header, int section, int size) {
         if (!anyHidden)
             replaced.push_back({ header, section, header->sectionSize(section) });
@@ -386,7 +391,7 @@ bool TableView::applySectionSizes(const std::vector<int> &sizes, Axis axis)
         std::size_t applied = 0;
         for (; next < n; ++next) {
             if (next % appliedSliceSections == 0 && applied > 0
-                && autoFitNow() - sliceStart >= reportIntervalMs)
+                && autoFitNow() - sliceStart >= sizeSliceMs)
                 break;
             const int section = int(next);
             const int size = sizes[next];

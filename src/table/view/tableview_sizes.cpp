@@ -3,6 +3,7 @@
 #include "table/view/frozentableview.h"
 #include "table/view/tableview.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPointer>
@@ -13,6 +14,29 @@
 #include <climits>
 
 namespace {
+
+// The widths of columns first to last from one view to another. A transposed table brings a
+// million columns, most at the same default width in both: the walk goes in slices, one per
+// event, and sets only a differing width.
+void copyColumnWidths(QTableView &from, QTableView &to, int first, int last)
+{
+    constexpr qint64 sliceMs = 20;
+    constexpr int checkEvery = 4096;
+    QElapsedTimer slice;
+    slice.start();
+    const int end = std::min(last, to.horizontalHeader()->count() - 1);
+    for (int col = std::max(0, first); col <= end; ++col) {
+        if ((col - first) % checkEvery == checkEvery - 1 && slice.elapsed() >= sliceMs) {
+            QTimer::singleShot(0, &to, [&from, &to, col, last] {
+                copyColumnWidths(from, to, col, last);
+            });
+            return;
+        }
+        const int width = from.columnWidth(col);
+        if (to.columnWidth(col) != width)
+            to.setColumnWidth(col, width);
+    }
+}
 
 // Sorted, without repeats, inside [0, count).
 std::vector<int> keptIndexes(std::vector<int> indexes, int count)
@@ -468,11 +492,8 @@ void TableView::columnsInserted(const QModelIndex &, int first, int last)
         return;
     // The panes' headers hear of the new columns after the view: the widths go over once they
     // have their sections.
-    QTimer::singleShot(0, this, [this, first, last] {
-        const int end = std::min(last, topPane->horizontalHeader()->count() - 1);
-        for (int col = std::max(0, first); col <= end; ++col)
-            topPane->setColumnWidth(col, columnWidth(col));
-    });
+    QTimer::singleShot(0, topPane,
+                       [this, first, last] { copyColumnWidths(*this, *topPane, first, last); });
 }
 
 void TableView::rowCountChanged(int, int)

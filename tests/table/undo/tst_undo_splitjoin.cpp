@@ -1,11 +1,13 @@
 #include "cellsnapshot.h"
 #include "table/undo/cellcommandfactories.h"
+#include "table/undo/setmodeldatacommand.h"
 #include "table/undo/splitcellshorizontallycommand.h"
 #include "table/undo/splitcellsverticallycommand.h"
 #include "table/undo/splitjoincellscommand.h"
 #include "table/undo/undopusher.h"
 #include "undofixture.h"
 
+#include <QThreadPool>
 #include <QtTest>
 
 using Rows = QList<QStringList>;
@@ -100,6 +102,8 @@ private Q_SLOTS:
     void refusedInsertionChangesNothing();
     void cancel_data();
     void cancel();
+    void droppedJoin_data();
+    void droppedJoin();
 };
 
 void TestUndoSplitJoin::edits_data()
@@ -411,6 +415,53 @@ void TestUndoSplitJoin::cancel()
         pusher.redo();
         QCOMPARE(cellSnapshot(model), before);
     }
+}
+
+void TestUndoSplitJoin::droppedJoin_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("released");
+    // Past the worker's size the values go to a pool thread to be freed.
+    QTest::newRow("a few cells") << 20 << false;
+    QTest::newRow("values freed on the pool") << 30000 << false;
+    QTest::newRow("given up by the history") << 30000 << true;
+}
+
+// The join is undone, then dropped: by the next push, or first given up by the history.
+// What it kept goes, its measured size with it, and the table stays as the undo left it.
+void TestUndoSplitJoin::droppedJoin()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, released);
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model,
+                      fixture.write(QStringLiteral("tall.csv"), UndoFixture::gridCsv(rows, 2)));
+    const Rows before = cellSnapshot(model);
+    UndoPusher pusher(&model);
+    auto *command = bulk(model, { block(0, 0, rows - 1, 1) },
+                         join(SplitJoinCellsCommand::JoinHorizontally, QStringLiteral(" "), true));
+    QVERIFY(pusher.push(command));
+    const Rows joined = cellSnapshot(model);
+    QVERIFY(joined != before);
+    QVERIFY(command->storedDataSize() > qint64(rows) * qint64(sizeof(QVariant)));
+    if (released) {
+        command->releaseStoredData();
+        QVERIFY(command->storedDataSize() < qint64(rows) * qint64(sizeof(QVariant)));
+        QCOMPARE(cellSnapshot(model), joined);
+        return;
+    }
+    pusher.undo();
+    QCOMPARE(cellSnapshot(model), before);
+    Range cell(0, 0, 1);
+    cell.value = QStringLiteral("x");
+    QVERIFY(pusher.push(new SetModelDataCommand(&model, { cell }, model.selection, false)));
+    QThreadPool::globalInstance()->waitForDone();
+    Rows expected = before;
+    expected[0][0] = QStringLiteral("x");
+    QCOMPARE(cellSnapshot(model), expected);
+    pusher.undo();
+    QCOMPARE(cellSnapshot(model), before);
 }
 
 QTEST_MAIN(TestUndoSplitJoin)

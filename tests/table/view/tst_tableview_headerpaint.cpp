@@ -65,6 +65,12 @@ void TestTableViewHeaderPaint::gapMarkers_data()
     QTest::newRow("hidden 4 to 6 between 3 and 7")
         << h << std::vector<int> { 4, 5, 6 } << std::vector<int> {} << false << -1
         << MarkerList { { 3, 4 } } << 4 * 30 - 1;
+    QTest::newRow("a list out of order over two gaps")
+        << h << std::vector<int> { 5, 2 } << std::vector<int> {} << false << -1
+        << MarkerList { { 1, 2 }, { 3, 4 } } << 2 * 30 - 1;
+    QTest::newRow("a gap of filtered-out sections around a hidden one")
+        << h << std::vector<int> { 5 } << std::vector<int> { 4, 6 } << false << -1
+        << MarkerList { { 3, 4 } } << 4 * 30 - 1;
     QTest::newRow("hidden by the document only, as a filter does")
         << h << std::vector<int> {} << std::vector<int> { 4, 5, 6 } << false << -1 << MarkerList {}
         << -1;
