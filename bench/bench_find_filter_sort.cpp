@@ -189,7 +189,7 @@ int main(int argc, char *argv[])
     query.mode = 0;
     query.findText = QStringLiteral("qz");
     timer.restart();
-    const FindResultVector found = data.findAll(query);
+    const FoundCells found = data.findAll(query);
     std::printf("findAll \"qz\": %.2f s, %lld matching cells (%.2f %% of the rows)\n",
                 seconds(timer), static_cast<long long>(found.size()),
                 100.0 * double(found.size()) / double(rows));

@@ -30,22 +30,26 @@ bool TableView::runSearch(const QString &label, const std::function<void()> &sea
     return !cancelled;
 }
 
-FindResultVector TableView::findAllMatches(const FindReplaceQuery &query)
+FoundCells TableView::findAllMatches(const FindReplaceQuery &query, bool userNumbers)
 {
     TableModel *m = tableModel();
     if (!m)
         return {};
-    FindResultVector results;
+    FoundCells results;
     if (!runSearch(tr("Finding..."), [&] { results = m->findAll(query); }))
         return {};
+    if (!userNumbers)
+        return results;
     // Millions of matches are renumbered on the pool: one by one here they stopped the window.
-    const int blocks = ThreadPool::blockCount(results.size(), 65536);
+    std::vector<FoundCell> &cells = results.cells;
+    const int blocks = ThreadPool::blockCount(cells.size(), 65536);
     ThreadPool::runBlocks(blocks, [&](int block) {
-        const std::size_t first = results.size() * std::size_t(block) / std::size_t(blocks);
-        const std::size_t last = results.size() * std::size_t(block + 1) / std::size_t(blocks);
+        const std::size_t first = cells.size() * std::size_t(block) / std::size_t(blocks);
+        const std::size_t last = cells.size() * std::size_t(block + 1) / std::size_t(blocks);
         for (std::size_t i = first; i < last; ++i)
-            results[i].range = m->getUserRange(std::move(results[i].range));
+            cells[i] = m->getUserCellFromRaw(cells[i]);
     });
+    results.indexType = 2;
     return results;
 }
 

@@ -45,6 +45,18 @@ QString describe(const FindResultVector &results)
     return lines.join(u'\n');
 }
 
+QString describe(const FoundCells &results)
+{
+    QStringList lines;
+    for (std::size_t i = 0; i < results.size(); ++i)
+        lines << QStringLiteral("%1,%2 %3 x%4")
+                     .arg(results[i].row)
+                     .arg(results[i].col)
+                     .arg(results.text(i))
+                     .arg(results[i].matchCount);
+    return lines.join(u'\n');
+}
+
 // Every job's result, one entry per job; the replacements only with replace.
 QStringList runJobs(TableData &data, bool replace = true)
 {
@@ -362,8 +374,8 @@ void TestParallelJobs::caseFoldingCellsAreSearched()
     TableData data;
     TableDataFixture::loadSync(data, path);
     QStringList found;
-    for (const FindResult &result : data.findAll(query(QStringLiteral("K"), false, false, false)))
-        found << QStringLiteral("%1,%2").arg(result.range.startRow).arg(result.range.startCol);
+    for (const FoundCell &cell : data.findAll(query(QStringLiteral("K"), false, false, false)))
+        found << QStringLiteral("%1,%2").arg(cell.row).arg(cell.col);
     QCOMPARE(found, QStringList({ QStringLiteral("2,0"), QStringLiteral("3,0") }));
 }
 

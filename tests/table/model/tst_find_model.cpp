@@ -136,8 +136,9 @@ void TestTableModelFind::findAllInSelection()
     m.model.setMainRangeAndSelection(Range(2, 1, 1), ranges, false);
 
     QStringList inSelection;
-    for (const FindResult &result : m.model.findAll(makeQuery(QStringLiteral("x"), true)))
-        inSelection << cellName(result.range);
+    const FoundCells found = m.model.findAll(makeQuery(QStringLiteral("x"), true));
+    for (std::size_t i = 0; i < found.size(); ++i)
+        inSelection << cellName(found.range(i));
     QCOMPARE(inSelection, QStringList { QStringLiteral("4,1") });
 
     QCOMPARE(int(m.model.findAll(makeQuery(QStringLiteral("x"))).size()), 6);
