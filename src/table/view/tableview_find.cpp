@@ -7,6 +7,8 @@
 
 #include <QHeaderView>
 
+#include <functional>
+
 namespace {
 
 // The last index the viewport shows along one axis. A viewport reaching past the table's end
@@ -16,6 +18,19 @@ int lastShownIndex(int atEdge, int count)
     if (atEdge < 0)
         return count - 1;
     return std::min(atEdge + 1, count - 1);
+}
+
+// Calls each(i) for every i below n, in blocks on the pool: millions of matches handled one by
+// one on the window's thread stopped it.
+void forEachOnPool(std::size_t n, const std::function<void(std::size_t)> &each)
+{
+    const int blocks = ThreadPool::blockCount(n, 65536);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const std::size_t first = n * std::size_t(block) / std::size_t(blocks);
+        const std::size_t last = n * std::size_t(block + 1) / std::size_t(blocks);
+        for (std::size_t i = first; i < last; ++i)
+            each(i);
+    });
 }
 
 } // namespace
@@ -40,15 +55,8 @@ FoundCells TableView::findAllMatches(const FindReplaceQuery &query, bool userNum
         return {};
     if (!userNumbers)
         return results;
-    // Millions of matches are renumbered on the pool: one by one here they stopped the window.
     std::vector<FoundCell> &cells = results.cells;
-    const int blocks = ThreadPool::blockCount(cells.size(), 65536);
-    ThreadPool::runBlocks(blocks, [&](int block) {
-        const std::size_t first = cells.size() * std::size_t(block) / std::size_t(blocks);
-        const std::size_t last = cells.size() * std::size_t(block + 1) / std::size_t(blocks);
-        for (std::size_t i = first; i < last; ++i)
-            cells[i] = m->getUserCellFromRaw(cells[i]);
-    });
+    forEachOnPool(cells.size(), [&](std::size_t i) { cells[i] = m->getUserCellFromRaw(cells[i]); });
     results.indexType = 2;
     return results;
 }
@@ -99,10 +107,11 @@ void TableView::replaceAllMatches(const FindReplaceQuery &query)
     FindResultVector results;
     if (!runSearch(tr("Replacing..."), [&] { results = m->replaceAll(query); }) || results.empty())
         return;
-    RangeVector cells;
-    cells.reserve(results.size());
-    for (FindResult &result : results)
-        cells.push_back(std::move(result.range));
+    RangeVector cells(results.size());
+    forEachOnPool(results.size(), [&](std::size_t i) {
+        cells[i] = std::move(results[i].range);
+        std::vector<int>().swap(results[i].matchIndices);
+    });
     FindResultVector().swap(results);
     if (!SetModelDataCommand::changesAnyCell(cells))
         return;
