@@ -308,9 +308,9 @@ public:
     Range findPrevMatchInSelection(const FindReplaceQuery &query, const Range &start,
                                    bool includeCurrentCell, const RangeVector &selectionRaw,
                                    std::vector<int> *positions = nullptr);
-    FindResultVector replaceAll(const FindReplaceQuery &query);
-    FindResultVector replaceAllInSelection(const FindReplaceQuery &query,
-                                           const RangeVector &selectionRaw);
+    RangeVector replaceAll(const FindReplaceQuery &query);
+    RangeVector replaceAllInSelection(const FindReplaceQuery &query,
+                                      const RangeVector &selectionRaw);
     Range replaceNextMatch(const FindReplaceQuery &query, const Range &start,
                            bool includeCurrentCell);
     Range replaceNextMatchInSelection(const FindReplaceQuery &query, const Range &start,
@@ -533,8 +533,8 @@ Q_SIGNALS:
     void findAllSignal(FoundCells *result, FindReplaceQuery query, const TableData *data);
     void findAllInSelectionSignal(FoundCells *result, FindReplaceQuery query,
                                   RangeVector *selectionRaw, const TableData *data);
-    void replaceAllSignal(FindResultVector *result, FindReplaceQuery query, const TableData *data);
-    void replaceAllInSelectionSignal(FindResultVector *result, FindReplaceQuery query,
+    void replaceAllSignal(RangeVector *result, FindReplaceQuery query, const TableData *data);
+    void replaceAllInSelectionSignal(RangeVector *result, FindReplaceQuery query,
                                      RangeVector *selectionRaw, const TableData *data);
 
     // Job ends, each quitting the local loop its runner waits in.

@@ -246,19 +246,19 @@ FoundCells TableData::findAllInSelection(const FindReplaceQuery &query,
     return result;
 }
 
-FindResultVector TableData::replaceAll(const FindReplaceQuery &query)
+RangeVector TableData::replaceAll(const FindReplaceQuery &query)
 {
-    FindResultVector result;
+    RangeVector result;
     runJob(
         true, nullptr, &TableData::endReplaceAllLoopSignal,
         [&] { Q_EMIT replaceAllSignal(&result, query, this); }, [] {});
     return result;
 }
 
-FindResultVector TableData::replaceAllInSelection(const FindReplaceQuery &query,
-                                                  const RangeVector &selectionRaw)
+RangeVector TableData::replaceAllInSelection(const FindReplaceQuery &query,
+                                             const RangeVector &selectionRaw)
 {
-    FindResultVector result;
+    RangeVector result;
     RangeVector selection = selectionRaw;
     runJob(
         true, nullptr, &TableData::endReplaceAllLoopSignal,

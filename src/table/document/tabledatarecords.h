@@ -64,17 +64,6 @@ struct RemovedColData
     RemovedColWorkProfile workProfile;
 };
 
-// One matching cell: a single-cell range in raw indexes whose value is the cell's text (for
-// replacements the new text, with the old one as the previous value), and where the matches
-// start in the old text.
-struct FindResult
-{
-    Range range;
-    std::vector<int> matchIndices;
-};
-
-using FindResultVector = std::vector<FindResult>;
-
 // One cell a find-all matched, by row and column (raw indexes from the document, user numbers
 // once a view hands it on), with how often a plain search text occurs in it (an expression's
 // search counts 1: its replacements are counted on the text).

@@ -76,8 +76,8 @@ public Q_SLOTS:
     void findAll(FoundCells *result, FindReplaceQuery query, const TableData *data);
     void findAllInSelection(FoundCells *result, FindReplaceQuery query,
                             RangeVector *selectionRaw, const TableData *data);
-    void replaceAll(FindResultVector *result, FindReplaceQuery query, const TableData *data);
-    void replaceAllInSelection(FindResultVector *result, FindReplaceQuery query,
+    void replaceAll(RangeVector *result, FindReplaceQuery query, const TableData *data);
+    void replaceAllInSelection(RangeVector *result, FindReplaceQuery query,
                                RangeVector *selectionRaw, const TableData *data);
 
 Q_SIGNALS:

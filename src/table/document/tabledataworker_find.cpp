@@ -671,7 +671,7 @@ bool collectAll(FindWalk &walk, std::vector<Found> *result, const RangeVector *s
 }
 
 // Replacements and find-all's records, and the texts find-all keeps of its first matches.
-bool replaceAllCells(TableDataWorker *worker, FindResultVector *result,
+bool replaceAllCells(TableDataWorker *worker, RangeVector *result,
                      const FindReplaceQuery &query, const RangeVector *selection,
                      const TableData *data)
 {
@@ -682,16 +682,13 @@ bool replaceAllCells(TableDataWorker *worker, FindResultVector *result,
             return worker->updateProgress(1.0f);
     }
     const auto collect
-        = [&](FindWalk &on, FindResultVector &into, int rawRow, int rawCol, int storeRow) {
-              std::vector<int> positions;
-              if (!on.matches(rawRow, rawCol, &positions, storeRow))
+        = [&](FindWalk &on, std::vector<Range> &into, int rawRow, int rawCol, int storeRow) {
+              if (!on.matches(rawRow, rawCol, &on.positions, storeRow))
                   return false;
               const QString text = on.cellText();
-              FindResult found;
-              found.range = Range(rawRow, rawCol, 0);
-              found.range.previousValue = text;
-              found.range.value = replacedText(text, query, on.job, positions);
-              found.matchIndices = std::move(positions);
+              Range found(rawRow, rawCol, 0);
+              found.previousValue = text;
+              found.value = replacedText(text, query, on.job, on.positions);
               into.push_back(std::move(found));
               return true;
           };
@@ -753,7 +750,7 @@ void TableDataWorker::findAllInSelection(FoundCells *result, FindReplaceQuery qu
     Q_EMIT findAllFinishedSignal(findAllCells(this, result, query, selectionRaw, data));
 }
 
-void TableDataWorker::replaceAll(FindResultVector *result, FindReplaceQuery query,
+void TableDataWorker::replaceAll(RangeVector *result, FindReplaceQuery query,
                                  const TableData *data)
 {
     startProgressTimer();
@@ -765,7 +762,7 @@ void TableDataWorker::replaceAll(FindResultVector *result, FindReplaceQuery quer
     Q_EMIT replaceAllFinishedSignal(replaceAllCells(this, result, query, nullptr, data));
 }
 
-void TableDataWorker::replaceAllInSelection(FindResultVector *result, FindReplaceQuery query,
+void TableDataWorker::replaceAllInSelection(RangeVector *result, FindReplaceQuery query,
                                             RangeVector *selectionRaw, const TableData *data)
 {
     startProgressTimer();

@@ -377,7 +377,7 @@ public:
     Range replaceNextMatch(const FindReplaceQuery &query, bool includeStart);
     Range replacePrevMatch(const FindReplaceQuery &query, bool includeStart);
     FoundCells findAll(const FindReplaceQuery &query);
-    FindResultVector replaceAll(const FindReplaceQuery &query);
+    RangeVector replaceAll(const FindReplaceQuery &query);
     bool cellMatchesQuery(const FindReplaceQuery &query, int row, int col) const;
     bool cellMatchPositions(const FindReplaceQuery &query, int row, int col,
                             std::vector<int> &positions) const;

@@ -84,10 +84,10 @@ FoundCells TableModel::findAll(const FindReplaceQuery &query)
     return result;
 }
 
-FindResultVector TableModel::replaceAll(const FindReplaceQuery &query)
+RangeVector TableModel::replaceAll(const FindReplaceQuery &query)
 {
     const QMetaObject::Connection relay = startProgressRelay();
-    FindResultVector result;
+    RangeVector result;
     if (query.inSelectedCells) {
         RangeVector selectionRaw = selection;
         getRawRanges(selectionRaw);

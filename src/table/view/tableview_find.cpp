@@ -104,15 +104,9 @@ void TableView::replaceAllMatches(const FindReplaceQuery &query)
     for (Range &range : selection)
         range.value
             = TableModel::toDisplayText(m->getDisplayedCellData(range.startRow, range.startCol));
-    FindResultVector results;
-    if (!runSearch(tr("Replacing..."), [&] { results = m->replaceAll(query); }) || results.empty())
+    RangeVector cells;
+    if (!runSearch(tr("Replacing..."), [&] { cells = m->replaceAll(query); }) || cells.empty())
         return;
-    RangeVector cells(results.size());
-    forEachOnPool(results.size(), [&](std::size_t i) {
-        cells[i] = std::move(results[i].range);
-        std::vector<int>().swap(results[i].matchIndices);
-    });
-    FindResultVector().swap(results);
     if (!SetModelDataCommand::changesAnyCell(cells))
         return;
     const bool large = qint64(cells.size()) >= SetModelDataCommand::workerFromCells;

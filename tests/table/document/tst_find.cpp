@@ -476,18 +476,18 @@ void TestFind::findAllAndReplaceAll()
     QCOMPARE(all[0].matchCount, 2);
     QCOMPARE(all.text(1), QStringLiteral("aaa"));
 
-    const FindResultVector replaced
+    const RangeVector replaced
         = data.replaceAll(makeQuery(QStringLiteral("aa"), false, false, false, false, "b"));
     QCOMPARE(int(replaced.size()), 2);
-    QCOMPARE(replaced[0].range.value.toString(), QStringLiteral("bb"));
-    QCOMPARE(replaced[0].range.previousValue.toString(), QStringLiteral("aaaa"));
-    QCOMPARE(replaced[1].range.value.toString(), QStringLiteral("ba"));
+    QCOMPARE(replaced[0].value.toString(), QStringLiteral("bb"));
+    QCOMPARE(replaced[0].previousValue.toString(), QStringLiteral("aaaa"));
+    QCOMPARE(replaced[1].value.toString(), QStringLiteral("ba"));
 
     // Grouped whole-cell alternation: only the cells a and b are rewritten, never ax.
     QStringList rewritten;
-    for (const FindResult &r :
+    for (const Range &r :
          data.replaceAll(makeQuery(QStringLiteral("a|b"), true, false, true, false, "z")))
-        rewritten << cellName(r.range) + QLatin1Char('=') + r.range.value.toString();
+        rewritten << cellName(r) + QLatin1Char('=') + r.value.toString();
     QCOMPARE(rewritten, (QStringList { "0,2=z", "1,0=z" }));
 
     // Hidden cells are never searched; nothing in the table changes.
@@ -496,7 +496,7 @@ void TestFind::findAllAndReplaceAll()
     QCOMPARE(TableDataFixture::text(data, 0, 0), QStringLiteral("aaaa"));
 
     RangeVector selection { Range(2, 1, 2, 2, 0) };
-    const FindResultVector words
+    const RangeVector words
         = data.replaceAllInSelection(makeQuery(QStringLiteral("cat"), true, true), selection);
     QCOMPARE(int(words.size()), 2);
 }
@@ -626,9 +626,9 @@ void TestFind::emptyFindText()
     for (std::size_t i = 0; i < cells.size(); ++i)
         empty << cellName(cells.range(i));
     QCOMPARE(empty, (QStringList { "0,1", "1,0" }));
-    const FindResultVector filled = data.replaceAll(query);
+    const RangeVector filled = data.replaceAll(query);
     QCOMPARE(int(filled.size()), 2);
-    QCOMPARE(filled[0].range.value.toString(), QStringLiteral("r"));
+    QCOMPARE(filled[0].value.toString(), QStringLiteral("r"));
 }
 
 void TestFind::replaceNextEntryPoints()

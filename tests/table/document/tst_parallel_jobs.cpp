@@ -29,19 +29,14 @@ FindReplaceQuery query(const QString &text, bool regex, bool wholeWord, bool cas
     return q;
 }
 
-QString describe(const FindResultVector &results)
+QString describe(const RangeVector &results)
 {
     QStringList lines;
-    for (const FindResult &found : results) {
-        QStringList positions;
-        for (int p : found.matchIndices)
-            positions << QString::number(p);
-        lines << QStringLiteral("%1,%2 %3 <- %4 [%5]")
-                     .arg(found.range.startRow)
-                     .arg(found.range.startCol)
-                     .arg(found.range.value.toString(), found.range.previousValue.toString(),
-                          positions.join(u' '));
-    }
+    for (const Range &found : results)
+        lines << QStringLiteral("%1,%2 %3 <- %4")
+                     .arg(found.startRow)
+                     .arg(found.startCol)
+                     .arg(found.value.toString(), found.previousValue.toString());
     return lines.join(u'\n');
 }
 
