@@ -170,9 +170,9 @@ public:
     // The text of the cell last read, as the document hands cell texts out.
     QString cellText() const { return text.isEmpty() ? QString() : text; }
 
-    QString readText(int rawRow, int rawCol)
+    QString readText(int rawRow, int rawCol, int storeRow)
     {
-        data->decodeBytesInto(data->readRawCellSpan(rawRow, rawCol, spans, -1), text);
+        data->decodeBytesInto(data->readRawCellSpan(rawRow, rawCol, spans, storeRow), text);
         return cellText();
     }
 
@@ -545,10 +545,12 @@ std::vector<TableData::RowVisit> candidateVisits(const TableData *data,
 
 // The matching cells over the table (selection null) or over a selection, in display order:
 // collect(walk, into, rawRow, rawCol, storeRow) reads one cell and appends its record when it
-// matches. False when cancelled; result is then empty.
+// matches. leadStoreRows, when given, receives the storage row of each of the first leadCount
+// results where the walk knew it, else -1. False when cancelled; result is then empty.
 template<class Found, class Collect>
 bool collectAll(FindWalk &walk, std::vector<Found> *result, const RangeVector *selection,
-                const Collect &collect)
+                const Collect &collect, std::vector<int> *leadStoreRows = nullptr,
+                std::size_t leadCount = 0)
 {
     TableDataWorker *worker = walk.worker;
     const TableData *data = walk.data;
@@ -599,6 +601,7 @@ bool collectAll(FindWalk &walk, std::vector<Found> *result, const RangeVector *s
         {
             std::vector<Found> found;
             std::vector<qint64> displayKeys;
+            std::vector<int> storeRows;
         };
         const bool listed = !candidates.isEmpty() || !visits.empty();
         const std::size_t walked = listed ? visits.size() : rowTotal;
@@ -623,8 +626,11 @@ bool collectAll(FindWalk &walk, std::vector<Found> *result, const RangeVector *s
                             return;
                         reported = pending;
                     }
-                    if (collect(own, part.found, row, cols[c], storeRow) && listed)
+                    if (collect(own, part.found, row, cols[c], storeRow) && listed) {
                         part.displayKeys.push_back(qint64(at) * colCount + qint64(c));
+                        if (leadStoreRows)
+                            part.storeRows.push_back(storeRow);
+                    }
                 }
             }
             progress.advance(pending - reported);
@@ -659,8 +665,11 @@ bool collectAll(FindWalk &walk, std::vector<Found> *result, const RangeVector *s
             }
             std::sort(order.begin(), order.end(),
                       [](const Placed &a, const Placed &b) { return a.key < b.key; });
-            for (const Placed &placed : order)
+            for (const Placed &placed : order) {
+                if (leadStoreRows && leadStoreRows->size() < leadCount)
+                    leadStoreRows->push_back(parts[placed.part].storeRows[placed.index]);
                 result->push_back(std::move(parts[placed.part].found[placed.index]));
+            }
         }
     }
     if (!worker->updateProgress(1.0f)) {
@@ -708,18 +717,32 @@ bool findAllCells(TableDataWorker *worker, FoundCells *result, const FindReplace
         into.push_back({ rawRow, rawCol, counted ? qint32(on.positions.size()) : 1 });
         return true;
     };
-    if (!collectAll(walk, &result->cells, selection, collect))
+    std::vector<int> storeRows;
+    if (!collectAll(walk, &result->cells, selection, collect, &storeRows,
+                    FoundCells::textedCount))
         return false;
     result->indexType = 0;
     result->texts.resize(std::min(result->cells.size(), FoundCells::textedCount));
     const std::size_t texted = result->texts.size();
+    // Read in the order the cells lie in the storage, as the walk read them: in display order
+    // a sorted table's cells are all over the file.
+    storeRows.resize(texted, -1);
+    std::vector<std::uint32_t> readOrder(texted);
+    for (std::size_t i = 0; i < texted; ++i)
+        readOrder[i] = std::uint32_t(i);
+    std::stable_sort(readOrder.begin(), readOrder.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return storeRows[a] < storeRows[b];
+    });
     const int blocks = ThreadPool::blockCount(texted, 8192);
     ThreadPool::runBlocks(blocks, [&](int block) {
         FindWalk own(walk);
         const std::size_t first = texted * std::size_t(block) / std::size_t(blocks);
         const std::size_t last = texted * std::size_t(block + 1) / std::size_t(blocks);
-        for (std::size_t i = first; i < last; ++i)
-            result->texts[i] = own.readText(result->cells[i].row, result->cells[i].col);
+        for (std::size_t k = first; k < last; ++k) {
+            const std::uint32_t i = readOrder[k];
+            const FoundCell &cell = result->cells[i];
+            result->texts[i] = own.readText(cell.row, cell.col, storeRows[i]);
+        }
     });
     return true;
 }
