@@ -189,7 +189,7 @@ int main(int argc, char *argv[])
     query.mode = 0;
     query.findText = QStringLiteral("qz");
     timer.restart();
-    const FindResultVector found = data.findAll(query);
+    const FoundCells found = data.findAll(query);
     std::printf("findAll \"qz\": %.2f s, %lld matching cells (%.2f %% of the rows)\n",
                 seconds(timer), static_cast<long long>(found.size()),
                 100.0 * double(found.size()) / double(rows));
@@ -197,7 +197,7 @@ int main(int argc, char *argv[])
 
     query.replaceText = QStringLiteral("QZ");
     timer.restart();
-    const FindResultVector replaced = data.replaceAll(query);
+    const RangeVector replaced = data.replaceAll(query);
     std::printf("replaceAll \"qz\" by \"QZ\": %.2f s, %lld cells\n", seconds(timer),
                 static_cast<long long>(replaced.size()));
 
@@ -271,9 +271,8 @@ int main(int argc, char *argv[])
     qint64 written = 0;
     const qint64 toWrite = mode == READ_ONLY ? 0 : qint64(replaced.size());
     for (qint64 k = 0; k < toWrite; ++k) {
-        const FindResult &found = replaced[std::size_t(k)];
-        written += data.setRawCellData(found.range.startRow, found.range.startCol,
-                                       found.range.value.toString())
+        const Range &found = replaced[std::size_t(k)];
+        written += data.setRawCellData(found.startRow, found.startCol, found.value.toString())
             ? 1
             : 0;
     }

@@ -23,16 +23,17 @@
 namespace {
 
 // Matches over a table of 40 columns, row by row, with texts shared between matches as a
-// search over repeated values gives them.
-FindResultVector generatedMatches(qint64 count)
+// search over repeated values gives them, kept for the first matches as a search keeps them.
+FoundCells generatedMatches(qint64 first, qint64 count)
 {
     const QStringList texts { QStringLiteral("Smith"), QStringLiteral("Anna Smith"),
                               QStringLiteral("Smithfield Road 12"), QStringLiteral("smith@x.org") };
-    FindResultVector results(static_cast<size_t>(count));
-    for (qint64 i = 0; i < count; ++i) {
-        Range &cell = results[size_t(i)].range;
-        cell = Range(int(i / 40) + 1, int(i % 40) + 1, 0);
-        cell.value = texts.at(int(i % texts.size()));
+    FoundCells results;
+    results.cells.reserve(std::size_t(count));
+    for (qint64 i = first; i < first + count; ++i) {
+        results.cells.push_back({ int(i / 40) + 1, int(i % 40) + 1, 1 });
+        if (std::size_t(i - first) < FoundCells::textedCount)
+            results.texts.push_back(texts.at(int(i % texts.size())));
     }
     return results;
 }
@@ -90,7 +91,7 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
-    std::printf("one match: %zu bytes before its text\n", sizeof(FindResult));
+    std::printf("one match: %zu bytes\n", sizeof(FoundCell));
 
     FindResultsWidget list;
     list.resize(800, 200);
@@ -99,7 +100,7 @@ int main(int argc, char *argv[])
         if (count > maxCount)
             break;
         if (runSingle) {
-            FindResultVector single = generatedMatches(count);
+            FoundCells single = generatedMatches(0, count);
             print("setResults", count, measure(list, [&] { list.setResults(std::move(single)); }));
             list.setResults({});
         }
@@ -107,10 +108,9 @@ int main(int argc, char *argv[])
             continue;
 
         OpenFileFindResults files(3);
-        FindResultVector all = generatedMatches(count);
-        for (size_t i = 0; i < all.size(); ++i)
-            files[i * 3 / all.size()].matches.push_back(std::move(all[i]));
-        all = FindResultVector();
+        for (qint64 i = 0; i < 3; ++i)
+            files[std::size_t(i)].matches
+                = generatedMatches(count * i / 3, count * (i + 1) / 3 - count * i / 3);
         for (size_t i = 0; i < files.size(); ++i)
             files[i].fileName = QStringLiteral("table%1.csv").arg(i + 1);
         print("setAllOpenFilesResults", count,

@@ -21,10 +21,8 @@ FileFindResults tableMatches(const QString &name, const QStringList &values, int
     record.fileName = name;
     record.filePath = QStringLiteral("/home/user/data/") + name;
     for (int i = 0; i < values.size(); ++i) {
-        FindResult match;
-        match.range = Range(3 + 4 * i, column, 0);
-        match.range.value = values.at(i);
-        record.matches.push_back(match);
+        record.matches.cells.push_back({ 3 + 4 * i, column, 1 });
+        record.matches.texts.push_back(values.at(i));
     }
     return record;
 }

@@ -47,9 +47,9 @@ QString FindResultsModel::headerText(const FileFindResults &record) const
     return name + (count == 1 ? translated(" - 1 match") : translated(" - %1 matches").arg(count));
 }
 
-QString FindResultsModel::matchLabel(const Range &cell)
+QString FindResultsModel::matchLabel(const FoundCell &cell)
 {
-    return translated("r%1 c%2:").arg(cell.startRow).arg(cell.startCol);
+    return translated("r%1 c%2:").arg(cell.row).arg(cell.col);
 }
 
 void FindResultsModel::setRecords(OpenFileFindResults newRecords, bool allFiles)
@@ -204,10 +204,12 @@ QVariant FindResultsModel::data(const QModelIndex &index, int role) const
     const RowEntry entry = rowEntry(row);
     if (entry.record < 0)
         return {};
-    const Range &cell = stored.at(entry.record).matches.at(size_t(entry.match)).range;
+    const FoundCells &matches = stored.at(entry.record).matches;
+    const std::size_t match = std::size_t(entry.match);
     switch (role) {
     case Qt::DisplayRole:
-        return index.column() == 0 ? QVariant(matchLabel(cell)) : QVariant(cell.value.toString());
+        return index.column() == 0 ? QVariant(matchLabel(matches[match]))
+                                   : QVariant(matches.text(match));
     case Qt::FontRole:
         return font;
     default:

@@ -24,7 +24,7 @@ public:
     };
 
     // The matches listed one per row; those past it are counted on one line at the end.
-    static constexpr qint64 listedMatchLimit = 100000;
+    static constexpr qint64 listedMatchLimit = qint64(FoundCells::textedCount);
 
     explicit FindResultsModel(QObject *parent = nullptr);
 
@@ -52,7 +52,7 @@ public:
     // The last line of a list that stopped at the limit.
     static QString moreText(qint64 unlisted);
     QString headerText(const FileFindResults &record) const;
-    static QString matchLabel(const Range &cell);
+    static QString matchLabel(const FoundCell &cell);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

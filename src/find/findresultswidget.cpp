@@ -81,7 +81,7 @@ void FindResultsWidget::applyTableFont()
     model->setTableFont(font);
 }
 
-void FindResultsWidget::setResults(FindResultVector results)
+void FindResultsWidget::setResults(FoundCells results)
 {
     OpenFileFindResults records(1);
     records.front().matches = std::move(results);
@@ -147,7 +147,7 @@ void FindResultsWidget::onCellClicked(int row, int)
     }
     const OpenFileFindResults &records = model->records();
     if (entry.record >= int(records.size())
-        || entry.match >= qsizetype(records.at(entry.record).matches.size()))
+        || std::size_t(entry.match) >= records.at(entry.record).matches.size())
         return;
     const FileFindResults &record = records.at(entry.record);
     // A table closed since an all-files search has no place for its matches: sending them to
@@ -161,7 +161,7 @@ void FindResultsWidget::onCellClicked(int row, int)
     view->selectionModel()->select(model->index(row, 0),
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     selected = row;
-    const Range cell = record.matches.at(size_t(entry.match)).range;
+    const Range cell = record.matches.range(std::size_t(entry.match));
     if (record.table)
         Q_EMIT findAllFileResultSelectedSignal(record.table.data(), cell);
     else

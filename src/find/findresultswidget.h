@@ -25,7 +25,7 @@ public:
     void setSettings(const Settings &newSettings);
 
     // The matches of the active table.
-    void setResults(FindResultVector results);
+    void setResults(FoundCells results);
     // One record per table with matches, in the window's table order. Taken over, not copied:
     // a search over large tables hands over a great many matches.
     void setAllOpenFilesResults(OpenFileFindResults results);

@@ -17,7 +17,7 @@ struct OpenFileFindResult
     // Shown in the table's header line of the results list; its tooltip is the path.
     QString fileName;
     QString filePath;
-    FindResultVector matches;
+    FoundCells matches;
 };
 
 // The results list's input record, one per searched table.

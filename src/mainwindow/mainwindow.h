@@ -1853,7 +1853,8 @@ public:
     Launcher *currentSaveLauncher() const;
     // How many replacements a replace-all makes in the cells a find-all returned: with regular
     // expressions every match of the expression in each cell's text, else every match position.
-    static qint64 countReplacements(const FindReplaceQuery &query, const FindResultVector &results);
+    static qint64 countReplacements(const FindReplaceQuery &query, const TableData &data,
+                                    const FoundCells &results);
 
 public Q_SLOTS:
     void resetFilepathSavedList();

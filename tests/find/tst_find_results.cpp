@@ -15,14 +15,15 @@
 
 namespace {
 
-// Matches at (user row i + 1, user column 2) whose texts are "v<i>".
-FindResultVector matches(qsizetype count)
+// Matches at (user row i + 1, user column 2) whose texts, as far as a search keeps them, are
+// "v<i>".
+FoundCells matches(qsizetype count)
 {
-    FindResultVector results(static_cast<size_t>(count));
+    FoundCells results;
     for (qsizetype i = 0; i < count; ++i) {
-        FindResult &result = results[size_t(i)];
-        result.range = Range(int(i) + 1, 2, 0);
-        result.range.value = QStringLiteral("v%1").arg(i);
+        results.cells.push_back({ int(i) + 1, 2, 1 });
+        if (std::size_t(i) < FoundCells::textedCount)
+            results.texts.push_back(QStringLiteral("v%1").arg(i));
     }
     return results;
 }

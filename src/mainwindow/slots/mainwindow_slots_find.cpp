@@ -154,7 +154,7 @@ bool MainWindow::commandFindAllMatches(const QString &filepath)
         if (!bar || !list)
             return false;
         const FindReplaceQuery query = bar->buildQuery(true);
-        FindResultVector matches = view->findAllMatches(query);
+        FoundCells matches = view->findAllMatches(query);
         if (matches.empty()) {
             list->hide();
             bar->showNoMatches(query.findText);
@@ -180,17 +180,17 @@ bool MainWindow::commandSelectAllMatches(const QString &filepath)
             query.findText = mainCellText(view);
             bar->setQuery(query);
         }
-        FindResultVector matches = view->findAllMatches(query);
+        FoundCells matches = view->findAllMatches(query, false);
         if (matches.empty())
             return false;
         // A million matches as a million one-cell ranges took seconds to sort and index; the
         // same cells as rectangles are a few.
         CellBlocks cells;
-        for (const FindResult &match : matches) {
-            const Range visible = model->getVisibleRange(match.range);
-            cells.add(visible.startRow, visible.startCol);
-        }
-        FindResultVector().swap(matches);
+        const TableData &data = model->tableData;
+        for (const FoundCell &match : matches)
+            cells.add(data.getVisibleRowIndex(match.row, false),
+                      data.getVisibleColIndex(match.col, false));
+        matches = FoundCells();
         model->setSelection(cells.take(1), true, true);
         view->refresh();
         view->scrollToMainCell(true, false);

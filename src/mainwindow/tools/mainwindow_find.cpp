@@ -33,7 +33,7 @@ bool MainWindow::findAllOpenFilesMatches()
     query.mode = 2;
     OpenFileFindResults results;
     for (TableView *view : getAllTableViews()) {
-        FindResultVector matches = view->findAllMatches(query);
+        FoundCells matches = view->findAllMatches(query);
         if (matches.empty())
             continue;
         const TableModel *model = view->tableModel();

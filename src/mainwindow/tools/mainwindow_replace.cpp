@@ -7,21 +7,21 @@
 #include "table/view/tableview.h"
 #include "ui/msgbox.h"
 
-qint64 MainWindow::countReplacements(const FindReplaceQuery &query,
-                                     const FindResultVector &results)
+qint64 MainWindow::countReplacements(const FindReplaceQuery &query, const TableData &data,
+                                     const FoundCells &results)
 {
     qint64 count = 0;
     if (!query.regex) {
-        for (const FindResult &result : results)
-            count += qint64(result.matchIndices.size());
+        for (const FoundCell &result : results)
+            count += result.matchCount;
         return count;
     }
     bool valid = false;
     const QRegularExpression expression = buildFindReplaceRegex(query, valid);
     if (!valid)
         return 0;
-    for (const FindResult &result : results) {
-        const QString text = result.range.value.toString();
+    for (const FoundCell &result : results) {
+        const QString text = data.rawCellText(result.row, result.col);
         QRegularExpressionMatchIterator matches = expression.globalMatch(text);
         while (matches.hasNext()) {
             matches.next();
@@ -55,7 +55,8 @@ bool MainWindow::replaceAllOpenFilesMatches()
         // A Read-Only table refuses edits, so it is neither counted nor offered.
         if (!view || view->fileHandlingMode == READ_ONLY)
             continue;
-        const qint64 count = countReplacements(query, view->findAllMatches(query));
+        const qint64 count = countReplacements(query, view->tableModel()->tableData,
+                                               view->findAllMatches(query, false));
         if (count <= 0)
             continue;
         plan.push_back({ view, count });

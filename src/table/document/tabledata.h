@@ -296,9 +296,8 @@ public:
     // The text of a cell at raw indexes of the displayed orientation.
     QString rawCellText(int rawRow, int rawCol) const;
 
-    FindResultVector findAll(const FindReplaceQuery &query);
-    FindResultVector findAllInSelection(const FindReplaceQuery &query,
-                                        const RangeVector &selectionRaw);
+    FoundCells findAll(const FindReplaceQuery &query);
+    FoundCells findAllInSelection(const FindReplaceQuery &query, const RangeVector &selectionRaw);
     Range findNextMatch(const FindReplaceQuery &query, const Range &start, bool includeCurrentCell,
                         std::vector<int> *positions = nullptr);
     Range findNextMatchInSelection(const FindReplaceQuery &query, const Range &start,
@@ -309,9 +308,9 @@ public:
     Range findPrevMatchInSelection(const FindReplaceQuery &query, const Range &start,
                                    bool includeCurrentCell, const RangeVector &selectionRaw,
                                    std::vector<int> *positions = nullptr);
-    FindResultVector replaceAll(const FindReplaceQuery &query);
-    FindResultVector replaceAllInSelection(const FindReplaceQuery &query,
-                                           const RangeVector &selectionRaw);
+    RangeVector replaceAll(const FindReplaceQuery &query);
+    RangeVector replaceAllInSelection(const FindReplaceQuery &query,
+                                      const RangeVector &selectionRaw);
     Range replaceNextMatch(const FindReplaceQuery &query, const Range &start,
                            bool includeCurrentCell);
     Range replaceNextMatchInSelection(const FindReplaceQuery &query, const Range &start,
@@ -531,11 +530,11 @@ Q_SIGNALS:
                                         Range referenceCellRaw, bool includeCurrentCell,
                                         RangeVector *selectionRaw, std::vector<int> *matchIndices,
                                         const TableData *data);
-    void findAllSignal(FindResultVector *result, FindReplaceQuery query, const TableData *data);
-    void findAllInSelectionSignal(FindResultVector *result, FindReplaceQuery query,
+    void findAllSignal(FoundCells *result, FindReplaceQuery query, const TableData *data);
+    void findAllInSelectionSignal(FoundCells *result, FindReplaceQuery query,
                                   RangeVector *selectionRaw, const TableData *data);
-    void replaceAllSignal(FindResultVector *result, FindReplaceQuery query, const TableData *data);
-    void replaceAllInSelectionSignal(FindResultVector *result, FindReplaceQuery query,
+    void replaceAllSignal(RangeVector *result, FindReplaceQuery query, const TableData *data);
+    void replaceAllInSelectionSignal(RangeVector *result, FindReplaceQuery query,
                                      RangeVector *selectionRaw, const TableData *data);
 
     // Job ends, each quitting the local loop its runner waits in.

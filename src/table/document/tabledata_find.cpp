@@ -226,19 +226,19 @@ Range TableData::replaceInCell(const Range &match, const FindReplaceQuery &query
 
 // ---- Runners: every search runs on the worker thread behind a local event loop ----
 
-FindResultVector TableData::findAll(const FindReplaceQuery &query)
+FoundCells TableData::findAll(const FindReplaceQuery &query)
 {
-    FindResultVector result;
+    FoundCells result;
     runJob(
         true, nullptr, &TableData::endFindAllLoopSignal,
         [&] { Q_EMIT findAllSignal(&result, query, this); }, [] {});
     return result;
 }
 
-FindResultVector TableData::findAllInSelection(const FindReplaceQuery &query,
-                                               const RangeVector &selectionRaw)
+FoundCells TableData::findAllInSelection(const FindReplaceQuery &query,
+                                         const RangeVector &selectionRaw)
 {
-    FindResultVector result;
+    FoundCells result;
     RangeVector selection = selectionRaw;
     runJob(
         true, nullptr, &TableData::endFindAllLoopSignal,
@@ -246,19 +246,19 @@ FindResultVector TableData::findAllInSelection(const FindReplaceQuery &query,
     return result;
 }
 
-FindResultVector TableData::replaceAll(const FindReplaceQuery &query)
+RangeVector TableData::replaceAll(const FindReplaceQuery &query)
 {
-    FindResultVector result;
+    RangeVector result;
     runJob(
         true, nullptr, &TableData::endReplaceAllLoopSignal,
         [&] { Q_EMIT replaceAllSignal(&result, query, this); }, [] {});
     return result;
 }
 
-FindResultVector TableData::replaceAllInSelection(const FindReplaceQuery &query,
-                                                  const RangeVector &selectionRaw)
+RangeVector TableData::replaceAllInSelection(const FindReplaceQuery &query,
+                                             const RangeVector &selectionRaw)
 {
-    FindResultVector result;
+    RangeVector result;
     RangeVector selection = selectionRaw;
     runJob(
         true, nullptr, &TableData::endReplaceAllLoopSignal,

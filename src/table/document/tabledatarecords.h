@@ -5,9 +5,11 @@
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/removedcols.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 // One removed row and how to put it back. kind 0: the cells themselves; 1: a file row without
@@ -62,13 +64,40 @@ struct RemovedColData
     RemovedColWorkProfile workProfile;
 };
 
-// One matching cell: a single-cell range in raw indexes whose value is the cell's text (for
-// replacements the new text, with the old one as the previous value), and where the matches
-// start in the old text.
-struct FindResult
+// One cell a find-all matched, by row and column (raw indexes from the document, user numbers
+// once a view hands it on), with how often a plain search text occurs in it (an expression's
+// search counts 1: its replacements are counted on the text).
+struct FoundCell
 {
-    Range range;
-    std::vector<int> matchIndices;
+    qint32 row = -1;
+    qint32 col = -1;
+    qint32 matchCount = 0;
+    bool operator==(const FoundCell &other) const = default;
 };
 
-using FindResultVector = std::vector<FindResult>;
+// The matches of a find-all: every matching cell as a position, and the texts of the first
+// ones, those a results list shows, as they were when found. Millions of matches cost their
+// positions alone.
+struct FoundCells
+{
+    static constexpr std::size_t textedCount = 100000;
+
+    std::vector<FoundCell> cells;
+    std::vector<QString> texts;
+    // The indexType of the cells' numbers, as a Range's.
+    int indexType = 0;
+
+    std::size_t size() const { return cells.size(); }
+    bool empty() const { return cells.empty(); }
+    const FoundCell &operator[](std::size_t i) const { return cells[i]; }
+    std::vector<FoundCell>::const_iterator begin() const { return cells.begin(); }
+    std::vector<FoundCell>::const_iterator end() const { return cells.end(); }
+    QString text(std::size_t i) const { return i < texts.size() ? texts[i] : QString(); }
+    // Match i as a one-cell range holding its text.
+    Range range(std::size_t i) const
+    {
+        Range cell(cells[i].row, cells[i].col, indexType);
+        cell.value = text(i);
+        return cell;
+    }
+};

@@ -73,11 +73,11 @@ public Q_SLOTS:
     void findPrevMatchInSelection(Range *result, FindReplaceQuery query, Range referenceCellRaw,
                                   bool includeCurrentCell, RangeVector *selectionRaw,
                                   std::vector<int> *matchIndices, const TableData *data);
-    void findAll(FindResultVector *result, FindReplaceQuery query, const TableData *data);
-    void findAllInSelection(FindResultVector *result, FindReplaceQuery query,
+    void findAll(FoundCells *result, FindReplaceQuery query, const TableData *data);
+    void findAllInSelection(FoundCells *result, FindReplaceQuery query,
                             RangeVector *selectionRaw, const TableData *data);
-    void replaceAll(FindResultVector *result, FindReplaceQuery query, const TableData *data);
-    void replaceAllInSelection(FindResultVector *result, FindReplaceQuery query,
+    void replaceAll(RangeVector *result, FindReplaceQuery query, const TableData *data);
+    void replaceAllInSelection(RangeVector *result, FindReplaceQuery query,
                                RangeVector *selectionRaw, const TableData *data);
 
 Q_SIGNALS:

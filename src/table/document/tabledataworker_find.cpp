@@ -170,6 +170,12 @@ public:
     // The text of the cell last read, as the document hands cell texts out.
     QString cellText() const { return text.isEmpty() ? QString() : text; }
 
+    QString readText(int rawRow, int rawCol, int storeRow)
+    {
+        data->decodeBytesInto(data->readRawCellSpan(rawRow, rawCol, spans, storeRow), text);
+        return cellText();
+    }
+
     // Reads and matches one raw cell; on a match fills result and positions.
     bool examine(int rawRow, int rawCol, Range *result, std::vector<int> *positions)
     {
@@ -205,6 +211,8 @@ public:
     BytePrefilter prefilter;
     CellSpanReader spans;
     QString text;
+    // A cell's match positions, kept between cells so that they cost no allocation each.
+    std::vector<int> positions;
     quint32 ticks = 0;
 };
 
@@ -535,37 +543,17 @@ std::vector<TableData::RowVisit> candidateVisits(const TableData *data,
     return visits;
 }
 
-// findAll and replaceAll over the table (selection null) or over a selection. False when
-// cancelled; result is then empty.
-bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindReplaceQuery &query,
-                const RangeVector *selection, const TableData *data, bool replacing)
+// The matching cells over the table (selection null) or over a selection, in display order:
+// collect(walk, into, rawRow, rawCol, storeRow) reads one cell and appends its record when it
+// matches. leadStoreRows, when given, receives the storage row of each of the first leadCount
+// results where the walk knew it, else -1. False when cancelled; result is then empty.
+template<class Found, class Collect>
+bool collectAll(FindWalk &walk, std::vector<Found> *result, const RangeVector *selection,
+                const Collect &collect, std::vector<int> *leadStoreRows = nullptr,
+                std::size_t leadCount = 0)
 {
-    FindWalk walk(worker, query, data);
-    JobExpression replaceExpression;
-    if (replacing && query.regex) {
-        replaceExpression = jobExpression(query, data, true);
-        if (!replaceExpression.valid)
-            return worker->updateProgress(1.0f);
-        walk.job = replaceExpression;
-    }
-    const auto collect
-        = [&](FindWalk &on, FindResultVector &into, int rawRow, int rawCol, int storeRow) {
-              std::vector<int> positions;
-              if (!on.matches(rawRow, rawCol, &positions, storeRow))
-                  return false;
-              const QString text = on.cellText();
-              FindResult found;
-              found.range = Range(rawRow, rawCol, 0);
-              if (replacing) {
-                  found.range.previousValue = text;
-                  found.range.value = replacedText(text, query, on.job, positions);
-              } else {
-                  found.range.value = text;
-              }
-              found.matchIndices = std::move(positions);
-              into.push_back(std::move(found));
-              return true;
-          };
+    TableDataWorker *worker = walk.worker;
+    const TableData *data = walk.data;
 
     qint64 examined = 0;
     if (selection) {
@@ -611,8 +599,9 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
         const qint64 colCount = qint64(cols.size());
         struct Part
         {
-            FindResultVector found;
+            std::vector<Found> found;
             std::vector<qint64> displayKeys;
+            std::vector<int> storeRows;
         };
         const bool listed = !candidates.isEmpty() || !visits.empty();
         const std::size_t walked = listed ? visits.size() : rowTotal;
@@ -637,8 +626,11 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
                             return;
                         reported = pending;
                     }
-                    if (collect(own, part.found, row, cols[c], storeRow) && listed)
+                    if (collect(own, part.found, row, cols[c], storeRow) && listed) {
                         part.displayKeys.push_back(qint64(at) * colCount + qint64(c));
+                        if (leadStoreRows)
+                            part.storeRows.push_back(storeRow);
+                    }
                 }
             }
             progress.advance(pending - reported);
@@ -673,8 +665,11 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
             }
             std::sort(order.begin(), order.end(),
                       [](const Placed &a, const Placed &b) { return a.key < b.key; });
-            for (const Placed &placed : order)
+            for (const Placed &placed : order) {
+                if (leadStoreRows && leadStoreRows->size() < leadCount)
+                    leadStoreRows->push_back(parts[placed.part].storeRows[placed.index]);
                 result->push_back(std::move(parts[placed.part].found[placed.index]));
+            }
         }
     }
     if (!worker->updateProgress(1.0f)) {
@@ -684,9 +679,77 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
     return true;
 }
 
+// Replacements and find-all's records, and the texts find-all keeps of its first matches.
+bool replaceAllCells(TableDataWorker *worker, RangeVector *result,
+                     const FindReplaceQuery &query, const RangeVector *selection,
+                     const TableData *data)
+{
+    FindWalk walk(worker, query, data);
+    if (query.regex) {
+        walk.job = jobExpression(query, data, true);
+        if (!walk.job.valid)
+            return worker->updateProgress(1.0f);
+    }
+    const auto collect
+        = [&](FindWalk &on, std::vector<Range> &into, int rawRow, int rawCol, int storeRow) {
+              if (!on.matches(rawRow, rawCol, &on.positions, storeRow))
+                  return false;
+              const QString text = on.cellText();
+              Range found(rawRow, rawCol, 0);
+              found.previousValue = text;
+              found.value = replacedText(text, query, on.job, on.positions);
+              into.push_back(std::move(found));
+              return true;
+          };
+    return collectAll(walk, result, selection, collect);
+}
+
+bool findAllCells(TableDataWorker *worker, FoundCells *result, const FindReplaceQuery &query,
+                  const RangeVector *selection, const TableData *data)
+{
+    FindWalk walk(worker, query, data);
+    // An expression's replacements are counted on the text, so its matches need no positions.
+    const bool counted = !query.regex;
+    const auto collect = [counted](FindWalk &on, std::vector<FoundCell> &into, int rawRow,
+                                   int rawCol, int storeRow) {
+        if (!on.matches(rawRow, rawCol, counted ? &on.positions : nullptr, storeRow))
+            return false;
+        into.push_back({ rawRow, rawCol, counted ? qint32(on.positions.size()) : 1 });
+        return true;
+    };
+    std::vector<int> storeRows;
+    if (!collectAll(walk, &result->cells, selection, collect, &storeRows,
+                    FoundCells::textedCount))
+        return false;
+    result->indexType = 0;
+    result->texts.resize(std::min(result->cells.size(), FoundCells::textedCount));
+    const std::size_t texted = result->texts.size();
+    // Read in the order the cells lie in the storage, as the walk read them: in display order
+    // a sorted table's cells are all over the file.
+    storeRows.resize(texted, -1);
+    std::vector<std::uint32_t> readOrder(texted);
+    for (std::size_t i = 0; i < texted; ++i)
+        readOrder[i] = std::uint32_t(i);
+    std::stable_sort(readOrder.begin(), readOrder.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return storeRows[a] < storeRows[b];
+    });
+    const int blocks = ThreadPool::blockCount(texted, 8192);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        FindWalk own(walk);
+        const std::size_t first = texted * std::size_t(block) / std::size_t(blocks);
+        const std::size_t last = texted * std::size_t(block + 1) / std::size_t(blocks);
+        for (std::size_t k = first; k < last; ++k) {
+            const std::uint32_t i = readOrder[k];
+            const FoundCell &cell = result->cells[i];
+            result->texts[i] = own.readText(cell.row, cell.col, storeRows[i]);
+        }
+    });
+    return true;
+}
+
 } // namespace
 
-void TableDataWorker::findAll(FindResultVector *result, FindReplaceQuery query,
+void TableDataWorker::findAll(FoundCells *result, FindReplaceQuery query,
                               const TableData *data)
 {
     startProgressTimer();
@@ -694,11 +757,11 @@ void TableDataWorker::findAll(FindResultVector *result, FindReplaceQuery query,
         Q_EMIT findAllFinishedSignal(false);
         return;
     }
-    result->clear();
-    Q_EMIT findAllFinishedSignal(collectAll(this, result, query, nullptr, data, false));
+    *result = FoundCells();
+    Q_EMIT findAllFinishedSignal(findAllCells(this, result, query, nullptr, data));
 }
 
-void TableDataWorker::findAllInSelection(FindResultVector *result, FindReplaceQuery query,
+void TableDataWorker::findAllInSelection(FoundCells *result, FindReplaceQuery query,
                                          RangeVector *selectionRaw, const TableData *data)
 {
     startProgressTimer();
@@ -706,11 +769,11 @@ void TableDataWorker::findAllInSelection(FindResultVector *result, FindReplaceQu
         Q_EMIT findAllFinishedSignal(false);
         return;
     }
-    result->clear();
-    Q_EMIT findAllFinishedSignal(collectAll(this, result, query, selectionRaw, data, false));
+    *result = FoundCells();
+    Q_EMIT findAllFinishedSignal(findAllCells(this, result, query, selectionRaw, data));
 }
 
-void TableDataWorker::replaceAll(FindResultVector *result, FindReplaceQuery query,
+void TableDataWorker::replaceAll(RangeVector *result, FindReplaceQuery query,
                                  const TableData *data)
 {
     startProgressTimer();
@@ -719,10 +782,10 @@ void TableDataWorker::replaceAll(FindResultVector *result, FindReplaceQuery quer
         return;
     }
     result->clear();
-    Q_EMIT replaceAllFinishedSignal(collectAll(this, result, query, nullptr, data, true));
+    Q_EMIT replaceAllFinishedSignal(replaceAllCells(this, result, query, nullptr, data));
 }
 
-void TableDataWorker::replaceAllInSelection(FindResultVector *result, FindReplaceQuery query,
+void TableDataWorker::replaceAllInSelection(RangeVector *result, FindReplaceQuery query,
                                             RangeVector *selectionRaw, const TableData *data)
 {
     startProgressTimer();
@@ -731,5 +794,5 @@ void TableDataWorker::replaceAllInSelection(FindResultVector *result, FindReplac
         return;
     }
     result->clear();
-    Q_EMIT replaceAllFinishedSignal(collectAll(this, result, query, selectionRaw, data, true));
+    Q_EMIT replaceAllFinishedSignal(replaceAllCells(this, result, query, selectionRaw, data));
 }

@@ -376,8 +376,8 @@ public:
     Range findPrevMatch(const FindReplaceQuery &query, bool includeStart);
     Range replaceNextMatch(const FindReplaceQuery &query, bool includeStart);
     Range replacePrevMatch(const FindReplaceQuery &query, bool includeStart);
-    FindResultVector findAll(const FindReplaceQuery &query);
-    FindResultVector replaceAll(const FindReplaceQuery &query);
+    FoundCells findAll(const FindReplaceQuery &query);
+    RangeVector replaceAll(const FindReplaceQuery &query);
     bool cellMatchesQuery(const FindReplaceQuery &query, int row, int col) const;
     bool cellMatchPositions(const FindReplaceQuery &query, int row, int col,
                             std::vector<int> &positions) const;
@@ -483,6 +483,7 @@ public:
     Range getRawRangeFromUser(Range range) const;
     Range getUserRange(Range range) const;
     Range getUserRangeFromRaw(Range range) const;
+    FoundCell getUserCellFromRaw(FoundCell cell) const;
     void getVisibleRanges(RangeVector &ranges) const;
     void getRawRanges(RangeVector &ranges) const;
     std::vector<int> getVisibleRows(const std::vector<int> &rows) const;

@@ -107,6 +107,13 @@ Range TableModel::getUserRangeFromRaw(Range range) const
     return range;
 }
 
+FoundCell TableModel::getUserCellFromRaw(FoundCell cell) const
+{
+    cell.row = cell.row == -1 ? INT_MIN : addOffset(cell.row, rowNumberOffset);
+    cell.col = cell.col == -1 ? INT_MIN : addOffset(cell.col, colNumberOffset);
+    return cell;
+}
+
 void TableModel::getVisibleRanges(RangeVector &ranges) const
 {
     for (Range &range : ranges)

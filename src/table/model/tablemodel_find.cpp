@@ -69,10 +69,10 @@ Range TableModel::replacePrevMatch(const FindReplaceQuery &query, bool includeSt
         }));
 }
 
-FindResultVector TableModel::findAll(const FindReplaceQuery &query)
+FoundCells TableModel::findAll(const FindReplaceQuery &query)
 {
     const QMetaObject::Connection relay = startProgressRelay();
-    FindResultVector result;
+    FoundCells result;
     if (query.inSelectedCells) {
         RangeVector selectionRaw = selection;
         getRawRanges(selectionRaw);
@@ -84,10 +84,10 @@ FindResultVector TableModel::findAll(const FindReplaceQuery &query)
     return result;
 }
 
-FindResultVector TableModel::replaceAll(const FindReplaceQuery &query)
+RangeVector TableModel::replaceAll(const FindReplaceQuery &query)
 {
     const QMetaObject::Connection relay = startProgressRelay();
-    FindResultVector result;
+    RangeVector result;
     if (query.inSelectedCells) {
         RangeVector selectionRaw = selection;
         getRawRanges(selectionRaw);

@@ -290,7 +290,8 @@ void SetModelDataCommand::redoWithProgress()
         return;
     }
     model->enforceTableSize();
-    model->enforceAutoFitForRanges(autoFitRangeLocations(ranges));
+    // Read in place: a copy of a million locations cost the window more than the write's end.
+    model->enforceAutoFitForRanges(ranges);
     if (model->isCellOperationCanceled()) {
         cancelled = true;
         return;
@@ -320,7 +321,7 @@ void SetModelDataCommand::undoWithProgress()
         writeValues(ranges, rangeValues, 1);
     removeAddedRowsAndCols();
     model->enforceTableSize();
-    model->enforceAutoFitForRanges(autoFitRangeLocations(ranges));
+    model->enforceAutoFitForRanges(ranges);
     if (changeSelection)
         model->setSelection(selectionBefore, true, true);
     restoreColumnSortIndicator();

@@ -790,8 +790,8 @@ public:
     void transposeTable();
     void transposeSelectedCells();
 
-    // Results in user numbering.
-    FindResultVector findAllMatches(const FindReplaceQuery &query);
+    // Results in user numbering, or in raw indexes when userNumbers is false.
+    FoundCells findAllMatches(const FindReplaceQuery &query, bool userNumbers = true);
     void findNextMatch(const FindReplaceQuery &query, bool startAtMainCell);
     void findPrevMatch(const FindReplaceQuery &query, bool startAtMainCell);
     void replaceAllMatches(const FindReplaceQuery &query);

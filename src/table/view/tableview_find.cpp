@@ -7,6 +7,8 @@
 
 #include <QHeaderView>
 
+#include <functional>
+
 namespace {
 
 // The last index the viewport shows along one axis. A viewport reaching past the table's end
@@ -16,6 +18,19 @@ int lastShownIndex(int atEdge, int count)
     if (atEdge < 0)
         return count - 1;
     return std::min(atEdge + 1, count - 1);
+}
+
+// Calls each(i) for every i below n, in blocks on the pool: millions of matches handled one by
+// one on the window's thread stopped it.
+void forEachOnPool(std::size_t n, const std::function<void(std::size_t)> &each)
+{
+    const int blocks = ThreadPool::blockCount(n, 65536);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const std::size_t first = n * std::size_t(block) / std::size_t(blocks);
+        const std::size_t last = n * std::size_t(block + 1) / std::size_t(blocks);
+        for (std::size_t i = first; i < last; ++i)
+            each(i);
+    });
 }
 
 } // namespace
@@ -30,22 +45,19 @@ bool TableView::runSearch(const QString &label, const std::function<void()> &sea
     return !cancelled;
 }
 
-FindResultVector TableView::findAllMatches(const FindReplaceQuery &query)
+FoundCells TableView::findAllMatches(const FindReplaceQuery &query, bool userNumbers)
 {
     TableModel *m = tableModel();
     if (!m)
         return {};
-    FindResultVector results;
+    FoundCells results;
     if (!runSearch(tr("Finding..."), [&] { results = m->findAll(query); }))
         return {};
-    // Millions of matches are renumbered on the pool: one by one here they stopped the window.
-    const int blocks = ThreadPool::blockCount(results.size(), 65536);
-    ThreadPool::runBlocks(blocks, [&](int block) {
-        const std::size_t first = results.size() * std::size_t(block) / std::size_t(blocks);
-        const std::size_t last = results.size() * std::size_t(block + 1) / std::size_t(blocks);
-        for (std::size_t i = first; i < last; ++i)
-            results[i].range = m->getUserRange(std::move(results[i].range));
-    });
+    if (!userNumbers)
+        return results;
+    std::vector<FoundCell> &cells = results.cells;
+    forEachOnPool(cells.size(), [&](std::size_t i) { cells[i] = m->getUserCellFromRaw(cells[i]); });
+    results.indexType = 2;
     return results;
 }
 
@@ -92,14 +104,9 @@ void TableView::replaceAllMatches(const FindReplaceQuery &query)
     for (Range &range : selection)
         range.value
             = TableModel::toDisplayText(m->getDisplayedCellData(range.startRow, range.startCol));
-    FindResultVector results;
-    if (!runSearch(tr("Replacing..."), [&] { results = m->replaceAll(query); }) || results.empty())
-        return;
     RangeVector cells;
-    cells.reserve(results.size());
-    for (FindResult &result : results)
-        cells.push_back(std::move(result.range));
-    FindResultVector().swap(results);
+    if (!runSearch(tr("Replacing..."), [&] { cells = m->replaceAll(query); }) || cells.empty())
+        return;
     if (!SetModelDataCommand::changesAnyCell(cells))
         return;
     const bool large = qint64(cells.size()) >= SetModelDataCommand::workerFromCells;

@@ -1,6 +1,7 @@
 #include "core/filterdata.h"
 #include "find/filtermanagerwidget.h"
 #include "find/findreplacewidget.h"
+#include "find/findresultsmodel.h"
 #include "find/findresultswidget.h"
 #include "mainwindow/mainwindow.h"
 #include "panes/panecontainer.h"
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void resultsInTabOrder();
+    void listedRowsKeepTheTextsAsFound();
     void noMatchHidesTheList();
     void withoutATableNothingIsSearched();
     void regularExpressionCells_data();
@@ -135,8 +137,8 @@ TestMainWindowFind::openTables(MainWindow &window, const QList<QPair<QString, QB
 QStringList TestMainWindowFind::matchedValues(const OpenFileFindResult &result)
 {
     QStringList values;
-    for (const FindResult &match : result.matches)
-        values.append(match.range.value.toString());
+    for (std::size_t i = 0; i < result.matches.size(); ++i)
+        values.append(result.matches.text(i));
     values.sort();
     return values;
 }
@@ -162,6 +164,24 @@ void TestMainWindowFind::resultsInTabOrder()
     QVERIFY(list(*window)->isInitialized());
     QVERIFY(!list(*window)->isHidden());
     QVERIFY(bar(*window)->message().isEmpty());
+}
+
+// The list is a record of the search: an edit of a matched cell afterwards leaves its row as
+// it was, as the other rows are.
+void TestMainWindowFind::listedRowsKeepTheTextsAsFound()
+{
+    const auto window = makeWindow();
+    const auto views = openTables(*window, { { "one.csv", "x1,b\nc,x2\n" } });
+    QCOMPARE(views.size(), std::size_t(1));
+    type(*window, findQuery(QStringLiteral("x")));
+    QVERIFY(window->findAllOpenFilesMatches());
+    const QAbstractItemModel *rows = list(*window)->resultsModel();
+    QCOMPARE(rows->index(2, 1).data().toString(), QStringLiteral("x1"));
+    TableModel *model = views[0]->tableModel();
+    QVERIFY(model->setData(model->index(0, 0), QStringLiteral("edited")));
+    QCOMPARE(model->getDisplayedCellData(0, 0).toString(), QStringLiteral("edited"));
+    QCOMPARE(rows->index(2, 1).data().toString(), QStringLiteral("x1"));
+    QCOMPARE(rows->index(3, 1).data().toString(), QStringLiteral("x2"));
 }
 
 void TestMainWindowFind::noMatchHidesTheList()
@@ -271,7 +291,7 @@ void TestMainWindowFind::jumpInTheActiveTable()
     const OpenFileFindResults &results = list(*window)->allOpenFilesResults();
     QCOMPARE(results.size(), std::size_t(1));
     QCOMPARE(results[0].matches.size(), std::size_t(1));
-    window->onFindAllResultSelected(results[0].matches[0].range);
+    window->onFindAllResultSelected(results[0].matches.range(0));
     QCOMPARE(model->mainCell.startRow, 1);
     QCOMPARE(model->mainCell.startCol, 1);
     QCOMPARE(model->getSelectionSize(),
@@ -288,7 +308,7 @@ void TestMainWindowFind::jumpToAnotherTableAppliesTheQuery()
     QVERIFY(window->findAllOpenFilesMatches());
     const OpenFileFindResults &results = list(*window)->allOpenFilesResults();
     QCOMPARE(results.size(), std::size_t(1));
-    window->onFindAllFileResultSelected(results[0].table, results[0].matches[0].range);
+    window->onFindAllFileResultSelected(results[0].table, results[0].matches.range(0));
     QCOMPARE(window->activeTable(), views[0]);
     QCOMPARE(views[0]->findReplaceQuery.findText, QStringLiteral("x"));
     QCOMPARE(views[0]->tableModel()->mainCell.startCol, 1);
@@ -304,7 +324,7 @@ void TestMainWindowFind::closedTableResultIsIgnored()
     OpenFileFindResults results = list(*window)->allOpenFilesResults();
     QCOMPARE(results.size(), std::size_t(2));
     window->setActiveTable(views[1], false);
-    const Range cell = results[0].matches[0].range;
+    const Range cell = results[0].matches.range(0);
     delete views[0];
     QVERIFY(results[0].table.isNull());
     window->onFindAllFileResultSelected(results[0].table, cell);

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void findAllAndReplaceAll();
     void findAllMatchesCellByCell_data();
     void findAllMatchesCellByCell();
+    void findAllKeepsTheTextsOfTheListedMatchesOnly();
     void emptyFindText();
     void replaceNextEntryPoints();
     void invalidExpression();
@@ -444,8 +445,9 @@ void TestFind::transposedSearch()
     QCOMPARE(data.findPrevMatch(query, Range(0, 0, 0), false).startRow, 2);
 
     QStringList order;
-    for (const FindResult &result : data.findAll(query))
-        order << cellName(result.range);
+    const FoundCells all = data.findAll(query);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        order << cellName(all.range(i));
     QCOMPARE(order, (QStringList { "0,1", "0,3", "1,0", "2,1" }));
 
     std::vector<int> positions;
@@ -455,8 +457,9 @@ void TestFind::transposedSearch()
     // The selection is cut by the displayed bounds and walked in data-row order.
     RangeVector selection { Range(0, 0, 2, 3, 0) };
     QStringList inSelection;
-    for (const FindResult &result : data.findAllInSelection(query, selection))
-        inSelection << cellName(result.range);
+    const FoundCells selected = data.findAllInSelection(query, selection);
+    for (std::size_t i = 0; i < selected.size(); ++i)
+        inSelection << cellName(selected.range(i));
     QCOMPARE(inSelection, (QStringList { "1,0", "0,1", "2,1", "0,3" }));
 }
 
@@ -467,24 +470,24 @@ void TestFind::findAllAndReplaceAll()
     QVERIFY(loadTable(data, fixture,
                       { { "aaaa", "ax", "a" }, { "b", "aaa", "" }, { "a|b", "cat-dog", "cat" } }));
 
-    const FindResultVector all = data.findAll(makeQuery(QStringLiteral("aa")));
+    const FoundCells all = data.findAll(makeQuery(QStringLiteral("aa")));
     QCOMPARE(int(all.size()), 2);
-    QCOMPARE(cellName(all[0].range), QStringLiteral("0,0"));
-    QCOMPARE(all[0].matchIndices, (std::vector<int> { 0, 2 }));
-    QCOMPARE(all[1].range.value.toString(), QStringLiteral("aaa"));
+    QCOMPARE(cellName(all.range(0)), QStringLiteral("0,0"));
+    QCOMPARE(all[0].matchCount, 2);
+    QCOMPARE(all.text(1), QStringLiteral("aaa"));
 
-    const FindResultVector replaced
+    const RangeVector replaced
         = data.replaceAll(makeQuery(QStringLiteral("aa"), false, false, false, false, "b"));
     QCOMPARE(int(replaced.size()), 2);
-    QCOMPARE(replaced[0].range.value.toString(), QStringLiteral("bb"));
-    QCOMPARE(replaced[0].range.previousValue.toString(), QStringLiteral("aaaa"));
-    QCOMPARE(replaced[1].range.value.toString(), QStringLiteral("ba"));
+    QCOMPARE(replaced[0].value.toString(), QStringLiteral("bb"));
+    QCOMPARE(replaced[0].previousValue.toString(), QStringLiteral("aaaa"));
+    QCOMPARE(replaced[1].value.toString(), QStringLiteral("ba"));
 
     // Grouped whole-cell alternation: only the cells a and b are rewritten, never ax.
     QStringList rewritten;
-    for (const FindResult &r :
+    for (const Range &r :
          data.replaceAll(makeQuery(QStringLiteral("a|b"), true, false, true, false, "z")))
-        rewritten << cellName(r.range) + QLatin1Char('=') + r.range.value.toString();
+        rewritten << cellName(r) + QLatin1Char('=') + r.value.toString();
     QCOMPARE(rewritten, (QStringList { "0,2=z", "1,0=z" }));
 
     // Hidden cells are never searched; nothing in the table changes.
@@ -493,7 +496,7 @@ void TestFind::findAllAndReplaceAll()
     QCOMPARE(TableDataFixture::text(data, 0, 0), QStringLiteral("aaaa"));
 
     RangeVector selection { Range(2, 1, 2, 2, 0) };
-    const FindResultVector words
+    const RangeVector words
         = data.replaceAllInSelection(makeQuery(QStringLiteral("cat"), true, true), selection);
     QCOMPARE(int(words.size()), 2);
 }
@@ -564,29 +567,47 @@ void TestFind::findAllMatchesCellByCell()
                     std::vector<int> positions;
                     if (!data.findTextMatches(query, text, &positions))
                         continue;
-                    QStringList at;
-                    for (const int p : positions)
-                        at << QString::number(p);
-                    expected << QStringLiteral("%1,%2 %3 @%4")
+                    expected << QStringLiteral("%1,%2 %3 x%4")
                                     .arg(row)
                                     .arg(col)
-                                    .arg(text, at.join(QLatin1Char(' ')));
+                                    .arg(text)
+                                    .arg(positions.size());
                 }
             }
             QStringList found;
-            for (const FindResult &r : data.findAll(query)) {
-                QStringList at;
-                for (const int p : r.matchIndices)
-                    at << QString::number(p);
-                found << QStringLiteral("%1 %2 @%3")
-                             .arg(cellName(r.range), r.range.value.toString(),
-                                  at.join(QLatin1Char(' ')));
-            }
+            const FoundCells cells = data.findAll(query);
+            for (std::size_t i = 0; i < cells.size(); ++i)
+                found << QStringLiteral("%1 %2 x%3")
+                             .arg(cellName(cells.range(i)), cells.text(i))
+                             .arg(cells[i].matchCount);
             QVERIFY2(found == expected,
                      QByteArray(where + ": " + found.join(" | ").toUtf8() + " vs "
                                 + expected.join(" | ").toUtf8())
                          .constData());
         }
+    }
+}
+
+// Past the matches a results list shows, a find-all keeps positions alone, each with its count.
+void TestFind::findAllKeepsTheTextsOfTheListedMatchesOnly()
+{
+    const qsizetype texted = qsizetype(FoundCells::textedCount);
+    QByteArray csv;
+    for (qsizetype r = 0; r < texted + 2; ++r)
+        csv += "n,a" + QByteArray::number(r) + "a\n";
+    TableDataFixture fixture;
+    const QString path = fixture.write(QStringLiteral("many.csv"), csv);
+    QVERIFY(!path.isEmpty());
+    for (const FileHandlingModeType mode : { EDIT, STREAM_EDIT, READ_ONLY }) {
+        TableData data;
+        TableDataFixture::loadSync(data, path, mode);
+        QVERIFY(data.loadResult == TableData::LoadResult::Ok);
+        const FoundCells found = data.findAll(makeQuery(QStringLiteral("a")));
+        QCOMPARE(qsizetype(found.size()), texted + 2);
+        QCOMPARE(qsizetype(found.texts.size()), texted);
+        QCOMPARE(found.text(std::size_t(texted - 1)), QStringLiteral("a%1a").arg(texted - 1));
+        QCOMPARE(found.text(std::size_t(texted)), QString());
+        QCOMPARE(found[std::size_t(texted + 1)], (FoundCell { int(texted + 1), 1, 2 }));
     }
 }
 
@@ -601,12 +622,13 @@ void TestFind::emptyFindText()
     QCOMPARE(cellName(data.findPrevMatch(query, Range(0, 0, 0), true)), QStringLiteral("none"));
 
     QStringList empty;
-    for (const FindResult &r : data.findAll(query))
-        empty << cellName(r.range);
+    const FoundCells cells = data.findAll(query);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        empty << cellName(cells.range(i));
     QCOMPARE(empty, (QStringList { "0,1", "1,0" }));
-    const FindResultVector filled = data.replaceAll(query);
+    const RangeVector filled = data.replaceAll(query);
     QCOMPARE(int(filled.size()), 2);
-    QCOMPARE(filled[0].range.value.toString(), QStringLiteral("r"));
+    QCOMPARE(filled[0].value.toString(), QStringLiteral("r"));
 }
 
 void TestFind::replaceNextEntryPoints()
@@ -680,7 +702,7 @@ void TestFind::cancelDuringFindAll()
         return std::chrono::nanoseconds(qint64(n) * 1000000000);
     });
     ArrivalSpy finished(data.worker, &TableDataWorker::findAllFinishedSignal);
-    const FindResultVector result = data.findAll(makeQuery(QStringLiteral("x")));
+    const FoundCells result = data.findAll(makeQuery(QStringLiteral("x")));
     QVERIFY(result.empty());
     // The document's queued end of the loop is posted before the spy hears the signal on the
     // worker thread, so the count may still be catching up.
@@ -735,7 +757,7 @@ void TestFind::guiMatchingWhileFindAllRuns()
         guiCalls.release();
     });
     timer.start();
-    const FindResultVector found = data.findAll(workerQuery);
+    const FoundCells found = data.findAll(workerQuery);
     timer.stop();
     data.worker->setProgressClock({});
 
@@ -745,8 +767,8 @@ void TestFind::guiMatchingWhileFindAllRuns()
     for (int r = 0; r < 400; ++r)
         expected += (r % 10 == 0 || r % 10 == 5) ? 1 : 0;
     QCOMPARE(int(found.size()), expected);
-    for (const FindResult &result : found)
-        QCOMPARE(result.range.startCol, 0);
+    for (const FoundCell &cell : found)
+        QCOMPARE(cell.col, 0);
 }
 
 QTEST_MAIN(TestFind)

@@ -29,19 +29,26 @@ FindReplaceQuery query(const QString &text, bool regex, bool wholeWord, bool cas
     return q;
 }
 
-QString describe(const FindResultVector &results)
+QString describe(const RangeVector &results)
 {
     QStringList lines;
-    for (const FindResult &found : results) {
-        QStringList positions;
-        for (int p : found.matchIndices)
-            positions << QString::number(p);
-        lines << QStringLiteral("%1,%2 %3 <- %4 [%5]")
-                     .arg(found.range.startRow)
-                     .arg(found.range.startCol)
-                     .arg(found.range.value.toString(), found.range.previousValue.toString(),
-                          positions.join(u' '));
-    }
+    for (const Range &found : results)
+        lines << QStringLiteral("%1,%2 %3 <- %4")
+                     .arg(found.startRow)
+                     .arg(found.startCol)
+                     .arg(found.value.toString(), found.previousValue.toString());
+    return lines.join(u'\n');
+}
+
+QString describe(const FoundCells &results)
+{
+    QStringList lines;
+    for (std::size_t i = 0; i < results.size(); ++i)
+        lines << QStringLiteral("%1,%2 %3 x%4")
+                     .arg(results[i].row)
+                     .arg(results[i].col)
+                     .arg(results.text(i))
+                     .arg(results[i].matchCount);
     return lines.join(u'\n');
 }
 
@@ -362,8 +369,8 @@ void TestParallelJobs::caseFoldingCellsAreSearched()
     TableData data;
     TableDataFixture::loadSync(data, path);
     QStringList found;
-    for (const FindResult &result : data.findAll(query(QStringLiteral("K"), false, false, false)))
-        found << QStringLiteral("%1,%2").arg(result.range.startRow).arg(result.range.startCol);
+    for (const FoundCell &cell : data.findAll(query(QStringLiteral("K"), false, false, false)))
+        found << QStringLiteral("%1,%2").arg(cell.row).arg(cell.col);
     QCOMPARE(found, QStringList({ QStringLiteral("2,0"), QStringLiteral("3,0") }));
 }
 

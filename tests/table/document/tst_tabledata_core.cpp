@@ -459,7 +459,7 @@ void TestTableDataCore::unbuiltJobsAnswerFalse()
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
     QVERIFY(!data.insertRowsByBlocksResult);
 
-    FindResultVector results;
+    FoundCells results;
     QSignalSpy findEnded(&data, &TableData::endFindAllLoopSignal);
     Q_EMIT data.findAllSignal(&results, FindReplaceQuery(), &data);
     QTRY_COMPARE_WITH_TIMEOUT(findEnded.count(), 1, 10000);

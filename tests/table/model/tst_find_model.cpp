@@ -136,17 +136,18 @@ void TestTableModelFind::findAllInSelection()
     m.model.setMainRangeAndSelection(Range(2, 1, 1), ranges, false);
 
     QStringList inSelection;
-    for (const FindResult &result : m.model.findAll(makeQuery(QStringLiteral("x"), true)))
-        inSelection << cellName(result.range);
+    const FoundCells found = m.model.findAll(makeQuery(QStringLiteral("x"), true));
+    for (std::size_t i = 0; i < found.size(); ++i)
+        inSelection << cellName(found.range(i));
     QCOMPARE(inSelection, QStringList { QStringLiteral("4,1") });
 
     QCOMPARE(int(m.model.findAll(makeQuery(QStringLiteral("x"))).size()), 6);
 
-    const FindResultVector replaced
+    const RangeVector replaced
         = m.model.replaceAll(makeQuery(QStringLiteral("x"), true, false, QStringLiteral("y")));
     QCOMPARE(int(replaced.size()), 1);
-    QCOMPARE(cellName(replaced.front().range), QStringLiteral("4,1"));
-    QCOMPARE(replaced.front().range.value.toString(), QStringLiteral("y"));
+    QCOMPARE(cellName(replaced.front()), QStringLiteral("4,1"));
+    QCOMPARE(replaced.front().value.toString(), QStringLiteral("y"));
     // The model computes replacements; writing them is the caller's command.
     QCOMPARE(m.model.tableData.getRawCellData(4, 1).toString(), QStringLiteral("x"));
 }

@@ -91,9 +91,12 @@ void TestTableViewFind::findAllGivesUserNumbering()
 {
     OpsFixture f(OpsFixture::grid(3, 3));
     f.model->rowNumberOffset = 1;
-    const FindResultVector results = f.view.findAllMatches(query("c2"));
+    const FoundCells results = f.view.findAllMatches(query("c2"));
     QCOMPARE(results.size(), std::size_t(3));
-    QCOMPARE(results.front().range, f.model->getUserRange(Range(0, 2, 1)));
+    const Range user = f.model->getUserRange(Range(0, 2, 1));
+    const Range first = results.range(0);
+    QCOMPARE(first.indexType, 2);
+    QCOMPARE(QPoint(first.startCol, first.startRow), QPoint(user.startCol, user.startRow));
 }
 
 void TestTableViewFind::replaceAllIsOneStep()
