@@ -44,9 +44,13 @@ namespace {
 
 const QString snapshotTitle = QStringLiteral("Auto-Save Recovery Snapshot");
 
-// Lets queued work (the 20-step trigger, a queued message box) run.
+// Lets queued work (the 20-step trigger, the background snapshot it starts, a queued message
+// box) run.
 void settle()
 {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QVERIFY(QTest::qWaitFor([] { return !RecoveryManager::isTaskRunning(); }));
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 }
@@ -154,14 +158,14 @@ void TestRecoveryPolicy::triggers()
         return;
     }
     settle();
-    f.manager().maybeSnapshot();
+    f.check();
     QVERIFY(f.record().snapshot.isEmpty() || !QFileInfo::exists(f.record().snapshot));
     // The minute counts from the first edit, not the last.
     f.elapse(29999);
-    f.manager().maybeSnapshot();
+    f.check();
     QVERIFY(f.record().snapshot.isEmpty() || !QFileInfo::exists(f.record().snapshot));
     f.elapse(1);
-    f.manager().maybeSnapshot();
+    f.check();
     QVERIFY(QFileInfo::exists(f.record().snapshot));
     const QJsonObject header = readSnapshotHeader(f.record().snapshot);
     QCOMPARE(header.value("source_path").toString(), QFileInfo(f.path).absoluteFilePath());
@@ -197,7 +201,7 @@ void TestRecoveryPolicy::undoToLastSnapshotWritesNothing()
     f.view->undo();
     QVERIFY(!f.manager().isChangePending());
     f.elapse(RecoveryManager::pendingDelayMs);
-    f.manager().maybeSnapshot();
+    f.check();
     QCOMPARE(RecoveryViewFixture::bytesOf(f.record().snapshot), written);
 }
 
@@ -215,9 +219,9 @@ void TestRecoveryPolicy::failureIsShownOnce()
 
     // Within the pause nothing is tried; after it a second failure stays silent.
     QVERIFY(f.edit());
-    f.manager().maybeSnapshot();
+    f.check();
     f.elapse(RecoveryManager::failurePauseMs);
-    f.manager().maybeSnapshot();
+    f.check();
     settle();
     QVERIFY(MsgBox::takeTestRequests().isEmpty());
     QVERIFY(!QFileInfo::exists(f.record().snapshot));
@@ -225,7 +229,7 @@ void TestRecoveryPolicy::failureIsShownOnce()
     // A success re-arms the message.
     RecoveryViewFixture::setReadOnly(f.folder, false);
     f.elapse(RecoveryManager::failurePauseMs);
-    f.manager().maybeSnapshot();
+    f.check();
     QVERIFY(QFileInfo::exists(f.record().snapshot));
     const QByteArray kept = RecoveryViewFixture::bytesOf(f.record().snapshot);
     RecoveryViewFixture::setReadOnly(f.folder, true);
@@ -316,10 +320,10 @@ void TestRecoveryPolicy::cancelIsSilentAndPauses()
     QVERIFY(!QFileInfo::exists(f.record().snapshot));
     QVERIFY(MsgBox::takeTestRequests().isEmpty());
     f.elapse(RecoveryManager::failurePauseMs - 1);
-    f.manager().maybeSnapshot();
+    f.check();
     QVERIFY(!QFileInfo::exists(f.record().snapshot));
     f.elapse(1);
-    f.manager().maybeSnapshot();
+    f.check();
     QVERIFY(QFileInfo::exists(f.record().snapshot));
     QVERIFY(MsgBox::takeTestRequests().isEmpty());
 }
@@ -341,14 +345,14 @@ void TestRecoveryPolicy::busyTableWaits()
     else
         f.model->initCellOperation(QStringLiteral("Writing cells..."), {}, false, false);
     f.elapse(RecoveryManager::pendingDelayMs);
-    f.manager().maybeSnapshot();
+    f.check();
     QVERIFY(f.record().snapshot.isEmpty() || !QFileInfo::exists(f.record().snapshot));
 
     if (busy == QLatin1String("editor"))
         f.view->editing = false;
     else
         f.model->closeCellOperation();
-    f.manager().maybeSnapshot();
+    f.check();
     QVERIFY(QFileInfo::exists(f.record().snapshot));
 }
 
@@ -365,7 +369,7 @@ void TestRecoveryPolicy::turningOffDeletesSnapshot()
     QVERIFY(f.edit(20));
     settle();
     f.elapse(RecoveryManager::pendingDelayMs);
-    f.manager().maybeSnapshot();
+    f.check();
     QVERIFY(!QFileInfo::exists(snapshot));
 }
 
@@ -379,7 +383,7 @@ void TestRecoveryPolicy::readOnlyTableNeverGetsOne()
     QVERIFY(!f.view->isUndoStackClean());
     settle();
     f.elapse(RecoveryManager::pendingDelayMs);
-    f.manager().maybeSnapshot();
+    f.check();
     QString error = QStringLiteral("untouched");
     QVERIFY(!f.manager().snapshotNow(&error));
     QVERIFY(error.isEmpty());
