@@ -4,11 +4,13 @@
 #include "table/view/tabledelegate.h"
 
 #include <QKeyEvent>
+#include <QProgressDialog>
 #include <QLockFile>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 // When a table view's snapshots are written, kept and removed, over real views and files, with
@@ -38,6 +40,11 @@ private Q_SLOTS:
     void closingRemovesEverything_data();
     void closingRemovesEverything();
     void reloadStartsAfresh();
+    void backgroundSnapshotRestoresTheTable_data();
+    void backgroundSnapshotRestoresTheTable();
+    void keysTypedDuringBackgroundSnapshotWaitForIt();
+    void backgroundSnapshotStopsForTheStorage_data();
+    void backgroundSnapshotStopsForTheStorage();
 };
 
 namespace {
@@ -121,6 +128,36 @@ QStringList typedValues()
     for (int n = 1; n <= 25; ++n)
         cells << QStringLiteral("E%1").arg(n);
     return cells << QStringLiteral("r25");
+}
+
+// The table's cells as a save writes them: plain cells, "," and CRLF.
+QByteArray csvOf(const TableModel &model)
+{
+    QByteArray csv;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model.columnCount(); ++c)
+            cells << model.data(model.index(r, c), Qt::EditRole).toString();
+        csv += cells.join(QLatin1Char(',')).toUtf8() + "\r\n";
+    }
+    return csv;
+}
+
+// What a restore of the record gives, as the recovery window writes it out.
+QByteArray recoveredCsv(const RecoveryRecord &record, const QString &folder)
+{
+    const QString target = folder + QStringLiteral("/recovered.csv");
+    QFile::remove(target);
+    RecoveryManager::writeRecoveredFile(record, target, {});
+    return RecoveryViewFixture::bytesOf(target);
+}
+
+bool progressDialogShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+        return window->isVisible() && qobject_cast<const QProgressDialog *>(window);
+    });
 }
 
 } // namespace
@@ -529,6 +566,96 @@ void TestRecoveryPolicy::reloadStartsAfresh()
     QVERIFY(f.manager().snapshotNow());
     QVERIFY(f.record().id != old.id);
     QCOMPARE(f.record().snapshot, old.snapshot);
+}
+
+void TestRecoveryPolicy::backgroundSnapshotRestoresTheTable_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("edit") << int(EDIT);
+    QTest::newRow("stream edit") << int(STREAM_EDIT);
+}
+
+void TestRecoveryPolicy::backgroundSnapshotRestoresTheTable()
+{
+    QFETCH(int, mode);
+    RecoveryViewFixture f { FileHandlingModeType(mode) };
+    QVERIFY(f.edit(5));
+    const QByteArray expected = csvOf(*f.model);
+    f.elapse(RecoveryManager::pendingDelayMs);
+    f.manager().maybeSnapshot();
+    // The check has returned while the snapshot is still being written, behind no dialog.
+    QVERIFY(f.manager().isBackgroundSnapshotRunning());
+    QVERIFY(!progressDialogShown());
+    QVERIFY(f.waitForBackgroundSnapshot());
+    QVERIFY(QFileInfo::exists(f.record().snapshot));
+    QVERIFY(!f.manager().isChangePending());
+    const RecoveryRecord record = f.record();
+    f.crash();
+    QCOMPARE(recoveredCsv(record, f.folder), expected);
+}
+
+void TestRecoveryPolicy::keysTypedDuringBackgroundSnapshotWaitForIt()
+{
+    RecoveryViewFixture f;
+    QWindow *window = showForTyping(f, f.path);
+    QVERIFY(window);
+    typeValue(window, 1, false);
+    QCOMPARE(f.view->undoHistory()->index(), 1);
+    const QByteArray before = csvOf(*f.model);
+    f.elapse(RecoveryManager::pendingDelayMs);
+    f.manager().maybeSnapshot();
+    QVERIFY(f.manager().isBackgroundSnapshotRunning());
+    // Typed while the snapshot is written: held, not lost, and in the table once it is over.
+    typeValue(window, 2, false);
+    typeValue(window, 3, false);
+    QVERIFY(f.waitForBackgroundSnapshot());
+    QTRY_COMPARE(f.view->undoHistory()->index(), 3);
+    QCOMPARE(f.model->data(f.model->index(1, 0), Qt::EditRole).toString(), QStringLiteral("E2"));
+    QCOMPARE(f.model->data(f.model->index(2, 0), Qt::EditRole).toString(), QStringLiteral("E3"));
+    // The snapshot holds the table as it was when it began; the keys' edits wait for the next.
+    QCOMPARE(recoveredCsv(f.record(), f.folder), before);
+    QVERIFY(f.manager().isChangePending());
+    const QByteArray after = csvOf(*f.model);
+    f.elapse(RecoveryManager::pendingDelayMs);
+    f.check();
+    const RecoveryRecord record = f.record();
+    f.crash();
+    QCOMPARE(recoveredCsv(record, f.folder), after);
+}
+
+void TestRecoveryPolicy::backgroundSnapshotStopsForTheStorage_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("reload") << QStringLiteral("reload");
+    QTest::newRow("close") << QStringLiteral("close");
+}
+
+// A load and the view's end take the storage the snapshot reads: it stops first, leaves no file
+// behind and says nothing.
+void TestRecoveryPolicy::backgroundSnapshotStopsForTheStorage()
+{
+    QFETCH(QString, action);
+    RecoveryViewFixture f;
+    QVERIFY(f.edit(3));
+    f.elapse(RecoveryManager::pendingDelayMs);
+    f.manager().maybeSnapshot();
+    QVERIFY(f.manager().isBackgroundSnapshotRunning());
+    const RecoveryRecord record = f.record();
+    if (action == QLatin1String("reload")) {
+        f.model->loadFile(f.path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8,
+                          RFC_4180, INT_MAX);
+        QVERIFY(!f.manager().isBackgroundSnapshotRunning());
+        QVERIFY(f.record().id.isEmpty());
+    } else {
+        f.close();
+    }
+    QVERIFY(!RecoveryManager::isTaskRunning());
+    settle();
+    QVERIFY(!QFileInfo::exists(record.snapshot));
+    QVERIFY(!QFileInfo::exists(record.baseline));
+    QVERIFY(readRegistry().isEmpty());
+    QVERIFY(MsgBox::takeTestRequests().isEmpty());
+    QCOMPARE(RecoveryViewFixture::bytesOf(f.path), RecoveryViewFixture::gridCsv());
 }
 
 QTEST_MAIN(TestRecoveryPolicy)
