@@ -33,8 +33,8 @@ QString RecoveryBackgroundTask::runCatching(const RecoveryTask &task,
     return QString();
 }
 
-bool RecoveryBackgroundTask::start(const QString &label, RecoveryTask task, Finished finished,
-                                   QString *error)
+bool RecoveryBackgroundTask::start(const QString &label, RecoveryTask task, bool holdInput,
+                                   Finished finished, QString *error)
 {
     if (RecoveryManager::isTaskRunning() || thread) {
         if (error)
@@ -48,8 +48,10 @@ bool RecoveryBackgroundTask::start(const QString &label, RecoveryTask task, Fini
         cancelFlag->store(1);
     errorText = std::make_shared<QString>();
 
-    blocker = new RecoveryInputBlocker(nullptr);
-    qApp->installEventFilter(blocker);
+    if (holdInput) {
+        blocker = new RecoveryInputBlocker(nullptr);
+        qApp->installEventFilter(blocker);
+    }
 
     thread.reset(QThread::create([task = std::move(task), flag = cancelFlag, out = errorText] {
         *out = runCatching(task, [flag](int) { return flag->load() == 0; });

@@ -14,10 +14,11 @@ class QThread;
 class RecoveryInputBlocker;
 
 // A recovery task on a thread of its own while the GUI thread goes on with its own loop: no
-// dialog and no nested loop. The user's input is held meanwhile and reaches its receivers in
-// the order it came once the task is over, so nothing typed or clicked can change a table that
-// the task reads, and the window keeps painting and running its timers. It counts as the one
-// recovery task of the process for as long as it runs. GUI thread only.
+// dialog and no nested loop, so the window keeps painting and running its timers. A task that
+// reads what an edit changes has the user's input held meanwhile, which then reaches its
+// receivers in the order it came once the task is over: nothing typed or clicked can change
+// the table under it. It counts as the one recovery task of the process for as long as it
+// runs. GUI thread only.
 class RecoveryBackgroundTask : public QObject
 {
     Q_OBJECT
@@ -33,7 +34,7 @@ public:
 
     // False, with nothing started, while another recovery task runs (error then says so).
     // label is the one the blocking runner would show; its test seam cancels here too.
-    bool start(const QString &label, RecoveryTask task, Finished finished,
+    bool start(const QString &label, RecoveryTask task, bool holdInput, Finished finished,
                QString *error = nullptr);
     bool isRunning() const { return thread != nullptr; }
     // Asks the task to stop at its next progress call, waits for it to end and runs the

@@ -72,6 +72,9 @@ public:
     // dealt with as snapshotNow's, and a failure is reported. False when none was started.
     bool startBackgroundSnapshot();
     bool isBackgroundSnapshotRunning() const;
+    // Every background snapshot of the process is put off, to be taken again later, so that
+    // a recovery task the user asked for (a save, the recovery window) runs at once.
+    static void stopBackgroundSnapshots();
     void reportSnapshotFailure(const QString &message);
     bool clearSnapshot(bool keepBaseline);
     void syncContainer();
@@ -142,8 +145,16 @@ private:
     std::shared_ptr<SnapshotPlan> planSnapshot(QString *error);
     bool finishSnapshot(const SnapshotPlan &plan, bool written, QString failure,
                         bool userCancelled, QString *error, bool *cancelled);
-    // A background snapshot must not read a storage that a load or the end of the view takes.
+    // A background snapshot must not read a storage that a load, a save or the end of the view
+    // takes.
     void stopBackgroundSnapshot();
+    // Whether the table still reads its loaded bytes from its source file, which is then the
+    // snapshot's baseline itself.
+    bool readsItsSource() const;
+    // The first part of a background snapshot of a table with a source file: the baseline copy
+    // and the digest of the loaded bytes, which no edit changes, so the user's input goes on
+    // meanwhile. False when none is needed or none could start.
+    bool startBaselineWork();
 
     void onLoadFinished();
     bool busyForStateTracking() const;

@@ -9,6 +9,8 @@
 #include "recovery/recoverypaths.h"
 #include "recovery/recoveryviewinterface.h"
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/loadedbyteslease.h"
+#include "table/storage/recoverybaselinework.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -121,12 +123,7 @@ std::shared_ptr<RecoveryManager::SnapshotPlan> RecoveryManager::planSnapshot(QSt
             = uniqueFilePath(snapshotInfo.absolutePath() + QLatin1Char('/')
                              + snapshotInfo.completeBaseName() + QLatin1String(".csv"));
     }
-    // The source bytes are the baseline themselves while the table still reads them unsaved and
-    // nothing has changed the file since: once it has, only the table's own copy of the loaded
-    // bytes can give a restore what the body's changes apply to.
-    const bool readsItsSource = !storage->savedSinceLoad
-        && pathKey(storage->sourceFilePath()) == pathKey(rec.source)
-        && storage->sourceUnchangedSinceLoad();
+    const bool readsItsSource = this->readsItsSource();
     const QString snapshotPath = rec.snapshot;
     const QString standalonePath = plan->newStandalone;
     const QString quoteDelimiter = storage->quoteAllDelimiter();
@@ -211,8 +208,68 @@ bool RecoveryManager::snapshotNow(QString *error, bool *cancelled)
     return finishSnapshot(*plan, written, failure, userCancelled, error, cancelled);
 }
 
+bool RecoveryManager::readsItsSource() const
+{
+    // The source bytes are the baseline themselves while the table still reads them unsaved and
+    // nothing has changed the file since: once it has, only the table's own copy of the loaded
+    // bytes can give a restore what the body's changes apply to.
+    return container && !container->savedSinceLoad
+        && pathKey(container->sourceFilePath()) == pathKey(rec.source)
+        && container->sourceUnchangedSinceLoad();
+}
+
+bool RecoveryManager::startBaselineWork()
+{
+    if (busyForWriting() || isTaskRunning())
+        return false;
+    syncContainer();
+    if (!container || rec.source.isEmpty())
+        return false;
+    const EditableDataContainer *storage = container.data();
+    const RecoveryBaselineWork work = RecoveryBaselineWork::of(*storage, !readsItsSource());
+    if (work.baselinePath.isEmpty() && !work.knownDigest.isEmpty())
+        return false;
+    if (!LoadedBytesLease::begin(storage))
+        return false;
+    const quint64 resetCount = storage->resetCount();
+    auto digest = std::make_shared<QByteArray>();
+    const RecoveryTask task = [work, digest, storage](const RecoveryProgressCallback &progress) {
+        // The storage's reset or end waits for this, so its bytes are there until it ends.
+        struct LeaseEnd
+        {
+            const void *storage;
+            ~LeaseEnd() { LoadedBytesLease::end(storage); }
+        } end { storage };
+        *digest = work.run([&](int percent) {
+            return !LoadedBytesLease::stopRequested(storage) && progress(percent);
+        });
+    };
+    if (!background)
+        background = std::make_unique<RecoveryBackgroundTask>();
+    const bool started = background->start(
+        tr("Saving recovery snapshot..."), task, false,
+        [this, digest, resetCount](const QString &failure, bool userCancelled, bool stopped) {
+            syncContainer();
+            // Stopped, or its storage reset or gone: the snapshot was only put off.
+            if (stopped || !container || container->resetCount() != resetCount)
+                return;
+            if (!failure.isEmpty()) {
+                reportSnapshotFailure(userCancelled ? QString() : failure);
+                return;
+            }
+            container->sourceDigestValue = *digest;
+            // The rest reads the table as it is now, with the input held.
+            maybeSnapshot();
+        });
+    if (!started)
+        LoadedBytesLease::end(storage);
+    return started;
+}
+
 bool RecoveryManager::startBackgroundSnapshot()
 {
+    if (startBaselineWork())
+        return true;
     QString error;
     const std::shared_ptr<SnapshotPlan> plan = planSnapshot(&error);
     if (!plan) {
@@ -223,10 +280,10 @@ bool RecoveryManager::startBackgroundSnapshot()
     if (!background)
         background = std::make_unique<RecoveryBackgroundTask>();
     // The snapshot reads the storage on its thread while this one goes on: the input that could
-    // change the table is held until it ends, and what else may take the storage (a load, the
-    // view's end) stops it first.
+    // change the table is held until it ends, and what else may take the storage (a load, a
+    // save, the view's end) stops it first.
     const bool started = background->start(
-        tr("Saving recovery snapshot..."), plan->task,
+        tr("Saving recovery snapshot..."), plan->task, true,
         [this, plan](const QString &failure, bool userCancelled, bool stopped) {
             QString message;
             bool wasCancelled = false;
@@ -243,6 +300,12 @@ bool RecoveryManager::startBackgroundSnapshot()
 bool RecoveryManager::isBackgroundSnapshotRunning() const
 {
     return background && background->isRunning();
+}
+
+void RecoveryManager::stopBackgroundSnapshots()
+{
+    for (RecoveryManager *manager : managedViews())
+        manager->stopBackgroundSnapshot();
 }
 
 void RecoveryManager::stopBackgroundSnapshot()

@@ -28,6 +28,7 @@ constexpr qint64 progressIntervalMs = 100;
 bool RecoveryManager::runTask(QWidget *parent, const QString &label, const RecoveryTask &task,
                               QString *error, bool *cancelled)
 {
+    stopBackgroundSnapshots();
     if (recoveryOperationRunning) {
         if (error)
             *error = tr("A recovery operation is already in progress.");
