@@ -59,7 +59,6 @@ bool RecoveryBackgroundTask::start(const QString &label, RecoveryTask task, bool
     ThreadHandoff::publishAtEnd(*thread);
     connect(thread.get(), &QThread::finished, this, &RecoveryBackgroundTask::onThreadFinished,
             Qt::QueuedConnection);
-    ThreadHandoff::publishTo(thread.get());
     thread->start(QThread::InheritPriority);
     return true;
 }

@@ -223,6 +223,15 @@ bool RecoveryManager::startBaselineWork()
     if (busyForWriting() || isTaskRunning())
         return false;
     syncContainer();
+    if (!container || container->overlay.batchDepth() > 0)
+        return false;
+    try {
+        // The baseline's path comes with the record.
+        ensureRecoveryPaths();
+    } catch (const RecoveryError &) {
+        // The snapshot itself meets the error again and reports it.
+        return false;
+    }
     if (!container || rec.source.isEmpty())
         return false;
     const EditableDataContainer *storage = container.data();
@@ -249,9 +258,11 @@ bool RecoveryManager::startBaselineWork()
     const bool started = background->start(
         tr("Saving recovery snapshot..."), task, false,
         [this, digest, resetCount](const QString &failure, bool userCancelled, bool stopped) {
-            syncContainer();
             // Stopped, or its storage reset or gone: the snapshot was only put off.
-            if (stopped || !container || container->resetCount() != resetCount)
+            if (stopped)
+                return;
+            syncContainer();
+            if (!container || container->resetCount() != resetCount)
                 return;
             if (!failure.isEmpty()) {
                 reportSnapshotFailure(userCancelled ? QString() : failure);

@@ -42,7 +42,8 @@ private Q_SLOTS:
     void reloadStartsAfresh();
     void backgroundSnapshotRestoresTheTable_data();
     void backgroundSnapshotRestoresTheTable();
-    void keysTypedDuringBackgroundSnapshotWaitForIt();
+    void keysTypedDuringBackgroundSnapshot_data();
+    void keysTypedDuringBackgroundSnapshot();
     void backgroundSnapshotStopsForTheStorage_data();
     void backgroundSnapshotStopsForTheStorage();
 };
@@ -571,14 +572,22 @@ void TestRecoveryPolicy::reloadStartsAfresh()
 void TestRecoveryPolicy::backgroundSnapshotRestoresTheTable_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::newRow("edit") << int(EDIT);
-    QTest::newRow("stream edit") << int(STREAM_EDIT);
+    QTest::addColumn<bool>("savedFirst");
+    QTest::newRow("edit") << int(EDIT) << false;
+    QTest::newRow("edit after a save") << int(EDIT) << true;
+    QTest::newRow("stream edit") << int(STREAM_EDIT) << false;
+    QTest::newRow("stream edit after a save") << int(STREAM_EDIT) << true;
 }
 
 void TestRecoveryPolicy::backgroundSnapshotRestoresTheTable()
 {
     QFETCH(int, mode);
+    QFETCH(bool, savedFirst);
     RecoveryViewFixture f { FileHandlingModeType(mode) };
+    if (savedFirst) {
+        QVERIFY(f.edit());
+        QVERIFY(f.save());
+    }
     QVERIFY(f.edit(5));
     const QByteArray expected = csvOf(*f.model);
     f.elapse(RecoveryManager::pendingDelayMs);
@@ -594,28 +603,46 @@ void TestRecoveryPolicy::backgroundSnapshotRestoresTheTable()
     QCOMPARE(recoveredCsv(record, f.folder), expected);
 }
 
-void TestRecoveryPolicy::keysTypedDuringBackgroundSnapshotWaitForIt()
+void TestRecoveryPolicy::keysTypedDuringBackgroundSnapshot_data()
 {
+    QTest::addColumn<bool>("digestKnown");
+    QTest::newRow("while the changes are written: held") << true;
+    QTest::newRow("while the loaded bytes are digested: taken at once") << false;
+}
+
+// Keys typed while a snapshot is written are never lost: while it digests the loaded bytes,
+// which no edit changes, they work at once and their edits are in that snapshot; while it
+// writes the changes they wait for it, and their edits go into the next one.
+void TestRecoveryPolicy::keysTypedDuringBackgroundSnapshot()
+{
+    QFETCH(bool, digestKnown);
     RecoveryViewFixture f;
     QWindow *window = showForTyping(f, f.path);
     QVERIFY(window);
     typeValue(window, 1, false);
-    QCOMPARE(f.view->undoHistory()->index(), 1);
+    if (digestKnown) {
+        // The first snapshot digests the loaded bytes; the next one only writes the changes.
+        f.elapse(RecoveryManager::pendingDelayMs);
+        f.check();
+        QVERIFY(!f.manager().isChangePending());
+    }
+    typeValue(window, 2, false);
+    QCOMPARE(f.view->undoHistory()->index(), 2);
     const QByteArray before = csvOf(*f.model);
     f.elapse(RecoveryManager::pendingDelayMs);
     f.manager().maybeSnapshot();
     QVERIFY(f.manager().isBackgroundSnapshotRunning());
-    // Typed while the snapshot is written: held, not lost, and in the table once it is over.
-    typeValue(window, 2, false);
+    QVERIFY(!progressDialogShown());
     typeValue(window, 3, false);
+    typeValue(window, 4, false);
+    QCOMPARE(f.view->undoHistory()->index(), digestKnown ? 2 : 4);
     QVERIFY(f.waitForBackgroundSnapshot());
-    QTRY_COMPARE(f.view->undoHistory()->index(), 3);
-    QCOMPARE(f.model->data(f.model->index(1, 0), Qt::EditRole).toString(), QStringLiteral("E2"));
+    QTRY_COMPARE(f.view->undoHistory()->index(), 4);
     QCOMPARE(f.model->data(f.model->index(2, 0), Qt::EditRole).toString(), QStringLiteral("E3"));
-    // The snapshot holds the table as it was when it began; the keys' edits wait for the next.
-    QCOMPARE(recoveredCsv(f.record(), f.folder), before);
-    QVERIFY(f.manager().isChangePending());
+    QCOMPARE(f.model->data(f.model->index(3, 0), Qt::EditRole).toString(), QStringLiteral("E4"));
     const QByteArray after = csvOf(*f.model);
+    QCOMPARE(recoveredCsv(f.record(), f.folder), digestKnown ? before : after);
+    QCOMPARE(f.manager().isChangePending(), digestKnown);
     f.elapse(RecoveryManager::pendingDelayMs);
     f.check();
     const RecoveryRecord record = f.record();
