@@ -1,6 +1,7 @@
 #include "recovery/recoverymanager.h"
 
 #include "core/recoveryerror.h"
+#include "recovery/recoverybackgroundtask.h"
 #include "recovery/recoverypaths.h"
 #include "recovery/recoveryregistry.h"
 #include "recovery/recoveryviewinterface.h"
@@ -44,6 +45,7 @@ RecoveryManager::RecoveryManager(TableModel *model, QObject *parent)
 
 RecoveryManager::~RecoveryManager()
 {
+    stopBackgroundSnapshot();
     liveManagers().removeAll(this);
     checkTimer.stop();
     // A model that another manager took over in the meantime keeps that one.
@@ -126,7 +128,10 @@ bool RecoveryManager::busyForWriting() const
 
 bool RecoveryManager::busyForAutomaticCheck() const
 {
-    return busyForWriting() || tableModel->progressDialog || view()->isRecoveryCellEditActive();
+    // A job of the table's own reads or writes the storage meanwhile.
+    const JobGate &gate = tableModel->tableData.jobGate();
+    return busyForWriting() || tableModel->progressDialog || gate.isActive()
+        || gate.isHoldingInput() || view()->isRecoveryCellEditActive();
 }
 
 QJsonObject RecoveryManager::currentFileParameters() const
@@ -214,6 +219,7 @@ void RecoveryManager::setEnabled(bool on)
 
 void RecoveryManager::beginNewLoad()
 {
+    stopBackgroundSnapshot();
     ++loads;
     resetRecord();
 }

@@ -14,8 +14,10 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class EditableDataContainer;
+class RecoveryBackgroundTask;
 class QWidget;
 class RecoveryViewInterface;
 class RecoveryWindowHostInterface;
@@ -62,9 +64,17 @@ public:
     void resetRecord();
     // The 1 s check and the 20-step trigger.
     void maybeSnapshot();
-    // Writes a snapshot now. False with an empty error both when nothing could be written
-    // (the table is busy) and when the user cancelled; cancelled tells them apart.
+    // Writes a snapshot now, waiting behind the task's progress dialog. False with an empty
+    // error both when nothing could be written (the table is busy) and when the user cancelled;
+    // cancelled tells them apart.
     bool snapshotNow(QString *error = nullptr, bool *cancelled = nullptr);
+    // Starts writing a snapshot in the background (see RecoveryBackgroundTask); its end is
+    // dealt with as snapshotNow's, and a failure is reported. False when none was started.
+    bool startBackgroundSnapshot();
+    bool isBackgroundSnapshotRunning() const;
+    // Every background snapshot of the process is put off, to be taken again later, so that
+    // a recovery task the user asked for (a save, the recovery window) runs at once.
+    static void stopBackgroundSnapshots();
     void reportSnapshotFailure(const QString &message);
     bool clearSnapshot(bool keepBaseline);
     void syncContainer();
@@ -129,6 +139,23 @@ public:
     static bool setShowAtStartup(bool show, QString *error = nullptr);
 
 private:
+    struct SnapshotPlan;
+    // The header and the task of a snapshot of the table as it is now; null with the reason in
+    // error (empty when the table is only busy).
+    std::shared_ptr<SnapshotPlan> planSnapshot(QString *error);
+    bool finishSnapshot(const SnapshotPlan &plan, bool written, QString failure,
+                        bool userCancelled, QString *error, bool *cancelled);
+    // A background snapshot must not read a storage that a load, a save or the end of the view
+    // takes.
+    void stopBackgroundSnapshot();
+    // Whether the table still reads its loaded bytes from its source file, which is then the
+    // snapshot's baseline itself.
+    bool readsItsSource() const;
+    // The first part of a background snapshot of a table with a source file: the baseline copy
+    // and the digest of the loaded bytes, which no edit changes, so the user's input goes on
+    // meanwhile. False when none is needed or none could start.
+    bool startBaselineWork();
+
     void onLoadFinished();
     bool busyForStateTracking() const;
     bool busyForWriting() const;
@@ -164,6 +191,7 @@ private:
     bool resetPending = false;
     bool checkQueued = false;
     int loads = 0;
+    std::unique_ptr<RecoveryBackgroundTask> background;
 
     // Process-wide: a recovery task is writing or restoring snapshots, so checks of files
     // changed outside wait for it, and no second task starts. GUI thread only.
@@ -183,6 +211,14 @@ public:
     // Test seam: the next task with this label runs as if the user had pressed Cancel the moment
     // it started, so a cancel can be shown on tasks that end long before any dialog appears.
     static void cancelNextTaskForTesting(const QString &label) { cancelNextTaskLabel = label; }
+    // Whether the seam is set for this label; it is used up then.
+    static bool takeCancelNextTaskForTesting(const QString &label)
+    {
+        if (cancelNextTaskLabel.isEmpty() || cancelNextTaskLabel != label)
+            return false;
+        cancelNextTaskLabel.clear();
+        return true;
+    }
 
 private:
     static inline bool recoveryOperationRunning = false;

@@ -73,12 +73,9 @@ void RecoveryManager::maybeSnapshot()
         return;
     if (failureTimer.isValid() && failureTimer.elapsed() < failurePauseMs)
         return;
-    QString error;
-    bool cancelled = false;
     // A snapshot that was only put off by a busy table is tried again at the next check; a
     // cancel or a failure pauses the policy.
-    if (!snapshotNow(&error, &cancelled) && (cancelled || !error.isEmpty()))
-        reportSnapshotFailure(error);
+    startBackgroundSnapshot();
 }
 
 void RecoveryManager::reportSnapshotFailure(const QString &message)

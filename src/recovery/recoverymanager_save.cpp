@@ -24,6 +24,7 @@ const QLatin1String baselineSuffix("-base");
 bool RecoveryManager::beforeSave(const QString &targetPath)
 {
     saveTarget = targetPath;
+    stopBackgroundSnapshots();
     if (isTaskRunning()) {
         if (tableModel)
             tableModel->tableData.saveError = tr("A recovery operation is already in progress.");
@@ -194,6 +195,7 @@ void RecoveryManager::afterSave(bool saved, bool visibleOnly)
 
 void RecoveryManager::filepathChanged()
 {
+    stopBackgroundSnapshots();
     if (rec.id.isEmpty() || !tableModel || !container || isTaskRunning())
         return;
     const QString newSource = absoluteFilePathOrEmpty(container->filePath());

@@ -1,7 +1,7 @@
 #include "recovery/recoverymanager.h"
 
-#include "core/recoveryerror.h"
 #include "core/threadhandoff.h"
+#include "recovery/recoverybackgroundtask.h"
 #include "recovery/recoveryinputblocker.h"
 #include "ui/progressdialog.h"
 
@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
-#include <exception>
 #include <memory>
 
 namespace {
@@ -29,6 +28,7 @@ constexpr qint64 progressIntervalMs = 100;
 bool RecoveryManager::runTask(QWidget *parent, const QString &label, const RecoveryTask &task,
                               QString *error, bool *cancelled)
 {
+    stopBackgroundSnapshots();
     if (recoveryOperationRunning) {
         if (error)
             *error = tr("A recovery operation is already in progress.");
@@ -53,10 +53,8 @@ bool RecoveryManager::runTask(QWidget *parent, const QString &label, const Recov
     qApp->installEventFilter(blocker);
 
     std::atomic<int> cancelFlag { 0 };
-    if (!cancelNextTaskLabel.isEmpty() && cancelNextTaskLabel == label) {
-        cancelNextTaskLabel.clear();
+    if (takeCancelNextTaskForTesting(label))
         cancelFlag.store(1);
-    }
     QObject::connect(&dialog, &QProgressDialog::canceled, &dialog,
                      [&cancelFlag] { cancelFlag.exchange(1); });
 
@@ -78,15 +76,7 @@ bool RecoveryManager::runTask(QWidget *parent, const QString &label, const Recov
 
     QString errorText;
     std::unique_ptr<QThread> thread(QThread::create([&task, &progress, &errorText] {
-        try {
-            task(progress);
-        } catch (const RecoveryError &failure) {
-            errorText = failure.message();
-        } catch (const std::exception &failure) {
-            errorText = QString::fromUtf8(failure.what());
-        } catch (...) {
-            errorText = tr("The recovery operation could not be completed.");
-        }
+        errorText = RecoveryBackgroundTask::runCatching(task, progress);
     }));
 
     QEventLoop loop;

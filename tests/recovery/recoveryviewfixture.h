@@ -152,6 +152,17 @@ public:
 
     void elapse(qint64 ms) { RecoveryClock::advanceForTesting(ms); }
 
+    // The check timer's check, waited out: an automatic snapshot is written in the background.
+    void check()
+    {
+        manager().maybeSnapshot();
+        waitForBackgroundSnapshot();
+    }
+    bool waitForBackgroundSnapshot() const
+    {
+        return QTest::qWaitFor([this] { return !manager().isBackgroundSnapshotRunning(); });
+    }
+
     bool save(const QString &target = QString())
     {
         const bool saved = target.isEmpty() ? model->saveCurrentFile(false, false)

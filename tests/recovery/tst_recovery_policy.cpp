@@ -4,11 +4,13 @@
 #include "table/view/tabledelegate.h"
 
 #include <QKeyEvent>
+#include <QProgressDialog>
 #include <QLockFile>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 // When a table view's snapshots are written, kept and removed, over real views and files, with
@@ -38,15 +40,25 @@ private Q_SLOTS:
     void closingRemovesEverything_data();
     void closingRemovesEverything();
     void reloadStartsAfresh();
+    void backgroundSnapshotRestoresTheTable_data();
+    void backgroundSnapshotRestoresTheTable();
+    void keysTypedDuringBackgroundSnapshot_data();
+    void keysTypedDuringBackgroundSnapshot();
+    void backgroundSnapshotStopsForTheStorage_data();
+    void backgroundSnapshotStopsForTheStorage();
 };
 
 namespace {
 
 const QString snapshotTitle = QStringLiteral("Auto-Save Recovery Snapshot");
 
-// Lets queued work (the 20-step trigger, a queued message box) run.
+// Lets queued work (the 20-step trigger, the background snapshot it starts, a queued message
+// box) run.
 void settle()
 {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QVERIFY(QTest::qWaitFor([] { return !RecoveryManager::isTaskRunning(); }));
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 }
@@ -119,6 +131,36 @@ QStringList typedValues()
     return cells << QStringLiteral("r25");
 }
 
+// The table's cells as a save writes them: plain cells, "," and CRLF.
+QByteArray csvOf(const TableModel &model)
+{
+    QByteArray csv;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model.columnCount(); ++c)
+            cells << model.data(model.index(r, c), Qt::EditRole).toString();
+        csv += cells.join(QLatin1Char(',')).toUtf8() + "\r\n";
+    }
+    return csv;
+}
+
+// What a restore of the record gives, as the recovery window writes it out.
+QByteArray recoveredCsv(const RecoveryRecord &record, const QString &folder)
+{
+    const QString target = folder + QStringLiteral("/recovered.csv");
+    QFile::remove(target);
+    RecoveryManager::writeRecoveredFile(record, target, {});
+    return RecoveryViewFixture::bytesOf(target);
+}
+
+bool progressDialogShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+        return window->isVisible() && qobject_cast<const QProgressDialog *>(window);
+    });
+}
+
 } // namespace
 
 void TestRecoveryPolicy::init()
@@ -154,14 +196,14 @@ void TestRecoveryPolicy::triggers()
         return;
     }
     settle();
-    f.manager().maybeSnapshot();
+    f.check();
     QVERIFY(f.record().snapshot.isEmpty() || !QFileInfo::exists(f.record().snapshot));
     // The minute counts from the first edit, not the last.
     f.elapse(29999);
-    f.manager().maybeSnapshot();
+    f.check();
     QVERIFY(f.record().snapshot.isEmpty() || !QFileInfo::exists(f.record().snapshot));
     f.elapse(1);
-    f.manager().maybeSnapshot();
+    f.check();
     QVERIFY(QFileInfo::exists(f.record().snapshot));
     const QJsonObject header = readSnapshotHeader(f.record().snapshot);
     QCOMPARE(header.value("source_path").toString(), QFileInfo(f.path).absoluteFilePath());
@@ -197,7 +239,7 @@ void TestRecoveryPolicy::undoToLastSnapshotWritesNothing()
     f.view->undo();
     QVERIFY(!f.manager().isChangePending());
     f.elapse(RecoveryManager::pendingDelayMs);
-    f.manager().maybeSnapshot();
+    f.check();
     QCOMPARE(RecoveryViewFixture::bytesOf(f.record().snapshot), written);
 }
 
@@ -215,9 +257,9 @@ void TestRecoveryPolicy::failureIsShownOnce()
 
     // Within the pause nothing is tried; after it a second failure stays silent.
     QVERIFY(f.edit());
-    f.manager().maybeSnapshot();
+    f.check();
     f.elapse(RecoveryManager::failurePauseMs);
-    f.manager().maybeSnapshot();
+    f.check();
     settle();
     QVERIFY(MsgBox::takeTestRequests().isEmpty());
     QVERIFY(!QFileInfo::exists(f.record().snapshot));
@@ -225,7 +267,7 @@ void TestRecoveryPolicy::failureIsShownOnce()
     // A success re-arms the message.
     RecoveryViewFixture::setReadOnly(f.folder, false);
     f.elapse(RecoveryManager::failurePauseMs);
-    f.manager().maybeSnapshot();
+    f.check();
     QVERIFY(QFileInfo::exists(f.record().snapshot));
     const QByteArray kept = RecoveryViewFixture::bytesOf(f.record().snapshot);
     RecoveryViewFixture::setReadOnly(f.folder, true);
@@ -316,10 +358,10 @@ void TestRecoveryPolicy::cancelIsSilentAndPauses()
     QVERIFY(!QFileInfo::exists(f.record().snapshot));
     QVERIFY(MsgBox::takeTestRequests().isEmpty());
     f.elapse(RecoveryManager::failurePauseMs - 1);
-    f.manager().maybeSnapshot();
+    f.check();
     QVERIFY(!QFileInfo::exists(f.record().snapshot));
     f.elapse(1);
-    f.manager().maybeSnapshot();
+    f.check();
     QVERIFY(QFileInfo::exists(f.record().snapshot));
     QVERIFY(MsgBox::takeTestRequests().isEmpty());
 }
@@ -341,14 +383,14 @@ void TestRecoveryPolicy::busyTableWaits()
     else
         f.model->initCellOperation(QStringLiteral("Writing cells..."), {}, false, false);
     f.elapse(RecoveryManager::pendingDelayMs);
-    f.manager().maybeSnapshot();
+    f.check();
     QVERIFY(f.record().snapshot.isEmpty() || !QFileInfo::exists(f.record().snapshot));
 
     if (busy == QLatin1String("editor"))
         f.view->editing = false;
     else
         f.model->closeCellOperation();
-    f.manager().maybeSnapshot();
+    f.check();
     QVERIFY(QFileInfo::exists(f.record().snapshot));
 }
 
@@ -365,7 +407,7 @@ void TestRecoveryPolicy::turningOffDeletesSnapshot()
     QVERIFY(f.edit(20));
     settle();
     f.elapse(RecoveryManager::pendingDelayMs);
-    f.manager().maybeSnapshot();
+    f.check();
     QVERIFY(!QFileInfo::exists(snapshot));
 }
 
@@ -379,7 +421,7 @@ void TestRecoveryPolicy::readOnlyTableNeverGetsOne()
     QVERIFY(!f.view->isUndoStackClean());
     settle();
     f.elapse(RecoveryManager::pendingDelayMs);
-    f.manager().maybeSnapshot();
+    f.check();
     QString error = QStringLiteral("untouched");
     QVERIFY(!f.manager().snapshotNow(&error));
     QVERIFY(error.isEmpty());
@@ -525,6 +567,122 @@ void TestRecoveryPolicy::reloadStartsAfresh()
     QVERIFY(f.manager().snapshotNow());
     QVERIFY(f.record().id != old.id);
     QCOMPARE(f.record().snapshot, old.snapshot);
+}
+
+void TestRecoveryPolicy::backgroundSnapshotRestoresTheTable_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("savedFirst");
+    QTest::newRow("edit") << int(EDIT) << false;
+    QTest::newRow("edit after a save") << int(EDIT) << true;
+    QTest::newRow("stream edit") << int(STREAM_EDIT) << false;
+    QTest::newRow("stream edit after a save") << int(STREAM_EDIT) << true;
+}
+
+void TestRecoveryPolicy::backgroundSnapshotRestoresTheTable()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, savedFirst);
+    RecoveryViewFixture f { FileHandlingModeType(mode) };
+    if (savedFirst) {
+        QVERIFY(f.edit());
+        QVERIFY(f.save());
+    }
+    QVERIFY(f.edit(5));
+    const QByteArray expected = csvOf(*f.model);
+    f.elapse(RecoveryManager::pendingDelayMs);
+    f.manager().maybeSnapshot();
+    // The check has returned while the snapshot is still being written, behind no dialog.
+    QVERIFY(f.manager().isBackgroundSnapshotRunning());
+    QVERIFY(!progressDialogShown());
+    QVERIFY(f.waitForBackgroundSnapshot());
+    QVERIFY(QFileInfo::exists(f.record().snapshot));
+    QVERIFY(!f.manager().isChangePending());
+    const RecoveryRecord record = f.record();
+    f.crash();
+    QCOMPARE(recoveredCsv(record, f.folder), expected);
+}
+
+void TestRecoveryPolicy::keysTypedDuringBackgroundSnapshot_data()
+{
+    QTest::addColumn<bool>("digestKnown");
+    QTest::newRow("while the changes are written: held") << true;
+    QTest::newRow("while the loaded bytes are digested: taken at once") << false;
+}
+
+// Keys typed while a snapshot is written are never lost: while it digests the loaded bytes,
+// which no edit changes, they work at once and their edits are in that snapshot; while it
+// writes the changes they wait for it, and their edits go into the next one.
+void TestRecoveryPolicy::keysTypedDuringBackgroundSnapshot()
+{
+    QFETCH(bool, digestKnown);
+    RecoveryViewFixture f;
+    QWindow *window = showForTyping(f, f.path);
+    QVERIFY(window);
+    typeValue(window, 1, false);
+    if (digestKnown) {
+        // The first snapshot digests the loaded bytes; the next one only writes the changes.
+        f.elapse(RecoveryManager::pendingDelayMs);
+        f.check();
+        QVERIFY(!f.manager().isChangePending());
+    }
+    typeValue(window, 2, false);
+    QCOMPARE(f.view->undoHistory()->index(), 2);
+    const QByteArray before = csvOf(*f.model);
+    f.elapse(RecoveryManager::pendingDelayMs);
+    f.manager().maybeSnapshot();
+    QVERIFY(f.manager().isBackgroundSnapshotRunning());
+    QVERIFY(!progressDialogShown());
+    typeValue(window, 3, false);
+    typeValue(window, 4, false);
+    QCOMPARE(f.view->undoHistory()->index(), digestKnown ? 2 : 4);
+    QVERIFY(f.waitForBackgroundSnapshot());
+    QTRY_COMPARE(f.view->undoHistory()->index(), 4);
+    QCOMPARE(f.model->data(f.model->index(2, 0), Qt::EditRole).toString(), QStringLiteral("E3"));
+    QCOMPARE(f.model->data(f.model->index(3, 0), Qt::EditRole).toString(), QStringLiteral("E4"));
+    const QByteArray after = csvOf(*f.model);
+    QCOMPARE(recoveredCsv(f.record(), f.folder), digestKnown ? before : after);
+    QCOMPARE(f.manager().isChangePending(), digestKnown);
+    f.elapse(RecoveryManager::pendingDelayMs);
+    f.check();
+    const RecoveryRecord record = f.record();
+    f.crash();
+    QCOMPARE(recoveredCsv(record, f.folder), after);
+}
+
+void TestRecoveryPolicy::backgroundSnapshotStopsForTheStorage_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("reload") << QStringLiteral("reload");
+    QTest::newRow("close") << QStringLiteral("close");
+}
+
+// A load and the view's end take the storage the snapshot reads: it stops first, leaves no file
+// behind and says nothing.
+void TestRecoveryPolicy::backgroundSnapshotStopsForTheStorage()
+{
+    QFETCH(QString, action);
+    RecoveryViewFixture f;
+    QVERIFY(f.edit(3));
+    f.elapse(RecoveryManager::pendingDelayMs);
+    f.manager().maybeSnapshot();
+    QVERIFY(f.manager().isBackgroundSnapshotRunning());
+    const RecoveryRecord record = f.record();
+    if (action == QLatin1String("reload")) {
+        f.model->loadFile(f.path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8,
+                          RFC_4180, INT_MAX);
+        QVERIFY(!f.manager().isBackgroundSnapshotRunning());
+        QVERIFY(f.record().id.isEmpty());
+    } else {
+        f.close();
+    }
+    QVERIFY(!RecoveryManager::isTaskRunning());
+    settle();
+    QVERIFY(!QFileInfo::exists(record.snapshot));
+    QVERIFY(!QFileInfo::exists(record.baseline));
+    QVERIFY(readRegistry().isEmpty());
+    QVERIFY(MsgBox::takeTestRequests().isEmpty());
+    QCOMPARE(RecoveryViewFixture::bytesOf(f.path), RecoveryViewFixture::gridCsv());
 }
 
 QTEST_MAIN(TestRecoveryPolicy)

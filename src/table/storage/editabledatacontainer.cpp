@@ -1,4 +1,5 @@
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/loadedbyteslease.h"
 
 #include "core/utilities_fileparams.h"
 #include "table/storage/parsednumbercache.h"
@@ -16,6 +17,7 @@ EditableDataContainer::EditableDataContainer() = default;
 
 EditableDataContainer::~EditableDataContainer()
 {
+    LoadedBytesLease::stopAndWait(this);
     // The numbers read of its columns go with the table.
     ParsedNumberCache::shared().drop(version);
 }
@@ -291,6 +293,7 @@ void EditableDataContainer::releaseEditStatistics() noexcept
 
 void EditableDataContainer::reset()
 {
+    LoadedBytesLease::stopAndWait(this);
     // The memory goes first, by swaps that allocate nothing: a reset after a load that ran
     // out of memory must still give all of it back, and only then builds anything new.
     FileBuffer().swap(buffer);

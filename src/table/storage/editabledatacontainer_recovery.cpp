@@ -6,6 +6,8 @@
 #include "core/recoveryfiles.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/parsednumbercache.h"
+#include "table/storage/recoverybaselinework.h"
+#include "platform/platformregularfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -496,18 +498,70 @@ void EditableDataContainer::setRecoveryBaselinePaths(const QString &sourcePath,
 
 bool EditableDataContainer::preserveRecoveryBaseline(const std::function<bool(int)> &progress)
 {
-    if (fileSize == 0 || recoveryBaselinePath.isEmpty())
+    const RecoveryBaselineWork work = RecoveryBaselineWork::of(*this, true);
+    if (work.baselinePath.isEmpty())
         return true;
-    const QString source = sourceFilePath();
+    sourceDigestValue = work.run(progress);
+    return true;
+}
+
+RecoveryBaselineWork RecoveryBaselineWork::of(const EditableDataContainer &storage, bool copy)
+{
+    RecoveryBaselineWork work;
+    work.knownDigest = storage.sourceDigestValue;
+    const QString source = storage.sourceFilePath();
+    const QString current = storage.filePath();
+    if (!storage.buffer.empty()) {
+        work.bytes = storage.buffer.data();
+        work.size = qint64(storage.buffer.size());
+    } else if (storage.fileSize != 0) {
+        work.readPath = source;
+    }
+    if (!copy || storage.fileSize == 0 || storage.recoveryBaselinePath.isEmpty())
+        return work;
     // An unsaved stream-edit table still reads its own file, which is then the baseline.
-    if (fileHandlingMode == STREAM_EDIT && !savedSinceLoad && !QFileInfo::exists(recoverySourcePath)
-        && source == filePath())
-        return true;
-    if (QFileInfo::exists(recoveryBaselinePath))
-        return true;
+    if (storage.fileHandlingMode == STREAM_EDIT && !storage.savedSinceLoad
+        && !QFileInfo::exists(storage.recoverySourcePath) && source == current)
+        return work;
+    if (QFileInfo::exists(storage.recoveryBaselinePath))
+        return work;
+    work.baselinePath = storage.recoveryBaselinePath;
+    if (storage.buffer.empty()) {
+        if (!QFileInfo::exists(source) && QFileInfo::exists(current))
+            work.readPath = current;
+        work.size = storage.fileSize;
+        work.file = std::make_shared<QFile>();
+        QString detail;
+        switch (PlatformRegularFile::openForReading(*work.file, work.readPath, {}, &detail)) {
+        case PlatformRegularFile::Opened::Open:
+            break;
+        case PlatformRegularFile::Opened::NotRegular:
+            work.openError = recoveryFileError(
+                work.readPath, PlatformRegularFile::notRegularFileText(work.readPath));
+            break;
+        case PlatformRegularFile::Opened::Missing:
+        case PlatformRegularFile::Opened::Failed:
+            work.openError = recoveryFileError(work.readPath, detail);
+            break;
+        }
+    }
+    return work;
+}
+
+QByteArray RecoveryBaselineWork::run(const std::function<bool(int)> &progress) const
+{
+    const RecoveryBaselineWork &work = *this;
+    if (work.baselinePath.isEmpty()) {
+        if (!work.knownDigest.isEmpty())
+            return work.knownDigest;
+        if (!work.bytes && !work.readPath.isEmpty())
+            return recoveryFileDigest(work.readPath, progress);
+        return BlockDigest::ofBytes(work.bytes, work.size,
+                                    [&](int percent) { report(progress, percent); });
+    }
 
     const auto reportWritten = [&](qint64 written) {
-        report(progress, int(std::min<qint64>(written * 100 / std::max<qint64>(fileSize, 1), 100)));
+        report(progress, int(std::min<qint64>(written * 100 / std::max<qint64>(work.size, 1), 100)));
     };
     QByteArray digest;
     const auto writer = [&](QIODevice &device) {
@@ -520,14 +574,11 @@ bool EditableDataContainer::preserveRecoveryBaseline(const std::function<bool(in
             written += size;
             reportWritten(written);
         };
-        if (buffer.empty()) {
-            QString path = source;
-            if (!QFileInfo::exists(path) && QFileInfo::exists(filePath()))
-                path = filePath();
-            QFile file;
-            QString reason;
-            if (!openForReading(file, path, {}, reason))
-                throw RecoveryError(recoveryFileError(path, reason));
+        if (!work.bytes) {
+            const QString &path = work.readPath;
+            if (!work.file || !work.openError.isEmpty())
+                throw RecoveryError(work.openError);
+            QFile &file = *work.file;
             QByteArray piece(pieceSize, Qt::Uninitialized);
             for (;;) {
                 const qint64 got = file.read(piece.data(), pieceSize);
@@ -538,20 +589,18 @@ bool EditableDataContainer::preserveRecoveryBaseline(const std::function<bool(in
                 put(piece.constData(), got);
             }
         } else {
-            const qint64 size = qint64(buffer.size());
-            for (qint64 done = 0; done < size;) {
-                const qint64 piece = std::min(size - done, pieceSize);
-                put(buffer.data() + done, piece);
+            for (qint64 done = 0; done < work.size;) {
+                const qint64 piece = std::min(work.size - done, pieceSize);
+                put(work.bytes + done, piece);
                 done += piece;
             }
         }
         digest = hash.result();
-        if (!sourceDigestValue.isEmpty() && sourceDigestValue != digest)
+        if (!work.knownDigest.isEmpty() && work.knownDigest != digest)
             throw invalidData();
     };
-    writeRecoveryFileLocked(recoveryBaselinePath, writer, progress);
-    sourceDigestValue = digest;
-    return true;
+    writeRecoveryFileLocked(work.baselinePath, writer, progress);
+    return digest;
 }
 
 bool EditableDataContainer::sourceUnchangedSinceLoad() const
