@@ -625,6 +625,9 @@ public:
     ProgressPlan progressPlan;
     ProgressDialog *progressDialog = nullptr;
     QList<QPointer<QWidget>> disabledWidgets;
+    // Disabling a window clears its focus, and enabling it gives none back: keys typed after a
+    // long operation reached no table and its shortcuts (Ctrl+Z among them) did nothing.
+    QPointer<QWidget> focusBeforeOperation;
     bool jobCompleted = false;
     // Set while a group of commands takes its run back; such a restore must not be cancelled.
     bool rollbackInProgress = false;

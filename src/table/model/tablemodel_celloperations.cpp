@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 void TableModel::initCellOperation(const QString &label, std::vector<int> steps, bool disableCancel,
                                    bool disableWindows)
 {
@@ -31,6 +33,7 @@ void TableModel::initCellOperation(const QString &label, std::vector<int> steps,
     progressDialog->setValue(0);
 
     if (disableWindows) {
+        focusBeforeOperation = QApplication::focusWidget();
         const QWidgetList windows = QApplication::topLevelWidgets();
         for (QWidget *window : windows) {
             if (window == progressDialog || !window->isEnabled())
@@ -70,6 +73,13 @@ void TableModel::closeCellOperation()
         if (widget)
             widget->setEnabled(true);
     }
+    // Only where nothing but the dialog has taken the focus since: a window opened meanwhile
+    // keeps it.
+    const QWidget *now = QApplication::focusWidget();
+    if (const QPointer<QWidget> focused = std::exchange(focusBeforeOperation, nullptr);
+        focused && (!now || (dialog && now->window() == dialog)) && focused->isEnabled()
+        && focused->isVisible())
+        focused->setFocus(Qt::OtherFocusReason);
     tableData.jobGate().releaseInput();
 
     if (dialog)

@@ -1,6 +1,7 @@
 #include "table/model/tablemodel.h"
 #include "ui/progressdialog.h"
 
+#include <QLineEdit>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void closeWithoutOperation();
     void closeAnnouncesStatusBar();
     void shortOperationDisablesWindows();
+    void focusComesBackAfterTheOperation_data();
+    void focusComesBackAfterTheOperation();
     void nestedStartIsIgnored();
     void dialogSettings();
     void disabledCancel();
@@ -191,6 +194,49 @@ void TestTableModelCellOp::closeAnnouncesStatusBar()
     QCOMPARE(status.count(), 0);
     QTRY_COMPARE(status.count(), 1);
     QTRY_VERIFY(dialog.isNull());
+}
+
+void TestTableModelCellOp::focusComesBackAfterTheOperation_data()
+{
+    QTest::addColumn<bool>("dialogShown");
+    QTest::addColumn<bool>("otherWindowFocused");
+    QTest::newRow("over before the dialog shows") << false << false;
+    QTest::newRow("with the dialog shown") << true << false;
+    QTest::newRow("a window focused meanwhile keeps it") << false << true;
+}
+
+// Disabling the window cleared its focus, and enabling it gave none back, so keys typed after
+// a long operation reached no table: its Ctrl+Z did nothing until a click.
+void TestTableModelCellOp::focusComesBackAfterTheOperation()
+{
+    QFETCH(bool, dialogShown);
+    QFETCH(bool, otherWindowFocused);
+    QWidget window;
+    auto *edit = new QLineEdit(&window);
+    new QLineEdit(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+
+    TableModel model(true);
+    model.initCellOperation(QStringLiteral("Working"), {}, false, true);
+    QVERIFY(QApplication::focusWidget() != edit);
+    QLineEdit other;
+    if (dialogShown) {
+        model.progressDialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(model.progressDialog));
+    } else if (otherWindowFocused) {
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        other.setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), &other);
+    }
+    model.closeCellOperation();
+    if (!otherWindowFocused)
+        window.activateWindow();
+    QWidget *expected = otherWindowFocused ? static_cast<QWidget *>(&other) : edit;
+    QTRY_COMPARE(QApplication::focusWidget(), expected);
 }
 
 void TestTableModelCellOp::shortOperationDisablesWindows()
