@@ -1,14 +1,22 @@
 // The option list per keystroke and per paint: 10,000 generated choices of 10 to 60 characters
 // filtered by each prefix of an eight-character prompt, 100,000 file paths as a file prompt
-// offers them, and one paint of 14 visible rows. Every figure on one thread and on all.
+// offers them, and one paint of 14 visible rows; then the launcher's longest GUI-thread stop
+// while a prompt is typed into it over the 100,000 paths, a key every 30 ms, and Enter. Every
+// figure on one thread and on all.
 
 #include "benchsupport.h"
+#include "guistallmeter.h"
+#include "launcher/launcher.h"
 #include "launcher/optionlistmodel.h"
 #include "launcher/optionlistwidget.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -57,7 +65,8 @@ std::vector<OptionData> filePaths(int count)
     return options;
 }
 
-// What the launcher does on the GUI thread for each key: filter, select the first row.
+// Filtering and selecting the first row for each key; a long list ranks off the GUI thread, and
+// its figure is the time until the ranking is shown.
 void timeTyping(const char *name, const std::vector<OptionData> &choices, const QString &typed)
 {
     OptionListWidget list(choices, Settings());
@@ -69,6 +78,8 @@ void timeTyping(const char *name, const std::vector<OptionData> &choices, const 
         QElapsedTimer timer;
         timer.start();
         list.updateOptionList(prompt);
+        list.waitForRanking();
+        list.showReadyRanking();
         const double ms = BenchSupport::milliseconds(timer);
         worst = std::max(worst, ms);
         total += ms;
@@ -97,6 +108,67 @@ void timePaint(const std::vector<OptionData> &choices)
     BenchSupport::timedRuns("  paint of 14 rows", 50, paint);
 }
 
+void runEventsFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void pressKey(QWidget *target, int key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// The window's path: keys typed into a shown launcher, its list catching up between them.
+void timeLauncherTyping(const std::vector<OptionData> &choices, const QString &typed)
+{
+    constexpr int keyGapMs = 30;
+    auto *launcher = new Launcher(Settings());
+    launcher->setOptions(choices);
+    launcher->resize(600, 500);
+    launcher->show();
+    QLineEdit *editor = launcher->promptEditor();
+    editor->setFocus();
+    runEventsFor(50);
+    QString answer;
+    QObject::connect(launcher, &Launcher::launcherResponseSignal,
+                     [&answer](const QString &response) { answer = response; });
+    GuiStallMeter meter;
+    meter.start();
+    QElapsedTimer timer;
+    timer.start();
+    for (const QChar c : typed) {
+        pressKey(editor, Qt::Key_A, QString(c));
+        runEventsFor(keyGapMs);
+    }
+    const double typingMs = meter.stopMs();
+    const double lastKeyMs = BenchSupport::milliseconds(timer);
+    OptionListWidget *list = launcher->optionList();
+    while (list->isRankingPending())
+        runEventsFor(1);
+    const double caughtUpMs = BenchSupport::milliseconds(timer) - lastKeyMs;
+    const int shown = list->visibleRowCount();
+    // Enter right after a last key waits for that key's ranking.
+    meter.start();
+    editor->backspace();
+    timer.restart();
+    pressKey(editor, Qt::Key_Return, QString());
+    const double enterMs = BenchSupport::milliseconds(timer);
+    meter.stopMs();
+    std::printf("launcher typing \"%s\" over %zu choices, a key every %d ms, %d thread(s):\n"
+                "  longest GUI stop while typing %.2f ms; the list caught up %.2f ms after the "
+                "last key, %d shown\n"
+                "  Enter right after a key: %.2f ms, answered %s\n",
+                qPrintable(typed), choices.size(), keyGapMs, ThreadPool::threadCount(), typingMs,
+                caughtUpMs, shown, enterMs, qPrintable(answer));
+    std::fflush(stdout);
+    runEventsFor(10);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -109,6 +181,7 @@ int main(int argc, char **argv)
         timeTyping("generated choices", choices, QStringLiteral("abcdefgh"));
         timeTyping("file paths", paths, QStringLiteral("lowcas"));
         timePaint(choices);
+        timeLauncherTyping(paths, QStringLiteral("lowcsv"));
     }
     return 0;
 }

@@ -145,6 +145,7 @@ void Launcher::setOptions(std::vector<OptionData> newOptions)
     connect(editor, &QLineEdit::textChanged, this, &Launcher::onPromptTextChanged);
     connect(list, &OptionListWidget::itemClickedSignal, this,
             &Launcher::returnOptionResponseString);
+    connect(list, &OptionListWidget::rankingReadySignal, this, &Launcher::onRankingReady);
     // Scrolling the list never takes the focus from the answer line.
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &Launcher::putFocusInPromptEditor);
@@ -425,7 +426,26 @@ void Launcher::onPromptTextChanged(const QString &text)
         list->updateOptionList(text);
         list->blockSignals(blocked);
         reapplyHeight();
+        // The answer to report is the one of the ranking still to come.
+        if (list->isRankingPending())
+            return;
     }
+    reportCurrentSelection();
+}
+
+void Launcher::onRankingReady()
+{
+    const bool blocked = list->blockSignals(true);
+    const bool shown = list->showReadyRanking();
+    list->blockSignals(blocked);
+    if (!shown)
+        return;
+    reapplyHeight();
+    reportCurrentSelection();
+}
+
+void Launcher::reportCurrentSelection()
+{
     if (immediateSelectionFeedback)
         Q_EMIT selectionChangedSignal(getCurrentOptionResponseString());
     else
@@ -493,6 +513,11 @@ bool Launcher::filterEditorKey(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // Enter answers for what was typed, so the newest text's ranking is waited for.
+        if (list && list->isRankingPending()) {
+            list->waitForRanking();
+            onRankingReady();
+        }
         if (choiceRequired && list && list->optionCount() > 0 && list->visibleRowCount() == 0)
             showNoMatch();
         else if (list && list->optionCount() > 0)

@@ -118,6 +118,8 @@ protected:
 
 private:
     bool filterEditorKey(QKeyEvent *event);
+    void onRankingReady();
+    void reportCurrentSelection();
     QLabel *ensureFeedbackLabel();
     void showNoMatch();
     void startDelayedSelectionFeedback(const QString &response);

@@ -1,16 +1,11 @@
 #include "launcher/optionlistmodel.h"
 
-#include "core/threadpool.h"
-#include "core/utilities_fuzzy.h"
 #include "ui/shortcutkeys.h"
 
 #include <algorithm>
 #include <numeric>
 
 namespace {
-
-// Below this many choices one thread filters faster than the pool can be woken.
-constexpr std::size_t smallestScoringBlock = 2048;
 
 QList<KeycapItem> toKeycaps(const QList<ShortcutKeyPart> &parts)
 {
@@ -19,31 +14,6 @@ QList<KeycapItem> toKeycaps(const QList<ShortcutKeyPart> &parts)
     for (const ShortcutKeyPart &part : parts)
         items.append({ part.text, KeycapKind(part.kind) });
     return items;
-}
-
-// Every rotation of the pattern uses each of its characters, so a text that lacks one of them
-// cannot match; most choices of a long list leave here without the matcher's allocations.
-bool holdsEveryCharacter(const QString &pattern, const QString &text)
-{
-    for (const QChar c : pattern) {
-        if (c != u' ' && !text.contains(c, Qt::CaseInsensitive))
-            return false;
-    }
-    return true;
-}
-
-void scoreRow(const QString &prompt, OptionRow &row, QList<int> &positions)
-{
-    row.score = -1;
-    row.matchedPositions.clear();
-    if (!holdsEveryCharacter(prompt, row.option))
-        return;
-    Utilities::fuzzyMatch(prompt, row.option, row.score, positions);
-    if (row.score < 0) {
-        row.score = -1;
-        return;
-    }
-    row.matchedPositions.assign(positions.cbegin(), positions.cend());
 }
 
 } // namespace
@@ -62,6 +32,7 @@ OptionListModel::OptionListModel(const std::vector<OptionData> &options, QObject
     : QAbstractListModel(parent)
 {
     rows.reserve(options.size());
+    texts.reserve(options.size());
     shown.reserve(options.size());
     for (const OptionData &choice : options) {
         const int index = int(rows.size());
@@ -75,6 +46,7 @@ OptionListModel::OptionListModel(const std::vector<OptionData> &options, QObject
                          {},
                          index,
                          -1 });
+        texts.push_back(choice.text);
         shown.push_back(index);
     }
 }
@@ -112,43 +84,35 @@ QString OptionListModel::responseAt(int row) const
     return option->response.isEmpty() ? option->option : option->response;
 }
 
-void OptionListModel::scoreRows(const QString &prompt)
-{
-    const int blocks = ThreadPool::blockCount(rows.size(), smallestScoringBlock);
-    // Each block writes only its own rows, so the result is the one-thread result.
-    ThreadPool::runBlocks(blocks, [this, &prompt, blocks](int block) {
-        const std::size_t n = rows.size();
-        const std::size_t first = n * std::size_t(block) / std::size_t(blocks);
-        const std::size_t last = n * std::size_t(block + 1) / std::size_t(blocks);
-        QList<int> positions;
-        for (std::size_t i = first; i < last; ++i)
-            scoreRow(prompt, rows[i], positions);
-    });
-}
-
 void OptionListModel::filterOptions(const QString &prompt)
 {
+    showRanking(*rankOptions(texts, prompt));
+}
+
+void OptionListModel::showRanking(OptionRanking ranking)
+{
     beginResetModel();
-    shown.clear();
-    if (prompt.isEmpty()) {
-        for (OptionRow &row : rows) {
+    // Only the rows the last prompt showed carry a score or matched positions.
+    if (filtered) {
+        for (const int index : shown) {
+            OptionRow &row = rows[std::size_t(index)];
             row.score = -1;
             row.matchedPositions.clear();
-            shown.push_back(row.sourceIndex);
         }
-        endResetModel();
-        return;
     }
-    scoreRows(prompt);
-    for (const OptionRow &row : rows) {
-        if (row.score >= 0)
+    shown.clear();
+    filtered = !ranking.everyChoice;
+    if (ranking.everyChoice) {
+        for (const OptionRow &row : rows)
             shown.push_back(row.sourceIndex);
+    } else {
+        for (OptionMatch &match : ranking.matches) {
+            OptionRow &row = rows[std::size_t(match.sourceIndex)];
+            row.score = match.score;
+            row.matchedPositions = std::move(match.positions);
+            shown.push_back(match.sourceIndex);
+        }
     }
-    // The candidates are collected in source order, so a stable sort by score alone keeps equal
-    // scores in the order given.
-    std::stable_sort(shown.begin(), shown.end(), [this](int a, int b) {
-        return rows[std::size_t(a)].score > rows[std::size_t(b)].score;
-    });
     endResetModel();
 }
 

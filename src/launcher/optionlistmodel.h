@@ -2,6 +2,7 @@
 
 #include "core/optiondata.h"
 #include "launcher/keycapitem.h"
+#include "launcher/optionranking.h"
 #include "launcher/optionrow.h"
 
 #include <QAbstractListModel>
@@ -35,6 +36,10 @@ public:
     // empty prompt shows every choice in the order given, any other the matching ones by score,
     // equal scores in the order given.
     void filterOptions(const QString &prompt);
+    // Publishes a ranking made elsewhere (rankOptions over optionTexts) as filterOptions does.
+    void showRanking(OptionRanking ranking);
+    // The choices' texts in the order given, as the ranking reads them.
+    const std::vector<QString> &optionTexts() const { return texts; }
     // A leading "(current file)" choice with a description shows the path instead; true when
     // that changed something.
     bool setCurrentFile(const QString &path);
@@ -43,8 +48,9 @@ public:
     const std::vector<int> &visibleRows() const { return shown; }
 
 private:
-    void scoreRows(const QString &prompt);
-
     std::vector<OptionRow> rows;
+    std::vector<QString> texts;
     std::vector<int> shown;
+    // Whether the last prompt was not empty: then the shown rows are the scored ones.
+    bool filtered = false;
 };

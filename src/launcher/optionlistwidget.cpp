@@ -2,6 +2,7 @@
 
 #include "launcher/optionlistdelegate.h"
 #include "launcher/optionlistmodel.h"
+#include "launcher/optionlistranker.h"
 
 #include <QFontMetrics>
 
@@ -60,8 +61,14 @@ OptionListWidget::OptionListWidget(std::vector<OptionData> options, Settings set
                 currentRow = current.isValid() ? current.row() : -1;
                 Q_EMIT selectionChangedSignal(currentOptionResponseString());
             });
+    if (givenCount >= backgroundRankingChoices)
+        ranker = std::make_unique<OptionListRanker>(listModel->optionTexts(), this,
+                                                    [this] { onRankingReady(); });
     selectFirstRow();
 }
+
+// The ranker joins its thread first, while the list it posts to still exists.
+OptionListWidget::~OptionListWidget() = default;
 
 int OptionListWidget::rowHeightForOptions(const std::vector<OptionData> &options) const
 {
@@ -121,10 +128,48 @@ void OptionListWidget::updateOptionList(const QString &prompt)
 {
     if (!listModel)
         return;
+    if (ranker) {
+        ranker->request(prompt);
+        return;
+    }
     listModel->filterOptions(prompt);
+    showCurrentRanking();
+}
+
+void OptionListWidget::showCurrentRanking()
+{
     shownCount = listModel->rowCount();
     selectFirstRow();
     viewport()->update();
+}
+
+bool OptionListWidget::isRankingPending() const
+{
+    return ranker && ranker->isPending();
+}
+
+bool OptionListWidget::showReadyRanking()
+{
+    if (!ranker)
+        return false;
+    std::optional<OptionRanking> ranking = ranker->takeReady();
+    if (!ranking)
+        return false;
+    listModel->showRanking(std::move(*ranking));
+    showCurrentRanking();
+    return true;
+}
+
+void OptionListWidget::waitForRanking()
+{
+    if (ranker)
+        ranker->waitForReady();
+}
+
+void OptionListWidget::onRankingReady()
+{
+    Q_EMIT rankingReadySignal();
+    showReadyRanking();
 }
 
 void OptionListWidget::setCurrentRow(int row)

@@ -6,10 +6,12 @@
 #include <QColor>
 #include <QListView>
 
+#include <memory>
 #include <vector>
 
 class OptionListDelegate;
 class OptionListModel;
+class OptionListRanker;
 
 // The list of choices under a launcher's prompt. The launcher keeps the keyboard focus in its
 // prompt line and drives this list: it passes the typed text on and moves the current row.
@@ -23,6 +25,11 @@ class OptionListWidget : public QListView
 public:
     explicit OptionListWidget(QWidget *parent = nullptr);
     OptionListWidget(std::vector<OptionData> options, Settings settings, QWidget *parent = nullptr);
+    ~OptionListWidget() override;
+
+    // From this many choices on, a prompt change ranks them off the GUI thread: the list keeps
+    // showing the last ranking until the one of the newest prompt is ready.
+    static constexpr int backgroundRankingChoices = 4096;
 
     // Empty when no row is shown.
     QString currentOptionResponseString() const;
@@ -36,6 +43,13 @@ public:
     void moveDown();
     void moveUp();
     void setCurrentFile(const QString &path);
+    // Whether the newest prompt's ranking is not shown yet.
+    bool isRankingPending() const;
+    // Shows the newest prompt's ranking once it is ready, as updateOptionList shows its own;
+    // false when there is nothing newer to show.
+    bool showReadyRanking();
+    // Returns once the newest prompt's ranking is ready to show (at once when none is pending).
+    void waitForRanking();
     // Refreshes only the selected-item colour: the text and highlight colours come from the
     // style sheet's properties.
     void propagateSettings(Settings settings);
@@ -61,10 +75,17 @@ public Q_SLOTS:
 Q_SIGNALS:
     void itemClickedSignal(QString response);
     void selectionChangedSignal(QString response);
+    // The newest prompt's ranking is ready. A receiver may show it at once with
+    // showReadyRanking; otherwise the list shows it itself right after.
+    void rankingReadySignal();
 
 private:
+    void onRankingReady();
+    void showCurrentRanking();
+
     OptionListModel *listModel = nullptr;
     OptionListDelegate *listDelegate = nullptr;
+    std::unique_ptr<OptionListRanker> ranker;
     int givenCount = 0;
     int shownCount = 0;
     int currentRow = 0;

@@ -29,6 +29,28 @@ std::vector<OptionData> fruit()
              { QStringLiteral("Cherry"), {}, QStringLiteral("cherry-key") } };
 }
 
+// Enough choices that a prompt change ranks them off the GUI thread.
+std::vector<OptionData> longList()
+{
+    return numbered(OptionListWidget::backgroundRankingChoices + 500);
+}
+
+// The list shows what a synchronous filter of the same choices shows for prompt.
+void compareWithSynchronousRanking(const OptionListWidget &list,
+                                   const std::vector<OptionData> &options, const QString &prompt)
+{
+    OptionListModel expected(options);
+    expected.filterOptions(prompt);
+    const OptionListModel &shown = *list.optionModel();
+    QCOMPARE(shown.visibleRows(), expected.visibleRows());
+    for (int row = 0; row < int(expected.visibleRows().size()); ++row) {
+        QCOMPARE(shown.rowAt(row)->score, expected.rowAt(row)->score);
+        QCOMPARE(shown.rowAt(row)->matchedPositions, expected.rowAt(row)->matchedPositions);
+    }
+    QCOMPARE(list.visibleRowCount(), int(expected.visibleRows().size()));
+    QCOMPARE(list.currentOptionResponseString(), expected.responseAt(0));
+}
+
 int fontHeight(int points, bool bold = false)
 {
     QFont font(uiFontFamily());
@@ -56,6 +78,9 @@ private Q_SLOTS:
     void clickAnswersResponseOrText();
     void selectedColourPropertyAndSettings();
     void listWithoutChoicesIsInert();
+    void longListEndsWithTheRankingOfTheFinalText_data();
+    void longListEndsWithTheRankingOfTheFinalText();
+    void olderRankingNeverReplacesANewerText();
 
 private:
     std::unique_ptr<QTemporaryDir> runRoot;
@@ -300,6 +325,53 @@ void TestLauncherOptionList::listWithoutChoicesIsInert()
     list->setCurrentFile(QStringLiteral("/a.csv"));
     QCOMPARE(list->currentOptionResponseString(), QString());
     QCOMPARE(selection.count(), 0);
+}
+
+void TestLauncherOptionList::longListEndsWithTheRankingOfTheFinalText_data()
+{
+    QTest::addColumn<QStringList>("prompts");
+    QTest::newRow("typed ahead") << QStringList { "c", "ch", "cho", "ch1", "ch12", "ch123" };
+    // The rotation penalty differs between three- and four-character prompts, so a narrowed
+    // earlier list would rank these wrongly.
+    QTest::newRow("out of order, three to four characters")
+        << QStringList { "e", "ec", "ec2", "ec21" };
+    QTest::newRow("erased to nothing") << QStringList { "4", "42", "4", QString() };
+    QTest::newRow("a text nothing matches") << QStringList { "c", "cz", "czq" };
+    QTest::newRow("spaces only") << QStringList { "1", " " };
+}
+
+void TestLauncherOptionList::longListEndsWithTheRankingOfTheFinalText()
+{
+    QFETCH(QStringList, prompts);
+    const std::vector<OptionData> options = longList();
+    OptionListWidget list(options, Settings());
+    QAbstractItemModelTester tester(list.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy selection(&list, &OptionListWidget::selectionChangedSignal);
+    for (const QString &prompt : prompts)
+        list.updateOptionList(prompt);
+    QVERIFY(list.isRankingPending());
+    QTRY_VERIFY(!list.isRankingPending());
+    compareWithSynchronousRanking(list, options, prompts.last());
+    QVERIFY(!selection.isEmpty());
+    QCOMPARE(selection.last().at(0).toString(), list.currentOptionResponseString());
+}
+
+void TestLauncherOptionList::olderRankingNeverReplacesANewerText()
+{
+    const std::vector<OptionData> options = longList();
+    OptionListWidget list(options, Settings());
+    QSignalSpy resets(list.model(), &QAbstractItemModel::modelReset);
+    // The first text's ranking is done and its call to show it is on its way when the second
+    // text is typed.
+    list.updateOptionList(QStringLiteral("c1"));
+    list.waitForRanking();
+    list.updateOptionList(QStringLiteral("c17"));
+    QTRY_VERIFY(!list.isRankingPending());
+    QCoreApplication::processEvents();
+    QCOMPARE(resets.count(), 1);
+    compareWithSynchronousRanking(list, options, QStringLiteral("c17"));
+    QVERIFY(!list.showReadyRanking());
 }
 
 QTEST_MAIN(TestLauncherOptionList)

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void returnOnAnEmptyFilterAnswersEmpty();
     void returnOnAnEmptyFilterOfChoicesOnlyStaysOpenAndSaysSo();
     void returnWithoutListGivesTextAndState();
+    void returnAfterFastTypingAnswersTheFinalText_data();
+    void returnAfterFastTypingAnswersTheFinalText();
     void leftAndRightCollapseASelection_data();
     void leftAndRightCollapseASelection();
     void arrowsMoveWithinTheShownRows_data();
@@ -137,6 +139,48 @@ void TestLauncherPopup::returnOnAnEmptyFilterAnswersEmpty()
     QTest::keyClick(hosted.editor(), Qt::Key_Return);
     QCOMPARE(responses.count(), 1);
     QCOMPARE(responses.at(0).at(0).toString(), QString());
+    QTRY_VERIFY(!hosted.launcher);
+}
+
+void TestLauncherPopup::returnAfterFastTypingAnswersTheFinalText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("choiceRequired");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("best match of the whole text") << "ch4097" << false << "r4097";
+    QTest::newRow("out of order") << "4179ch" << false << "r4179";
+    QTest::newRow("no match answers empty") << "chz" << false << QString();
+    QTest::newRow("no match of choices only stays open") << "chz" << true << QString();
+}
+
+void TestLauncherPopup::returnAfterFastTypingAnswersTheFinalText()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, choiceRequired);
+    QFETCH(QString, answer);
+    const std::vector<OptionData> options
+        = numberedOptions(OptionListWidget::backgroundRankingChoices + 500);
+    HostedLauncher hosted(options);
+    QVERIFY(hosted.shown());
+    hosted.launcher->setChoiceRequired(choiceRequired);
+    QSignalSpy responses(hosted.launcher.data(), &Launcher::launcherResponseSignal);
+    QSignalSpy selections(hosted.launcher.data(), &Launcher::selectionChangedSignal);
+    hosted.launcher->setUseImmediateSelectionFeedback();
+    QTest::keyClicks(hosted.editor(), typed);
+    QTest::keyClick(hosted.editor(), Qt::Key_Return);
+    QCOMPARE(hosted.editor()->text(), typed);
+    if (choiceRequired) {
+        QCOMPARE(responses.count(), 0);
+        QVERIFY(hosted.launcher && hosted.launcher->isVisible());
+        QCOMPARE(hosted.launcher->feedbackLabel()->text(),
+                 QStringLiteral("No choice matches \"%1\".").arg(typed));
+        return;
+    }
+    QCOMPARE(responses.count(), 1);
+    QCOMPARE(responses.at(0).at(0).toString(), answer);
+    // The highlight reported last was the answer's, never an earlier text's.
+    QVERIFY(!selections.isEmpty());
+    QCOMPARE(selections.last().at(0).toString(), answer);
     QTRY_VERIFY(!hosted.launcher);
 }
 
