@@ -14,10 +14,10 @@ int userToRaw(int user, int offset)
     return int(std::clamp<qint64>(qint64(user) - offset, INT_MIN + 1, INT_MAX));
 }
 
-void rawToVisible(const TableData &data, Range &range)
+void rawToVisible(const TableData &data, Range &range, bool nearestStart = false)
 {
-    range.startRow = data.getVisibleRowIndex(range.startRow, false);
-    range.startCol = data.getVisibleColIndex(range.startCol, false);
+    range.startRow = data.getVisibleRowIndex(range.startRow, nearestStart);
+    range.startCol = data.getVisibleColIndex(range.startCol, nearestStart);
     if (range.endRow != INT_MAX)
         range.endRow = data.getVisibleRowIndex(range.endRow, true);
     if (range.endCol != INT_MAX)
@@ -50,13 +50,7 @@ Range TableModel::getVisibleRange(Range range) const
 
 Range TableModel::getVisibleRangeNearest(Range range, bool nearestStart) const
 {
-    range.startRow = tableData.getVisibleRowIndex(range.startRow, nearestStart);
-    range.startCol = tableData.getVisibleColIndex(range.startCol, nearestStart);
-    if (range.endRow != INT_MAX)
-        range.endRow = tableData.getVisibleRowIndex(range.endRow, true);
-    if (range.endCol != INT_MAX)
-        range.endCol = tableData.getVisibleColIndex(range.endCol, true);
-    range.indexType = 1;
+    rawToVisible(tableData, range, nearestStart);
     return range;
 }
 
