@@ -105,11 +105,13 @@ public:
         return ok && result;
     }
 
-    // Columns first to last, data rows only, with the first of them the main cell.
+    // Columns first to last, the rows under the header line down to the last data row (not
+    // the buffer row past it, which would grow the table), with the first of them the main
+    // cell.
     void selectColumns(int first, int last)
     {
         TableModel *table = model();
-        const int lastRow = table->getDataRowCount();
+        const int lastRow = table->getDataRowCount() - 1;
         table->setMainRangeAndSelection(Range(1, first, 1), { Range(1, first, lastRow, last, 1) },
                                         false);
     }

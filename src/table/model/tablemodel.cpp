@@ -655,6 +655,8 @@ void TableModel::enforceTableSize()
         suppressLayoutSignals = true;
         const bool rowsChange = rows != displayRowCount;
         const bool colsChange = cols != displayColCount;
+        const int displayRowsBefore = displayRowCount;
+        const int displayColsBefore = displayColCount;
         if (rows > displayRowCount)
             insertRows(displayRowCount, rows - displayRowCount);
         else if (rows < displayRowCount)
@@ -664,9 +666,12 @@ void TableModel::enforceTableSize()
         else if (cols < displayColCount)
             removeColumns(cols, displayColCount - cols);
         suppressLayoutSignals = oldSuppressed;
-        // A load's rows go to views that hold none, each told of every one: a layout notice
-        // would only make each header walk all its sections again.
-        if (!rowGrowthLimited)
+        // Lines added at the end move no line the views hold, and the insert notices tell
+        // them all there is: a layout notice would only make each header walk all its
+        // sections again, millions of them for an edit that reached the buffer row. A load's
+        // rows come this way too.
+        const bool onlyAppended = rows >= displayRowsBefore && cols >= displayColsBefore;
+        if (!onlyAppended && !rowGrowthLimited)
             announceLayoutChange(rowsChange == colsChange ? NoLayoutChangeHint
                                      : rowsChange         ? VerticalSortHint
                                                           : HorizontalSortHint);

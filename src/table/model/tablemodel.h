@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -310,7 +311,10 @@ public:
     // Cuts the range to the cells the table holds (the empty rows and columns drawn past the
     // data are none of them); false when none is left.
     bool clipToTableCells(Range &range) const;
-    qint64 getCellCount(const RangeVector &ranges) const;
+    // Stops counting once enough is reached: a caller asking whether an edit is large need
+    // not walk a million ranges on the window's thread.
+    qint64 getCellCount(const RangeVector &ranges,
+                        qint64 enough = std::numeric_limits<qint64>::max()) const;
     QRegion getRangeRegion(const Range &range) const;
     qint64 getRegionCellCount(const RangeVector &ranges) const;
     void getCellsColumnWise(std::vector<RangeVector> &out, RangeVector &ranges, bool withValue,

@@ -14,19 +14,25 @@ int userToRaw(int user, int offset)
     return int(std::clamp<qint64>(qint64(user) - offset, INT_MIN + 1, INT_MAX));
 }
 
+void rawToVisible(const TableData &data, Range &range, bool nearestStart = false)
+{
+    range.startRow = data.getVisibleRowIndex(range.startRow, nearestStart);
+    range.startCol = data.getVisibleColIndex(range.startCol, nearestStart);
+    if (range.endRow != INT_MAX)
+        range.endRow = data.getVisibleRowIndex(range.endRow, true);
+    if (range.endCol != INT_MAX)
+        range.endCol = data.getVisibleColIndex(range.endCol, true);
+    range.indexType = 1;
+}
+
 } // namespace
 
 Range TableModel::getVisibleRange(Range range) const
 {
     switch (range.indexType) {
     case 0:
-        range.startRow = tableData.getVisibleRowIndex(range.startRow, false);
-        range.startCol = tableData.getVisibleColIndex(range.startCol, false);
-        if (range.endRow != INT_MAX)
-            range.endRow = tableData.getVisibleRowIndex(range.endRow, true);
-        if (range.endCol != INT_MAX)
-            range.endCol = tableData.getVisibleColIndex(range.endCol, true);
-        break;
+        rawToVisible(tableData, range);
+        return range;
     case 1:
         return range;
     case 2:
@@ -44,13 +50,7 @@ Range TableModel::getVisibleRange(Range range) const
 
 Range TableModel::getVisibleRangeNearest(Range range, bool nearestStart) const
 {
-    range.startRow = tableData.getVisibleRowIndex(range.startRow, nearestStart);
-    range.startCol = tableData.getVisibleColIndex(range.startCol, nearestStart);
-    if (range.endRow != INT_MAX)
-        range.endRow = tableData.getVisibleRowIndex(range.endRow, true);
-    if (range.endCol != INT_MAX)
-        range.endCol = tableData.getVisibleColIndex(range.endCol, true);
-    range.indexType = 1;
+    rawToVisible(tableData, range, nearestStart);
     return range;
 }
 
@@ -116,8 +116,15 @@ FoundCell TableModel::getUserCellFromRaw(FoundCell cell) const
 
 void TableModel::getVisibleRanges(RangeVector &ranges) const
 {
-    for (Range &range : ranges)
-        range = getVisibleRange(std::move(range));
+    for (Range &range : ranges) {
+        // In place where it can be: by value, each conversion moves every list the range
+        // holds twice, which over the million ranges of a replacement cost the window more
+        // than the conversion itself.
+        if (range.indexType == 0)
+            rawToVisible(tableData, range);
+        else if (range.indexType != 1)
+            range = getVisibleRange(std::move(range));
+    }
 }
 
 void TableModel::getRawRanges(RangeVector &ranges) const

@@ -18,6 +18,30 @@ int fromUser(int number, int offset)
     return int(std::clamp<qint64>(qint64(number) - offset, INT_MIN + 1, INT_MAX));
 }
 
+// Indexes collected once each: the million cells of a replacement in a few columns were
+// otherwise converted and sorted a million times over on the window's thread. Indexes past
+// the limit are kept as they come, for the caller's sort to merge.
+class DistinctIndexes
+{
+public:
+    DistinctIndexes(int axisCount, std::size_t rangeCount)
+        : seen(std::size_t(std::clamp<qint64>(axisCount, 0, qint64(rangeCount) * 4 + 64)))
+    { }
+    void add(int index)
+    {
+        if (index >= 0 && std::size_t(index) < seen.size()) {
+            if (seen[std::size_t(index)])
+                return;
+            seen[std::size_t(index)] = true;
+        }
+        indexes.push_back(index);
+    }
+    std::vector<int> indexes;
+
+private:
+    std::vector<bool> seen;
+};
+
 } // namespace
 
 std::vector<int> TableModel::convertColIndexes(const std::vector<int> &indexes, int toKind,
@@ -76,18 +100,19 @@ std::vector<int> TableModel::getUserRows(const std::vector<int> &rawRows) const
 
 std::vector<int> TableModel::getColsInRanges(const RangeVector &ranges, int toKind) const
 {
-    std::vector<int> cols;
+    DistinctIndexes distinct(std::max(displayColCount, getDataColCount()), ranges.size());
     for (const Range &range : ranges) {
         if (range.type == RangeType::Cell || range.type == RangeType::Column) {
-            cols.push_back(range.startCol);
+            distinct.add(range.startCol);
         } else if (range.type == RangeType::Row || range.type == RangeType::Block) {
             int bound = range.indexType == 1 ? getVisibleColCount() : getDataColCount();
             if (range.endCol != INT_MAX)
                 bound = std::min(bound, range.endCol + 1);
             for (int c = std::max(range.startCol, 0); c < bound; ++c)
-                cols.push_back(c);
+                distinct.add(c);
         }
     }
+    std::vector<int> cols = std::move(distinct.indexes);
     if (!ranges.empty())
         cols = convertColIndexes(cols, toKind, ranges.front().indexType);
     std::sort(cols.begin(), cols.end());
@@ -97,18 +122,19 @@ std::vector<int> TableModel::getColsInRanges(const RangeVector &ranges, int toKi
 
 std::vector<int> TableModel::getRowsInRanges(const RangeVector &ranges, int toKind) const
 {
-    std::vector<int> rows;
+    DistinctIndexes distinct(std::max(displayRowCount, getDataRowCount()), ranges.size());
     for (const Range &range : ranges) {
         if (range.type == RangeType::Cell || range.type == RangeType::Row) {
-            rows.push_back(range.startRow);
+            distinct.add(range.startRow);
         } else if (range.type == RangeType::Column || range.type == RangeType::Block) {
             int bound = range.indexType == 1 ? getVisibleRowCount() : getDataRowCount();
             if (range.endRow != INT_MAX)
                 bound = std::min(bound, range.endRow + 1);
             for (int r = std::max(range.startRow, 0); r < bound; ++r)
-                rows.push_back(r);
+                distinct.add(r);
         }
     }
+    std::vector<int> rows = std::move(distinct.indexes);
     if (!ranges.empty())
         rows = convertRowIndexes(rows, toKind, ranges.front().indexType);
     std::sort(rows.begin(), rows.end());

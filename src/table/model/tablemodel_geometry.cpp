@@ -161,10 +161,12 @@ bool TableModel::clipToTableCells(Range &range) const
     return true;
 }
 
-qint64 TableModel::getCellCount(const RangeVector &ranges) const
+qint64 TableModel::getCellCount(const RangeVector &ranges, qint64 enough) const
 {
     qint64 total = 0;
     for (const Range &range : ranges) {
+        if (total >= enough)
+            break;
         const QRect rect = getRangeRect(range);
         if (!rect.isNull())
             total += qint64(rect.width()) * rect.height();

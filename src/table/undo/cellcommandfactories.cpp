@@ -15,7 +15,7 @@ constexpr qint64 largeCellCount = 1000;
 
 bool isLargeCellOperation(const TableModel *model, const RangeVector &ranges)
 {
-    return model->getCellCount(ranges) >= largeCellCount;
+    return model->getCellCount(ranges, largeCellCount) >= largeCellCount;
 }
 
 TableUndoCommand *makeSplitCellsHorizontallyByIndexesCommand(TableModel *model, RangeVector ranges,

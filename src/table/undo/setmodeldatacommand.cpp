@@ -178,7 +178,7 @@ bool SetModelDataCommand::writesOnWorker() const
 {
     // Written here, an edit this large would stop the window for longer than a user waits
     // for a repaint; on the worker the window keeps painting and Cancel stays live.
-    return model->getCellCount(ranges) >= workerFromCells;
+    return model->getCellCount(ranges, workerFromCells) >= workerFromCells;
 }
 
 void SetModelDataCommand::writeValues(const RangeVector &list, const RangeValueStore &store,

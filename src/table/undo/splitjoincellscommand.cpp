@@ -24,7 +24,8 @@ const std::vector<int> undoSteps { 20, 95, 99 };
 // the worker the window keeps painting.
 bool writesOnWorker(const TableModel *model, const RangeVector &values)
 {
-    return model->getCellCount(values) >= SetModelDataCommand::workerFromCells;
+    return model->getCellCount(values, SetModelDataCommand::workerFromCells)
+        >= SetModelDataCommand::workerFromCells;
 }
 
 constexpr qint64 cellsPerReport = 256;

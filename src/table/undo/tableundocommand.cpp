@@ -204,10 +204,7 @@ void TableUndoCommand::makeRangesVisible(RangeVector &list) const
 {
     if (!model)
         return;
-    for (Range &range : list) {
-        if (range.indexType != 1)
-            range = model->getVisibleRange(std::move(range));
-    }
+    model->getVisibleRanges(list);
 }
 
 void TableUndoCommand::removeAddedRowsAndCols()

@@ -98,6 +98,7 @@ private Q_SLOTS:
     void progressRelayIsOneConnection_data();
     void progressRelayIsOneConnection();
     void insertAndRemoveBlocks();
+    void growthAtTheEndAnnouncesOnlyTheNewLines();
     void insertColumnsDisplayOnlyKeepsFlag_data();
     void insertColumnsDisplayOnlyKeepsFlag();
     void duplicateToHiddenTargetsNotifiesNothing();
@@ -555,6 +556,46 @@ void TestTableModelStructure::insertAndRemoveBlocks()
     QVERIFY(grid.model.removeBlocks({}, false));
 }
 
+void TestTableModelStructure::growthAtTheEndAnnouncesOnlyTheNewLines()
+{
+    // An edit whose selection reaches the buffer row or column grows the display by the
+    // buffer; a shrink back still tells views to re-lay out what they hold.
+    GridModel grid(4, 3);
+    grid.model.setNumBufferRows(1);
+    grid.model.setNumBufferCols(1);
+    grid.model.enforceTableSize();
+    QCOMPARE(grid.model.rowCount(), 5);
+    QCOMPARE(grid.model.columnCount(), 4);
+    QSignalSpy layout(&grid.model, &QAbstractItemModel::layoutChanged);
+    QSignalSpy rowsInserted(&grid.model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy colsInserted(&grid.model, &QAbstractItemModel::columnsInserted);
+    QSignalSpy rowsRemoved(&grid.model, &QAbstractItemModel::rowsRemoved);
+
+    grid.model.setSelection({ Range(1, 1, 4, 1, 1) }, true, false);
+    grid.model.enforceTableSize();
+    QCOMPARE(grid.model.rowCount(), 6);
+    QCOMPARE(grid.model.columnCount(), 4);
+    QCOMPARE(rowsInserted.count(), 1);
+    QCOMPARE(rowsInserted.at(0).at(1).toInt(), 5);
+    QCOMPARE(rowsInserted.at(0).at(2).toInt(), 5);
+
+    grid.model.setSelection({ Range(4, 0, 4, 3, 1) }, true, false);
+    grid.model.enforceTableSize();
+    QCOMPARE(grid.model.rowCount(), 6);
+    QCOMPARE(grid.model.columnCount(), 5);
+    QCOMPARE(colsInserted.count(), 1);
+    QCOMPARE(layout.count(), 0);
+    QCOMPARE(grid.model.getDataRowCount(), 4);
+    QCOMPARE(grid.model.getDataColCount(), 3);
+
+    grid.model.setSelection({ Range(0, 0, 1) }, true, false);
+    grid.model.enforceTableSize();
+    QCOMPARE(grid.model.rowCount(), 5);
+    QCOMPARE(grid.model.columnCount(), 4);
+    QCOMPARE(rowsRemoved.count(), 1);
+    QCOMPARE(layout.count(), 1);
+}
+
 void TestTableModelStructure::insertColumnsDisplayOnlyKeepsFlag_data()
 {
     QTest::addColumn<bool>("flagBefore");
@@ -760,6 +801,10 @@ void TestTableModelStructure::colsInRanges_data()
         << std::vector<int> { 2, 4 };
     QTest::newRow("cells repeat once")
         << RangeVector { Range(0, 1, 1), Range(2, 1, 1) } << 1 << std::vector<int> { 1 };
+    QTest::newRow("cells past either end of the table repeat once too")
+        << RangeVector { Range(0, 9, 1), Range(1, 3, 1), Range(2, 9, 1), Range(0, -1, 1),
+                         Range(3, 3, 1), Range(1, -1, 1) }
+        << 1 << std::vector<int> { -1, 3, 9 };
     QTest::newRow("an empty list") << RangeVector {} << 1 << std::vector<int>();
     QTest::newRow("None adds nothing")
         << RangeVector { Range(RangeType::None, 1) } << 1 << std::vector<int>();
