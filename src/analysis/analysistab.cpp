@@ -128,6 +128,12 @@ void AnalysisTab::setResultFonts(AnalysisTableView *view, AnalysisTableModel *mo
     model->font = scaledFont(view->font(), 10.0f);
 }
 
+bool AnalysisTab::event(QEvent *event)
+{
+    ThreadHandoff::receive(event);
+    return QWidget::event(event);
+}
+
 void AnalysisTab::startWorker(Worker *worker)
 {
     connect(worker, &Worker::updateProgressSignal, this, &AnalysisTab::updateProgress);

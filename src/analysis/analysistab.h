@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/analysisworkerthread.h"
+#include "core/threadhandoff.h"
 
 #include <QEventLoop>
 #include <QGroupBox>
@@ -34,6 +35,8 @@ public Q_SLOTS:
     void onProgressUpdateCanceled();
 
 protected:
+    // The workers' results arrive here; see ThreadHandoff.
+    bool event(QEvent *event) override;
     explicit AnalysisTab(QWidget *parent);
 
     static QFont scaledFont(const QFont &base, float points);
@@ -93,8 +96,9 @@ protected:
     W *startJobWorker(Request request, Compute compute, Finished finished, OnFinished onFinished)
     {
         W *made = new W(jobs.cancelFlag(), jobs.cancelMutex());
-        connect(static_cast<Tab *>(this), request, made, compute);
-        connect(made, finished, static_cast<Tab *>(this), onFinished);
+        // Both ways cross threads with a copy of the request or the results.
+        ThreadHandoff::connectQueued(static_cast<Tab *>(this), request, made, compute);
+        ThreadHandoff::connectQueued(made, finished, static_cast<Tab *>(this), onFinished);
         startWorker(made);
         return made;
     }
