@@ -55,8 +55,7 @@ int main(int argc, char *argv[])
              .threads(threads)
              .read(QApplication::arguments().mid(1)))
         return 2;
-    ThreadPool::setThreadLimit(threads);
-    std::printf("threads %d\n", ThreadPool::threadCount());
+    BenchSupport::limitThreads(threads);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("analysis.csv"));
     if (!dir.isValid() || !writeTwice(path, mebibytes << 20)) {

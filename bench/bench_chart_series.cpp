@@ -2,12 +2,16 @@
 // plot of 2,000,000 rows by three numeric columns (X and two Y series) and a bar chart of
 // 2,000,000 rows whose X column holds 40 category names, each request timed on every core
 // and on one thread. The table is read through the model's range fill, as the chart tab does.
+// Then the chart tab's Add Selected Columns over the scatter table's three columns, which reads
+// each whole column to sort numeric from text ones: its time and the GUI thread's longest stop.
 // Usage: zbrx_bench_chart_series [--rows N] [--repeats N]
 
 #include "benchsupport.h"
+#include "charts/chartwidget.h"
 #include "charts/chartwidgetworker.h"
 #include "charts/tablemodelchartsource.h"
 #include "core/threadpool.h"
+#include "guistallmeter.h"
 #include "table/model/tablemodel.h"
 
 #include <QApplication>
@@ -76,6 +80,23 @@ double timeRequest(const ChartDataComputationRequest &request, int repeats)
     return best;
 }
 
+// Adds the table's first three columns to an empty chart tab, as the button does.
+void timeAddSelectedColumns(TableModel &model)
+{
+    model.setMainRangeAndSelection(Range(1, 0, 1), { Range(1, 0, 1, 2, 1) }, false);
+    ChartWidget tab(&model, Settings());
+    GuiStallMeter meter;
+    meter.start();
+    QElapsedTimer timer;
+    timer.start();
+    tab.onAddSelectedColumnButtonClicked();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    const double stop = meter.stopMs();
+    std::printf("Add Selected Columns, 3 columns: %.0f ms, longest GUI-thread stop %.0f ms "
+                "(%zu numeric)\n",
+                ms, stop, tab.numericColumnList().size());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -117,6 +138,8 @@ int main(int argc, char *argv[])
                 return 1;
             }
             std::printf(", %.0f ms a request\n", ms);
+            if (!bar)
+                timeAddSelectedColumns(model);
         }
         ThreadPool::setThreadLimit(0);
     }

@@ -8,6 +8,7 @@
 #include "columntools/columnpickerwidget.h"
 #include "columntools/comparecolumnswindow.h"
 #include "csvgenerator.h"
+#include "guistallmeter.h"
 #include "mainwindow/mainwindow.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
@@ -95,15 +96,21 @@ int main(int argc, char *argv[])
     if (!a || !b)
         return 1;
     // From the request on the GUI thread through the worker to the lists on display.
+    // The sources' columns are read on the GUI thread, where the tables live: its longest stop.
+    GuiStallMeter meter;
+    meter.start();
     BenchSupport::timedStep("first comparison (request to shown result)", [&] {
         compare->picker(true)->columns()->selectRow(0);
         compare->picker(false)->columns()->selectRow(0);
         waitForComparison(compare);
     }, runPeak);
+    std::printf("  longest GUI-thread stop %.0f ms\n", meter.stopMs());
+    meter.start();
     BenchSupport::timedStep("comparison again (request to shown result)", [&] {
         compare->refreshSourcesAndCompare();
         waitForComparison(compare);
     }, runPeak);
+    std::printf("  longest GUI-thread stop %.0f ms\n", meter.stopMs());
     std::printf("a only %lld, in both %lld, b only %lld\n",
                 qlonglong(compare->shownResult().aOnly.size()),
                 qlonglong(compare->shownResult().inBoth.size()),

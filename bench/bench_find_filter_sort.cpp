@@ -19,6 +19,7 @@
 
 #include "benchsupport.h"
 #include "core/threadpool.h"
+#include "core/utilities_fileparams.h"
 #include "table/document/tabledata.h"
 #include "table/model/tablemodel.h"
 #include "table/model/tablemodelworker.h"
@@ -104,10 +105,8 @@ int main(int argc, char *argv[])
     const qsizetype modeAt = args.indexOf(QStringLiteral("--mode"));
     if (modeAt >= 0) {
         const QString name = modeAt + 1 < args.size() ? args[modeAt + 1] : QString();
-        mode = name == QLatin1String("stream")  ? STREAM_EDIT
-            : name == QLatin1String("readonly") ? READ_ONLY
-            : name == QLatin1String("edit")     ? EDIT
-                                                : NO_FILE_HANDLING_MODE;
+        if (!Utilities::commandLineFileHandlingMode(name, mode))
+            mode = NO_FILE_HANDLING_MODE;
         modeName = mode == STREAM_EDIT ? "Stream Edit" : mode == READ_ONLY ? "Read-Only" : "Edit";
         args.remove(modeAt, std::min<qsizetype>(2, args.size() - modeAt));
     }

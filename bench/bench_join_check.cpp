@@ -65,8 +65,7 @@ void selectFirstColumn(TableView *view)
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir runRoot;
-    qputenv("ZBRX_RUN_ROOT", runRoot.path().toUtf8());
+    const BenchSupport::RunRoot runRoot;
     QApplication app(argc, argv);
     qint64 rows = 10000000;
     if (!BenchSupport::startWithRowsAndThreads(QApplication::arguments().mid(1), 50000000,
@@ -79,10 +78,8 @@ int main(int argc, char *argv[])
     if (!writeTable(first, rows, 0) || !writeTable(last, rows, rows - 1))
         return 1;
 
-    MainWindow window { Settings(), CommandTable(), ExtensionDataVec(), MainWindowConfig() };
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.resize(1200, 800);
-    window.show();
+    WindowBench::ShownWindow opened(1200, 800);
+    MainWindow &window = opened.window;
     for (const QString &path : { first, last }) {
         if (!window.openFiles({ path })) {
             std::fprintf(stderr, "%s did not open\n", qPrintable(path));

@@ -125,7 +125,8 @@ std::vector<KeptPart> keptParts(const EditableDataContainer &c)
         + vectorBytes(c.addedRowsAddedColsCellCounts)
         + vectorBytes(c.addedRowsAddedColsCellByteSums);
     return { { "file bytes", vectorBytes(c.buffer) },
-             { "cell offsets, reserved", vectorBytes(c.cellOffsets.offsets) },
+             { c.cellOffsets.packed ? "cell offsets, packed, reserved" : "cell offsets, reserved",
+               vectorBytes(c.cellOffsets.offsets) },
              { "  of which filled", double(c.cellOffsets.offsets.size()) * sizeof(quint32) },
              { "row firsts (one per row)", vectorBytes(c.cellOffsets.rowFirsts) },
              { "block bases and firsts (every 1024th row)",

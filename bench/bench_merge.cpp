@@ -192,8 +192,7 @@ int main(int argc, char **argv)
                 BenchSupport::mib(double(QFileInfo(b).size())));
 
     for (const int limit : { 0, 1 }) {
-        ThreadPool::setThreadLimit(limit);
-        std::printf("threads %d\n", ThreadPool::threadCount());
+        BenchSupport::limitThreads(limit);
         qunsetenv("ZELBRIX_MERGE_SPILL_THRESHOLD_MB");
         const Timed unite = timedMerge(configFor(a, b, 0));
         std::printf("  union, in memory:        %7.3f s  (%lld rows x %d columns)\n", unite.total,

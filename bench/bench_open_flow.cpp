@@ -7,6 +7,7 @@
 // one-thread figures)
 
 #include "benchsupport.h"
+#include "windowbench.h"
 #include "core/utilities_detection.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/platformmemory.h"
@@ -53,8 +54,7 @@ bool waitForLoad(TableView *view)
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir runRoot;
-    qputenv("ZBRX_RUN_ROOT", runRoot.path().toUtf8());
+    const BenchSupport::RunRoot runRoot;
     QApplication app(argc, argv);
     qint64 unusedRows = 1;
     if (!BenchSupport::startWithRowsAndThreads(QApplication::arguments().mid(1), 1,
@@ -68,10 +68,8 @@ int main(int argc, char *argv[])
         const qint64 rows = rowsFor(dir, qint64(mebibytes) << 20);
         if (rows <= 0 || !ViewBenchTable::writeTable(path, rows, columns, 11))
             return 1;
-        MainWindow window { Settings(), CommandTable(), ExtensionDataVec(), MainWindowConfig() };
-        window.setAttribute(Qt::WA_DeleteOnClose, false);
-        window.resize(1280, 800);
-        window.show();
+        WindowBench::ShownWindow opened;
+        MainWindow &window = opened.window;
 
         QElapsedTimer checks;
         checks.start();

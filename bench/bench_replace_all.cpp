@@ -56,8 +56,7 @@ bool writeTable(const QString &path, qint64 rows, int table)
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir runRoot;
-    qputenv("ZBRX_RUN_ROOT", runRoot.path().toUtf8());
+    const BenchSupport::RunRoot runRoot;
     QApplication app(argc, argv);
     qint64 rows = defaultRows;
     if (!BenchSupport::startWithRowsAndThreads(QApplication::arguments().mid(1), 100000000,
@@ -71,10 +70,8 @@ int main(int argc, char *argv[])
         if (!writeTable(paths.last(), rows, t))
             return 1;
     }
-    MainWindow window { Settings(), CommandTable(), ExtensionDataVec(), MainWindowConfig() };
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.resize(1280, 800);
-    window.show();
+    WindowBench::ShownWindow opened;
+    MainWindow &window = opened.window;
     if (!window.openFiles(paths) || !WindowBench::waitForLoads(window, rows, size_t(tables))) {
         std::fprintf(stderr, "the tables did not load\n");
         return 1;

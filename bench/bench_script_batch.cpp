@@ -80,8 +80,7 @@ QJsonArray structuralRecords()
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir runRoot;
-    qputenv("ZBRX_RUN_ROOT", runRoot.path().toUtf8());
+    const BenchSupport::RunRoot runRoot;
     QApplication app(argc, argv);
     qint64 rows = 200000;
     if (!BenchSupport::startWithRowsAndThreads(QApplication::arguments().mid(1), 10000000,
@@ -93,10 +92,8 @@ int main(int argc, char *argv[])
     const QString structuralPath = dir.filePath(QStringLiteral("structure.csv"));
     if (!writeTable(cellsPath, rows) || !writeTable(structuralPath, structuralRows))
         return 1;
-    MainWindow window { Settings(), CommandTable(), ExtensionDataVec(), MainWindowConfig() };
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.resize(1280, 800);
-    window.show();
+    WindowBench::ShownWindow opened;
+    MainWindow &window = opened.window;
     if (!window.openFiles({ cellsPath, structuralPath })
         || !WindowBench::waitForLoads(window, structuralRows, 2)) {
         std::fprintf(stderr, "the tables did not load\n");

@@ -55,8 +55,7 @@ bool writeTable(const QString &path, int side)
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir runRoot;
-    qputenv("ZBRX_RUN_ROOT", runRoot.path().toUtf8());
+    const BenchSupport::RunRoot runRoot;
     QApplication app(argc, argv);
     int side = 1000;
     int threads = 0;
@@ -65,8 +64,7 @@ int main(int argc, char *argv[])
              .threads(threads)
              .read(QApplication::arguments().mid(1)))
         return 2;
-    ThreadPool::setThreadLimit(threads);
-    std::printf("threads %d\n", ThreadPool::threadCount());
+    BenchSupport::limitThreads(threads);
 
     std::vector<std::pair<int, int>> order;
     order.reserve(std::size_t(side) * std::size_t(side));
@@ -123,10 +121,8 @@ int main(int argc, char *argv[])
     const QString path = dir.filePath(QStringLiteral("block.csv"));
     if (!writeTable(path, side))
         return 1;
-    MainWindow window { Settings(), CommandTable(), ExtensionDataVec(), MainWindowConfig() };
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.resize(1280, 800);
-    window.show();
+    WindowBench::ShownWindow opened;
+    MainWindow &window = opened.window;
     if (!window.openFiles({ path }) || !WindowBench::waitForLoads(window, side, 1)) {
         std::fprintf(stderr, "the table did not load\n");
         return 1;

@@ -49,8 +49,7 @@ void printSize(const QString &reply)
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir runRoot;
-    qputenv("ZBRX_RUN_ROOT", runRoot.path().toUtf8());
+    const BenchSupport::RunRoot runRoot;
     QApplication app(argc, argv);
     qint64 rows = 2000000;
     if (!BenchSupport::startWithRowsAndThreads(QApplication::arguments().mid(1), 20000000,
@@ -75,10 +74,8 @@ int main(int argc, char *argv[])
     std::printf("table %.1f MiB, %lld rows x %d columns\n",
                 BenchSupport::mib(double(QFileInfo(path).size())), qlonglong(rows), columns);
 
-    MainWindow window { Settings(), CommandTable(), ExtensionDataVec(), MainWindowConfig() };
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.resize(1280, 800);
-    window.show();
+    WindowBench::ShownWindow opened;
+    MainWindow &window = opened.window;
     TableView *view = nullptr;
     BenchSupport::timedStep(
         "open",

@@ -71,8 +71,7 @@ std::unique_ptr<TableView> openView(const QString &path)
 // the Stream Edit storage it writes from, then the recovered file itself.
 bool restoreAndWrite(const RecoveryRecord &record, const QString &target, int threads)
 {
-    ThreadPool::setThreadLimit(threads);
-    std::printf("threads %d\n", ThreadPool::threadCount());
+    BenchSupport::limitThreads(threads);
     try {
         QElapsedTimer timer;
         timer.start();
@@ -172,8 +171,7 @@ int main(int argc, char *argv[])
             std::unique_ptr<TableView> view = openView(source);
             // The table forgets its file and so becomes a document without one.
             view->tableModel()->setFilePath(QString());
-            ThreadPool::setThreadLimit(threads);
-            std::printf("threads %d\n", ThreadPool::threadCount());
+            BenchSupport::limitThreads(threads);
             QElapsedTimer timer;
             timer.start();
             QString error;

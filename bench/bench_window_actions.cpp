@@ -3,9 +3,10 @@
 // GUI thread meanwhile, seen by a precise 5 ms timer. A stop is time the window served no
 // event at all; a progress dialog with Cancel serves events and is no stop.
 // Two generated tables: a wide one of about --mib MiB (10 columns, 1 GiB by default) for the
-// column edit, its undo and redo, the header sort and the analysis tabs, and one of --rows rows
-// by 5 columns (1,000,000 by default) for the structural edits and the hidden range; then the
-// window is closed with both.
+// command launcher, the column edit, its undo and redo, the header sort and the analysis tabs,
+// and one of --rows rows by 5 columns (1,000,000 by default) for the structural edits, the
+// hidden range and the SQL queries (the wide table closed first, each cancelled one stopped in
+// the table's copy or in the statement's own step); then the window is closed.
 // Usage: zbrx_bench_window_actions [--mib N] [--rows N] [--threads N] (every core by default,
 // --threads 1 for the one-thread figures)
 
@@ -15,21 +16,25 @@
 #include "generatedtable.h"
 #include "windowbench.h"
 
+#include "core/range.h"
 #include "launcher/launcher.h"
 #include "mainwindow/mainwindow.h"
 #include "panes/paneview.h"
 #include "platform/platformmemory.h"
+#include "sql/sqlqueryeditorwidget.h"
 #include "table/document/jobgate.h"
 #include "table/model/tablemodel.h"
 #include "table/view/headerview.h"
 #include "table/view/tableview.h"
-#include "core/range.h"
+#include "texteditor/codeeditor.h"
 #include "ui/msgbox.h"
+#include "ui/progressdialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,8 +54,7 @@ class Actions
 public:
     explicit Actions(MainWindow &window)
         : window(window)
-    {
-    }
+    { }
 
     TableView *view() const { return window.activeTable(); }
     TableModel *model() const { return view() ? view()->tableModel() : nullptr; }
@@ -72,9 +76,8 @@ public:
     bool open(const char *name, const QString &path, qint64 rows)
     {
         Step step(name);
-        const bool ok = window.openFiles({ path }) && runUntil([&] {
-                            return idle() && model()->getDataRowCount() >= rows;
-                        });
+        const bool ok = window.openFiles({ path })
+            && runUntil([&] { return idle() && model()->getDataRowCount() >= rows; });
         step.report(ok);
         return ok;
     }
@@ -116,13 +119,101 @@ public:
                                         false);
     }
 
+    // The window's launcher as its key opens it, until it has been painted; then Escape.
+    bool launcher(const char *name)
+    {
+        Step step(name);
+        bool result = false;
+        bool ok = QMetaObject::invokeMethod(&window, "commandCommandLauncher", Qt::DirectConnection,
+                                            Q_RETURN_ARG(bool, result), Q_ARG(QString, QString()))
+            && result && runUntil([&] { return presented() && presented()->isVisible(); });
+        // The paint and the layouts that follow the show come in the next turns of the loop.
+        QElapsedTimer settle;
+        settle.start();
+        ok = ok && runUntil([&] { return settle.elapsed() > 300; });
+        step.report(ok);
+        if (!ok)
+            return false;
+        Step close("  its Escape");
+        QTest::keyClick(presented()->promptEditor(), Qt::Key_Escape);
+        const bool closed = runUntil([&] { return idle(); });
+        close.report(closed);
+        return closed;
+    }
+
+    // The window's launcher opened and the command's name typed, both untimed; then the Return
+    // that runs it, until the command's job has ended.
+    bool launcherReturn(const char *name, const QString &typed)
+    {
+        bool result = false;
+        bool ok = QMetaObject::invokeMethod(&window, "commandCommandLauncher", Qt::DirectConnection,
+                                            Q_RETURN_ARG(bool, result), Q_ARG(QString, QString()))
+            && result && runUntil([&] { return presented() && presented()->isVisible(); });
+        if (ok)
+            presented()->promptEditor()->setText(typed);
+        QElapsedTimer settle;
+        settle.start();
+        ok = ok && runUntil([&] { return settle.elapsed() > 300; });
+        Step step(name);
+        if (ok)
+            QTest::keyClick(presented()->promptEditor(), Qt::Key_Return);
+        ok = ok && runUntil([&] { return idle(); });
+        step.report(ok);
+        return ok;
+    }
+
+    // The query editor's Run over the table as its button asks for it, with the wait for the
+    // result table, which is closed afterwards. With cancelAfterMs the progress dialog's Cancel
+    // is clicked that long after the start, and the wait from the click until the run has
+    // returned is printed too.
+    bool query(const char *name, TableView *table, const QString &text, int cancelAfterMs = -1)
+    {
+        auto *editor = window.findChild<SqlQueryEditorWidget *>();
+        if (!editor)
+            return false;
+        window.setActiveTable(table);
+        editor->codeEditor()->setPlainText(text);
+        QElapsedTimer sinceCancel;
+        QTimer cancel;
+        cancel.setSingleShot(true);
+        QObject::connect(&cancel, &QTimer::timeout, &window, [&] {
+            auto *dialog = window.findChild<ProgressDialog *>();
+            if (!dialog || !dialog->cancelButton())
+                return;
+            sinceCancel.start();
+            dialog->cancelButton()->click();
+        });
+        Step step(name);
+        if (cancelAfterMs >= 0)
+            cancel.start(cancelAfterMs);
+        Q_EMIT editor->exportRequested();
+        const double afterCancel
+            = sinceCancel.isValid() ? double(sinceCancel.nsecsElapsed()) / 1e9 : -1;
+        const bool ok = runUntil([&] { return idle(); });
+        const QString message = editor->statusMessageBar()->text();
+        step.report(ok && message.isEmpty() && (cancelAfterMs < 0 || afterCancel >= 0));
+        if (!message.isEmpty())
+            std::printf("  %s\n", qPrintable(message));
+        if (cancelAfterMs >= 0)
+            std::printf("  the wait after Cancel %.3f s\n", afterCancel);
+        // An untitled query tab without text asks nothing at the window's close.
+        editor->codeEditor()->clear();
+        if (view() != table) {
+            MsgBox::enableScriptedAnswers(
+                { { QMessageBox::NoButton, QStringLiteral("Don't Save") } });
+            window.closeFile(view());
+        }
+        return ok;
+    }
+
     bool headerSort(const char *name, int column)
     {
         HeaderView *header = view()->horizontalHeaderView();
         Step step(name);
         QTest::mouseDClick(header->viewport(), Qt::LeftButton, {},
                            WindowBench::sectionCentre(*header, column));
-        const bool ok = runUntil([&] { return model()->colSortIndicator.index == column && idle(); });
+        const bool ok
+            = runUntil([&] { return model()->colSortIndicator.index == column && idle(); });
         step.report(ok);
         return ok;
     }
@@ -135,8 +226,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir runRoot;
-    qputenv("ZBRX_RUN_ROOT", runRoot.path().toUtf8());
+    const BenchSupport::RunRoot runRoot;
     QApplication app(argc, argv);
     qint64 mebibytes = 1024;
     qint64 structureRows = 1000000;
@@ -147,8 +237,7 @@ int main(int argc, char *argv[])
              .threads(threads)
              .read(QApplication::arguments().mid(1)))
         return 2;
-    ThreadPool::setThreadLimit(threads);
-    std::printf("threads %d\n", ThreadPool::threadCount());
+    BenchSupport::limitThreads(threads);
     PlatformMemory::setTestOverrideMiB(1 << 30);
 
     QTemporaryDir dir;
@@ -162,20 +251,24 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    MainWindow window { Settings(), CommandTable(), ExtensionDataVec(), MainWindowConfig() };
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.resize(1280, 800);
-    window.show();
+    WindowBench::ShownWindow opened;
+    MainWindow &window = opened.window;
     Actions actions(window);
 
     bool ok = actions.open("open the wide table", wide, wideRows);
     if (!ok)
         return 1;
+    TableView *wideView = actions.view();
+    ok = actions.launcher("open the command launcher") && ok;
     actions.selectColumns(2, 2);
+    ok = actions.launcher("  again, a whole column selected") && ok;
     ok = actions.command("Upper Case of a column", "commandUpperCase") && ok;
     ok = actions.command("  its undo", "commandUndo") && ok;
     ok = actions.command("  its redo", "commandRedo") && ok;
     ok = actions.command("  undo again", "commandUndo") && ok;
+    ok = actions.launcherReturn("Upper Case from the launcher's Return", QStringLiteral("Upper Case"))
+        && ok;
+    ok = actions.command("  its undo", "commandUndo") && ok;
     ok = actions.headerSort("header double-click sort", 1) && ok;
     actions.selectColumns(3, 3);
     ok = actions.command("Statistics of the selected cells", "commandStatisticsSelectedCells")
@@ -190,8 +283,8 @@ int main(int argc, char *argv[])
         && ok;
     ok = actions.command("  Show All Hidden", "commandShowAllHidden") && ok;
     actions.selectColumns(1, 2);
-    ok = actions.command("Join Selected Cells Horizontally",
-                         "commandJoinSelectedCellsHorizontally", QStringLiteral(" "))
+    ok = actions.command("Join Selected Cells Horizontally", "commandJoinSelectedCellsHorizontally",
+                         QStringLiteral(" "))
         && ok;
     ok = actions.command("  its undo", "commandUndo") && ok;
     ok = actions.command("  its redo", "commandRedo") && ok;
@@ -200,10 +293,34 @@ int main(int argc, char *argv[])
     ok = actions.command("Transpose Table", "commandTransposeTable") && ok;
     ok = actions.command("  its undo", "commandUndo") && ok;
 
-    // Both tables have steps to undo, so each asks first; the answer keeps the files as they are.
-    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Don't Save") },
-                                    { QMessageBox::NoButton, QStringLiteral("Don't Save") } });
-    Step exit("close the window with both tables");
+    // The queries copy every open table; the wide one goes first, so that the copy of the
+    // narrow one is short. It has steps to undo: the answer keeps the file as it is.
+    TableView *narrowView = actions.view();
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Don't Save") } });
+    ok = window.closeFile(wideView) && ok;
+    QElapsedTimer copy;
+    copy.start();
+    ok = actions.query("SQL count of the rows", narrowView,
+                       QStringLiteral("SELECT count(*) FROM csv"))
+        && ok;
+    const int copyMs = int(copy.elapsed());
+    ok = actions.query("SQL count, Cancel while the table is copied", narrowView,
+                       QStringLiteral("SELECT count(*) FROM csv"), copyMs / 3)
+        && ok;
+    // No row reaches the window until the count ends, which it never does here.
+    ok = actions.query("SQL cross join count, Cancel in its step", narrowView,
+                       QStringLiteral("SELECT count(*) FROM csv a, csv b"), copyMs + 1000)
+        && ok;
+    ok = actions.query("SQL cross join sorted, Cancel in its step", narrowView,
+                       QStringLiteral("SELECT a.* FROM csv a, csv b ORDER BY random()"),
+                       copyMs + 1000)
+        && ok;
+    ok = actions.query("SQL query of every row", narrowView, QStringLiteral("SELECT * FROM csv"))
+        && ok;
+
+    // The table left has steps to undo, so it asks first; the answer keeps the file as it is.
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Don't Save") } });
+    Step exit("close the window");
     const bool closed = window.close();
     exit.report(closed);
     return ok && closed ? 0 : 1;

@@ -2,24 +2,30 @@
 // then the window's end, each with the longest stop of the GUI thread. --tabs generated tables
 // of 5 rows x 3 columns (1,000 by default, the most a restored session gives one pane) are
 // spread over --panes panes (1 by default); three of them have an unsaved edit, each asked
-// about and answered "Don't Save".
-// Usage: zbrx_bench_window_close [--tabs N] [--panes N] [--batch N] [--threads N] (every core
-// by default, --threads 1 for the one-thread figures)
+// about and answered "Don't Save". With --mib N one more table, generated to about N MiB in 5
+// columns, is open and edited too, for a quit with a big table.
+// Usage: zbrx_bench_window_close [--tabs N] [--panes N] [--batch N] [--mib N] [--threads N]
+// (every core by default, --threads 1 for the one-thread figures)
 
 #include "benchsupport.h"
 #include "core/threadpool.h"
 #include "csvgenerator.h"
+#include "generatedtable.h"
 #include "windowbench.h"
 
 #include "mainwindow/mainwindow.h"
 #include "panes/paneview.h"
+#include "platform/platformmemory.h"
+#include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "ui/msgbox.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -40,25 +46,33 @@ bool writeTable(const QString &path, quint64 seed)
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir runRoot;
-    qputenv("ZBRX_RUN_ROOT", runRoot.path().toUtf8());
+    const BenchSupport::RunRoot runRoot;
     QApplication app(argc, argv);
     qint64 tabs = 1000;
     qint64 panes = 1;
     int threads = 0;
     qint64 batch = 1;
+    qint64 mebibytes = 0;
     if (!BenchSupport::Options("zbrx_bench_window_close")
              .number("--tabs", tabs, edited, 5000)
              .number("--panes", panes, 1, 16)
              .number("--batch", batch, 1, 5000)
+             .number("--mib", mebibytes, 0, 4096)
              .threads(threads)
              .read(QApplication::arguments().mid(1)))
         return 2;
-    ThreadPool::setThreadLimit(threads);
-    std::printf("threads %d\n", ThreadPool::threadCount());
+    BenchSupport::limitThreads(threads);
 
+    // No question about the memory the big table needs.
+    PlatformMemory::setTestOverrideMiB(1 << 30);
     QTemporaryDir dir;
     QStringList files;
+    qint64 bigRows = 0;
+    const QString big = dir.filePath(QStringLiteral("big.csv"));
+    if (mebibytes > 0 && !WindowBench::generateTable(big, 5, mebibytes << 20, 0, 7, bigRows)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(big));
+        return 1;
+    }
     for (int i = 0; i < tabs; ++i) {
         const QString path = dir.filePath(QStringLiteral("table%1.csv").arg(i + 1));
         if (!writeTable(path, quint64(i + 1))) {
@@ -93,7 +107,11 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    const bool loaded = WindowBench::waitForLoads(*window, rows, size_t(tabs));
+    if (mebibytes > 0 && !window->openFiles({ big })) {
+        std::fprintf(stderr, "%s did not open\n", qPrintable(big));
+        return 1;
+    }
+    const bool loaded = WindowBench::waitForLoads(*window, rows, size_t(tabs) + (mebibytes > 0));
     open.report(loaded);
     if (!loaded)
         return 1;
@@ -104,23 +122,35 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     shown.report(window->isVisible());
     const std::vector<TableView *> views = window->getAllTableViews();
+    const int asked = edited + (mebibytes > 0);
     for (int i = 0; i < edited; ++i)
         views.at(size_t(i) * views.size() / edited)->setUnsaved();
+    if (mebibytes > 0) {
+        const auto biggest = std::max_element(views.begin(), views.end(), [](auto *a, auto *b) {
+            return a->tableModel()->getDataRowCount() < b->tableModel()->getDataRowCount();
+        });
+        (*biggest)->setUnsaved();
+    }
     std::printf("%d panes, %zu tables, %d of them edited\n", int(window->paneViews().size()),
-                views.size(), edited);
+                views.size(), asked);
 
     QList<MsgBox::Answer> answers;
-    for (int i = 0; i < edited; ++i)
+    for (int i = 0; i < asked; ++i)
         answers.append({ QMessageBox::NoButton, QStringLiteral("Don't Save") });
     MsgBox::enableScriptedAnswers(answers);
     WindowBench::Step close("close the window, its questions answered");
     const bool closed = window->close();
     close.report(closed);
-    const bool asked = MsgBox::takeTestRequests().size() == edited;
-    if (!asked)
+    const bool allAsked = MsgBox::takeTestRequests().size() == asked;
+    if (!allAsked)
         std::fprintf(stderr, "not every edited table was asked about\n");
     WindowBench::Step end("end the closed window");
     window.reset();
     end.report(true);
-    return closed && asked ? 0 : 1;
+    // What the process does after this, until it is gone, shows against this moment.
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("window ended at monotonic %.3f s\n", double(now.tv_sec) + double(now.tv_nsec) / 1e9);
+    std::fflush(stdout);
+    return closed && allAsked ? 0 : 1;
 }

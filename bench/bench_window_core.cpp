@@ -30,8 +30,7 @@ constexpr int warmUpSwitches = 10;
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir runRoot;
-    qputenv("ZBRX_RUN_ROOT", runRoot.path().toUtf8());
+    const BenchSupport::RunRoot runRoot;
     QApplication app(argc, argv);
     qint64 rows = defaultRows;
     if (!BenchSupport::startWithRowsAndThreads(QApplication::arguments().mid(1), 100000000,
@@ -45,10 +44,8 @@ int main(int argc, char *argv[])
         || !ViewBenchTable::writeTable(second, rows, columns, 12))
         return 1;
 
-    MainWindow window { Settings(), CommandTable(), ExtensionDataVec(), MainWindowConfig() };
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.resize(1280, 800);
-    window.show();
+    WindowBench::ShownWindow opened;
+    MainWindow &window = opened.window;
     QElapsedTimer load;
     load.start();
     if (!window.openFiles({ first, second }) || !WindowBench::waitForLoads(window, rows, 2)) {

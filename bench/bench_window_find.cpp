@@ -5,7 +5,8 @@
 // Select All Matches over a fifth of it, then Find Next and Find Previous of a text no cell
 // holds (the walk goes round the whole table) in a header-sorted table of about --mib MiB,
 // opened Read-Only and then Stream Edit.
-// Replace All over every cell of the fifth opened in Stream Edit, and its undo, come between.
+// Replace All over every cell of the fifth, opened in Stream Edit and again in Edit, with its
+// undo and redo, come between.
 // Usage: zbrx_bench_window_find [--mib N] [--rows N] [--threads N] (every core by default,
 // --threads 1 for the one-thread figures)
 
@@ -128,8 +129,7 @@ bool findInSortedTable(FindActions &actions, const QString &path, qint64 rows,
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir runRoot;
-    qputenv("ZBRX_RUN_ROOT", runRoot.path().toUtf8());
+    const BenchSupport::RunRoot runRoot;
     QApplication app(argc, argv);
     qint64 mebibytes = 1024;
     qint64 rows = 1000000;
@@ -140,14 +140,14 @@ int main(int argc, char *argv[])
              .threads(threads)
              .read(QApplication::arguments().mid(1)))
         return 2;
-    ThreadPool::setThreadLimit(threads);
-    std::printf("threads %d\n", ThreadPool::threadCount());
+    BenchSupport::limitThreads(threads);
     PlatformMemory::setTestOverrideMiB(1 << 30);
 
     QTemporaryDir dir;
     const QString all = dir.filePath(QStringLiteral("all.csv"));
     const QString fifth = dir.filePath(QStringLiteral("fifth.csv"));
     const QString fifthStreamed = dir.filePath(QStringLiteral("fifth-streamed.csv"));
+    const QString fifthReplaced = dir.filePath(QStringLiteral("fifth-replaced.csv"));
     const QString big = dir.filePath(QStringLiteral("big.csv"));
     // The same table again: a file already open would only be brought to the front.
     const QString streamed = dir.filePath(QStringLiteral("streamed.csv"));
@@ -157,15 +157,14 @@ int main(int argc, char *argv[])
     if (!dir.isValid() || !WindowBench::generateTable(all, 5, 0, rows, 11, allRows)
         || !WindowBench::generateTable(fifth, 5, 0, std::max<qint64>(rows / 5, 2), 11, fifthRows)
         || !WindowBench::generateTable(big, 10, mebibytes << 20, 0, 11, bigRows)
-        || !QFile::copy(big, streamed) || !QFile::copy(fifth, fifthStreamed)) {
+        || !QFile::copy(big, streamed) || !QFile::copy(fifth, fifthStreamed)
+        || !QFile::copy(fifth, fifthReplaced)) {
         std::fprintf(stderr, "the tables could not be generated\n");
         return 1;
     }
 
-    MainWindow window { Settings(), CommandTable(), ExtensionDataVec(), MainWindowConfig() };
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.resize(1280, 800);
-    window.show();
+    WindowBench::ShownWindow opened;
+    MainWindow &window = opened.window;
     FindActions actions(window);
 
     bool ok = actions.open("open the table", all, allRows, EDIT);
@@ -181,12 +180,18 @@ int main(int argc, char *argv[])
     ok = ok
         && actions.command("Replace All of every cell in Stream Edit", "commandReplaceAllMatches");
     ok = ok && actions.command("  its undo", "commandUndo");
+    ok = ok && actions.command("  its redo", "commandRedo");
+    ok = ok && actions.open("open a fifth of it again in Edit", fifthReplaced, fifthRows, EDIT);
+    ok = ok && actions.command("Replace All of every cell in Edit", "commandReplaceAllMatches");
+    ok = ok && actions.command("  its undo", "commandUndo");
+    ok = ok && actions.command("  its redo", "commandRedo");
     ok = ok && findInSortedTable(actions, big, bigRows, READ_ONLY, "open the big table Read-Only");
     ok = ok
         && findInSortedTable(actions, streamed, bigRows, STREAM_EDIT,
                              "open the big table in Stream Edit");
 
     MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Don't Save") },
+                                    { QMessageBox::NoButton, QStringLiteral("Don't Save") },
                                     { QMessageBox::NoButton, QStringLiteral("Don't Save") },
                                     { QMessageBox::NoButton, QStringLiteral("Don't Save") },
                                     { QMessageBox::NoButton, QStringLiteral("Don't Save") },

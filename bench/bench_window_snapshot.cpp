@@ -2,7 +2,9 @@
 // timer starts it: the time until the snapshot file is written and the longest stop of the GUI
 // thread meanwhile (a precise timer sees every stop), and how long a key typed while the
 // snapshot runs takes to arrive. The first snapshot after an edit of a table that was saved
-// copies the loaded bytes as its baseline; a later one writes only the changes.
+// copies the loaded bytes as its baseline; a later one writes only the changes. Last, a
+// whole-column Upper Case makes a body of millions of changed cells: keys typed every 10 ms
+// while it is written show how long the table's input was held.
 // Usage: zbrx_bench_window_snapshot [--mib N] [--threads N] (every core by default, --threads 1
 // for the one-thread figures)
 
@@ -16,6 +18,7 @@
 #include "platform/platformmemory.h"
 #include "recovery/recoveryclock.h"
 #include "recovery/recoverymanager.h"
+#include "table/document/jobgate.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"
 #include "table/view/tableview.h"
@@ -28,25 +31,49 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 using WindowBench::runUntil;
 
-// Counts the key presses that reach the watched widget.
+// Times the key presses that reach the watched widget, each from when it was typed.
 class KeyArrivals : public QObject
 {
 public:
-    int count = 0;
+    KeyArrivals() { clock.start(); }
+
+    void typed(QWidget *target)
+    {
+        typedAt.push_back(clock.nsecsElapsed());
+        QTest::keyClick(target, Qt::Key_Down);
+    }
+    int count() const { return arrived; }
+    int typedCount() const { return int(typedAt.size()); }
+    double firstMs() const { return firstDelayMs; }
+    double longestMs() const { return longestDelayMs; }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress)
-            ++count;
+        if (event->type() == QEvent::KeyPress && arrived < int(typedAt.size())) {
+            const double ms = double(clock.nsecsElapsed() - typedAt[std::size_t(arrived)]) / 1e6;
+            if (arrived == 0)
+                firstDelayMs = ms;
+            longestDelayMs = std::max(longestDelayMs, ms);
+            ++arrived;
+        }
         return false;
     }
+
+private:
+    QElapsedTimer clock;
+    std::vector<qint64> typedAt;
+    int arrived = 0;
+    double firstDelayMs = 0;
+    double longestDelayMs = 0;
 };
 using WindowBench::Step;
 
@@ -92,39 +119,68 @@ public:
         return ok;
     }
 
-    // The edit waits its minute (the clock moved on), then the next tick of the check timer
-    // writes the snapshot; a Down key is typed once it runs.
-    bool automaticSnapshot(const char *name, int row)
+    // Columns first to last, the rows under the header line down to the last data row, as
+    // the user selects whole columns.
+    bool upperCaseColumn(int col)
     {
-        if (!edit(row))
-            return false;
+        TableModel *table = model();
+        const int lastRow = table->getDataRowCount() - 1;
+        table->setMainRangeAndSelection(Range(1, col, 1), { Range(1, col, lastRow, col, 1) },
+                                        false);
+        Step step("Upper Case of a whole column");
+        bool result = false;
+        const bool ok = QMetaObject::invokeMethod(&window, "commandUpperCase",
+                                                  Qt::DirectConnection, Q_RETURN_ARG(bool, result))
+            && runUntil([&] {
+                   return !view()->isBusy() && !model()->tableData.jobGate().isActive()
+                       && !QApplication::activeModalWidget();
+               });
+        step.report(ok && result);
+        return ok && result;
+    }
+
+    // The edit waits its minute (the clock moved on), then the next tick of the check timer
+    // writes the snapshot; a Down key is typed once it runs, or one every 10 ms while it runs.
+    bool automaticSnapshot(const char *name, int row, bool keepTyping = false)
+    {
+        return edit(row) && snapshotOfTheChanges(name, keepTyping);
+    }
+
+    bool snapshotOfTheChanges(const char *name, bool keepTyping)
+    {
         Step step(name);
         RecoveryClock::advanceForTesting(RecoveryManager::pendingDelayMs);
         KeyArrivals keys;
         view()->installEventFilter(&keys);
-        QElapsedTimer keyTimer;
-        bool typed = false;
-        bool arrived = false;
-        double keyMs = 0;
+        QElapsedTimer sinceKey;
+        // From the check that starts it: the check timer ticks once a second.
+        QElapsedTimer sinceStart;
+        qint64 runNs = 0;
         const bool ok = runUntil([&] {
-            if (!typed && RecoveryManager::isTaskRunning()) {
-                typed = true;
-                keyTimer.start();
-                QTest::keyClick(view(), Qt::Key_Down);
+            const bool running = RecoveryManager::isTaskRunning();
+            if (running && !sinceStart.isValid())
+                sinceStart.start();
+            if (!running && sinceStart.isValid() && runNs == 0)
+                runNs = sinceStart.nsecsElapsed();
+            if (running && (keys.typedCount() == 0 || (keepTyping && sinceKey.elapsed() >= 10))) {
+                sinceKey.start();
+                keys.typed(view());
             }
-            if (typed && !arrived && keys.count > 0) {
-                arrived = true;
-                keyMs = double(keyTimer.nsecsElapsed()) / 1e6;
-            }
-            return !RecoveryManager::isTaskRunning() && !manager()->isChangePending()
-                && QFileInfo::exists(manager()->record().snapshot) && (!typed || arrived);
+            return !running && !manager()->isChangePending()
+                && QFileInfo::exists(manager()->record().snapshot)
+                && keys.count() == keys.typedCount();
         });
         view()->removeEventFilter(&keys);
         step.report(ok);
-        if (typed)
-            std::printf("  a key typed while it ran arrived after %.1f ms\n", keyMs);
-        else
+        std::printf("  %.3f s from its start to its end\n", double(runNs) / 1e9);
+        if (keys.typedCount() == 0)
             std::printf("  it ended before a key could be typed\n");
+        else if (!keepTyping)
+            std::printf("  a key typed while it ran arrived after %.1f ms\n", keys.firstMs());
+        else
+            std::printf("  %d keys typed while it ran: the first arrived after %.1f ms, the "
+                        "longest wait %.1f ms\n",
+                        keys.typedCount(), keys.firstMs(), keys.longestMs());
         std::fflush(stdout);
         return ok;
     }
@@ -137,8 +193,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir runRoot;
-    qputenv("ZBRX_RUN_ROOT", runRoot.path().toUtf8());
+    const BenchSupport::RunRoot runRoot;
     QApplication app(argc, argv);
     qint64 mebibytes = 1024;
     int threads = 0;
@@ -147,8 +202,7 @@ int main(int argc, char *argv[])
              .threads(threads)
              .read(QApplication::arguments().mid(1)))
         return 2;
-    ThreadPool::setThreadLimit(threads);
-    std::printf("threads %d\n", ThreadPool::threadCount());
+    BenchSupport::limitThreads(threads);
     PlatformMemory::setTestOverrideMiB(1 << 30);
     RecoveryClock::freezeForTesting();
 
@@ -160,10 +214,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    MainWindow window { Settings(), CommandTable(), ExtensionDataVec(), MainWindowConfig() };
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.resize(1280, 800);
-    window.show();
+    WindowBench::ShownWindow opened;
+    MainWindow &window = opened.window;
     Snapshots snapshots(window);
     if (!snapshots.open(path, rows))
         return 1;
@@ -174,6 +226,8 @@ int main(int argc, char *argv[])
     ok = snapshots.automaticSnapshot("a later snapshot after another edit", 3) && ok;
     ok = snapshots.edit(4) && snapshots.save() && ok;
     ok = snapshots.automaticSnapshot("first snapshot after a save and an edit", 5) && ok;
+    ok = snapshots.upperCaseColumn(2) && ok;
+    ok = snapshots.snapshotOfTheChanges("the snapshot of the Upper Case", true) && ok;
 
     MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Don't Save") } });
     Step exit("close the window");

@@ -65,8 +65,7 @@ void print(const char *name, const Figures &figures)
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir runRoot;
-    qputenv("ZBRX_RUN_ROOT", runRoot.path().toUtf8());
+    const BenchSupport::RunRoot runRoot;
     QApplication app(argc, argv);
     qint64 rows = defaultRows;
     if (!BenchSupport::startWithRowsAndThreads(QApplication::arguments().mid(1), 10000000,
@@ -82,10 +81,8 @@ int main(int argc, char *argv[])
         files << path;
     }
 
-    MainWindow window { Settings(), CommandTable(), ExtensionDataVec(), MainWindowConfig() };
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.resize(1600, 900);
-    window.show();
+    WindowBench::ShownWindow opened(1600, 900);
+    MainWindow &window = opened.window;
     if (!window.displayPaneColumns(panes) || window.paneViews().size() != panes) {
         std::fprintf(stderr, "the window did not take %d panes\n", panes);
         return 1;

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,21 @@
 namespace BenchSupport {
 
 inline constexpr qint64 pieceBytes = qint64(64) << 20;
+
+// The run's settings, recovery files and logs in a folder of its own, never the user's; made
+// before the application starts, which reads the folder once.
+struct RunRoot
+{
+    RunRoot() { qputenv("ZBRX_RUN_ROOT", folder.path().toUtf8()); }
+    QTemporaryDir folder;
+};
+
+// Limits the pool to threads (0 is every core) and prints the count the run uses.
+inline void limitThreads(int threads)
+{
+    ThreadPool::setThreadLimit(threads);
+    std::printf("threads %d\n", ThreadPool::threadCount());
+}
 
 // Peak resident memory in bytes (VmHWM), or -1 when /proc gives none.
 inline qint64 peakResidentBytes()
@@ -180,8 +196,7 @@ inline bool startWithRowsAndThreads(const QStringList &args, qint64 maxRows, con
     int threads = 0;
     if (!parseRowsAndThreads(args, maxRows, program, rows, threads))
         return false;
-    ThreadPool::setThreadLimit(threads);
-    std::printf("threads %d\n", ThreadPool::threadCount());
+    limitThreads(threads);
     return true;
 }
 

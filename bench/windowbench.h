@@ -21,6 +21,19 @@
 
 namespace WindowBench {
 
+// The main window as a user first sees it, at the given size; closing it does not delete it, so
+// the run can read it afterwards.
+struct ShownWindow
+{
+    explicit ShownWindow(int width = 1280, int height = 800)
+    {
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.resize(width, height);
+        window.show();
+    }
+    MainWindow window { Settings(), CommandTable(), ExtensionDataVec(), MainWindowConfig() };
+};
+
 // At least minTables tables, each loaded to the given number of rows, or a timeout.
 inline bool waitForLoads(const MainWindow &window, qint64 rows, size_t minTables)
 {

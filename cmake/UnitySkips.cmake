@@ -19,9 +19,6 @@ set(ZBRX_UNITY_SKIPS
     mainwindow/prompts/mainwindow_prompts_lookup.cpp
     # snapshotSuffix
     recovery/recoverypaths.cpp
-    # tr
-    recovery/recoveryregistry.cpp
-    recovery/recoveryrestore.cpp
     # sortedContains
     table/document/tabledata_find.cpp
     # containsIndex

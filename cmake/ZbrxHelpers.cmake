@@ -192,8 +192,10 @@ endfunction()
 # How long a test may run before CTest stops it.
 function(zbrx_test_timeout out)
   get_property(timeout GLOBAL PROPERTY ZBRX_TEST_TIMEOUT)
+  # A plain build's longest suites take a minute or two; on a slower or busier machine they
+  # must still end inside the limit, which only has to catch a hang.
   if(NOT timeout)
-    set(timeout 300)
+    set(timeout 600)
   endif()
   set(${out} ${timeout} PARENT_SCOPE)
 endfunction()

@@ -18,6 +18,8 @@ packages=(
   gdb
   # The screenshot script finds the window and saves the screen.
   xdotool imagemagick
+  # Qt's own texts (key names in menus, standard dialogs' buttons) in the interface's languages.
+  qt6-translations-l10n
   # Glyphs the default fonts lack: the headers' sort marks, and CJK cell texts.
   fonts-noto-core fonts-noto-cjk
   # The Python terminal's tests run a real interpreter; its read loop needs the full standard

@@ -134,8 +134,8 @@ void UniqueValuesWidget::setupUi()
 
     UniqueValuesWidgetWorker::registerMetaTypes();
     worker = new UniqueValuesWidgetWorker(jobs.cancelFlag(), jobs.cancelMutex());
-    connect(this, &UniqueValuesWidget::computeUniqueValuesSignal, worker,
-            &UniqueValuesWidgetWorker::computeUniqueValues);
+    ThreadHandoff::connectQueued(this, &UniqueValuesWidget::computeUniqueValuesSignal, worker,
+                                 &UniqueValuesWidgetWorker::computeUniqueValues);
     // The result crosses to this thread as one shared block, made on the worker's thread: a
     // queued signal would copy a million tuples here and free its own copy here as well.
     connect(
@@ -149,10 +149,10 @@ void UniqueValuesWidget::setupUi()
             });
         },
         Qt::DirectConnection);
-    connect(this, &UniqueValuesWidget::sortUniqueValuesSignal, worker,
-            &UniqueValuesWidgetWorker::sortRows);
-    connect(worker, &UniqueValuesWidgetWorker::sortFinishedSignal, this,
-            &UniqueValuesWidget::onSortFinished);
+    ThreadHandoff::connectQueued(this, &UniqueValuesWidget::sortUniqueValuesSignal, worker,
+                                 &UniqueValuesWidgetWorker::sortRows);
+    ThreadHandoff::connectQueued(worker, &UniqueValuesWidgetWorker::sortFinishedSignal, this,
+                                 &UniqueValuesWidget::onSortFinished);
     startWorker(worker);
 
     connect(resultView->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,

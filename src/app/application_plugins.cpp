@@ -18,10 +18,10 @@
 
 namespace {
 
-QString applicationText(const char *text)
+struct ApplicationPluginText
 {
-    return QCoreApplication::translate("Application", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Application)
+};
 
 PluginsManagerWidget *pluginsPageOf(const MainWindow *window)
 {
@@ -113,10 +113,11 @@ void Application::installPackages(const QStringList &paths)
         // The user stopped this one and expects the next, not a report of the stop.
         if (outcome != PluginInstallOutcome::Failed)
             continue;
-        MsgBox::showMessage(currentMainWindow, applicationText("Plugin Installation Failed"),
-                            applicationText("Failed to install plugin:\n%1\n\n%2")
-                                .arg(QFileInfo(path).fileName().toHtmlEscaped(), error.toHtmlEscaped()),
-                            QMessageBox::Ok);
+        MsgBox::showMessage(
+            currentMainWindow, ApplicationPluginText::tr("Plugin Installation Failed"),
+            ApplicationPluginText::tr("Failed to install plugin:\n%1\n\n%2")
+                .arg(QFileInfo(path).fileName().toHtmlEscaped(), error.toHtmlEscaped()),
+            QMessageBox::Ok);
     }
     if (!anyInstalled)
         return;
@@ -138,9 +139,9 @@ Application::PluginInstallOutcome Application::installPluginWithProgress(const Q
         }
     }
     auto *dialog = new ProgressDialog(
-        applicationText("Installing plugin...\n%1").arg(QFileInfo(path).fileName()),
-        applicationText("Cancel"), 0, 100, false, parent, Qt::FramelessWindowHint);
-    dialog->setWindowTitle(applicationText("Installing Plugin"));
+        ApplicationPluginText::tr("Installing plugin...\n%1").arg(QFileInfo(path).fileName()),
+        ApplicationPluginText::tr("Cancel"), 0, 100, false, parent, Qt::FramelessWindowHint);
+    dialog->setWindowTitle(ApplicationPluginText::tr("Installing Plugin"));
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
@@ -206,8 +207,8 @@ void Application::onPluginUninstallRequested(const QString &id)
         return;
     QString error;
     if (!pluginManager->uninstallPlugin(id, error)) {
-        MsgBox::showMessage(currentMainWindow, applicationText("Plugin Uninstall Failed"),
-                            applicationText("Failed to uninstall plugin \"%1\":\n\n%2")
+        MsgBox::showMessage(currentMainWindow, ApplicationPluginText::tr("Plugin Uninstall Failed"),
+                            ApplicationPluginText::tr("Failed to uninstall plugin \"%1\":\n\n%2")
                                 .arg(id.toHtmlEscaped(), error.toHtmlEscaped()),
                             QMessageBox::Ok);
         return;
@@ -222,8 +223,8 @@ void Application::onPluginRetryRequested(const QString &id)
         return;
     QString error;
     if (!pluginManager->retryPlugin(id, error))
-        MsgBox::showMessage(currentMainWindow, applicationText("Plugin Load Failed"), error,
-                            QMessageBox::Ok);
+        MsgBox::showMessage(currentMainWindow, ApplicationPluginText::tr("Plugin Load Failed"),
+                            error, QMessageBox::Ok);
     syncPluginCommands(true);
     refreshPluginsPage(currentMainWindow);
 }
@@ -246,9 +247,15 @@ void Application::refreshPluginsPage(MainWindow *window)
         page->setPlugins(pluginManager->pluginInfoList());
 }
 
-void Application::refreshPluginUi() { syncPluginCommands(true); }
+void Application::refreshPluginUi()
+{
+    syncPluginCommands(true);
+}
 
-void Application::refreshPluginMenusAndCommandsOnly() { syncPluginCommands(false); }
+void Application::refreshPluginMenusAndCommandsOnly()
+{
+    syncPluginCommands(false);
+}
 
 void Application::syncPluginCommands(bool fullRefresh)
 {

@@ -12,10 +12,10 @@
 
 namespace {
 
-QString shortcutsText(const char *text)
+struct ShortcutsText
 {
-    return QCoreApplication::translate("Application", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Application)
+};
 
 } // namespace
 
@@ -116,8 +116,8 @@ int Application::promptShortcutConflictAction(const QString &owner, const QStrin
     Command candidate;
     candidate.name = commandName.trimmed();
     if (candidate.name.isEmpty())
-        candidate.name = shortcutsText("Plugin Command");
-    candidate.category = shortcutsText("Plugins");
+        candidate.name = ShortcutsText::tr("Plugin Command");
+    candidate.category = ShortcutsText::tr("Plugins");
     candidate.kind = 0;
     candidate.inLauncher = false;
     candidate.requiredContext = requiredContext;
@@ -137,16 +137,16 @@ int Application::promptShortcutConflictAction(const QString &owner, const QStrin
     if (!parent)
         parent = currentMainWindow;
     MsgBox box(parent);
-    box.setStyledText(shortcutsText("This shortcut conflicts with the following command(s):")
+    box.setStyledText(ShortcutsText::tr("This shortcut conflicts with the following command(s):")
                       + QStringLiteral("<br><br>") + conflicts
-                      + shortcutsText("If left unresolved, the shortcut won't work on any "
-                                      "conflicting command."));
+                      + ShortcutsText::tr("If left unresolved, the shortcut won't work on any "
+                                          "conflicting command."));
     QPushButton *goBack
-        = box.addStyledButton(shortcutsText("&Go Back and Edit"), QMessageBox::RejectRole);
+        = box.addStyledButton(ShortcutsText::tr("&Go Back and Edit"), QMessageBox::RejectRole);
     QPushButton *edit
-        = box.addStyledButton(shortcutsText("Edit in &Shortcuts"), QMessageBox::ActionRole);
+        = box.addStyledButton(ShortcutsText::tr("Edit in &Shortcuts"), QMessageBox::ActionRole);
     QPushButton *save
-        = box.addStyledButton(shortcutsText("&Save Anyway"), QMessageBox::DestructiveRole);
+        = box.addStyledButton(ShortcutsText::tr("&Save Anyway"), QMessageBox::DestructiveRole);
     box.setDefaultButton(goBack);
     box.styleButtons();
     box.exec();

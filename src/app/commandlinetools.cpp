@@ -53,10 +53,10 @@ const UsageLine usageLines[] = {
     { false, "--", QT_TRANSLATE_NOOP("CommandLine", "Treat remaining arguments as paths.") },
 };
 
-QString tr(const char *text)
+struct CommandLineText
 {
-    return QCoreApplication::translate("CommandLine", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 void writeOut(const QString &text)
 {
@@ -90,14 +90,14 @@ QString versionText()
 QString usageText()
 {
     QString text = versionText() + u'\n';
-    text += tr("Usage: zelbrix [options] [files-or-folders]") + u'\n';
+    text += CommandLineText::tr("Usage: zelbrix [options] [files-or-folders]") + u'\n';
     text += u'\n';
-    text += tr("Options:") + u'\n';
+    text += CommandLineText::tr("Options:") + u'\n';
     for (const UsageLine &line : usageLines) {
         const QString indent(line.hasShortForm ? 2 : 6, u' ');
         const QString option = indent + QLatin1String(line.option);
         const QString column = option.leftJustified(optionColumnWidth);
-        text += column + tr(line.description) + u'\n';
+        text += column + CommandLineText::tr(line.description) + u'\n';
     }
     return text;
 }
@@ -112,17 +112,23 @@ int validateTlsRuntime(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const bool supported = QSslSocket::supportsSsl();
     QString report;
-    report += tr("TLS supported: %1").arg(supported ? tr("yes") : tr("no")) + u'\n';
-    report += tr("TLS backend: %1").arg(QSslSocket::activeBackend()) + u'\n';
-    report += tr("TLS library build version: %1").arg(QSslSocket::sslLibraryBuildVersionString())
+    report += CommandLineText::tr("TLS supported: %1")
+                  .arg(supported ? CommandLineText::tr("yes") : CommandLineText::tr("no"))
         + u'\n';
-    report
-        += tr("TLS library runtime version: %1").arg(QSslSocket::sslLibraryVersionString()) + u'\n';
+    report += CommandLineText::tr("TLS backend: %1").arg(QSslSocket::activeBackend()) + u'\n';
+    report += CommandLineText::tr("TLS library build version: %1")
+                  .arg(QSslSocket::sslLibraryBuildVersionString())
+        + u'\n';
+    report += CommandLineText::tr("TLS library runtime version: %1")
+                  .arg(QSslSocket::sslLibraryVersionString())
+        + u'\n';
     writeOut(report);
     if (supported)
         return 0;
     QTextStream err(stderr);
-    err << tr("TLS runtime validation failed: no functional TLS backend was found.") << '\n';
+    err << CommandLineText::tr(
+        "TLS runtime validation failed: no functional TLS backend was found.")
+        << '\n';
     return 1;
 }
 
@@ -133,5 +139,6 @@ QString runRootProblem()
         return QString();
     if (!QDir::isRelativePath(root) && QDir().mkpath(Utilities::appConfigLocation()))
         return QString();
-    return tr("ZBRX_RUN_ROOT must name an absolute, writable directory: %1").arg(root);
+    return CommandLineText::tr("ZBRX_RUN_ROOT must name an absolute, writable directory: %1")
+        .arg(root);
 }

@@ -220,10 +220,10 @@ void boundPanelSizes(MainWindowConfig &config, const QRect &area)
         *size = boundedWindowSize(*size, area.size());
 }
 
-QString configIniText(const char *text)
+struct ConfigIniText
 {
-    return QCoreApplication::translate("ConfigIni", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ConfigIni)
+};
 
 void setError(QString *error, const QString &text)
 {
@@ -291,7 +291,7 @@ bool writeFile(const QString &path, const QString &updateIgnoreVersion,
                const MainWindowConfig &config, QString *error)
 {
     const QString cutShort
-        = configIniText("the file could not be written in full (the disk may be full)");
+        = ConfigIniText::tr("the file could not be written in full (the disk may be full)");
     QByteArray old;
     const RegularFileRead read = readRegularFile(path, StagedIniFile::maxBytes, old);
     if (read != RegularFileRead::Read && read != RegularFileRead::Missing) {

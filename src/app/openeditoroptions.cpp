@@ -97,25 +97,6 @@ void parseDelimiterOption(const QString &value, OpenEditorOptions &options)
     options.delimiterGiven = true;
 }
 
-bool parseModeOption(const QString &value, FileHandlingModeType &mode, QString &error)
-{
-    QString text = value.trimmed().toLower();
-    text.replace(u'_', u'-').replace(u' ', u'-');
-    if (text == QLatin1String("edit")) {
-        mode = EDIT;
-    } else if (text == QLatin1String("stream-edit") || text == QLatin1String("streamedit")
-               || text == QLatin1String("stream")) {
-        mode = STREAM_EDIT;
-    } else if (text == QLatin1String("read-only") || text == QLatin1String("readonly")
-               || text == QLatin1String("read")) {
-        mode = READ_ONLY;
-    } else {
-        error = QStringLiteral("--mode must be edit, stream-edit, or read-only.");
-        return false;
-    }
-    return true;
-}
-
 // Absolute entries name what they say; relative ones mean the folder the user typed them in,
 // never the process's own current folder, which the start moves to the home folder.
 void addCommandLinePath(const QString &entry, const QString &workingDirectory,
@@ -194,8 +175,8 @@ bool applyOption(const QStringList &arguments, int &index, const QString &entry,
             }
         }
     } else if (isOneOf({ "-m", "--mode" })) {
-        if (value(text))
-            parseModeOption(text, options.mode, error);
+        if (value(text) && !Utilities::commandLineFileHandlingMode(text, options.mode))
+            error = QStringLiteral("--mode must be edit, stream-edit, or read-only.");
     } else if (isOneOf({ "--goto" })) {
         if (value(text)) {
             options.gotoCell = text;

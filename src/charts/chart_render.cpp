@@ -2,6 +2,7 @@
 #include "charts/chartaxes.h"
 #include "charts/chartrenderworker.h"
 #include "charts/chartstatistics.h"
+#include "core/threadhandoff.h"
 #include "ui/progressdialog.h"
 
 #include <QEvent>
@@ -57,12 +58,12 @@ void Chart::setupRenderThread()
 
     renderWorker = new ChartRenderWorker(cancelFlag, cancelMutex);
     renderWorker->moveToThread(&renderThread);
-    connect(this, &Chart::startPlotRenderSignal, renderWorker, &ChartRenderWorker::renderPlotImage,
-            Qt::QueuedConnection);
-    connect(renderWorker, &ChartRenderWorker::renderFinishedSignal, this,
-            &Chart::onPlotRenderFinished, Qt::QueuedConnection);
-    connect(renderWorker, &Worker::updateProgressSignal, this, &Chart::onPlotRenderProgress,
-            Qt::QueuedConnection);
+    ThreadHandoff::connectQueued(this, &Chart::startPlotRenderSignal, renderWorker,
+                                 &ChartRenderWorker::renderPlotImage);
+    ThreadHandoff::connectQueued(renderWorker, &ChartRenderWorker::renderFinishedSignal, this,
+                                 &Chart::onPlotRenderFinished);
+    ThreadHandoff::connectQueued(renderWorker, &Worker::updateProgressSignal, this,
+                                 &Chart::onPlotRenderProgress);
     renderThread.start(QThread::InheritPriority);
 
     watchTopLevelWindow();

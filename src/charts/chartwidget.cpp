@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -744,15 +745,26 @@ QString ChartWidget::defaultExportName() const
 
 // Charts from the selection -----------------------------------------------------------------
 
-void ChartWidget::classifyColumns(const std::vector<int> &columns, int limit)
+bool ChartWidget::classifyColumns(const std::vector<int> &columns, int limit)
 {
     for (int column : columns) {
-        const ColumnScan scan = scanColumnNumbers(model, column, limit);
+        ColumnScan scan;
+        if (limit >= 0) {
+            scan = scanColumnNumbers(model, column, limit);
+        } else if (model) {
+            // A whole column is read on the table's worker, behind its progress and Cancel.
+            const std::optional<ColumnNumberKinds> kinds = model->findColumnNumberKinds(column);
+            if (!kinds)
+                return false;
+            scan.hasNumbers = kinds->numbers;
+            scan.hasText = kinds->texts;
+        }
         if (scan.hasNumbers)
             appendOnce(numericColumns, column);
         if (scan.hasText)
             appendOnce(textColumns, column);
     }
+    return true;
 }
 
 void ChartWidget::setUpChartFromSelection(ChartType kind)
@@ -833,7 +845,8 @@ void ChartWidget::addSelectedColumns()
                 added.push_back(column);
     if (added.empty())
         return;
-    classifyColumns(added, -1);
+    if (!classifyColumns(added, -1))
+        return;
     if (histogram) {
         configuration.histogramColumns.insert(configuration.histogramColumns.end(), added.begin(),
                                               added.end());

@@ -53,7 +53,9 @@ public:
     void addSelectedColumns();
     // Appends each column with numbers to numericColumns and each with text to textColumns,
     // each once; a negative limit reads every cell.
-    void classifyColumns(const std::vector<int> &columns, int limit);
+    // Sorts the columns into numeric and text ones; a negative limit reads each whole column.
+    // False when the user cancelled the reading.
+    bool classifyColumns(const std::vector<int> &columns, int limit);
 
     // True when the data-point fields of a line chart changed and were adopted.
     bool updateLineDataPointsState();

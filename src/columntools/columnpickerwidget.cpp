@@ -574,7 +574,7 @@ void ColumnPickerWidget::refreshPreview()
     previewView->setHighlightHeaderRows(headerRows > 0, true);
     QString title = tr("Preview - %1").arg(fileName);
     if (limit < rows)
-        title += tr(" (showing %1 of %2 rows)")
+        title += tr(" (showing %1 of %2 rows)", nullptr, Utilities::pluralCount(rows))
                      .arg(Utilities::formatInteger(count, settings.numberFormat()),
                           Utilities::formatInteger(rows, settings.numberFormat()));
     previewGroup->setTitle(title);

@@ -162,12 +162,15 @@ void ColumnToolsWidget::populateValueList()
     suppressValueListChanges = true;
     valueList->clear();
     for (const QString &value : std::as_const(values)) {
-        auto *item = new QListWidgetItem(value.isEmpty() ? tr("(empty)") : value, valueList);
+        // Made whole before it joins the list: each change to a listed item is a change the
+        // view takes in, three per item over thousands of values.
+        auto *item = new QListWidgetItem(value.isEmpty() ? tr("(empty)") : value);
         item->setData(Qt::UserRole, value);
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         item->setCheckState(!active || FilterEvaluation::filterAcceptsText(filter, value)
                                 ? Qt::Checked
                                 : Qt::Unchecked);
+        valueList->addItem(item);
     }
     suppressValueListChanges = false;
     for (QPushButton *button : { selectAllButton, deselectAllButton, invertButton }) {
@@ -182,8 +185,16 @@ void ColumnToolsWidget::sizeValueList()
         return;
     int rowHeight = valueList->fontMetrics().lineSpacing() + 10;
     const int count = valueList->count();
-    for (int row = 0; row < count; ++row)
-        rowHeight = std::max(rowHeight, valueList->sizeHintForRow(row));
+    // Every one-line value in plain ASCII is as high as the first; a value with line breaks,
+    // or with characters another font may draw taller, is measured.
+    const auto mayBeTaller = [](const QString &text) {
+        return std::any_of(text.cbegin(), text.cend(),
+                           [](QChar c) { return c.unicode() >= 0x80 || c == QLatin1Char('\n'); });
+    };
+    for (int row = 0; row < count; ++row) {
+        if (row == 0 || mayBeTaller(valueList->item(row)->text()))
+            rowHeight = std::max(rowHeight, valueList->sizeHintForRow(row));
+    }
     const int rowsAtMost = quickFilterMode ? 11 : 9;
     const int rowsShown = std::clamp(count, 1, rowsAtMost);
     valueList->setFixedHeight(rowsShown * rowHeight + 2 * valueList->frameWidth() + 6);
@@ -418,8 +429,8 @@ void ColumnToolsWidget::startHistogramRequest()
     // Direct, so that the thread ends even while this thread waits for it.
     connect(worker, &ColumnToolsHistogramWorker::histogramComputed, thread, &QThread::quit,
             Qt::DirectConnection);
-    connect(worker, &ColumnToolsHistogramWorker::histogramComputed, this,
-            &ColumnToolsWidget::onHistogramComputed, Qt::QueuedConnection);
+    ThreadHandoff::connectQueued(worker, &ColumnToolsHistogramWorker::histogramComputed, this,
+                                 &ColumnToolsWidget::onHistogramComputed);
     thread->start(QThread::InheritPriority);
 
     ColumnToolsHistogramRequest request;

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int readReportRows = 512;
+constexpr std::size_t smallestReadBlock = std::size_t(1) << 14;
 constexpr std::size_t smallestGatherBlock = std::size_t(1) << 14;
 
 // Fills the three lists with the first texts of their keys in row order, over the pool:
@@ -123,20 +124,37 @@ bool CompareColumnsWorker::readColumnValues(const ProgressCallback &progress,
     if (start >= end)
         return reportProgress(progress, to);
 
-    out.reserve(out.size() + (end - start));
+    // The columns are read on the GUI thread, where the tables live, so over the pool: each
+    // block decodes its rows into its own part of the list.
+    const qsizetype first = out.size();
+    const std::size_t rows = std::size_t(end - start);
+    out.resize(first + qsizetype(rows));
+    QString *texts = out.data() + first;
     const int rawCol = data->getRawColIndex(side.column);
-    CellSpanReader reader(data->container);
-    QString text;
-    for (int row = start; row < end; ++row) {
-        data->decodeBytesInto(data->readRawCellSpan(data->getRawRowIndex(row), rawCol, reader),
-                              text);
-        out.append(text);
-        const int k = row - start;
-        if ((k % readReportRows == 0 || row == end - 1)
-            && !reportProgress(progress, from + (to - from) * float(k + 1) / float(end - start)))
-            return false;
+    const int blocks = ThreadPool::blockCount(rows, smallestReadBlock);
+    BlockProgress reading(progress, qint64(rows), from, to);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const std::size_t blockFrom = rows * std::size_t(block) / std::size_t(blocks);
+        const std::size_t blockTo = rows * (std::size_t(block) + 1) / std::size_t(blocks);
+        CellSpanReader reader(data->container);
+        std::size_t reported = blockFrom;
+        for (std::size_t k = blockFrom; k < blockTo; ++k) {
+            if ((k - blockFrom) % readReportRows == 0) {
+                if (!reading.advance(qint64(k - reported)))
+                    return;
+                reported = k;
+            }
+            const int row = start + int(k);
+            data->decodeBytesInto(data->readRawCellSpan(data->getRawRowIndex(row), rawCol, reader),
+                                  texts[k]);
+        }
+        reading.advance(qint64(blockTo - reported));
+    });
+    if (reading.isStopped()) {
+        out.resize(first);
+        return false;
     }
-    return true;
+    return reportProgress(progress, to);
 }
 
 CompareColumnsResult CompareColumnsWorker::computeComparison(const CompareColumnsConfig &config,

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 // The text a translator is asked for, and where its mnemonic stood.
@@ -63,11 +65,46 @@ QString shownUntranslated(const SourceKey &source)
     return shown;
 }
 
-QString shownTranslated(QString text, qsizetype mnemonic)
+// A key types a letter of a script with cases, or a digit; not a space, a sign, or a syllable
+// of a script the keyboard reaches only through an input method.
+bool keyTypes(QChar c)
+{
+    return c.isDigit() || c.isUpper() || c.isLower();
+}
+
+// Such scripts show a command's key as its Latin letter in parentheses, before an ellipsis.
+QString withKeyInParentheses(QString text, QChar key)
+{
+    qsizetype at = text.size();
+    if (text.endsWith(QStringLiteral("...")))
+        at -= 3;
+    else if (text.endsWith(QChar(0x2026)))
+        at -= 1;
+    text.insert(at, QStringLiteral("(&%1)").arg(key.toUpper()));
+    return text;
+}
+
+QString shownTranslated(QString text, const SourceKey &source)
 {
     // A translation that places its own mnemonic (or holds a literal "&") is taken as it is.
-    if (mnemonic >= 0 && !text.contains(QLatin1Char('&')))
-        text.insert(std::min(mnemonic, text.size()), QLatin1Char('&'));
+    if (source.mnemonic < 0 || text.contains(QLatin1Char('&')))
+        return text;
+    if (std::none_of(text.cbegin(), text.cend(), keyTypes))
+        return withKeyInParentheses(text, source.key.at(source.mnemonic));
+    const qsizetype at = std::min(source.mnemonic, text.size());
+    qsizetype marked = at;
+    // The English position can fall on a space or a sign, which no key types: the next
+    // character a key types takes it, else the last one before.
+    if (at < text.size() && !keyTypes(text.at(at))) {
+        marked = -1;
+        for (qsizetype i = at + 1; i < text.size() && marked < 0; ++i)
+            if (keyTypes(text.at(i)))
+                marked = i;
+        for (qsizetype i = at - 1; i >= 0 && marked < 0; --i)
+            if (keyTypes(text.at(i)))
+                marked = i;
+    }
+    text.insert(marked, QLatin1Char('&'));
     return text;
 }
 
@@ -93,7 +130,7 @@ void CommandTable::retranslate()
         if (translated && source.key == setLanguage)
             text = QStringLiteral("%1 (%2)").arg(text, source.key);
         command.translatedName = text;
-        command.action->setText(translated ? shownTranslated(text, source.mnemonic)
+        command.action->setText(translated ? shownTranslated(text, source)
                                            : shownUntranslated(source));
         if (command.category != QLatin1String("-"))
             command.translatedCategory = translatedCommandText(command.category);

@@ -33,10 +33,10 @@ TestFailure takeTestFailure()
     return pendingTestFailure.exchange(TestFailure::None);
 }
 
-QString tr(const char *text)
+struct GzipText
 {
-    return QCoreApplication::translate("GzipUtils", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(GzipUtils)
+};
 
 // Only the first failure of a call is reported; later clean-up steps never overwrite it.
 void setError(QString *errorText, const QString &message)
@@ -52,7 +52,8 @@ QString systemText(int errorNumber)
 
 QString incompleteText(const QString &gzipPath)
 {
-    return tr("The compressed file '%1' is incomplete (it ends in the middle of its data).")
+    return GzipText::tr(
+               "The compressed file '%1' is incomplete (it ends in the middle of its data).")
         .arg(gzipPath);
 }
 
@@ -101,11 +102,13 @@ private:
     {
         const QString where = QDir::toNativeSeparators(folder);
         if (size > freeAtStart)
-            return tr("The compressed file '%1' unpacks to at least %2, more than the %3 free "
-                      "in '%4'.")
+            return GzipText::tr(
+                       "The compressed file '%1' unpacks to at least %2, more than the %3 free "
+                       "in '%4'.")
                 .arg(gzipPath, sizeText(size), sizeText(freeAtStart), where);
-        return tr("The compressed file '%1' unpacks to at least %2, which would leave less "
-                  "than 10 % of the %3 free in '%4'.")
+        return GzipText::tr(
+                   "The compressed file '%1' unpacks to at least %2, which would leave less "
+                   "than 10 % of the %3 free in '%4'.")
             .arg(gzipPath, sizeText(size), sizeText(freeAtStart), where);
     }
 
@@ -126,7 +129,7 @@ bool commitOutput(QSaveFile &output, bool ok, TestFailure forced, QString *error
     if (forced == TestFailure::Commit)
         output.cancelWriting();
     if (!output.commit()) {
-        setError(errorText, tr(failureMessage).arg(outputPath, output.errorString()));
+        setError(errorText, GzipText::tr(failureMessage).arg(outputPath, output.errorString()));
         return false;
     }
     return true;
@@ -156,7 +159,7 @@ bool ensureParentDirectory(const QString &path, QString *errorText)
         return true;
     if (QDir().mkpath(folder) && QFileInfo(folder).isDir())
         return true;
-    setError(errorText, tr("Failed to create directory '%1'.").arg(folder));
+    setError(errorText, GzipText::tr("Failed to create directory '%1'.").arg(folder));
     return false;
 }
 
@@ -202,11 +205,12 @@ bool compressFile(const QString &inputPath, const QString &outputPath, QString *
     const TestFailure forced = takeTestFailure();
 
     if (!QFileInfo(inputPath).isFile()) {
-        setError(errorText, tr("Input file '%1' does not exist or is not a file.").arg(inputPath));
+        setError(errorText,
+                 GzipText::tr("Input file '%1' does not exist or is not a file.").arg(inputPath));
         return false;
     }
     if (outputPath.isEmpty()) {
-        setError(errorText, tr("Output path is empty."));
+        setError(errorText, GzipText::tr("Output path is empty."));
         return false;
     }
     if (!ensureParentDirectory(outputPath, errorText))
@@ -214,8 +218,9 @@ bool compressFile(const QString &inputPath, const QString &outputPath, QString *
 
     QFile input(inputPath);
     if (!input.open(QIODevice::ReadOnly)) {
-        setError(errorText,
-                 tr("Failed to open input file '%1': %2").arg(inputPath, input.errorString()));
+        setError(
+            errorText,
+            GzipText::tr("Failed to open input file '%1': %2").arg(inputPath, input.errorString()));
         return false;
     }
 
@@ -234,7 +239,8 @@ bool compressFile(const QString &inputPath, const QString &outputPath, QString *
         }
     }
     if (!gz) {
-        setError(errorText, tr("Failed to open gzip file '%1' for writing.").arg(outputPath));
+        setError(errorText,
+                 GzipText::tr("Failed to open gzip file '%1' for writing.").arg(outputPath));
         output.cancelWriting();
         return false;
     }
@@ -244,9 +250,9 @@ bool compressFile(const QString &inputPath, const QString &outputPath, QString *
     for (;;) {
         const qint64 got = input.read(buffer.data(), chunkSize);
         if (got < 0) {
-            setError(
-                errorText,
-                tr("Failed while reading input file '%1': %2").arg(inputPath, input.errorString()));
+            setError(errorText,
+                     GzipText::tr("Failed while reading input file '%1': %2")
+                         .arg(inputPath, input.errorString()));
             ok = false;
             break;
         }
@@ -263,10 +269,11 @@ bool compressFile(const QString &inputPath, const QString &outputPath, QString *
         }
         if (written <= 0 || written != got) {
             const QString message = errnum == Z_ERRNO
-                ? tr("Failed while writing gzip output '%1': %2")
+                ? GzipText::tr("Failed while writing gzip output '%1': %2")
                       .arg(outputPath, systemText(writeErrno))
-                : zlibErrorText(gz, written,
-                                tr("Failed while writing gzip output '%1'.").arg(outputPath));
+                : zlibErrorText(
+                    gz, written,
+                    GzipText::tr("Failed while writing gzip output '%1'.").arg(outputPath));
             setError(errorText, message);
             ok = false;
             break;
@@ -283,10 +290,11 @@ bool compressFile(const QString &inputPath, const QString &outputPath, QString *
     }
     if (closeResult != Z_OK && ok) {
         setError(errorText,
-                 closeResult == Z_ERRNO ? tr("Failed to finalize gzip output '%1': %2")
-                                              .arg(outputPath, systemText(closeErrno))
-                                        : tr("Failed to finalize gzip output '%1' (zlib error %2).")
-                                              .arg(outputPath, QString::number(closeResult)));
+                 closeResult == Z_ERRNO
+                     ? GzipText::tr("Failed to finalize gzip output '%1': %2")
+                           .arg(outputPath, systemText(closeErrno))
+                     : GzipText::tr("Failed to finalize gzip output '%1' (zlib error %2).")
+                           .arg(outputPath, QString::number(closeResult)));
         ok = false;
     }
     return commitOutput(
@@ -303,12 +311,13 @@ bool decompressFile(const QString &gzipPath, const QString &outputPath, QString 
     const TestFailure forced = takeTestFailure();
 
     if (!QFileInfo(gzipPath).isFile()) {
-        setError(errorText,
-                 tr("Input gzip file '%1' does not exist or is not a file.").arg(gzipPath));
+        setError(
+            errorText,
+            GzipText::tr("Input gzip file '%1' does not exist or is not a file.").arg(gzipPath));
         return false;
     }
     if (outputPath.isEmpty()) {
-        setError(errorText, tr("Output path is empty."));
+        setError(errorText, GzipText::tr("Output path is empty."));
         return false;
     }
     if (!ensureParentDirectory(outputPath, errorText))
@@ -321,7 +330,7 @@ bool decompressFile(const QString &gzipPath, const QString &outputPath, QString 
         return false;
     }
     const qint64 packedSize = QFileInfo(gzipPath).size();
-    const QString canceledText = tr("Unpacking '%1' was canceled.").arg(gzipPath);
+    const QString canceledText = GzipText::tr("Unpacking '%1' was canceled.").arg(gzipPath);
     if (progress && !progress(0, packedSize)) {
         setError(errorText, canceledText);
         return false;
@@ -329,7 +338,8 @@ bool decompressFile(const QString &gzipPath, const QString &outputPath, QString 
 
     gzFile gz = gzopen(QFile::encodeName(gzipPath).constData(), "rb");
     if (!gz) {
-        setError(errorText, tr("Failed to open gzip file '%1' for reading.").arg(gzipPath));
+        setError(errorText,
+                 GzipText::tr("Failed to open gzip file '%1' for reading.").arg(gzipPath));
         return false;
     }
 
@@ -337,12 +347,13 @@ bool decompressFile(const QString &gzipPath, const QString &outputPath, QString 
     if (!output.open(QIODevice::WriteOnly)) {
         gzclose(gz);
         setError(errorText,
-                 tr("Failed to open output file '%1': %2").arg(outputPath, output.errorString()));
+                 GzipText::tr("Failed to open output file '%1': %2")
+                     .arg(outputPath, output.errorString()));
         return false;
     }
     const auto writeFailed = [&](int errorNumber) {
         setError(errorText,
-                 tr("Failed while writing decompressed output '%1': %2")
+                 GzipText::tr("Failed while writing decompressed output '%1': %2")
                      .arg(outputPath, Utilities::writeFailureReason(output, errorNumber)));
     };
 
@@ -358,8 +369,9 @@ bool decompressFile(const QString &gzipPath, const QString &outputPath, QString 
                 errorText,
                 errnum == Z_BUF_ERROR
                     ? incompleteText(gzipPath)
-                    : zlibErrorText(gz, got,
-                                    tr("Failed while reading gzip data from '%1'.").arg(gzipPath)));
+                    : zlibErrorText(
+                        gz, got,
+                        GzipText::tr("Failed while reading gzip data from '%1'.").arg(gzipPath)));
             ok = false;
             break;
         }
@@ -404,7 +416,7 @@ bool decompressFile(const QString &gzipPath, const QString &outputPath, QString 
         setError(errorText,
                  closeResult == Z_BUF_ERROR
                      ? incompleteText(gzipPath)
-                     : tr("Failed to finalize gzip read for '%1' (zlib error %2).")
+                     : GzipText::tr("Failed to finalize gzip read for '%1' (zlib error %2).")
                            .arg(gzipPath, QString::number(closeResult)));
         ok = false;
     }

@@ -116,9 +116,9 @@ struct PackedKeyedIndex
     std::uint32_t index() const { return std::uint32_t(bits); }
 };
 
-// Sorts the n records by key, equal keys in the order they had: a radix sort, eight bits a
-// pass, whose blocks count and place their own records side by side; a pass whose eight
-// bits all records share is left out. canceled is asked before each pass and by every
+// Sorts the n records by key, equal keys in the order they had: a radix sort over only the
+// bits in which keys differ, its first pass by the highest of them spread over the pool, then
+// each bucket by the rest inside the cache. canceled is asked between the passes and by every
 // block; false when it said yes, with the records in no particular order.
 bool stableRadixSort(KeyedIndex *records, std::size_t n, const std::function<bool()> &canceled);
 bool stableRadixSort(PackedKeyedIndex *records, std::size_t n,

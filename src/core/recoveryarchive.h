@@ -2,10 +2,10 @@
 
 #include "core/blockdigest.h"
 #include "core/recoveryfiles.h"
+#include "core/sha256.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QCryptographicHash>
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QIODevice>
@@ -51,7 +51,7 @@ private:
     void addToDigest(const char *data, qint64 length);
 
     QIODevice *inner;
-    QCryptographicHash hash { QCryptographicHash::Sha256 };
+    Sha256 hash;
     std::unique_ptr<BlockDigest> sourceHash;
     RecoveryProgressCallback progress;
     QElapsedTimer progressTimer;

@@ -2,6 +2,7 @@
 
 #include "core/blockdigest.h"
 #include "core/recoveryerror.h"
+#include "core/recoverytext.h"
 #include "core/sha256.h"
 
 #include <QCoreApplication>
@@ -18,11 +19,6 @@ namespace {
 constexpr int lockTimeoutMs = 200;
 constexpr int writeAttempts = 5;
 constexpr unsigned long retryDelayMs = 50;
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Recovery", text);
-}
 
 void reportProgress(const RecoveryProgressCallback &progress, int percent)
 {
@@ -59,7 +55,7 @@ void failNextRecoveryCommits(int count, QFileDevice::FileError error)
 
 QString recoveryFileError(const QString &path, const QString &error)
 {
-    return tr("Recovery file \"%1\": %2").arg(path, error);
+    return RecoveryText::tr("Recovery file \"%1\": %2").arg(path, error);
 }
 
 QByteArray recoveryFileDigest(const QString &path, const RecoveryProgressCallback &progress)
@@ -102,7 +98,8 @@ void writeRecoveryFileLocked(const QString &path, const RecoveryFileWriter &writ
     // no longer runs is still taken over.
     lock.setStaleLockTime(0);
     if (!lock.tryLock(lockTimeoutMs))
-        throw RecoveryError(tr("Could not lock the recovery file for writing: %1").arg(path));
+        throw RecoveryError(
+            RecoveryText::tr("Could not lock the recovery file for writing: %1").arg(path));
 
     for (int attempt = 1;; ++attempt) {
         reportProgress(progress, -1);
@@ -121,17 +118,19 @@ void writeRecoveryFileLocked(const QString &path, const RecoveryFileWriter &writ
             if (injected != QFileDevice::NoError) {
                 file.cancelWriting();
                 fileError = injected;
-                failure = tr("Could not replace the file: %1")
+                failure = RecoveryText::tr("Could not replace the file: %1")
                               .arg(QStringLiteral("injected error %1").arg(int(injected)));
             } else if (file.commit()) {
                 return;
             } else {
                 fileError = file.error();
-                failure = tr("Could not replace the file: %1").arg(file.errorString());
+                failure
+                    = RecoveryText::tr("Could not replace the file: %1").arg(file.errorString());
             }
         } else {
             fileError = file.error();
-            failure = tr("Could not open the file for writing: %1").arg(file.errorString());
+            failure = RecoveryText::tr("Could not open the file for writing: %1")
+                          .arg(file.errorString());
         }
 
         if (attempt >= writeAttempts || !isTransient(fileError))

@@ -7,7 +7,10 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 // A thread sanitizer sees Qt's posted-event queue only when Qt itself is instrumented, so it
@@ -168,19 +171,94 @@ template<typename Call> void invokeBlocking(QObject *target, Call call)
     end.wait();
 }
 
-// A queued connection whose every emission is published before Qt posts it; the receiver
-// marks the arrival (see receive()).
+namespace Detail {
+
+template<typename... Args> struct Signature
+{ };
+template<typename Callable> struct SignatureOf : SignatureOf<decltype(&Callable::operator())>
+{ };
+template<typename Class, typename Result, typename... Args>
+struct SignatureOf<Result (Class::*)(Args...)>
+{
+    using Type = Signature<Args...>;
+};
+template<typename Class, typename Result, typename... Args>
+struct SignatureOf<Result (Class::*)(Args...) const>
+{
+    using Type = Signature<Args...>;
+};
+
+// The values of one posted call. Qt frees the posted call on whichever thread lets go of it
+// last, ordered by its own counter, which the thread sanitizer does not see: the values are
+// taken atomically by the call, which frees them in the receiving thread, and only values no
+// call took are freed with the posted call.
+template<typename... Values> class HandedValues
+{
+public:
+    explicit HandedValues(Values &&...values)
+        : held(new std::tuple<Values...>(std::move(values)...))
+    { }
+    HandedValues(HandedValues &&other) noexcept
+        : held(other.held.exchange(nullptr))
+    { }
+    HandedValues(const HandedValues &) = delete;
+    HandedValues &operator=(const HandedValues &) = delete;
+    HandedValues &operator=(HandedValues &&) = delete;
+    ~HandedValues() { delete held.exchange(nullptr); }
+
+    std::unique_ptr<std::tuple<Values...>> take()
+    {
+        return std::unique_ptr<std::tuple<Values...>>(held.exchange(nullptr));
+    }
+
+private:
+    std::atomic<std::tuple<Values...> *> held;
+};
+
+// The emitting side of connectQueued: copies the signal's values in the emitting thread and
+// posts them with the call, so that every copy is made before the hand-off is published. Qt's
+// own queued connection copies them after every slot connected before it has run, which no mark
+// can precede.
+template<typename Receiver, typename Slot, typename... Args>
+auto forwardQueued(Receiver *receiver, Slot slot, Signature<Args...>)
+{
+    return [receiver, slot](Args... args) {
+        HandedValues<std::decay_t<Args>...> values(std::decay_t<Args>(std::forward<Args>(args))...);
+        post(receiver, [receiver, slot, values = std::move(values)]() mutable {
+            const std::unique_ptr<std::tuple<std::decay_t<Args>...>> taken = values.take();
+            if (!taken)
+                return;
+            std::apply(
+                [&](auto &...value) {
+                    if constexpr (std::is_member_function_pointer_v<Slot>) {
+                        (receiver->*slot)(std::move(value)...);
+                    } else {
+                        (void)receiver;
+                        slot(std::move(value)...);
+                    }
+                },
+                *taken);
+        });
+    };
+}
+
+} // namespace Detail
+
+// A queued connection whose every emission is published before it is posted; the receiver
+// marks the arrival (see receive()). Calls arrive in the order they were emitted, and none
+// arrives once the receiver is gone.
 template<typename Sender, typename Signal, typename Receiver, typename Slot>
 QMetaObject::Connection connectQueued(const Sender *sender, Signal signal, const Receiver *receiver,
                                       Slot slot)
 {
-    if constexpr (marked) {
-        // Connected first, so it runs before the queued connection posts; the receiver as
-        // context ends it with the receiver.
-        QObject::connect(
-            sender, signal, receiver, [receiver] { publish(receiver); }, Qt::DirectConnection);
-    }
-    return QObject::connect(sender, signal, receiver, slot, Qt::QueuedConnection);
+    // Registers the signal's types by name as Qt's queued connection does, for the calls that
+    // name them in text (QMetaObject::invokeMethod with Q_ARG).
+    QtPrivate::ConnectionTypes<typename QtPrivate::FunctionPointer<Signal>::Arguments>::types();
+    Receiver *target = const_cast<Receiver *>(receiver);
+    return QObject::connect(sender, signal, receiver,
+                            Detail::forwardQueued(target, slot,
+                                                  typename Detail::SignatureOf<Slot>::Type()),
+                            Qt::DirectConnection);
 }
 
 } // namespace ThreadHandoff

@@ -617,6 +617,23 @@ FileHandlingModeType stringToFileHandlingModeType(const QString &text,
     return fallback;
 }
 
+bool commandLineFileHandlingMode(const QString &text, FileHandlingModeType &mode)
+{
+    QString word = text.trimmed().toLower();
+    word.replace(u'_', u'-').replace(u' ', u'-');
+    if (word == QLatin1String("edit"))
+        mode = EDIT;
+    else if (word == QLatin1String("stream-edit") || word == QLatin1String("streamedit")
+             || word == QLatin1String("stream"))
+        mode = STREAM_EDIT;
+    else if (word == QLatin1String("read-only") || word == QLatin1String("readonly")
+             || word == QLatin1String("read"))
+        mode = READ_ONLY;
+    else
+        return false;
+    return true;
+}
+
 // ---- BOM policies ----
 
 QString bomPolicyTypeToString(BomPolicyType policy, bool settingForm, bool translate)

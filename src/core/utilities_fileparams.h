@@ -58,6 +58,9 @@ QStringList parsingStandardNames();
 QString fileHandlingModeTypeToString(FileHandlingModeType mode, bool translate = false);
 FileHandlingModeType stringToFileHandlingModeType(const QString &text,
                                                   FileHandlingModeType fallback);
+// The words a command line takes for a mode ("edit", "stream-edit", "read-only" and their short
+// forms); false leaves mode as it was.
+bool commandLineFileHandlingMode(const QString &text, FileHandlingModeType &mode);
 
 // BOM policies
 QString bomPolicyTypeToString(BomPolicyType policy, bool settingForm, bool translate = false);

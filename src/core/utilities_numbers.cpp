@@ -527,6 +527,14 @@ QString intToLocaleString(int value, bool withThousands, QChar decimal, QChar th
     return displayLocale(withThousands, decimal, thousands).toString(value);
 }
 
+int pluralCount(qint64 count)
+{
+    constexpr qint64 tail = 1000000;
+    if (count <= std::numeric_limits<int>::max())
+        return int(std::max<qint64>(count, 0));
+    return int(tail + count % tail);
+}
+
 QString formatInteger(qint64 value, NumberFormatType format)
 {
     const DisplayLocales &l = displayLocales();

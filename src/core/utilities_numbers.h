@@ -51,6 +51,9 @@ QString doubleToLocaleString(double value, bool withThousands, QChar decimal, QC
 QString intToLocaleString(int value, bool withThousands, QChar decimal, QChar thousands);
 // Thousands separators for DOT_DECIMAL and COMMA_DECIMAL, plain digits for any other value.
 QString formatInteger(qint64 value, NumberFormatType format);
+// The count a translation's plural form is chosen by: the count itself where it fits an int,
+// else a number with the same last six digits, which is all a language's plural rules read.
+int pluralCount(qint64 count);
 
 // Switches a number text between dot and comma decimal; empty when nothing changes or the
 // text is no number in the source notation.

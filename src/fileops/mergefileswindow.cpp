@@ -66,12 +66,12 @@ MergeFilesWindow::MergeFilesWindow(const Settings &settings, const QString &dial
     worker->moveToThread(workerThread);
     ThreadHandoff::publishAtEnd(*workerThread);
     workerThread->start();
-    connect(this, &MergeFilesWindow::runMergeSignal, worker, &MergeFilesWorker::executeMerge,
-            Qt::QueuedConnection);
-    connect(worker, &Worker::updateProgressSignal, this, &MergeFilesWindow::onMergeProgress,
-            Qt::QueuedConnection);
-    connect(worker, &MergeFilesWorker::finishedSignal, this,
-            &MergeFilesWindow::onMergeWorkerFinished, Qt::QueuedConnection);
+    ThreadHandoff::connectQueued(this, &MergeFilesWindow::runMergeSignal, worker,
+                                 &MergeFilesWorker::executeMerge);
+    ThreadHandoff::connectQueued(worker, &Worker::updateProgressSignal, this,
+                                 &MergeFilesWindow::onMergeProgress);
+    ThreadHandoff::connectQueued(worker, &MergeFilesWorker::finishedSignal, this,
+                                 &MergeFilesWindow::onMergeWorkerFinished);
 }
 
 MergeFilesWindow::~MergeFilesWindow()

@@ -1,5 +1,6 @@
 #include "fileops/mergefileswindow.h"
 
+#include "core/utilities_numbers.h"
 #include "fileops/mergefilesexecutor.h"
 #include "fileops/runprogress.h"
 #include "table/model/tablemodel.h"
@@ -66,7 +67,8 @@ QString MergeFilesWindow::repeatedKeyNote(qint64 rows)
 {
     if (rows <= 0)
         return QString();
-    return tr(" %1 rows with a repeated key were left out.").arg(QLocale().toString(rows));
+    return tr(" %1 rows with a repeated key were left out.", nullptr, Utilities::pluralCount(rows))
+        .arg(QLocale().toString(rows));
 }
 
 void MergeFilesWindow::refreshOutputPreview()

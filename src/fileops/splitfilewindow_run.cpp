@@ -54,12 +54,12 @@ void SplitFileWindow::startWorker()
     thread = new QThread(this);
     worker = new SplitFileWorker(cancelFlag, cancelMutex);
     worker->moveToThread(thread);
-    connect(this, &SplitFileWindow::runSplitSignal, worker, &SplitFileWorker::executeSplit,
-            Qt::QueuedConnection);
-    connect(worker, &Worker::updateProgressSignal, this, &SplitFileWindow::onSplitProgress,
-            Qt::QueuedConnection);
-    connect(worker, &SplitFileWorker::finishedSignal, this, &SplitFileWindow::onSplitWorkerFinished,
-            Qt::QueuedConnection);
+    ThreadHandoff::connectQueued(this, &SplitFileWindow::runSplitSignal, worker,
+                                 &SplitFileWorker::executeSplit);
+    ThreadHandoff::connectQueued(worker, &Worker::updateProgressSignal, this,
+                                 &SplitFileWindow::onSplitProgress);
+    ThreadHandoff::connectQueued(worker, &SplitFileWorker::finishedSignal, this,
+                                 &SplitFileWindow::onSplitWorkerFinished);
     ThreadHandoff::publishAtEnd(*thread);
     thread->start(QThread::InheritPriority);
 }

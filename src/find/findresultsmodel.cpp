@@ -1,15 +1,17 @@
 #include "find/findresultsmodel.h"
 
+#include "core/utilities_numbers.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
 
 namespace {
 
-QString translated(const char *text)
+struct FindResultsText
 {
-    return QCoreApplication::translate("FindResultsWidget", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FindResultsWidget)
+};
 
 } // namespace
 
@@ -20,36 +22,48 @@ FindResultsModel::FindResultsModel(QObject *parent)
 QString FindResultsModel::summaryText(qint64 total, qint64 files, bool allFiles)
 {
     if (total == 0)
-        return translated("0 matches found.");
+        return FindResultsText::tr("0 matches found.");
     if (allFiles) {
         if (total == 1)
-            return translated("1 match found in 1 file:");
+            return FindResultsText::tr("1 match found in 1 file:");
         if (files == 1)
-            return translated("%1 matches found in 1 file:").arg(total);
-        return translated("%1 matches found in %2 files:").arg(total).arg(files);
+            return FindResultsText::tr("%1 matches found in 1 file:", nullptr,
+                                       Utilities::pluralCount(total))
+                .arg(total);
+        return FindResultsText::tr("%1 matches found in %2 files:", nullptr,
+                                   Utilities::pluralCount(total))
+            .arg(total)
+            .arg(files);
     }
     if (total == 1)
-        return translated("%1 match found:").arg(total);
-    return translated("%1 matches found:").arg(total);
+        return FindResultsText::tr("%1 match found:").arg(total);
+    return FindResultsText::tr("%1 matches found:", nullptr, Utilities::pluralCount(total))
+        .arg(total);
 }
 
 QString FindResultsModel::moreText(qint64 unlisted)
 {
     if (unlisted == 1)
-        return translated("1 more match is not listed.");
-    return translated("%1 more matches are not listed.").arg(unlisted);
+        return FindResultsText::tr("1 more match is not listed.");
+    return FindResultsText::tr("%1 more matches are not listed.", nullptr,
+                               Utilities::pluralCount(unlisted))
+        .arg(unlisted);
 }
 
 QString FindResultsModel::headerText(const FileFindResults &record) const
 {
-    const QString name = record.fileName.isEmpty() ? translated("Untitled") : record.fileName;
+    const QString name
+        = record.fileName.isEmpty() ? FindResultsText::tr("Untitled") : record.fileName;
     const qsizetype count = qsizetype(record.matches.size());
-    return name + (count == 1 ? translated(" - 1 match") : translated(" - %1 matches").arg(count));
+    return name
+        + (count == 1 ? FindResultsText::tr(" - 1 match")
+                      : FindResultsText::tr(" - %1 matches", nullptr, Utilities::pluralCount(count))
+                            .arg(count));
 }
 
 QString FindResultsModel::matchLabel(const FoundCell &cell)
 {
-    return translated("r%1 c%2:").arg(cell.row).arg(cell.col);
+    return FindResultsText::tr("r%1 c%2:").arg(cell.row).arg(cell.col);
 }
 
 void FindResultsModel::setRecords(OpenFileFindResults newRecords, bool allFiles)

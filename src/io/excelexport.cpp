@@ -40,10 +40,10 @@ void registerMetaTypes()
 }
 Q_CONSTRUCTOR_FUNCTION(registerMetaTypes)
 
-QString tr(const char *text)
+struct ExcelExportText
 {
-    return QCoreApplication::translate("ExcelExport", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ExcelExport)
+};
 
 void setError(QString *error, const QString &text)
 {
@@ -109,7 +109,7 @@ bool copyIntoOutput(const QString &package, const QString &outputPath, QString *
         || !PlatformRegularFile::copyContents(package, target, nullptr) || !target.flush()
         || !target.commit()) {
         target.cancelWriting();
-        setError(error, tr("Failed to write '%1'.").arg(outputPath));
+        setError(error, ExcelExportText::tr("Failed to write '%1'.").arg(outputPath));
         return false;
     }
     return true;
@@ -417,12 +417,12 @@ bool writeTextFile(const QString &path, const QString &text, QString *error)
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
     if (!QDir().mkpath(folder)) {
-        setError(error, tr("Failed to create folder '%1'.").arg(folder));
+        setError(error, ExcelExportText::tr("Failed to create folder '%1'.").arg(folder));
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        setError(error, tr("Failed to write '%1'.").arg(path));
+        setError(error, ExcelExportText::tr("Failed to write '%1'.").arg(path));
         return false;
     }
     // A short write (a full disk) must not leave a truncated part to be packed as complete.
@@ -430,7 +430,7 @@ bool writeTextFile(const QString &path, const QString &text, QString *error)
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
-        setError(error, tr("Failed to write '%1'.").arg(path));
+        setError(error, ExcelExportText::tr("Failed to write '%1'.").arg(path));
         return false;
     }
     return true;
@@ -452,30 +452,32 @@ bool writeWorkbook(const QList<Sheet> &sheets, const QString &outputPath, const 
 {
     setError(error, QString());
     if (sheets.isEmpty()) {
-        setError(error, tr("No sheets were provided for export."));
+        setError(error, ExcelExportText::tr("No sheets were provided for export."));
         return false;
     }
     if (outputPath.trimmed().isEmpty()) {
-        setError(error, tr("No output filepath was provided."));
+        setError(error, ExcelExportText::tr("No output filepath was provided."));
         return false;
     }
     const QString target = normalizeOutputPath(outputPath);
     QStringList names;
     const QList<Sheet> planned = planSheets(sheets, options, &names);
     if (planned.isEmpty()) {
-        setError(error, tr("No valid sheets were provided for export."));
+        setError(error, ExcelExportText::tr("No valid sheets were provided for export."));
         return false;
     }
     const QString outputFolder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(outputFolder)) {
-        setError(error, tr("Failed to create output folder '%1'.").arg(outputFolder));
+        setError(error,
+                 ExcelExportText::tr("Failed to create output folder '%1'.").arg(outputFolder));
         return false;
     }
     QString scratchError;
     const QString scratch = ScratchFolder::path(&scratchError);
     QTemporaryDir staging(QDir(scratch).filePath(QStringLiteral("xlsx-XXXXXX")));
     if (scratch.isEmpty() || !staging.isValid()) {
-        setError(error, tr("Failed to create a temporary folder for Excel export."));
+        setError(error,
+                 ExcelExportText::tr("Failed to create a temporary folder for Excel export."));
         return false;
     }
     if (!call(buildProgress, 0.02f))
@@ -511,7 +513,7 @@ bool writeWorkbook(const QList<Sheet> &sheets, const QString &outputPath, const 
             // An empty worksheet part would make a broken package, so a stop always ends the
             // export, with the message only when there were rows to write.
             if (worksheetSize(sheet, sheet.model.data()).rows > 0)
-                setError(error, tr("Excel export was canceled."));
+                setError(error, ExcelExportText::tr("Excel export was canceled."));
             return false;
         }
         if (!writePackagePart(folder, QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), text,

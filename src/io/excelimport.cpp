@@ -13,10 +13,10 @@ namespace ExcelImport {
 
 namespace {
 
-QString tr(const char *text)
+struct ExcelImportText
 {
-    return QCoreApplication::translate("ExcelImport", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ExcelImport)
+};
 
 void setError(QString *error, const QString &text)
 {
@@ -98,11 +98,12 @@ bool checkedEntries(const QString &path, QSet<QString> *entries, QString *error)
 {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile()) {
-        setError(error, tr("Excel file '%1' does not exist.").arg(path));
+        setError(error, ExcelImportText::tr("Excel file '%1' does not exist.").arg(path));
         return false;
     }
     if (!isSupportedExtension(info.suffix())) {
-        setError(error, tr("'%1' is not a supported OpenXML Excel file.").arg(path));
+        setError(error,
+                 ExcelImportText::tr("'%1' is not a supported OpenXML Excel file.").arg(path));
         return false;
     }
     QString listError;
@@ -118,7 +119,8 @@ bool checkedEntries(const QString &path, QSet<QString> *entries, QString *error)
         if (!entries->contains(normalizeEntryPath(name))) {
             setError(
                 error,
-                tr("'%1' is not a valid OpenXML Excel workbook. Missing '%2'.").arg(path, name));
+                ExcelImportText::tr("'%1' is not a valid OpenXML Excel workbook. Missing '%2'.")
+                    .arg(path, name));
             return false;
         }
     }
@@ -162,16 +164,18 @@ bool parseWorkbookInfo(const QByteArray &bytes, WorkbookInfo *info, QString *err
             entry.relationshipId = relationshipIdOf(attributes);
             entry.state = attributes.value(QLatin1String("state")).toString();
             if (entry.name.isEmpty())
-                entry.name = tr("Sheet %1").arg(info->sheets.size() + 1);
+                entry.name = ExcelImportText::tr("Sheet %1").arg(info->sheets.size() + 1);
             info->sheets.append(entry);
         }
     }
     if (reader.hasError()) {
-        setError(error, tr("Failed to parse workbook metadata: %1").arg(reader.errorString()));
+        setError(
+            error,
+            ExcelImportText::tr("Failed to parse workbook metadata: %1").arg(reader.errorString()));
         return false;
     }
     if (info->sheets.isEmpty()) {
-        setError(error, tr("The workbook does not contain any worksheets."));
+        setError(error, ExcelImportText::tr("The workbook does not contain any worksheets."));
         return false;
     }
     return true;
@@ -202,7 +206,9 @@ bool parseRelationships(const QByteArray &bytes, QHash<QString, QString> *map, Q
             map->insert(id, target);
     }
     if (reader.hasError()) {
-        setError(error, tr("Failed to parse workbook relationships: %1").arg(reader.errorString()));
+        setError(error,
+                 ExcelImportText::tr("Failed to parse workbook relationships: %1")
+                     .arg(reader.errorString()));
         return false;
     }
     return true;
@@ -243,8 +249,9 @@ QStringList parseSharedStrings(const QByteArray &bytes, QString *error, const Re
                 if (table.size() >= limits.maxSharedStrings
                     || characters > limits.maxSharedStringChars) {
                     setError(error,
-                             tr("The workbook holds more shared texts than an import reads (at "
-                                "most %L1 texts of %L2 characters in all).")
+                             ExcelImportText::tr(
+                                 "The workbook holds more shared texts than an import reads (at "
+                                 "most %L1 texts of %L2 characters in all).")
                                  .arg(limits.maxSharedStrings)
                                  .arg(limits.maxSharedStringChars));
                     return QStringList();
@@ -257,7 +264,9 @@ QStringList parseSharedStrings(const QByteArray &bytes, QString *error, const Re
         }
     }
     if (reader.hasError())
-        setError(error, tr("Failed to parse shared strings: %1").arg(reader.errorString()));
+        setError(
+            error,
+            ExcelImportText::tr("Failed to parse shared strings: %1").arg(reader.errorString()));
     return table;
 }
 
@@ -299,7 +308,9 @@ QList<TemporalKind> parseCellStyleKinds(const QByteArray &bytes, QString *error)
         }
     }
     if (reader.hasError()) {
-        setError(error, tr("Failed to parse workbook styles: %1").arg(reader.errorString()));
+        setError(
+            error,
+            ExcelImportText::tr("Failed to parse workbook styles: %1").arg(reader.errorString()));
         return none;
     }
     return kinds.isEmpty() ? none : kinds;
@@ -388,8 +399,9 @@ public:
                                  &overLimit)) {
             if (overLimit)
                 setError(error,
-                         tr("The workbook unpacks to more than %1, too much to import from a "
-                            "file of %2.")
+                         ExcelImportText::tr(
+                             "The workbook unpacks to more than %1, too much to import from a "
+                             "file of %2.")
                              .arg(LoadMemoryCheck::approximateSize(allowed),
                                   LoadMemoryCheck::approximateSize(fileBytes)));
             return false;
@@ -412,7 +424,7 @@ bool readWorkbook(const QString &path, Workbook *workbook, QString *error, const
     if (error)
         error->clear();
     if (!workbook) {
-        setError(error, tr("No workbook destination was provided."));
+        setError(error, ExcelImportText::tr("No workbook destination was provided."));
         return false;
     }
     *workbook = Workbook();
@@ -470,7 +482,9 @@ bool readWorkbook(const QString &path, Workbook *workbook, QString *error, const
     for (const QString &text : sharedStrings)
         budget.remainingBytes -= textBytes(text.size());
     if (budget.remainingBytes < 0) {
-        setError(error, tr("Workbook '%1' has too many cells to import.").arg(workbook->name));
+        setError(
+            error,
+            ExcelImportText::tr("Workbook '%1' has too many cells to import.").arg(workbook->name));
         return false;
     }
     // A part named by several sheets is read once; its sheets share the rows.
@@ -481,7 +495,8 @@ bool readWorkbook(const QString &path, Workbook *workbook, QString *error, const
         const auto relationship = relationships.constFind(entry.relationshipId);
         if (relationship == relationships.cend()) {
             setError(error,
-                     tr("Worksheet '%1' is missing its workbook relationship.").arg(entry.name));
+                     ExcelImportText::tr("Worksheet '%1' is missing its workbook relationship.")
+                         .arg(entry.name));
             return false;
         }
         Sheet sheet;

@@ -14,10 +14,10 @@ namespace {
 
 constexpr qint64 msPerDay = 86'400'000;
 
-QString worksheetText(const char *text)
+struct WorksheetText
 {
-    return QCoreApplication::translate("ExcelImport", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ExcelImport)
+};
 
 qint64 roundHalfUp(double value)
 {
@@ -109,8 +109,9 @@ bool parseWorksheet(const QByteArray &bytes, Sheet *sheet, const QStringList &sh
         return false;
     };
     const auto outside = [&](const QString &reference) {
-        return fail(worksheetText("Worksheet '%1' refers to a cell outside the sheet limits (%2).")
-                        .arg(sheet->name, reference));
+        return fail(
+            WorksheetText::tr("Worksheet '%1' refers to a cell outside the sheet limits (%2).")
+                .arg(sheet->name, reference));
     };
 
     QXmlStreamReader reader(bytes);
@@ -184,7 +185,7 @@ bool parseWorksheet(const QByteArray &bytes, Sheet *sheet, const QStringList &sh
                 const qint64 addedBytes = added * textBytes(0)
                     + (cell.type == u"s" ? 0 : textBytes(text.size()) - textBytes(0));
                 if (added > budget->remaining || addedBytes > budget->remainingBytes)
-                    return fail(worksheetText("Workbook '%1' has too many cells to import.")
+                    return fail(WorksheetText::tr("Workbook '%1' has too many cells to import.")
                                     .arg(budget->workbookName.isEmpty() ? sheet->name
                                                                         : budget->workbookName));
                 budget->remaining -= added;
@@ -201,7 +202,7 @@ bool parseWorksheet(const QByteArray &bytes, Sheet *sheet, const QStringList &sh
         }
     }
     if (reader.hasError())
-        return fail(worksheetText("Failed to parse worksheet '%1': %2")
+        return fail(WorksheetText::tr("Failed to parse worksheet '%1': %2")
                         .arg(sheet->name, reader.errorString()));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/filedialoghelper.h"
 #include "core/regularfileread.h"
+#include "core/threadhandoff.h"
 #include "core/utilities_appinfo.h"
 #include "core/utilities_fonts.h"
 #include "io/conversionworker.h"
@@ -84,16 +85,16 @@ ImportWindow::ImportWindow(const Settings &settings, const QString &startFolder,
     conversionWorker->setSharedState(cancelFlag, cancelMutex);
     conversionWorker->moveToThread(conversionThread);
     connect(conversionThread, &QThread::finished, conversionWorker, &QObject::deleteLater);
-    connect(this, &ImportWindow::convertToTableSignal, conversionWorker,
-            &ConversionWorker::convertToTable, Qt::QueuedConnection);
-    connect(conversionWorker, &ConversionWorker::finishedSignal, this,
-            &ImportWindow::onImportConversionFinished, Qt::QueuedConnection);
-    connect(this, &ImportWindow::readWorkbookSignal, conversionWorker,
-            &ConversionWorker::readWorkbook, Qt::QueuedConnection);
-    connect(conversionWorker, &ConversionWorker::workbookReadSignal, this,
-            &ImportWindow::onWorkbookRead, Qt::QueuedConnection);
-    connect(conversionWorker, &Worker::updateProgressSignal, this,
-            &ImportWindow::updateImportProgress, Qt::QueuedConnection);
+    ThreadHandoff::connectQueued(this, &ImportWindow::convertToTableSignal, conversionWorker,
+                                 &ConversionWorker::convertToTable);
+    ThreadHandoff::connectQueued(conversionWorker, &ConversionWorker::finishedSignal, this,
+                                 &ImportWindow::onImportConversionFinished);
+    ThreadHandoff::connectQueued(this, &ImportWindow::readWorkbookSignal, conversionWorker,
+                                 &ConversionWorker::readWorkbook);
+    ThreadHandoff::connectQueued(conversionWorker, &ConversionWorker::workbookReadSignal, this,
+                                 &ImportWindow::onWorkbookRead);
+    ThreadHandoff::connectQueued(conversionWorker, &Worker::updateProgressSignal, this,
+                                 &ImportWindow::updateImportProgress);
     conversionThread->start();
 }
 

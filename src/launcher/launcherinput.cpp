@@ -18,10 +18,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct LauncherInputText
 {
-    return QCoreApplication::translate("MainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 // A typed user number of either axis as a visible index; a hidden or out-of-table number is
 // refused with the axis's own text.
@@ -35,7 +35,9 @@ bool userToVisible(int user, const TableModel *model, Axis axis, int &visible, Q
                       : model->tableData.getVisibleColIndex(int(data), false);
     }
     if (visible < 0) {
-        error = (row ? tr("Row %1 is not valid.") : tr("Column %1 is not valid.")).arg(user);
+        error = (row ? LauncherInputText::tr("Row %1 is not valid.")
+                     : LauncherInputText::tr("Column %1 is not valid."))
+                    .arg(user);
         return false;
     }
     return true;
@@ -65,19 +67,19 @@ bool parseLauncherSingleCellInput(const QString &text, const TableModel *model, 
     feedback.clear();
     error.clear();
     if (!model) {
-        error = tr("No table is active.");
+        error = LauncherInputText::tr("No table is active.");
         return false;
     }
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
-        error = tr("Enter a cell.");
+        error = LauncherInputText::tr("Enter a cell.");
         return false;
     }
     const Range &main = model->mainCell;
     RangeEndpoint endpoint;
     if (parseRangeEndpoint(trimmed, letters, model, endpoint, &error)) {
         if (endpoint.isInfinity()) {
-            error = tr("Enter one cell, not an infinity range.");
+            error = LauncherInputText::tr("Enter one cell, not an infinity range.");
             return false;
         }
         int r = -1;
@@ -106,7 +108,7 @@ bool parseLauncherSingleCellInput(const QString &text, const TableModel *model, 
     if (row < 0 || col < 0) {
         row = -1;
         col = -1;
-        error = tr("Enter a valid cell.");
+        error = LauncherInputText::tr("Enter a valid cell.");
         return false;
     }
     feedback = cellText(row, col, letters, model);
@@ -122,16 +124,16 @@ bool parseLauncherSingleColumnInput(const QString &text, const TableModel *model
     feedback.clear();
     error.clear();
     if (!model) {
-        error = tr("No table is active.");
+        error = LauncherInputText::tr("No table is active.");
         return false;
     }
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
-        error = tr("Enter a column.");
+        error = LauncherInputText::tr("Enter a column.");
         return false;
     }
     if (indexOfOutsideQuotes(trimmed, u'-') >= 0) {
-        error = tr("Enter one column, not a range.");
+        error = LauncherInputText::tr("Enter one column, not a range.");
         return false;
     }
     int visible = -1;
@@ -140,7 +142,7 @@ bool parseLauncherSingleColumnInput(const QString &text, const TableModel *model
         if (!tokenizeQuotedWords(trimmed, words, error))
             return false;
         if (words.size() != 1 || !words.front().quoted) {
-            error = tr("Use one quoted column name.");
+            error = LauncherInputText::tr("Use one quoted column name.");
             return false;
         }
         if (!findColumnByName(words.front().value, model, visible, error))
@@ -148,12 +150,12 @@ bool parseLauncherSingleColumnInput(const QString &text, const TableModel *model
     } else if (letters) {
         static const QRegularExpression lettersOnly(QStringLiteral("^[A-Za-z]+$"));
         if (!lettersOnly.match(trimmed).hasMatch()) {
-            error = tr("Enter a column letter or a quoted column name.");
+            error = LauncherInputText::tr("Enter a column letter or a quoted column name.");
             return false;
         }
         visible = Utilities::columnLettersToNumber(trimmed);
         if (visible < 0 || visible >= model->tableData.getVisibleColCount()) {
-            error = tr("Column %1 is not valid.").arg(trimmed);
+            error = LauncherInputText::tr("Column %1 is not valid.").arg(trimmed);
             return false;
         }
     } else {
@@ -161,7 +163,7 @@ bool parseLauncherSingleColumnInput(const QString &text, const TableModel *model
         int user = INT_MIN;
         Utilities::parseCellLocation(row, user, trimmed, false, false);
         if (user == INT_MIN) {
-            error = tr("Enter a column number or a quoted column name.");
+            error = LauncherInputText::tr("Enter a column number or a quoted column name.");
             return false;
         }
         if (!userToVisible(user, model, Axis::Column, visible, error))
@@ -170,8 +172,9 @@ bool parseLauncherSingleColumnInput(const QString &text, const TableModel *model
     colVisible = visible;
     colUser = model->tableData.getRawColIndex(visible) + model->firstColumnIndex();
     feedback = letters
-        ? tr("Column %1").arg(Utilities::columnNumberToLetters(visible))
-        : tr("Column %1").arg(Utilities::formatInteger(colUser, model->numberFormat));
+        ? LauncherInputText::tr("Column %1").arg(Utilities::columnNumberToLetters(visible))
+        : LauncherInputText::tr("Column %1")
+              .arg(Utilities::formatInteger(colUser, model->numberFormat));
     return true;
 }
 
@@ -183,7 +186,7 @@ bool resolveColumnListItem(const QString &item, const TableModel *model, bool le
         const int user = item.trimmed().toInt(&ok);
         colUser = INT_MIN;
         if (!ok) {
-            error = tr("Column %1 is not valid.").arg(item.trimmed());
+            error = LauncherInputText::tr("Column %1 is not valid.").arg(item.trimmed());
             return false;
         }
         if (!userToVisible(user, model, Axis::Column, colVisible, error))
@@ -203,11 +206,11 @@ bool parseLauncherColumnListInput(const QString &text, const TableModel *model, 
     feedback.clear();
     error.clear();
     if (!model) {
-        error = tr("No table is active.");
+        error = LauncherInputText::tr("No table is active.");
         return false;
     }
     if (text.trimmed().isEmpty()) {
-        error = tr("Enter one or more columns.");
+        error = LauncherInputText::tr("Enter one or more columns.");
         return false;
     }
     QStringList parts;
@@ -220,7 +223,7 @@ bool parseLauncherColumnListInput(const QString &text, const TableModel *model, 
     for (const QString &rawPart : parts) {
         const QString part = rawPart.trimmed();
         if (part.isEmpty()) {
-            error = tr("There is an empty column between commas.");
+            error = LauncherInputText::tr("There is an empty column between commas.");
             return fail();
         }
         int user = INT_MIN;
@@ -254,7 +257,7 @@ bool parseLauncherColumnListInput(const QString &text, const TableModel *model, 
         }
     }
     if (colsUser.empty()) {
-        error = tr("No columns were selected.");
+        error = LauncherInputText::tr("No columns were selected.");
         return false;
     }
     std::vector<int> sorted = colsUser;

@@ -13,14 +13,14 @@
 
 namespace {
 
-QString endpointText(const char *text)
+struct EndpointText
 {
-    return QCoreApplication::translate("QObject", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(QObject)
+};
 
 QString unparsableText(const QString &text)
 {
-    return endpointText("Could not parse \"%1\" as a cell, row, or column.").arg(text);
+    return EndpointText::tr("Could not parse \"%1\" as a cell, row, or column.").arg(text);
 }
 
 void setError(QString *error, const QString &text)
@@ -118,7 +118,7 @@ bool parseRangeEndpoint(const QString &text, bool letters, const TableModel *mod
     out.text = text.trimmed();
     const QString &t = out.text;
     if (t.isEmpty()) {
-        setError(error, endpointText("The range is incomplete."));
+        setError(error, EndpointText::tr("The range is incomplete."));
         return false;
     }
     static const struct
@@ -202,8 +202,9 @@ bool parseQuotedColumnEndpoint(const QString &text, bool letters, const TableMod
         if (!word.quoted) {
             others.append(word.raw);
         } else if (name) {
-            setError(error,
-                     endpointText("Use a quoted column name by itself or with one row number."));
+            setError(
+                error,
+                EndpointText::tr("Use a quoted column name by itself or with one row number."));
             return false;
         } else {
             name = &word;
@@ -227,8 +228,9 @@ bool parseQuotedColumnEndpoint(const QString &text, bool letters, const TableMod
     if (!parseRangeEndpoint(others.join(u' '), letters, model, rest, nullptr)
         || rest.kind != RangeEndpointKind::Row) {
         out.kind = RangeEndpointKind::None;
-        setError(error,
-                 endpointText("Use a row number with quoted column name \"%1\".").arg(name->value));
+        setError(
+            error,
+            EndpointText::tr("Use a row number with quoted column name \"%1\".").arg(name->value));
         return false;
     }
     out.kind = RangeEndpointKind::Cell;
@@ -245,13 +247,13 @@ bool findColumnByName(const QString &name, const TableModel *model, int &column,
             continue;
         if (column >= 0) {
             column = -1;
-            error = endpointText("Column name \"%1\" is duplicated.").arg(name);
+            error = EndpointText::tr("Column name \"%1\" is duplicated.").arg(name);
             return false;
         }
         column = int(i);
     }
     if (column < 0) {
-        error = endpointText("Column name \"%1\" was not found.").arg(name);
+        error = EndpointText::tr("Column name \"%1\" was not found.").arg(name);
         return false;
     }
     return true;
@@ -273,7 +275,7 @@ bool resolveCellToken(const RangeEndpoint &e, bool letters, const TableModel *mo
     case RangeEndpointKind::Row:
         row = visibleRowOf(model, e.row);
         if (row < 0) {
-            error = endpointText("Row %1 is not valid.").arg(e.row);
+            error = EndpointText::tr("Row %1 is not valid.").arg(e.row);
             return false;
         }
         break;
@@ -284,7 +286,7 @@ bool resolveCellToken(const RangeEndpoint &e, bool letters, const TableModel *mo
         return true;
     if (e.columnResolved || letters) {
         if (e.column < 0) {
-            error = endpointText("That column is not valid.");
+            error = EndpointText::tr("That column is not valid.");
             return false;
         }
         column = e.column;
@@ -292,7 +294,7 @@ bool resolveCellToken(const RangeEndpoint &e, bool letters, const TableModel *mo
     }
     column = visibleColOf(model, e.column);
     if (column < 0) {
-        error = endpointText("Column %1 is not valid.").arg(e.column);
+        error = EndpointText::tr("Column %1 is not valid.").arg(e.column);
         return false;
     }
     return true;
@@ -302,7 +304,7 @@ bool RangeEndpoint::toRange(const RangeEndpoint &e, bool letters, const TableMod
                             const Range &mainCell, Range &range, Range &anchor, QString &error)
 {
     if (e.isInfinity()) {
-        error = endpointText("A lone infinity token needs a finite start.");
+        error = EndpointText::tr("A lone infinity token needs a finite start.");
         return false;
     }
     int row = -1;
@@ -326,7 +328,7 @@ bool RangeEndpoint::toOpenRange(RangeEndpointKind infinityKind, const RangeEndpo
                                 Range &range, Range &anchor, QString &error)
 {
     if (finite.kind == RangeEndpointKind::None || finite.isInfinity()) {
-        error = endpointText("A range needs a finite start.");
+        error = EndpointText::tr("A range needs a finite start.");
         return false;
     }
     int row = -1;
@@ -362,7 +364,7 @@ bool RangeEndpoint::combine(const RangeEndpoint &start, const RangeEndpoint &end
                             Range &anchor, QString &error)
 {
     if (start.isInfinity() && end.isInfinity()) {
-        error = endpointText("A range needs a finite start.");
+        error = EndpointText::tr("A range needs a finite start.");
         return false;
     }
     if (start.isInfinity() || end.isInfinity()) {
@@ -391,12 +393,12 @@ bool RangeEndpoint::combine(const RangeEndpoint &start, const RangeEndpoint &end
     } else if ((aRow && bCol) || (aCol && bRow)) {
         const RangeEndpoint &col = aCol ? start : end;
         if (!col.namedColumn) {
-            error = endpointText("Row-to-column ranges are not supported.");
+            error = EndpointText::tr("Row-to-column ranges are not supported.");
             return false;
         }
         range = Range(aRow ? r1 : r2, aCol ? c1 : c2, 1);
     } else {
-        error = endpointText("That range is not supported.");
+        error = EndpointText::tr("That range is not supported.");
         return false;
     }
     anchor = anchorOf(range);
@@ -440,7 +442,7 @@ bool parseBlockRangeItem(const QString &item, bool letters, const TableModel *mo
             columns = &span;
     }
     if (!rows || !columns) {
-        error = endpointText("Use one row range and one column range.");
+        error = EndpointText::tr("Use one row range and one column range.");
         return false;
     }
     range = Range(rows->startRow, columns->startCol, rows->endRow, columns->endCol, 1);
@@ -453,11 +455,11 @@ LauncherRangeParseResult parseLauncherRangeListInput(const QString &text, bool l
 {
     LauncherRangeParseResult result;
     if (!model) {
-        result.errorText = endpointText("No table is active.");
+        result.errorText = EndpointText::tr("No table is active.");
         return result;
     }
     if (text.trimmed().isEmpty()) {
-        result.errorText = endpointText("Enter a range.");
+        result.errorText = EndpointText::tr("Enter a range.");
         return result;
     }
     QStringList parts;
@@ -467,7 +469,7 @@ LauncherRangeParseResult parseLauncherRangeListInput(const QString &text, bool l
     for (const QString &rawPart : parts) {
         const QString part = rawPart.trimmed();
         if (part.isEmpty()) {
-            result.errorText = endpointText("There is an empty range between commas.");
+            result.errorText = EndpointText::tr("There is an empty range between commas.");
             break;
         }
         Range range;
@@ -494,10 +496,10 @@ LauncherRangeParseResult parseLauncherRangeListInput(const QString &text, bool l
         }
         if (!parsed) {
             if (reason.isEmpty())
-                reason = endpointText(
+                reason = EndpointText::tr(
                     "Use one cell, row, or column, or two of them separated by a space "
                     "or '-'.");
-            result.errorText = endpointText("Invalid range \"%1\": %2").arg(part, reason);
+            result.errorText = EndpointText::tr("Invalid range \"%1\": %2").arg(part, reason);
             break;
         }
         if (result.ranges.empty())
@@ -536,19 +538,19 @@ QString rangeDescriptionText(const Range &range, bool letters, const TableModel 
     const QString columns = spanToText(range.startCol, range.endCol, false, letters, model);
     switch (range.type) {
     case RangeType::Cell:
-        return letters ? endpointText("Cell %1%2").arg(column, row)
-                       : endpointText("Row %1, Column %2").arg(row, column);
+        return letters ? EndpointText::tr("Cell %1%2").arg(column, row)
+                       : EndpointText::tr("Row %1, Column %2").arg(row, column);
     case RangeType::Row:
-        return coversAllColumns(range) ? endpointText("Row %1").arg(row)
-                                       : endpointText("Row %1, Columns %2").arg(row, columns);
+        return coversAllColumns(range) ? EndpointText::tr("Row %1").arg(row)
+                                       : EndpointText::tr("Row %1, Columns %2").arg(row, columns);
     case RangeType::Column:
-        return coversAllRows(range) ? endpointText("Column %1").arg(column)
-                                    : endpointText("Rows %1, Column %2").arg(rows, column);
+        return coversAllRows(range) ? EndpointText::tr("Column %1").arg(column)
+                                    : EndpointText::tr("Rows %1, Column %2").arg(rows, column);
     default:
         if (coversAllColumns(range))
-            return endpointText("Rows %1").arg(rows);
+            return EndpointText::tr("Rows %1").arg(rows);
         if (!coversAllRows(range))
-            return endpointText("Rows %1, Columns %2").arg(rows, columns);
-        return endpointText("Columns %1").arg(columns);
+            return EndpointText::tr("Rows %1, Columns %2").arg(rows, columns);
+        return EndpointText::tr("Columns %1").arg(columns);
     }
 }

@@ -11,10 +11,10 @@
 
 namespace {
 
-QString trText(const char *text)
+struct PayloadText
 {
-    return QCoreApplication::translate("MainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 // The first key present among the given ones; a value of another type reads as missing.
 QJsonValue firstPresent(const QJsonObject &object, std::initializer_list<const char *> keys)
@@ -166,12 +166,12 @@ ScriptedLauncherPayload parseScriptedLauncherPayload(const QString &payload)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(payload.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        parsed.error = trText("Invalid plugin launcher query payload.");
+        parsed.error = PayloadText::tr("Invalid plugin launcher query payload.");
         return parsed;
     }
     const QJsonArray queries = document.object().value(QLatin1String("queries")).toArray();
     if (queries.isEmpty()) {
-        parsed.error = trText("No plugin launcher queries were provided.");
+        parsed.error = PayloadText::tr("No plugin launcher queries were provided.");
         return parsed;
     }
     for (qsizetype position = 0; position < queries.size(); ++position) {
@@ -179,7 +179,7 @@ ScriptedLauncherPayload parseScriptedLauncherPayload(const QString &payload)
             parsed.queries.push_back(queryOf(queries.at(position).toObject(), int(position)));
     }
     if (parsed.queries.empty())
-        parsed.error = trText("No valid plugin launcher queries were provided.");
+        parsed.error = PayloadText::tr("No valid plugin launcher queries were provided.");
     return parsed;
 }
 

@@ -21,10 +21,10 @@ namespace {
 // Qt's own bound on a chain of links when it saves through one.
 constexpr int maxLinkDepth = 128;
 
-QString tr(const char *text)
+struct RegularFileText
 {
-    return QCoreApplication::translate("PlatformRegularFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PlatformRegularFile)
+};
 
 void setError(QString *error, const QString &text)
 {
@@ -36,7 +36,7 @@ void setError(QString *error, const QString &text)
 
 QString notRegularFileText(const QString &path)
 {
-    return tr("\"%1\" is not a regular file.").arg(QDir::toNativeSeparators(path));
+    return RegularFileText::tr("\"%1\" is not a regular file.").arg(QDir::toNativeSeparators(path));
 }
 
 Opened openForReading(QFile &file, const QString &path, QIODevice::OpenMode extraMode,
@@ -45,7 +45,7 @@ Opened openForReading(QFile &file, const QString &path, QIODevice::OpenMode extr
     if (file.isOpen())
         file.close();
     if (path.isEmpty()) {
-        setError(error, tr("No file name was given."));
+        setError(error, RegularFileText::tr("No file name was given."));
         return Opened::Missing;
     }
 #ifdef Q_OS_UNIX
@@ -91,7 +91,7 @@ Opened openForReading(QFile &file, const QString &path, QIODevice::OpenMode extr
 #else
     const QFileInfo info(path);
     if (!info.exists()) {
-        setError(error, tr("The file does not exist."));
+        setError(error, RegularFileText::tr("The file does not exist."));
         return Opened::Missing;
     }
     if (!info.isFile()) {
@@ -133,7 +133,7 @@ bool copyContents(const QString &source, QIODevice &target, QString *error)
 QString writeTarget(const QString &path, QString *error)
 {
     if (path.isEmpty()) {
-        setError(error, tr("No file name was given."));
+        setError(error, RegularFileText::tr("No file name was given."));
         return QString();
     }
     QFileInfo target(path);
@@ -141,7 +141,7 @@ QString writeTarget(const QString &path, QString *error)
     while (target.isSymLink()) {
         if (++depth > maxLinkDepth) {
             setError(error,
-                     tr("\"%1\" is a chain of links that does not end.")
+                     RegularFileText::tr("\"%1\" is a chain of links that does not end.")
                          .arg(QDir::toNativeSeparators(path)));
             return QString();
         }

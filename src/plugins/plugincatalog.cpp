@@ -19,10 +19,10 @@
 
 namespace {
 
-QString catalogText(const char *text)
+struct CatalogText
 {
-    return QCoreApplication::translate("DownloadPluginsWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DownloadPluginsWindow)
+};
 
 const QStringList &idKeys()
 {
@@ -271,7 +271,7 @@ QList<PluginCatalogEntry> parsePluginCatalogObject(const QJsonObject &root, cons
         plugins = root.value(QLatin1String("items")).toArray();
     if (plugins.isEmpty()) {
         if (error)
-            *error = catalogText("The plugin catalog does not contain any plugins.");
+            *error = CatalogText::tr("The plugin catalog does not contain any plugins.");
         return {};
     }
     QList<PluginCatalogEntry> entries;
@@ -316,7 +316,8 @@ QList<PluginCatalogEntry> parsePluginCatalog(const QByteArray &body, const QUrl 
     const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         if (error)
-            *error = catalogText("Invalid plugin catalog JSON: %1").arg(parseError.errorString());
+            *error
+                = CatalogText::tr("Invalid plugin catalog JSON: %1").arg(parseError.errorString());
         return {};
     }
     if (document.isObject())
@@ -326,7 +327,7 @@ QList<PluginCatalogEntry> parsePluginCatalog(const QByteArray &body, const QUrl 
         return parsePluginCatalogObject(root, base, error, platform);
     }
     if (error)
-        *error = catalogText("Invalid plugin catalog format.");
+        *error = CatalogText::tr("Invalid plugin catalog format.");
     return {};
 }
 
@@ -365,25 +366,26 @@ QString catalogEntryStatus(const PluginCatalogEntry &entry, const QString &insta
 {
     if (!isCatalogEntryCompatible(entry)) {
         if (entry.pluginAbi >= 0 && entry.pluginAbi != pluginAbiRevision)
-            return catalogText("Incompatible plugin ABI");
-        return catalogText("Requires %1 %2").arg(Utilities::applicationName(), entry.minAppVersion);
+            return CatalogText::tr("Incompatible plugin ABI");
+        return CatalogText::tr("Requires %1 %2")
+            .arg(Utilities::applicationName(), entry.minAppVersion);
     }
     if (entry.downloadUrl.trimmed().isEmpty())
-        return catalogText("Missing download URL");
+        return CatalogText::tr("Missing download URL");
     if (entry.sha256.trimmed().isEmpty())
-        return catalogText("Missing SHA-256");
+        return CatalogText::tr("Missing SHA-256");
     if (installedVersion.isEmpty())
-        return catalogText("Available");
+        return CatalogText::tr("Available");
     if (isInstalledLiteral(installedVersion))
-        return catalogText("Already installed");
+        return CatalogText::tr("Already installed");
     if (!entry.version.isEmpty()) {
         const int order = compareVersionStrings(installedVersion, entry.version);
         if (order == 0)
-            return catalogText("Already installed");
+            return CatalogText::tr("Already installed");
         if (order > 0)
-            return catalogText("Installed version %1 is newer").arg(installedVersion);
+            return CatalogText::tr("Installed version %1 is newer").arg(installedVersion);
     }
-    return catalogText("Update from %1").arg(installedVersion);
+    return CatalogText::tr("Update from %1").arg(installedVersion);
 }
 
 QString catalogEntryDescription(const PluginCatalogEntry &entry, const QString &installedVersion)
@@ -392,7 +394,7 @@ QString catalogEntryDescription(const PluginCatalogEntry &entry, const QString &
         || entry.version.isEmpty() || compareVersionStrings(installedVersion, entry.version) != 0)
         return entry.description;
     const QString note
-        = catalogText("Version %1 is already installed. You can download and install it again.")
+        = CatalogText::tr("Version %1 is already installed. You can download and install it again.")
               .arg(installedVersion);
     return entry.description.isEmpty() ? note : entry.description + QStringLiteral("\n\n") + note;
 }

@@ -18,10 +18,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct CompatibilityText
 {
-    return QCoreApplication::translate("PluginCompatibility", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PluginCompatibility)
+};
 
 const char *standardLibraryAbi()
 {
@@ -104,15 +104,16 @@ QString checkPluginCompatibility(const QJsonObject &manifest, const QJsonObject 
 
     const QJsonValue abi = metadata.value(QLatin1String("plugin_abi"));
     if (!abi.isDouble() || abi.toDouble() != pluginAbiRevision)
-        return tr("Plugin ABI does not match this application (required revision %1). Rebuild "
-                  "or update the plugin.")
+        return CompatibilityText::tr(
+                   "Plugin ABI does not match this application (required revision %1). Rebuild "
+                   "or update the plugin.")
             .arg(pluginAbiRevision);
     if (manifest.contains(QLatin1String("plugin_abi"))
         && manifest.value(QLatin1String("plugin_abi")) != abi)
-        return tr("Plugin manifest and binary ABI revisions disagree.");
+        return CompatibilityText::tr("Plugin manifest and binary ABI revisions disagree.");
 
     if (metadata.value(QLatin1String("platform")).toString() != profile.platform)
-        return tr("Plugin was built for a different operating system.");
+        return CompatibilityText::tr("Plugin was built for a different operating system.");
 
     bool hasArchitecture = false;
     const QJsonArray architectures = metadata.value(QLatin1String("architectures")).toArray();
@@ -121,20 +122,23 @@ QString checkPluginCompatibility(const QJsonObject &manifest, const QJsonObject 
             hasArchitecture = true;
     }
     if (!hasArchitecture)
-        return tr("Plugin does not contain the application's CPU architecture (%1).")
+        return CompatibilityText::tr(
+                   "Plugin does not contain the application's CPU architecture (%1).")
             .arg(profile.architecture);
 
     if (metadata.value(QLatin1String("stdlib_abi")).toString() != profile.stdlibAbi)
-        return tr("Plugin uses incompatible C++ runtime settings. Rebuild it with the "
-                  "application's toolchain.");
+        return CompatibilityText::tr(
+            "Plugin uses incompatible C++ runtime settings. Rebuild it with the "
+            "application's toolchain.");
 
     const QString pluginQt = metadata.value(QLatin1String("qt_version")).toString();
     if (!qtRuntimeAccepts(profile.qtRuntime, pluginQt))
-        return tr("Plugin requires an incompatible Qt runtime (%1; application runtime %2).")
+        return CompatibilityText::tr(
+                   "Plugin requires an incompatible Qt runtime (%1; application runtime %2).")
             .arg(pluginQt, profile.qtRuntime);
 
     if (metadata.value(QLatin1String("build_mode")).toString() != profile.buildMode)
-        return tr("Plugin and application debug/release modes do not match.");
+        return CompatibilityText::tr("Plugin and application debug/release modes do not match.");
     return QString();
 }
 
@@ -145,9 +149,9 @@ QString checkPluginMinimumAppVersion(const QJsonObject &manifest, const QString 
         return QString();
     if (QVersionNumber::fromString(minimum).isNull()
         || QVersionNumber::fromString(appVersion).isNull())
-        return tr("Invalid minimum application version in plugin metadata.");
+        return CompatibilityText::tr("Invalid minimum application version in plugin metadata.");
     if (compareVersionStrings(appVersion, minimum) < 0)
-        return tr("Requires Zelbrix %1 or newer.").arg(minimum);
+        return CompatibilityText::tr("Requires Zelbrix %1 or newer.").arg(minimum);
     return QString();
 }
 

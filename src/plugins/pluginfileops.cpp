@@ -83,7 +83,7 @@ bool makeFolder(const QString &folder, QString *error)
     if (QDir().mkpath(folder))
         return true;
     return failPluginOperation(
-        error, pluginManagerText("Failed to create destination directory: ") + folder);
+        error, PluginManagerText::tr("Failed to create destination directory: ") + folder);
 }
 
 } // namespace
@@ -94,58 +94,59 @@ bool copyFileWithProgress(const QString &source, const QString &destination, QSt
     const QString parent = QFileInfo(destination).absolutePath();
     if (!QDir().mkpath(parent))
         return failPluginOperation(
-            error, pluginManagerText("Failed to create destination directory: %1").arg(parent));
+            error, PluginManagerText::tr("Failed to create destination directory: %1").arg(parent));
     const QFileInfo existing(destination);
     if ((existing.exists() || existing.isSymLink()) && !QFile::remove(destination))
         return failPluginOperation(
-            error, pluginManagerText("Failed to remove existing file: %1").arg(destination));
+            error, PluginManagerText::tr("Failed to remove existing file: %1").arg(destination));
 
     // A link or a device would hand over bytes from somewhere else than the package.
     const QFileInfo sourceInfo(source);
     if (sourceInfo.isSymLink() || (sourceInfo.exists() && !sourceInfo.isFile()))
         return failPluginOperation(error,
-                                   pluginManagerText("Failed to open source file '%1': %2.")
-                                       .arg(source, pluginManagerText("not a regular file")));
+                                   PluginManagerText::tr("Failed to open source file '%1': %2.")
+                                       .arg(source, PluginManagerText::tr("not a regular file")));
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return failPluginOperation(error,
-                                   pluginManagerText("Failed to open source file '%1': %2.")
+                                   PluginManagerText::tr("Failed to open source file '%1': %2.")
                                        .arg(source, in.errorString()));
     QFile out(destination);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return failPluginOperation(error,
-                                   pluginManagerText("Failed to open destination file '%1': %2.")
-                                       .arg(destination, out.errorString()));
+        return failPluginOperation(
+            error,
+            PluginManagerText::tr("Failed to open destination file '%1': %2.")
+                .arg(destination, out.errorString()));
     const bool failsAsFull = copyFileFailure() && copyFileFailure()(destination);
 
     QByteArray block(copyBlockBytes, Qt::Uninitialized);
     for (;;) {
         const qint64 read = in.read(block.data(), copyBlockBytes);
         if (read < 0 || (read == 0 && in.error() != QFileDevice::NoError))
-            return failPluginOperation(
-                error,
-                pluginManagerText("Failed to read file '%1': %2.").arg(source, in.errorString()));
+            return failPluginOperation(error,
+                                       PluginManagerText::tr("Failed to read file '%1': %2.")
+                                           .arg(source, in.errorString()));
         if (read == 0)
             break;
         if (failsAsFull)
             return failPluginOperation(error,
-                                       pluginManagerText("Failed to write file '%1': %2.")
+                                       PluginManagerText::tr("Failed to write file '%1': %2.")
                                            .arg(destination, qt_error_string(ENOSPC)));
         if (out.write(block.constData(), read) != read)
             return failPluginOperation(error,
-                                       pluginManagerText("Failed to write file '%1': %2.")
+                                       PluginManagerText::tr("Failed to write file '%1': %2.")
                                            .arg(destination, out.errorString()));
         if (progress) {
             addDone(*progress, read);
             if (!progress->report())
                 return failPluginOperation(error,
-                                           pluginManagerText("Plugin installation canceled."));
+                                           PluginManagerText::tr("Plugin installation canceled."));
         }
     }
     // A write the system only refuses when the buffer goes out is a failed copy too.
     if (!out.flush())
         return failPluginOperation(error,
-                                   pluginManagerText("Failed to write file '%1': %2.")
+                                   PluginManagerText::tr("Failed to write file '%1': %2.")
                                        .arg(destination, out.errorString()));
     in.close();
     out.close();
@@ -157,8 +158,8 @@ bool copyDirectoryRecursively(const QString &source, const QString &destination,
                               ProgressRange *progress)
 {
     if (!QFileInfo(source).isDir())
-        return failPluginOperation(error,
-                                   pluginManagerText("Source directory does not exist: ") + source);
+        return failPluginOperation(
+            error, PluginManagerText::tr("Source directory does not exist: ") + source);
     if (!makeFolder(destination, error))
         return false;
     return copyEntries(source, destination, true, error, progress);
@@ -200,7 +201,8 @@ bool installSharedPythonFiles(const QString &folder, QString *error, ProgressRan
     const QString shared = pythonRuntimeLocation();
     if (!QDir().mkpath(shared))
         return failPluginOperation(
-            error, pluginManagerText("Failed to create shared Python directory: %1").arg(shared));
+            error,
+            PluginManagerText::tr("Failed to create shared Python directory: %1").arg(shared));
     const QDir target(shared);
     for (const QString &name : { QStringLiteral("runtime"), QStringLiteral("worker"),
                                  QStringLiteral("api"), QStringLiteral("VERSION.json") }) {

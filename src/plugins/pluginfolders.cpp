@@ -103,11 +103,6 @@ quint64 folderSize(const QString &folder, bool &overflow)
 
 } // namespace
 
-QString pluginManagerText(const char *text)
-{
-    return QCoreApplication::translate("PluginManager", text);
-}
-
 bool failPluginOperation(QString *error, const QString &text)
 {
     if (error)
@@ -298,7 +293,7 @@ bool writeUninstallMarkers(const QString &id, QString *error)
     const QString location = uninstallMarkerLocation();
     if (!QDir().mkpath(location)) {
         if (error)
-            *error = pluginManagerText("Failed to create plugin uninstall marker directory: %1")
+            *error = PluginManagerText::tr("Failed to create plugin uninstall marker directory: %1")
                          .arg(location);
         return false;
     }
@@ -308,7 +303,8 @@ bool writeUninstallMarkers(const QString &id, QString *error)
         const QString path = uninstallMarkerPath(alias);
         if (!writeMarkerFile(path, trimmedLower(id))) {
             if (error)
-                *error = pluginManagerText("Failed to write plugin uninstall marker: %1").arg(path);
+                *error = PluginManagerText::tr("Failed to write plugin uninstall marker: %1")
+                             .arg(path);
             return false;
         }
     }
@@ -336,13 +332,13 @@ bool markPluginFolderForRemoval(const QString &folder, const QString &id, QStrin
 {
     if (!QDir().mkpath(folder)) {
         if (error)
-            *error = pluginManagerText("Failed to mark plugin for removal: %1").arg(folder);
+            *error = PluginManagerText::tr("Failed to mark plugin for removal: %1").arg(folder);
         return false;
     }
     const QString path = QDir(folder).filePath(QStringLiteral(".pending-uninstall"));
     if (!writeMarkerFile(path, id)) {
         if (error)
-            *error = pluginManagerText("Failed to mark plugin for removal: %1").arg(path);
+            *error = PluginManagerText::tr("Failed to mark plugin for removal: %1").arg(path);
         return false;
     }
     return true;
@@ -367,13 +363,13 @@ bool removePath(const QString &path, QString *error)
         if (removeTree(info))
             return true;
         if (error)
-            *error = pluginManagerText("Failed to remove directory: %1").arg(path);
+            *error = PluginManagerText::tr("Failed to remove directory: %1").arg(path);
         return false;
     }
     if (removeOne(info))
         return true;
     if (error)
-        *error = pluginManagerText("Failed to remove file: %1").arg(path);
+        *error = PluginManagerText::tr("Failed to remove file: %1").arg(path);
     return false;
 }
 

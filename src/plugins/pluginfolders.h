@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,10 @@
 // Stateless; any thread may call them.
 
 // Every message of the plug-in operations comes from here, in the context "PluginManager".
-QString pluginManagerText(const char *text);
+struct PluginManagerText
+{
+    Q_DECLARE_TR_FUNCTIONS(PluginManager)
+};
 // Leaves the text in error when one is given; always false, so a failure returns it.
 bool failPluginOperation(QString *error, const QString &text);
 

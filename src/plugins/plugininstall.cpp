@@ -89,7 +89,7 @@ bool PluginManager::installPlugin(const QString &path, QString *error, ProgressC
     const QTemporaryDir extracted;
     if (!extracted.isValid())
         return failPluginOperation(error,
-                                   pluginManagerText("Failed to create temporary directory."));
+                                   PluginManagerText::tr("Failed to create temporary directory."));
 
     QString reason;
     const auto extraction = [&progress](qint64 done, qint64 total) {
@@ -98,7 +98,7 @@ bool PluginManager::installPlugin(const QString &path, QString *error, ProgressC
     };
     if (!ZipUtils::extractArchive(path, extracted.path(), &reason, extraction, packageEntryLimit))
         return failPluginOperation(error,
-                                   pluginManagerText("Failed to extract package: ") + reason);
+                                   PluginManagerText::tr("Failed to extract package: ") + reason);
     if (!reportProgress(progress, 0.30f))
         return false;
     QString root;
@@ -107,23 +107,26 @@ bool PluginManager::installPlugin(const QString &path, QString *error, ProgressC
 
     QByteArray bytes;
     if (!readPluginMetadataFile(manifestPath(root), bytes))
-        return failPluginOperation(error, pluginManagerText("Missing manifest.json in package."));
+        return failPluginOperation(error,
+                                   PluginManagerText::tr("Missing manifest.json in package."));
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
     if (!document.isObject())
-        return failPluginOperation(error, pluginManagerText("Invalid manifest.json."));
+        return failPluginOperation(error, PluginManagerText::tr("Invalid manifest.json."));
     const QJsonObject manifest = document.object();
     const QString id = manifest.value(QLatin1String("plugin_id")).toString();
     if (id.isEmpty())
-        return failPluginOperation(error, pluginManagerText("Missing plugin_id in manifest.json."));
+        return failPluginOperation(error,
+                                   PluginManagerText::tr("Missing plugin_id in manifest.json."));
     if (isUnsafePluginId(id))
-        return failPluginOperation(error, pluginManagerText("Invalid plugin_id in manifest.json."));
+        return failPluginOperation(error,
+                                   PluginManagerText::tr("Invalid plugin_id in manifest.json."));
     const bool dependency = isPythonDependencyPackage(manifest);
 
     if (!reportProgress(progress, 0.35f))
         return false;
     if (!verifyPluginPackageSignature(root, &reason, !dependency))
         return failPluginOperation(error,
-                                   pluginManagerText("Signature validation failed: ") + reason);
+                                   PluginManagerText::tr("Signature validation failed: ") + reason);
     if (!reportProgress(progress, 0.55f))
         return false;
     const QString incompatible = dependency
@@ -153,8 +156,8 @@ bool PluginManager::installPluginFolder(const QString &root, const QJsonObject &
         if (!copyProgress.report(true))
             return false;
         if (!copyDirectoryRecursively(root, staged.path(), &reason, &copyProgress))
-            return failPluginOperation(error,
-                                       pluginManagerText("Failed to copy plugin files: ") + reason);
+            return failPluginOperation(
+                error, PluginManagerText::tr("Failed to copy plugin files: ") + reason);
     }
     if (!reportProgress(progress, copyEnd))
         return false;
@@ -167,8 +170,8 @@ bool PluginManager::installPluginFolder(const QString &root, const QJsonObject &
     if (!QDir().rename(staged.path(), folder))
         return failPluginOperation(
             error,
-            pluginManagerText("Failed to copy plugin files: ")
-                + pluginManagerText("Failed to move '%1' to '%2'.").arg(staged.path(), folder));
+            PluginManagerText::tr("Failed to copy plugin files: ")
+                + PluginManagerText::tr("Failed to move '%1' to '%2'.").arg(staged.path(), folder));
     staged.keep();
     if (!retireInstalledCopies(pluginsFolder, id, folder, error)) {
         if (folder != target && QFileInfo::exists(target))
@@ -186,12 +189,12 @@ bool PluginManager::installPluginFolder(const QString &root, const QJsonObject &
         pythonProgress.report(true);
         if (!installSharedPythonFiles(folder, &reason, &pythonProgress))
             return failPluginOperation(
-                error, pluginManagerText("Failed to install shared Python files: ") + reason);
+                error, PluginManagerText::tr("Failed to install shared Python files: ") + reason);
         reportProgress(finishing, 0.95f);
     }
     if (!QDir().mkpath(pluginConfigLocation(id)))
-        return failPluginOperation(error,
-                                   pluginManagerText("Failed to create plugin config directory."));
+        return failPluginOperation(
+            error, PluginManagerText::tr("Failed to create plugin config directory."));
 
     reportProgress(finishing, 0.97f);
     bool loaded = false;
@@ -203,7 +206,7 @@ bool PluginManager::installPluginFolder(const QString &root, const QJsonObject &
     });
     exportPluginAgentDocs(folder, id);
     if (!loaded) {
-        QString message = pluginManagerText("Plugin files installed but failed to load.");
+        QString message = PluginManagerText::tr("Plugin files installed but failed to load.");
         if (!loadError.trimmed().isEmpty())
             message += QStringLiteral("\n\n") + loadError;
         return failPluginOperation(error, message);
@@ -240,11 +243,12 @@ bool PluginManager::installDependencyPackage(const QString &root, const QJsonObj
     if (!manifestHasCapability(manifest, QStringLiteral("python")))
         return failPluginOperation(
             error,
-            pluginManagerText("Python dependency package is missing the python capability."));
+            PluginManagerText::tr("Python dependency package is missing the python capability."));
     const QString payload = QDir(root).filePath(QStringLiteral("python"));
     if (!QFileInfo(payload).isDir())
         return failPluginOperation(
-            error, pluginManagerText("Python dependency package is missing the python payload."));
+            error,
+            PluginManagerText::tr("Python dependency package is missing the python payload."));
 
     QString reason;
     {
@@ -254,13 +258,14 @@ bool PluginManager::installDependencyPackage(const QString &root, const QJsonObj
             return false;
         if (!installSharedPythonFiles(root, &reason, &pythonProgress))
             return failPluginOperation(
-                error, pluginManagerText("Failed to install shared Python files: ") + reason);
+                error, PluginManagerText::tr("Failed to install shared Python files: ") + reason);
     }
     if (!reportProgress(progress, 0.97f))
         return false;
     if (!copyPath(manifestPath(root), pythonRuntimeManifestPath(), &reason))
         return failPluginOperation(
-            error, pluginManagerText("Failed to install Python dependency metadata: ") + reason);
+            error,
+            PluginManagerText::tr("Failed to install Python dependency metadata: ") + reason);
     announceInstalled(id);
     reportProgress(progress, 1.0f);
     return true;

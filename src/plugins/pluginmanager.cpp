@@ -58,8 +58,9 @@ QStringList pluginSubfolders(const QString &pluginsFolder)
 {
     // A link is left out: it would load, verify and clean files that lie elsewhere.
     QStringList folders;
-    const QFileInfoList entries = QDir(pluginsFolder).entryInfoList(
-        QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
+    const QFileInfoList entries
+        = QDir(pluginsFolder)
+              .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
     for (const QFileInfo &entry : entries)
         folders.append(entry.absoluteFilePath());
     return folders;
@@ -168,39 +169,41 @@ bool PluginManager::loadPlugin(const QString &folder, QString *error, bool verif
     if (QFileInfo(cleanFolder(folder)).isSymLink())
         return failPluginOperation(
             error,
-            pluginManagerText("Symbolic links are not allowed in plugin packages: ") + folder);
+            PluginManagerText::tr("Symbolic links are not allowed in plugin packages: ") + folder);
     // Installation copies a folder and then loads it; the copy's bytes were never checked, so a
     // load that did not come straight from a check makes its own, first: even reading the
     // library's metadata trusts its bytes, and a changed one would be reported as a stranger.
     if (!verified) {
         QString reason;
         if (!verifyPluginPackageSignature(folder, &reason, true))
-            return failPluginOperation(error,
-                                       pluginManagerText("Signature validation failed: ") + reason);
+            return failPluginOperation(
+                error, PluginManagerText::tr("Signature validation failed: ") + reason);
     }
     const QString library = QDir(folder).absoluteFilePath(pluginLibraryRelativePath());
     if (!QFileInfo(library).isFile())
         return failPluginOperation(error,
-                                   pluginManagerText("Expected plugin library missing: %1")
+                                   PluginManagerText::tr("Expected plugin library missing: %1")
                                        .arg(pluginLibraryRelativePath()));
     if (!QLibrary::isLibrary(library))
         return failPluginOperation(
-            error, pluginManagerText("Expected plugin library is not loadable: %1").arg(library));
+            error,
+            PluginManagerText::tr("Expected plugin library is not loadable: %1").arg(library));
     const QString incompatible = checkPluginManifestAndLibrary(folder);
     if (!incompatible.isEmpty())
         return failPluginOperation(error, incompatible);
     if (pluginsDisabledByCommandLine())
         return failPluginOperation(error,
-                                   pluginManagerText("Plugins are disabled for this session."));
+                                   PluginManagerText::tr("Plugins are disabled for this session."));
 
     const StartupRecord record = startupRecordFor(pluginStartupRecordsLocation(), folder, library);
     if (startupRecordMatches(record))
-        return failPluginOperation(error,
-                                   pluginManagerText("Skipped after an interrupted plugin startup. "
-                                                     "Select Retry to try again."));
+        return failPluginOperation(
+            error,
+            PluginManagerText::tr("Skipped after an interrupted plugin startup. "
+                                  "Select Retry to try again."));
     if (!writeStartupRecord(record))
         return failPluginOperation(
-            error, pluginManagerText("Could not write the plugin startup recovery record."));
+            error, PluginManagerText::tr("Could not write the plugin startup recovery record."));
     const StartupRecordGuard recordGuard(record.path);
 
     auto *loader = new QPluginLoader(library);
@@ -216,18 +219,18 @@ bool PluginManager::loadPlugin(const QString &folder, QString *error, bool verif
              .value(QLatin1String("IID"))
              .toString()
              .contains(QLatin1String(PluginInterface_iid)))
-        return fail(pluginManagerText("Plugin does not implement the %1 plugin interface.")
+        return fail(PluginManagerText::tr("Plugin does not implement the %1 plugin interface.")
                         .arg(QStringLiteral("Zelbrix")),
                     false);
     if (!loader->load())
         return fail(loader->errorString(), false);
     QObject *instance = loader->instance();
     if (!instance)
-        return fail(pluginManagerText("Failed to create plugin instance."), false);
+        return fail(PluginManagerText::tr("Failed to create plugin instance."), false);
     auto *plugin = static_cast<PluginInterface *>(instance->qt_metacast(PluginInterface_iid));
     if (!plugin)
-        return fail(pluginManagerText("Plugin object could not be converted to the %1 plugin "
-                                      "interface.")
+        return fail(PluginManagerText::tr("Plugin object could not be converted to the %1 plugin "
+                                          "interface.")
                         .arg(QStringLiteral("Zelbrix")),
                     true);
 
@@ -235,7 +238,7 @@ bool PluginManager::loadPlugin(const QString &folder, QString *error, bool verif
     // first loaded for good and initialised again by every later pass.
     const QString name = plugin->name();
     if (pluginFolders.contains(name))
-        return fail(pluginManagerText("A plugin named \"%1\" is already loaded from %2.")
+        return fail(PluginManagerText::tr("A plugin named \"%1\" is already loaded from %2.")
                         .arg(name, QDir::toNativeSeparators(pluginFolders.value(name))),
                     true);
     const qsizetype translatorsBefore = translators.size();
@@ -246,7 +249,7 @@ bool PluginManager::loadPlugin(const QString &folder, QString *error, bool verif
             QCoreApplication::removeTranslator(translator);
             delete translator;
         }
-        return fail(pluginManagerText("Plugin initialization failed."), true);
+        return fail(PluginManagerText::tr("Plugin initialization failed."), true);
     }
 
     plugins.append(plugin);
@@ -262,7 +265,7 @@ bool PluginManager::loadPlugin(const QString &folder, QString *error, bool verif
 bool PluginManager::retryPlugin(const QString &id, QString &error)
 {
     if (pluginsDisabledByCommandLine()) {
-        error = pluginManagerText("Plugins are disabled for this session.");
+        error = PluginManagerText::tr("Plugins are disabled for this session.");
         return false;
     }
     // The page hands over the manifest's id as written, so the comparison follows the id rules
@@ -275,14 +278,14 @@ bool PluginManager::retryPlugin(const QString &id, QString &error)
         }
     }
     if (folder.isEmpty()) {
-        error = pluginManagerText("Plugin was not found.");
+        error = PluginManagerText::tr("Plugin was not found.");
         return false;
     }
     const StartupRecord record
         = startupRecordFor(pluginStartupRecordsLocation(), folder,
                            QDir(folder).absoluteFilePath(pluginLibraryRelativePath()));
     if (QFileInfo::exists(record.path) && !QFile::remove(record.path)) {
-        error = pluginManagerText("Could not clear the plugin startup recovery record.");
+        error = PluginManagerText::tr("Could not clear the plugin startup recovery record.");
         return false;
     }
     folderLoadErrors.remove(cleanFolder(folder));
@@ -290,7 +293,7 @@ bool PluginManager::retryPlugin(const QString &id, QString &error)
     if (isLoadedPluginFolder(folder))
         return true;
     error = folderLoadErrors.value(cleanFolder(folder),
-                                   pluginManagerText("Plugin could not be loaded."));
+                                   PluginManagerText::tr("Plugin could not be loaded."));
     return false;
 }
 

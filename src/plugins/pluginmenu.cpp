@@ -153,12 +153,14 @@ QList<PluginInfo> PluginManager::pluginInfoList() const
                                                  builtInPluginDescription(row.id, row.description));
 
         if (needsPython && !pythonInstalled)
-            appendPluginNote(row, pluginManagerText("Warning: This plugin cannot run until the "
-                                                    "Python Dependency package is installed."));
+            appendPluginNote(row,
+                             PluginManagerText::tr("Warning: This plugin cannot run until the "
+                                                   "Python Dependency package is installed."));
         QString reason;
         if (!verifyPluginPackageSignature(folder, &reason, true))
-            appendPluginNote(row, pluginManagerText("Disabled: plugin signature or file hash "
-                                                    "validation failed."));
+            appendPluginNote(row,
+                             PluginManagerText::tr("Disabled: plugin signature or file hash "
+                                                   "validation failed."));
         if (!dependencyPackage && !isLoadedPluginFolder(folder)) {
             const StartupRecord record
                 = startupRecordFor(pluginStartupRecordsLocation(), folder,
@@ -168,12 +170,12 @@ QList<PluginInfo> PluginManager::pluginInfoList() const
             if (state.isEmpty())
                 state = checkPluginManifestAndLibrary(folder);
             if (row.retryAvailable)
-                state = pluginManagerText("Skipped after an interrupted plugin startup. Select "
-                                          "Retry to try again.");
+                state = PluginManagerText::tr("Skipped after an interrupted plugin startup. Select "
+                                              "Retry to try again.");
             if (disabled)
-                state = pluginManagerText("Plugins are disabled for this session.");
+                state = PluginManagerText::tr("Plugins are disabled for this session.");
             if (!state.isEmpty())
-                appendPluginNote(row, pluginManagerText("Disabled: %1").arg(state));
+                appendPluginNote(row, PluginManagerText::tr("Disabled: %1").arg(state));
         }
         rows.append(row);
     }
@@ -191,11 +193,11 @@ QList<PluginInfo> PluginManager::pluginInfoList() const
         if (row.id.isEmpty())
             row.id = pythonId;
         if (row.displayName.isEmpty())
-            row.displayName = pluginManagerText("Python Dependency");
+            row.displayName = PluginManagerText::tr("Python Dependency");
         if (row.description.isEmpty())
-            row.description = pluginManagerText("Installed shared embedded Python runtime and "
-                                                "Python support files used by Python-based "
-                                                "plugins.");
+            row.description = PluginManagerText::tr("Installed shared embedded Python runtime and "
+                                                    "Python support files used by Python-based "
+                                                    "plugins.");
         rows.append(row);
     }
     return rows;

@@ -41,7 +41,7 @@ QString PluginManager::findPluginToRemove(const QString &id, QString *loadedName
 
 bool PluginManager::uninstallPlugin(const QString &id, QString &error)
 {
-    const QString notFound = pluginManagerText("Plugin not found: ") + id;
+    const QString notFound = PluginManagerText::tr("Plugin not found: ") + id;
     if (isPythonDependencyId(id)) {
         // The shared runtime alone; plug-ins that use it keep their folders and stay loaded.
         const QString python = pythonRuntimeLocation();
@@ -51,7 +51,7 @@ bool PluginManager::uninstallPlugin(const QString &id, QString &error)
         }
         QString reason;
         if (!removePath(python, &reason)) {
-            error = pluginManagerText("Failed to remove shared Python files: ") + reason;
+            error = PluginManagerText::tr("Failed to remove shared Python files: ") + reason;
             return false;
         }
         return true;
@@ -75,7 +75,7 @@ bool PluginManager::uninstallPlugin(const QString &id, QString &error)
     if (!isUnsafePluginId(id)) {
         const QString config = pluginConfigLocation(id);
         if (QFileInfo::exists(config) && !removePath(config)) {
-            error = pluginManagerText("Failed to remove plugin config directory: ") + config;
+            error = PluginManagerText::tr("Failed to remove plugin config directory: ") + config;
             return false;
         }
     }

@@ -78,11 +78,12 @@ bool hashMatches(const QString &folder, const QString &relativePath, const QJson
         hashObserver()(relativePath);
     QByteArray digest;
     if (!fileSha256Digest(QDir(folder).filePath(relativePath), digest)) {
-        fail(error, pluginManagerText("Cannot open file for hash verification: ") + relativePath);
+        fail(error,
+             PluginManagerText::tr("Cannot open file for hash verification: ") + relativePath);
         return false;
     }
     if (QString::fromLatin1(digest.toHex()) != expected.toString().trimmed().toLower()) {
-        fail(error, pluginManagerText("Hash mismatch for: ") + relativePath);
+        fail(error, PluginManagerText::tr("Hash mismatch for: ") + relativePath);
         return false;
     }
     return true;
@@ -129,7 +130,7 @@ bool collectSignedPaths(const QJsonObject &files, QSet<QString> &paths, QString 
         const QString key = it.key();
         const QString path = normalizePackagePath(key);
         if (path.isEmpty() || path != key || isMetadataFile(path)) {
-            fail(error, pluginManagerText("Unsafe path in hashes.json: ") + key);
+            fail(error, PluginManagerText::tr("Unsafe path in hashes.json: ") + key);
             return false;
         }
         if (!isPythonBytecodeCache(path))
@@ -151,7 +152,7 @@ bool collectPackageFiles(const QString &folder, QSet<QString> &paths, QString *e
         const QString relative = root.relativeFilePath(info.absoluteFilePath());
         if (info.isSymLink()) {
             fail(error,
-                 pluginManagerText("Symbolic links are not allowed in plugin packages: ")
+                 PluginManagerText::tr("Symbolic links are not allowed in plugin packages: ")
                      + relative);
             return false;
         }
@@ -159,7 +160,8 @@ bool collectPackageFiles(const QString &folder, QSet<QString> &paths, QString *e
             continue;
         if (!info.isFile()) {
             fail(error,
-                 pluginManagerText("Unsupported filesystem entry in plugin package: ") + relative);
+                 PluginManagerText::tr("Unsupported filesystem entry in plugin package: ")
+                     + relative);
             return false;
         }
         // A name that only becomes a path on cleaning (a backslash is a plain character here)
@@ -167,14 +169,14 @@ bool collectPackageFiles(const QString &folder, QSet<QString> &paths, QString *e
         const QString path = normalizePackagePath(relative);
         if (path.isEmpty() || path != relative) {
             fail(error,
-                 pluginManagerText("Unsafe file path in plugin package: ")
+                 PluginManagerText::tr("Unsafe file path in plugin package: ")
                      + info.absoluteFilePath());
             return false;
         }
         if (isPythonBytecodeCache(path)) {
             if (removeBytecode && !QFile::remove(info.absoluteFilePath())) {
                 fail(error,
-                     pluginManagerText("Failed to remove Python bytecode cache file: ") + path);
+                     PluginManagerText::tr("Failed to remove Python bytecode cache file: ") + path);
                 return false;
             }
             continue;
@@ -195,7 +197,7 @@ bool computeMetadataFingerprint(const QString &folder, const QSet<QString> &pres
     for (const QString &path : std::as_const(paths)) {
         const QFileInfo info(root.filePath(path));
         if (info.isSymLink() || !info.isFile()) {
-            fail(error, pluginManagerText("Signed file missing from plugin package: ") + path);
+            fail(error, PluginManagerText::tr("Signed file missing from plugin package: ") + path);
             return false;
         }
         QByteArray record = path.toUtf8();
@@ -224,19 +226,19 @@ bool checkPackageFileSet(const QString &folder, const QJsonObject &files, QStrin
         return false;
     for (const QString &path : std::as_const(signedPaths)) {
         if (!present.contains(path)) {
-            fail(error, pluginManagerText("Signed file missing from plugin package: ") + path);
+            fail(error, PluginManagerText::tr("Signed file missing from plugin package: ") + path);
             return false;
         }
     }
     for (const QString &path : std::as_const(present)) {
         if (!signedPaths.contains(path)) {
-            fail(error, pluginManagerText("Unsigned file present in plugin package: ") + path);
+            fail(error, PluginManagerText::tr("Unsigned file present in plugin package: ") + path);
             return false;
         }
     }
     if (requireLibrary && !signedPaths.contains(pluginLibraryRelativePath())) {
         fail(error,
-             pluginManagerText("Expected plugin library is not signed: ")
+             PluginManagerText::tr("Expected plugin library is not signed: ")
                  + pluginLibraryRelativePath());
         return false;
     }
@@ -274,31 +276,31 @@ bool verifyPluginPackageSignature(const QString &folder, QString *error, bool re
 {
     // Checked before anything is read or cleaned, since all of it would happen at the target.
     if (QFileInfo(QDir::cleanPath(folder)).isSymLink()) {
-        fail(error, pluginManagerText("Symbolic links are not allowed in plugin packages: ")
-                        + folder);
+        fail(error,
+             PluginManagerText::tr("Symbolic links are not allowed in plugin packages: ") + folder);
         return false;
     }
     const QDir root(folder);
     QByteArray signatureJson;
     if (!readPluginMetadataFile(root.filePath(QStringLiteral("signature.json")), signatureJson)) {
-        fail(error, pluginManagerText("Missing signature.json."));
+        fail(error, PluginManagerText::tr("Missing signature.json."));
         return false;
     }
     const QJsonDocument signatureDocument = QJsonDocument::fromJson(signatureJson);
     if (!signatureDocument.isObject()) {
-        fail(error, pluginManagerText("Invalid signature.json."));
+        fail(error, PluginManagerText::tr("Invalid signature.json."));
         return false;
     }
     const QString signature
         = signatureDocument.object().value(QLatin1String("signature")).toString().trimmed();
     if (signature.isEmpty()) {
-        fail(error, pluginManagerText("Missing signature field in signature.json."));
+        fail(error, PluginManagerText::tr("Missing signature field in signature.json."));
         removeValidationCacheEntry(folder);
         return false;
     }
     QByteArray hashesJson;
     if (!readPluginMetadataFile(root.filePath(QStringLiteral("hashes.json")), hashesJson)) {
-        fail(error, pluginManagerText("Missing hashes.json."));
+        fail(error, PluginManagerText::tr("Missing hashes.json."));
         return false;
     }
     const QString hashesDigest = sha256Hex(hashesJson);
@@ -316,14 +318,14 @@ bool verifyPluginPackageSignature(const QString &folder, QString *error, bool re
               return verifyEd25519Signature(hashesJson, signatureBytes, key);
           });
     if (!signedByTrustedKey)
-        return failAndForget(pluginManagerText("Ed25519 signature verification failed."));
+        return failAndForget(PluginManagerText::tr("Ed25519 signature verification failed."));
 
     const QJsonDocument hashesDocument = QJsonDocument::fromJson(hashesJson);
     if (!hashesDocument.isObject())
-        return failAndForget(pluginManagerText("Invalid hashes.json."));
+        return failAndForget(PluginManagerText::tr("Invalid hashes.json."));
     const QJsonObject files = hashesDocument.object().value(QLatin1String("files")).toObject();
     if (files.isEmpty())
-        return failAndForget(pluginManagerText("No files listed in hashes.json."));
+        return failAndForget(PluginManagerText::tr("No files listed in hashes.json."));
 
     QString cachedFingerprint;
     if (lookupValidationCache(folder, hashesDigest, signature, cachedFingerprint)) {
@@ -451,12 +453,12 @@ QString checkPluginManifestAndLibrary(const QString &folder)
     const QDir root(folder);
     QJsonObject manifest;
     if (!readPluginJsonObject(root.filePath(QStringLiteral("manifest.json")), manifest))
-        return pluginManagerText("Invalid plugin manifest.");
+        return PluginManagerText::tr("Invalid plugin manifest.");
     const QJsonObject metaData
         = QPluginLoader(root.filePath(pluginLibraryRelativePath())).metaData();
     if (metaData.value(QLatin1String("IID")).toString()
         != QLatin1String("com.zelbrix.PluginInterface"))
-        return pluginManagerText("Plugin does not implement the Zelbrix plugin interface.");
+        return PluginManagerText::tr("Plugin does not implement the Zelbrix plugin interface.");
     return checkPluginCompatibility(manifest, metaData.value(QLatin1String("MetaData")).toObject(),
                                     Utilities::applicationVersion());
 }
@@ -475,6 +477,6 @@ bool findPackageRoot(const QString &extractedFolder, QString &root, QString *err
         root = folders.first().absoluteFilePath();
         return true;
     }
-    fail(error, pluginManagerText("Missing manifest.json in plugin package root."));
+    fail(error, PluginManagerText::tr("Missing manifest.json in plugin package root."));
     return false;
 }

@@ -335,7 +335,7 @@ void DownloadPluginsWindow::onCatalogReply(QNetworkReply *reply)
     if (shown == 1)
         status->setText(tr("1 plugin available."));
     else if (shown > 1)
-        status->setText(tr("%1 plugins available.").arg(shown));
+        status->setText(tr("%1 plugins available.", nullptr, shown).arg(shown));
     else
         status->setText(tr("No plugins are currently available for this platform."));
 }

@@ -8,10 +8,10 @@
 
 namespace {
 
-QString displayText(const char *text)
+struct DisplayText
 {
-    return QCoreApplication::translate("PreferenceDisplay", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PreferenceDisplay)
+};
 
 bool matchesAny(const QString &word, const QStringList &candidates)
 {
@@ -53,15 +53,15 @@ void describePluginOwner(PreferenceDisplayInfo &info, const QString &source,
     bool labelled = false;
     for (const KindLabel &kind : kindLabels) {
         if (id == kind.pluginId && sid.startsWith(kind.stableIdPrefix)) {
-            info.ownerLabel = displayText(kind.label);
+            info.ownerLabel = DisplayText::tr(kind.label);
             appendUniqueTerm(info.searchTerms, info.ownerLabel);
-            appendUniqueTerm(info.searchTerms, displayText(kind.pluginLabel));
+            appendUniqueTerm(info.searchTerms, DisplayText::tr(kind.pluginLabel));
             labelled = true;
             break;
         }
     }
     if (!labelled && !pluginName.isEmpty()) {
-        info.ownerLabel = displayText("%1 plugin").arg(pluginName);
+        info.ownerLabel = DisplayText::tr("%1 plugin").arg(pluginName);
         appendUniqueTerm(info.searchTerms, info.ownerLabel);
     }
     appendUniqueTerm(info.searchTerms, pluginName);
@@ -90,7 +90,7 @@ PreferenceDisplayInfo describePreference(const QString &name, const QString &sou
     }
     const QString host = scope.trimmed().toLower();
     if (!host.isEmpty() && host != QLatin1String("main_window")) {
-        info.ownerLabel = displayText("Text editor");
+        info.ownerLabel = DisplayText::tr("Text editor");
         appendUniqueTerm(info.searchTerms, info.ownerLabel);
     }
     return info;

@@ -2,6 +2,7 @@
 
 #include "core/recoveryarchive.h"
 #include "core/recoveryerror.h"
+#include "core/recoverytext.h"
 #include "recovery/recoverypaths.h"
 
 #include <QCoreApplication>
@@ -14,11 +15,6 @@ namespace {
 constexpr qint64 pieceSize = 1048576;
 constexpr int deleteRetries = 4;
 constexpr unsigned long retryDelayMs = 50;
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Recovery", text);
-}
 
 } // namespace
 
@@ -64,7 +60,7 @@ void deleteRecoveryFile(const QString &path)
             QFile::setPermissions(path, old);
     }
     if (QFileInfo::exists(path))
-        throw RecoveryError(tr("Could not delete recovery file: %1").arg(path));
+        throw RecoveryError(RecoveryText::tr("Could not delete recovery file: %1").arg(path));
 }
 
 void deleteSnapshotFiles(const RecoveryRecord &record)
@@ -72,7 +68,8 @@ void deleteSnapshotFiles(const RecoveryRecord &record)
     if (!record.snapshot.endsWith(QLatin1String(".zbrx-recovery"))
         || (!record.baseline.isEmpty()
             && !record.baseline.endsWith(QLatin1String(".zbrx-recovery-base"))))
-        throw RecoveryError(tr("The recovery file list contains an invalid location."));
+        throw RecoveryError(
+            RecoveryText::tr("The recovery file list contains an invalid location."));
     if (!QFileInfo::exists(record.snapshot))
         return;
     QJsonObject header;

@@ -76,14 +76,14 @@ bool RecoveryInputBlocker::eventFilter(QObject *watched, QEvent *event)
     if (isAimedAt(watched, QApplication::activeModalWidget()))
         return false;
     if (treatment == Treatment::Hold)
-        held.push_back({ watched, std::unique_ptr<QEvent>(event->clone()) });
+        held.hold(watched, event);
     return true;
 }
 
 void RecoveryInputBlocker::release()
 {
     allowed = nullptr;
-    if (held.empty()) {
+    if (held.isEmpty()) {
         qApp->removeEventFilter(this);
         deleteLater();
         return;
@@ -95,11 +95,6 @@ void RecoveryInputBlocker::deliverHeld()
 {
     qApp->removeEventFilter(this);
     // Delivering can start another task, whose own blocker then holds the rest in turn.
-    std::vector<HeldEvent> events = std::move(held);
-    held.clear();
-    for (HeldEvent &item : events) {
-        if (item.receiver)
-            QCoreApplication::sendEvent(item.receiver, item.event.get());
-    }
+    held.giveBack();
     deleteLater();
 }

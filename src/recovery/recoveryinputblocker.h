@@ -1,11 +1,10 @@
 #pragma once
 
+#include "ui/heldinput.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
-
-#include <memory>
-#include <vector>
 
 class QEvent;
 
@@ -31,12 +30,6 @@ public:
 private:
     void deliverHeld();
 
-    struct HeldEvent
-    {
-        QPointer<QObject> receiver;
-        std::unique_ptr<QEvent> event;
-    };
-
     QPointer<QWidget> allowed;
-    std::vector<HeldEvent> held;
+    HeldInput held;
 };

@@ -211,6 +211,11 @@ public:
     // Test seam: the next task with this label runs as if the user had pressed Cancel the moment
     // it started, so a cancel can be shown on tasks that end long before any dialog appears.
     static void cancelNextTaskForTesting(const QString &label) { cancelNextTaskLabel = label; }
+    // Test seam: while held, a background snapshot that has taken what it writes waits before
+    // writing it (a stop still ends it), so that a test can change the table meanwhile.
+    static void holdSnapshotWritesForTesting(bool hold);
+    // Whether a snapshot waits there now.
+    static bool isSnapshotWriteHeldForTesting();
     // Whether the seam is set for this label; it is used up then.
     static bool takeCancelNextTaskForTesting(const QString &label)
     {

@@ -6,16 +6,23 @@
 
 #include "core/recoveryarchive.h"
 #include "core/recoveryerror.h"
+#include "recovery/recoverymemorydevice.h"
 #include "recovery/recoverypaths.h"
 #include "recovery/recoveryviewinterface.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/loadedbyteslease.h"
+#include "table/storage/loadmemorycheck.h"
 #include "table/storage/recoverybaselinework.h"
+#include "table/storage/recoverystatebytes.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -56,6 +63,8 @@ QJsonObject standaloneFormatOf(QJsonObject format, const QString &delimiter)
 
 } // namespace
 
+// What a snapshot reads of the table is taken while nothing may change it: into memory when
+// it fits, so that the files are written while the user goes on, else straight into them.
 struct RecoveryManager::SnapshotPlan
 {
     QString signature;
@@ -63,8 +72,58 @@ struct RecoveryManager::SnapshotPlan
     QString oldStandalone;
     QString newStandalone;
     QJsonObject header;
-    RecoveryTask task;
+    // Reads the table; writes the files as well when its bytes would not fit in memory.
+    RecoveryTask capture;
+    // Writes what capture took; reads nothing of the table.
+    RecoveryTask write;
+    // Writes the files from the table, for a snapshot that holds everything until it ends.
+    RecoveryTask straight;
+    RecoveryStateBytes body;
+    RecoveryStateBytes standalone;
+    bool written = false;
 };
+
+namespace {
+
+struct WriteHold
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;
+    bool waiting = false;
+};
+
+WriteHold &writeHold()
+{
+    static WriteHold hold;
+    return hold;
+}
+
+// The test seam's wait, which a stop of the task ends as it ends the writing.
+void passWriteHold(const RecoveryProgressCallback &progress)
+{
+    WriteHold &hold = writeHold();
+    std::unique_lock<std::mutex> lock(hold.mutex);
+    while (hold.held) {
+        hold.waiting = true;
+        if (progress && !progress(-1)) {
+            hold.waiting = false;
+            throw RecoveryError::canceled();
+        }
+        hold.changed.wait_for(lock, std::chrono::milliseconds(10));
+    }
+    hold.waiting = false;
+}
+
+// What the bytes a snapshot takes into memory may come to: half of what the system has
+// free, so that a table near the memory's end is written while its input is held instead.
+qint64 captureLimit()
+{
+    const qint64 available = LoadMemoryCheck::availableBytes();
+    return available < 0 ? qint64(512) << 20 : available / 2;
+}
+
+} // namespace
 
 std::shared_ptr<RecoveryManager::SnapshotPlan> RecoveryManager::planSnapshot(QString *error)
 {
@@ -128,42 +187,96 @@ std::shared_ptr<RecoveryManager::SnapshotPlan> RecoveryManager::planSnapshot(QSt
     const QString standalonePath = plan->newStandalone;
     const QString quoteDelimiter = storage->quoteAllDelimiter();
 
-    // The task holds the plan weakly: the plan outlives it, and the header it fills is read
-    // only once the task has ended.
+    // The tasks hold the plan weakly: the plan outlives them, and what they fill in is read
+    // only once they have ended. Each file is written from the table itself or from what
+    // capture took of it.
     SnapshotPlan *target = plan.get();
-    plan->task = [=](const RecoveryProgressCallback &progress) {
+    const auto writeStandalone = [=](const std::function<void(QIODevice &)> &csv,
+                                     const RecoveryProgressCallback &progress) {
         QJsonObject &written = target->header;
-        if (!withSource) {
-            writeRecoveryFileLocked(
-                standalonePath,
-                [&](QIODevice &device) {
-                    RecoveryDevice hashing(&device, true, progress, RecoveryDevice::Digest::Source);
-                    storage->writeCsv(hashing, false, progress, true);
-                    written.insert(QLatin1String("standalone_hash"),
-                                   QString::fromLatin1(hashing.digest().toHex()));
-                },
-                progress);
-            written.insert(QLatin1String("standalone_file"), standalonePath);
-            written.insert(QLatin1String("standalone_format"),
-                           standaloneFormatOf(format, quoteDelimiter));
-        } else {
-            if (!readsItsSource)
-                storage->preserveRecoveryBaseline(progress);
-            written.insert(QLatin1String("baseline_hash"),
-                           QString::fromLatin1(storage->sourceDigest(progress).toHex()));
-        }
+        writeRecoveryFileLocked(
+            standalonePath,
+            [&](QIODevice &device) {
+                RecoveryDevice hashing(&device, true, progress, RecoveryDevice::Digest::Source);
+                csv(hashing);
+                written.insert(QLatin1String("standalone_hash"),
+                               QString::fromLatin1(hashing.digest().toHex()));
+            },
+            progress);
+        written.insert(QLatin1String("standalone_file"), standalonePath);
+        written.insert(QLatin1String("standalone_format"),
+                       standaloneFormatOf(format, quoteDelimiter));
+    };
+    const auto writeSnapshot = [=](const std::function<void(RecoveryArchive &)> &body,
+                                   const RecoveryProgressCallback &progress) {
         writeRecoveryFileLocked(
             snapshotPath,
             [&](QIODevice &device) {
                 RecoveryArchive archive(&device, RecoveryArchive::Mode::Write, progress);
-                archive.writeHeader(written);
+                archive.writeHeader(target->header);
                 if (withSource)
-                    storage->writeRecoveryState(archive);
+                    body(archive);
                 else
                     archive.checkStatus();
                 archive.finish();
             },
             progress);
+    };
+    const auto writeFromTable = [=](const RecoveryProgressCallback &progress) {
+        if (!withSource)
+            writeStandalone(
+                [&](QIODevice &device) { storage->writeCsv(device, false, progress, true); },
+                progress);
+        writeSnapshot([&](RecoveryArchive &archive) { storage->writeRecoveryState(archive); },
+                      progress);
+        target->written = true;
+    };
+
+    // Takes the table into memory up to limit bytes, else (and for a negative limit) writes
+    // the files from it at once.
+    const auto take = [=](qint64 limit, const RecoveryProgressCallback &progress) {
+        target->written = false;
+        if (withSource) {
+            if (!readsItsSource)
+                storage->preserveRecoveryBaseline(progress);
+            target->header.insert(QLatin1String("baseline_hash"),
+                                  QString::fromLatin1(storage->sourceDigest(progress).toHex()));
+            if (limit < 0 || !storage->takeRecoveryState(target->body, limit, progress))
+                writeFromTable(progress);
+            return;
+        }
+        if (limit < 0) {
+            writeFromTable(progress);
+            return;
+        }
+        RecoveryMemoryDevice memory(limit);
+        try {
+            storage->writeCsv(memory, false, progress, true);
+        } catch (const RecoveryError &) {
+            if (!memory.overflowed())
+                throw;
+            memory.take();
+            writeFromTable(progress);
+            return;
+        }
+        target->standalone = memory.take();
+    };
+    plan->capture = [=](const RecoveryProgressCallback &progress) {
+        take(captureLimit(), progress);
+    };
+    plan->straight = [=](const RecoveryProgressCallback &progress) { take(-1, progress); };
+    plan->write = [=](const RecoveryProgressCallback &progress) {
+        if (target->written)
+            return;
+        passWriteHold(progress);
+        if (!withSource)
+            writeStandalone([&](QIODevice &device) { target->standalone.writeTo(device); },
+                            progress);
+        writeSnapshot([&](RecoveryArchive &archive) { target->body.writeTo(archive); }, progress);
+        target->written = true;
+        // Given back at once: the plan lives on until the next snapshot is planned.
+        target->body.clear();
+        target->standalone.clear();
     };
     return plan;
 }
@@ -203,8 +316,8 @@ bool RecoveryManager::snapshotNow(QString *error, bool *cancelled)
         return false;
     QString failure;
     bool userCancelled = false;
-    const bool written = runTask(dialogParent(), tr("Saving recovery snapshot..."), plan->task,
-                                 &failure, &userCancelled);
+    const bool written = runTask(dialogParent(), tr("Saving recovery snapshot..."),
+                                 plan->straight, &failure, &userCancelled);
     return finishSnapshot(*plan, written, failure, userCancelled, error, cancelled);
 }
 
@@ -290,22 +403,50 @@ bool RecoveryManager::startBackgroundSnapshot()
     }
     if (!background)
         background = std::make_unique<RecoveryBackgroundTask>();
-    // The snapshot reads the storage on its thread while this one goes on: the input that could
-    // change the table is held until it ends, and what else may take the storage (a load, a
-    // save, the view's end) stops it first.
-    const bool started = background->start(
-        tr("Saving recovery snapshot..."), plan->task, true,
-        [this, plan](const QString &failure, bool userCancelled, bool stopped) {
-            QString message;
-            bool wasCancelled = false;
-            // A stopped snapshot was only put off, like one the busy table did not let start.
-            if (!finishSnapshot(*plan, failure.isEmpty(), failure, userCancelled && !stopped,
-                                &message, &wasCancelled)
-                && !stopped && (wasCancelled || !message.isEmpty()))
-                reportSnapshotFailure(message);
+    // The snapshot takes what it writes of the storage on its thread while this one goes on:
+    // the input that could change the table is held only until that is taken, then the files
+    // are written while the user works on. What else may take the storage (a load, a save,
+    // the view's end) stops it first.
+    const auto ended = [this, plan](const QString &failure, bool userCancelled, bool stopped) {
+        QString message;
+        bool wasCancelled = false;
+        // A stopped snapshot was only put off, like one the busy table did not let start.
+        // A stop can come after capture ended and before the files were written.
+        const bool written
+            = finishSnapshot(*plan, failure.isEmpty() && plan->written, failure,
+                             userCancelled && !stopped, &message, &wasCancelled);
+        if (!written && !stopped && (wasCancelled || !message.isEmpty()))
+            reportSnapshotFailure(message);
+        // What the user did while the files were written is not in them.
+        if (written)
+            updateState();
+    };
+    const QString label = tr("Saving recovery snapshot...");
+    return background->start(
+        label, plan->capture, true,
+        [this, plan, label, ended](const QString &failure, bool userCancelled, bool stopped) {
+            if (!failure.isEmpty() || stopped || plan->written) {
+                ended(failure, userCancelled, stopped);
+                return;
+            }
+            if (!background->start(label, plan->write, false, ended))
+                ended(tr("A recovery operation is already in progress."), false, true);
         });
-    // Another recovery task runs: the next check tries again.
-    return started;
+}
+
+void RecoveryManager::holdSnapshotWritesForTesting(bool hold)
+{
+    WriteHold &writes = writeHold();
+    const std::lock_guard<std::mutex> lock(writes.mutex);
+    writes.held = hold;
+    writes.changed.notify_all();
+}
+
+bool RecoveryManager::isSnapshotWriteHeldForTesting()
+{
+    WriteHold &writes = writeHold();
+    const std::lock_guard<std::mutex> lock(writes.mutex);
+    return writes.waiting;
 }
 
 bool RecoveryManager::isBackgroundSnapshotRunning() const

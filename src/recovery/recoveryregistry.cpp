@@ -2,6 +2,7 @@
 
 #include "core/recoveryerror.h"
 #include "core/recoveryfiles.h"
+#include "core/recoverytext.h"
 #include "recovery/recoverypaths.h"
 
 #include <QCoreApplication>
@@ -17,14 +18,9 @@ constexpr int registryVersion = 1;
 // Far beyond any real list of open tables; a larger file is not a registry this program wrote.
 constexpr qint64 maximumRegistrySize = 64 * 1048576;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Recovery", text);
-}
-
 QString unreadable()
 {
-    return tr("The recovery file list could not be read.");
+    return RecoveryText::tr("The recovery file list could not be read.");
 }
 
 } // namespace
@@ -56,8 +52,8 @@ void writeRegistry(const QJsonArray &files)
 {
     const QString folder = recoveryFolderPath();
     if (!QDir().mkpath(folder))
-        throw RecoveryError(
-            recoveryFileError(folder, tr("The recovery folder could not be created.")));
+        throw RecoveryError(recoveryFileError(
+            folder, RecoveryText::tr("The recovery folder could not be created.")));
     QJsonObject root;
     root.insert(QLatin1String("version"), registryVersion);
     root.insert(QLatin1String("files"), files);

@@ -13,10 +13,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct RestoreText
 {
-    return QCoreApplication::translate("RecoveryManager", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecoveryManager)
+};
 
 // The file whose bytes the snapshot was taken over.
 QString dataFileOf(const RecoveryRecord &record, const QString &standalone,
@@ -56,7 +56,7 @@ void loadDataFile(EditableDataContainer &container, const QString &path,
     if (container.cancelled.load())
         throw RecoveryError::canceled();
     if (!loaded)
-        throw RecoveryError(tr("The source data could not be loaded."));
+        throw RecoveryError(RestoreText::tr("The source data could not be loaded."));
 }
 
 } // namespace
@@ -87,9 +87,9 @@ QJsonObject restoreSnapshot(const RecoveryRecord &record, EditableDataContainer 
         if (expected.size() != 32
             || (expected != container.sourceDigest(progress)
                 && expected != recoveryFileSha256(dataFile, progress)))
-            throw RecoveryError(
-                tr("The source data has changed since this recovery snapshot was created. The "
-                   "recovery files have been retained."));
+            throw RecoveryError(RestoreText::tr(
+                "The source data has changed since this recovery snapshot was created. The "
+                "recovery files have been retained."));
     }
 
     if (!withStandalone) {
@@ -98,7 +98,8 @@ QJsonObject restoreSnapshot(const RecoveryRecord &record, EditableDataContainer 
         const int rows = header.value(QLatin1String("rows")).toInt(-1);
         const int cols = header.value(QLatin1String("cols")).toInt(-1);
         if (rows < 0 || cols < 0)
-            throw RecoveryError(tr("The recovery snapshot contains invalid table dimensions."));
+            throw RecoveryError(
+                RestoreText::tr("The recovery snapshot contains invalid table dimensions."));
         container.setRowCount(rows);
         container.setColCount(cols);
     }

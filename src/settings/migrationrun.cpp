@@ -36,10 +36,10 @@ void trustUnless(bool ok, const QString &path)
         throw UntrustedJournal(failureText(path).toUtf8().toStdString());
 }
 
-QString migrationText(const char *text)
+struct MigrationText
 {
-    return QCoreApplication::translate("QObject", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(QObject)
+};
 
 QString cleanMigrationFolder(const QString &folder)
 {
@@ -184,10 +184,10 @@ void setAsideJournal(const Journal &journal, const QString &config, const QStrin
                 QStringLiteral("Set aside migration journal %1 in %2: %3")
                     .arg(journal.path, folder, reason));
     MsgBox::showMessage(
-        nullptr, migrationText("Configuration Migration"),
-        migrationText("An unfinished configuration migration no longer matched the "
-                      "configuration files. It was set aside in %1, and the files were "
-                      "left as they are.\n\n%2")
+        nullptr, MigrationText::tr("Configuration Migration"),
+        MigrationText::tr("An unfinished configuration migration no longer matched the "
+                          "configuration files. It was set aside in %1, and the files were "
+                          "left as they are.\n\n%2")
             .arg(QDir::toNativeSeparators(folder).toHtmlEscaped(), reason.toHtmlEscaped()),
         QMessageBox::Ok, QMessageBox::NoButton);
 }
@@ -210,14 +210,14 @@ void setAsideIrregularPreferenceFiles(const QString &config)
         const QString moved
             = uniqueFilePath(folder, info.completeBaseName(), QLatin1Char('.') + info.suffix());
         requireMigrationStep(QDir().rename(path, moved), path);
-        const QString reason = migrationText("%1 is not a regular file.").arg(path);
+        const QString reason = MigrationText::tr("%1 is not a regular file.").arg(path);
         appendToLog(config, QStringLiteral("Set aside %1 in %2: %3").arg(path, moved, reason));
-        MsgBox::showMessage(nullptr, migrationText("Configuration Migration"),
-                            migrationText("%1 It was set aside as %2, and the program starts "
-                                          "with the defaults of that file.")
-                                .arg(reason.toHtmlEscaped(),
-                                     QDir::toNativeSeparators(moved).toHtmlEscaped()),
-                            QMessageBox::Ok, QMessageBox::NoButton);
+        MsgBox::showMessage(
+            nullptr, MigrationText::tr("Configuration Migration"),
+            MigrationText::tr("%1 It was set aside as %2, and the program starts "
+                              "with the defaults of that file.")
+                .arg(reason.toHtmlEscaped(), QDir::toNativeSeparators(moved).toHtmlEscaped()),
+            QMessageBox::Ok, QMessageBox::NoButton);
     }
 }
 
@@ -260,9 +260,9 @@ QString migrateConfigurationIfNeeded(bool primaryInstance, const Settings &setti
             runConfigurationMigration(config, settings, commands);
         } catch (const std::exception &error) {
             MsgBox::showMessage(
-                nullptr, migrationText("Configuration Migration"),
-                migrationText("Configuration migration could not finish. Your original "
-                              "files have been preserved.\n\n%1")
+                nullptr, MigrationText::tr("Configuration Migration"),
+                MigrationText::tr("Configuration migration could not finish. Your original "
+                                  "files have been preserved.\n\n%1")
                     .arg(QString::fromUtf8(error.what()).toHtmlEscaped()),
                 QMessageBox::Ok, QMessageBox::NoButton);
             throw;

@@ -27,10 +27,10 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
-QString preferenceFilesText(const char *text)
+struct PreferenceFilesText
 {
-    return QCoreApplication::translate("PreferenceFiles", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PreferenceFiles)
+};
 
 // A file the user saved from another editor may be UTF-16 or UTF-32 with its mark; read as
 // UTF-8 it has no header, and the next write would replace every user value by the defaults.
@@ -55,14 +55,14 @@ void loadPreferenceTable(TableModel &model, const QString &path)
 bool savePreferenceTable(TableModel &model, const QString &path, QString *error)
 {
     if (path.isEmpty()) {
-        setError(error, preferenceFilesText("The configuration folder is unknown."));
+        setError(error, PreferenceFilesText::tr("The configuration folder is unknown."));
         return false;
     }
     if (model.save(path, false, false))
         return true;
     QString reason = model.tableData.saveError;
     if (reason.isEmpty())
-        reason = preferenceFilesText("The file could not be written.");
+        reason = PreferenceFilesText::tr("The file could not be written.");
     setError(error, reason);
     return false;
 }
@@ -174,7 +174,7 @@ bool backupPreferenceFile(const QString &path, QString *error)
 {
     const QString config = Utilities::appConfigLocation();
     if (config.isEmpty()) {
-        setError(error, preferenceFilesText("The configuration folder is unknown."));
+        setError(error, PreferenceFilesText::tr("The configuration folder is unknown."));
         return false;
     }
     QFile source;
@@ -190,12 +190,14 @@ bool backupPreferenceFile(const QString &path, QString *error)
     if (QFileInfo::exists(target)) {
         if (fileSha256Hex(target) == hash)
             return true;
-        setError(error,
-                 preferenceFilesText("A different backup already exists at \"%1\".").arg(target));
+        setError(
+            error,
+            PreferenceFilesText::tr("A different backup already exists at \"%1\".").arg(target));
         return false;
     }
     if (!QDir().mkpath(folder)) {
-        setError(error, preferenceFilesText("The folder \"%1\" could not be created.").arg(folder));
+        setError(error,
+                 PreferenceFilesText::tr("The folder \"%1\" could not be created.").arg(folder));
         return false;
     }
     return writeFileAtomically(target, bytes, error);

@@ -8,10 +8,10 @@
 
 namespace {
 
-QString stagedIniText(const char *text)
+struct StagedIniText
 {
-    return QCoreApplication::translate("StagedIniFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(StagedIniFile)
+};
 
 } // namespace
 
@@ -42,7 +42,7 @@ void StagedIniFile::stage(const QByteArray &bytes)
     const bool staged = (copy.isOpen() || copy.open()) && copy.resize(0) && copy.seek(0)
         && copy.write(bytes) == bytes.size() && copy.flush();
     if (!staged && why.isEmpty())
-        why = stagedIniText("its copy could not be made: %1").arg(copy.errorString());
+        why = StagedIniText::tr("its copy could not be made: %1").arg(copy.errorString());
     // A copy that could not be made reads as no file at all.
     ini = std::make_unique<QSettings>(staged ? copy.fileName() : QString(), QSettings::IniFormat);
 }

@@ -1,6 +1,7 @@
 #include "sql/sqlqueryexecutor.h"
 
 #include "core/utilities_numbers.h"
+#include "sql/sqlquerycancel.h"
 #include "table/model/tablemodel.h"
 #include "table/storage/cellspanreader.h"
 #include "table/view/tableview.h"
@@ -22,6 +23,8 @@
 #include <vector>
 
 namespace {
+
+constexpr int cancelCheckRows = 4096;
 
 struct StatementFinalizer
 {
@@ -151,7 +154,8 @@ QString SqlQueryExecutor::explainMissingTable(const std::vector<SqlQueryTable> &
 }
 
 std::vector<SqlColumnType::Type> SqlQueryExecutor::columnTypes(const TableModel *model,
-                                                               qint64 cellLimit)
+                                                               qint64 cellLimit,
+                                                               const SqlQueryCancel *cancel)
 {
     if (!model || !model->tableData.container)
         return {};
@@ -165,6 +169,9 @@ std::vector<SqlColumnType::Type> SqlQueryExecutor::columnTypes(const TableModel 
     CellSpanReader reader(data.container);
     RowTexts texts(data, columns);
     for (int row = firstRow; row < rowCount; ++row) {
+        // A column of numbers is read to its end before any statement could stop the copy.
+        if (cancel && (row - firstRow) % cancelCheckRows == 0 && cancel->isCancelled())
+            return {};
         texts.read(row, reader);
         bool anyOpen = false;
         for (std::size_t col = 0; col < seen.size(); ++col) {
@@ -181,7 +188,8 @@ std::vector<SqlColumnType::Type> SqlQueryExecutor::columnTypes(const TableModel 
     return types;
 }
 
-bool SqlQueryExecutor::loadTable(QSqlDatabase &db, const SqlQueryTable &table, QString &error)
+bool SqlQueryExecutor::loadTable(QSqlDatabase &db, const SqlQueryTable &table,
+                                 const SqlQueryCancel *cancel, QString &error)
 {
     const TableModel *model = table.view ? table.view->tableModel() : nullptr;
     if (!model)
@@ -191,7 +199,10 @@ bool SqlQueryExecutor::loadTable(QSqlDatabase &db, const SqlQueryTable &table, Q
     // names it is told why (see explainMissingTable).
     if (names.isEmpty())
         return true;
-    std::vector<SqlColumnType::Type> types = columnTypes(model);
+    std::vector<SqlColumnType::Type> types = columnTypes(model, -1, cancel);
+    // A cancelled run ends with no message (execute).
+    if (cancel && cancel->isCancelled())
+        return false;
     types.resize(std::size_t(names.size()), SqlColumnType::Text);
     QStringList quotedNames;
     QStringList definitions;
@@ -206,7 +217,7 @@ bool SqlQueryExecutor::loadTable(QSqlDatabase &db, const SqlQueryTable &table, Q
     QSqlQuery create(db);
     if (!create.exec(QStringLiteral("CREATE TABLE %1 (%2)")
                          .arg(tableName, definitions.join(QStringLiteral(", "))))) {
-        error = create.lastError().text();
+        error = errorText(create.lastError());
         return false;
     }
     const int firstRow = model->headerRowBound();
@@ -226,7 +237,7 @@ bool SqlQueryExecutor::loadTable(QSqlDatabase &db, const SqlQueryTable &table, Q
     if (sqlite3_prepare_v2(connection, sql.constData(), int(sql.size()), &prepared, nullptr)
         != SQLITE_OK) {
         sqlite3_finalize(prepared);
-        error = QString::fromUtf8(sqlite3_errmsg(connection));
+        error = errorText(connection);
         return false;
     }
     const Statement insert(prepared);
@@ -234,10 +245,12 @@ bool SqlQueryExecutor::loadTable(QSqlDatabase &db, const SqlQueryTable &table, Q
     CellSpanReader reader(data.container);
     RowTexts texts(data, int(names.size()));
     for (int row = firstRow; row < rowCount; ++row) {
+        if (cancel && (row - firstRow) % cancelCheckRows == 0 && cancel->isCancelled())
+            return false;
         texts.read(row, reader);
         if (texts.bind(insert.get(), types, model->numberFormat) != SQLITE_OK
             || sqlite3_step(insert.get()) != SQLITE_DONE) {
-            error = QString::fromUtf8(sqlite3_errmsg(connection));
+            error = errorText(connection);
             return false;
         }
         sqlite3_reset(insert.get());

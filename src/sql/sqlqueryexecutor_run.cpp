@@ -1,7 +1,9 @@
 #include "sql/sqlqueryexecutor.h"
 
+#include "platform/platformmemory.h"
 #include "sql/sqlquerycancel.h"
 #include "table/model/tablemodel.h"
+#include "table/storage/editabledatacontainer.h"
 #include "table/view/tableview.h"
 
 #include <QLocale>
@@ -10,6 +12,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
+
+#include <sqlite3.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -64,6 +70,30 @@ QString tooLargeText()
         .arg(limits.maxCells)
         .arg(limits.maxBytes >> 20);
 }
+
+qint64 workLimitBytes()
+{
+    const qint64 given = resultLimitsStorage().maxWorkBytes;
+    if (given > 0)
+        return given;
+    const qint64 freeBytes = qint64(PlatformMemory::availablePhysicalMemoryMiB()) << 20;
+    return std::max<qint64>(freeBytes / 4 * 3, qint64(64) << 20);
+}
+
+// The limit is sqlite's own and covers the whole process, so it holds for the run only.
+class WorkMemoryLimit
+{
+public:
+    explicit WorkMemoryLimit(qint64 bytes)
+        : previous(sqlite3_hard_heap_limit64(bytes))
+    { }
+    ~WorkMemoryLimit() { sqlite3_hard_heap_limit64(previous); }
+    WorkMemoryLimit(const WorkMemoryLimit &) = delete;
+    WorkMemoryLimit &operator=(const WorkMemoryLimit &) = delete;
+
+private:
+    sqlite3_int64 previous;
+};
 
 } // namespace
 
@@ -206,15 +236,16 @@ bool SqlQueryExecutor::execute(const std::vector<SqlQueryTable> &tables, const Q
         = QStringLiteral("zelbrix_sql_query_%1").arg(QUuid::createUuid().toString(QUuid::Id128));
     SqlQueryResult filled;
     bool ok = false;
+    const WorkMemoryLimit memoryLimit(workLimitBytes());
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(driverName(), connection);
         db.setDatabaseName(QStringLiteral(":memory:"));
         if (!db.open()) {
-            filled.errorMessage = db.lastError().text();
+            filled.errorMessage = errorText(db.lastError());
         } else {
             if (cancel)
                 cancel->attach(sqliteHandle(db));
-            ok = runStatement(db, tables, statement, filled);
+            ok = runStatement(db, tables, statement, cancel, filled);
             if (cancel)
                 cancel->detach();
             db.close();
@@ -234,23 +265,24 @@ bool SqlQueryExecutor::execute(const std::vector<SqlQueryTable> &tables, const Q
 }
 
 bool SqlQueryExecutor::runStatement(QSqlDatabase &db, const std::vector<SqlQueryTable> &tables,
-                                    const QString &statement, SqlQueryResult &result)
+                                    const QString &statement, const SqlQueryCancel *cancel,
+                                    SqlQueryResult &result)
 {
     QSqlQuery(db).exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
     if (!db.transaction()) {
-        result.errorMessage = db.lastError().text();
+        result.errorMessage = errorText(db.lastError());
         return false;
     }
     QString error;
     bool loaded = true;
     for (const SqlQueryTable &table : tables) {
-        if (!table.isAlias && !loadTable(db, table, error)) {
+        if (!table.isAlias && !loadTable(db, table, cancel, error)) {
             loaded = false;
             break;
         }
     }
     if (loaded && !db.commit()) {
-        error = db.lastError().text();
+        error = errorText(db.lastError());
         loaded = false;
     }
     if (!loaded) {
@@ -269,7 +301,7 @@ bool SqlQueryExecutor::runStatement(QSqlDatabase &db, const std::vector<SqlQuery
     if (!query.exec(statement)) {
         result.errorMessage = explainMissingTable(tables, query.lastError().databaseText());
         if (result.errorMessage.isEmpty())
-            result.errorMessage = query.lastError().text();
+            result.errorMessage = errorText(query.lastError());
         return false;
     }
     if (!query.isSelect()) {
@@ -300,7 +332,8 @@ bool SqlQueryExecutor::readResultRows(QSqlQuery &query, int columnCount, SqlQuer
     const qint64 perCell = qint64(sizeof(QString));
     const qint64 perRow = qint64(sizeof(QStringList)) + 32;
     const ResultLimits limits = resultLimitsStorage();
-    const qint64 mostRows = std::min<qint64>(limits.maxRows, limits.maxCells / std::max(columnCount, 1));
+    const qint64 mostRows
+        = std::min<qint64>(limits.maxRows, limits.maxCells / std::max(columnCount, 1));
     qint64 bytes = 0;
     while (query.next()) {
         if (qint64(result.rows.size()) >= mostRows) {
@@ -324,7 +357,7 @@ bool SqlQueryExecutor::readResultRows(QSqlQuery &query, int columnCount, SqlQuer
     }
     if (query.lastError().isValid()) {
         result = SqlQueryResult();
-        result.errorMessage = query.lastError().text();
+        result.errorMessage = errorText(query.lastError());
         return false;
     }
     return true;
@@ -340,40 +373,32 @@ bool SqlQueryExecutor::createAliasViews(QSqlDatabase &db, const std::vector<SqlQ
         if (!create.exec(
                 QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM %2")
                     .arg(quoteIdentifier(table.sqlName), quoteIdentifier(table.aliasTarget)))) {
-            error = create.lastError().text();
+            error = errorText(create.lastError());
             return false;
         }
     }
     return true;
 }
 
-void SqlQueryExecutor::createResultTable(TableView *view, const SqlQueryResult &result)
+void SqlQueryExecutor::createResultTable(TableView *view,
+                                         std::unique_ptr<EditableDataContainer> storage)
 {
     TableModel *model = view ? view->tableModel() : nullptr;
-    if (!model)
+    if (!model || !storage || !model->adoptRecoveredContainer(storage.release()))
         return;
-    const int columns = std::max(1, int(result.columns.size()));
-    const int rows = int(result.rows.size()) + 1;
-    Range range(0, 0, rows - 1, columns - 1, 1);
-    range.type = RangeType::Block;
-    range.blockValues.reserve(std::size_t(rows));
-    const auto appendRow = [&range, columns](const QStringList &texts) {
-        const QVariant empty = QString();
-        std::vector<QVariant> cells(std::size_t(columns), empty);
-        for (int col = 0; col < columns && col < texts.size(); ++col)
-            cells[std::size_t(col)] = texts.at(col);
-        range.blockValues.push_back(std::move(cells));
-    };
-    appendRow(result.columns);
-    for (const QStringList &row : result.rows)
-        appendRow(row);
-    Range noSkip;
-    noSkip.startRow = -1;
-    noSkip.startCol = -1;
-    model->writeRangeData(std::move(range), 0, noSkip, false);
+    // A result of millions of rows would stop the window while the grid and each frozen pane
+    // give every row a header section. The last slice and the buffer rows come with the size
+    // enforcement, so that a result that fits one slice gets the single notice it always got.
+    const qint64 ahead = qint64(model->getVisibleRowCount()) - model->rowCount()
+        - TableModel::displayGrowthSlice();
+    if (ahead > 0)
+        model->growDisplay(Axis::Row, int(ahead));
     model->enforceTableSize();
-    model->refreshCells(0, 0, rows - 1, columns - 1);
+    model->notifyTableSizeChanged();
 
+    // Each setting below fits the columns anew, each fit walking every header; only the fit
+    // once all are set tells the widths.
+    view->setColumnAutoFitBudget(0);
     view->setFileHandlingMode(EDIT, true);
     view->setDelimiter(QStringLiteral(","), QStringLiteral(","), true);
     view->setNumberOfHeaderRows(1, true);
@@ -383,6 +408,27 @@ void SqlQueryExecutor::createResultTable(TableView *view, const SqlQueryResult &
     view->setHighlightHeaderRows(true, true);
     view->setHighlightHeaderColumns(false, true);
     view->scrollToTopLeft();
+    view->setColumnAutoFitBudget(-1);
     model->enforceAutoFitAll();
     view->setUnsaved();
+}
+
+QString SqlQueryExecutor::errorText(const QSqlError &error)
+{
+    if (error.nativeErrorCode() == QString::number(SQLITE_NOMEM))
+        return outOfMemoryText();
+    return error.text();
+}
+
+QString SqlQueryExecutor::errorText(sqlite3 *connection)
+{
+    if (sqlite3_errcode(connection) == SQLITE_NOMEM)
+        return outOfMemoryText();
+    return QString::fromUtf8(sqlite3_errmsg(connection));
+}
+
+QString SqlQueryExecutor::outOfMemoryText()
+{
+    return tr("The query needs more memory than the %1 MB it may use, and was stopped.")
+        .arg(qint64(sqlite3_hard_heap_limit64(-1)) >> 20);
 }

@@ -396,11 +396,25 @@ void PluginFindReplaceWidget::refreshOptionIcons()
         ? nearestShippedIconColor(baseColor)
         : hexOf(baseColor);
     const QString onHex = onIconColor.isValid() ? hexOf(onIconColor) : baseHex;
+    const QString key = QStringList { baseHex, onHex, baseColor.name(QColor::HexArgb),
+                                      onColor.name(QColor::HexArgb), folder }
+                            .join(QLatin1Char('|'));
+    const auto made = madeIcons.constFind(key);
+    if (made != madeIcons.cend()) {
+        for (int i = 0; i < OptionCount; ++i) {
+            optionButtons.at(i)->setText(QString());
+            optionButtons.at(i)->setIcon(made->at(std::size_t(i)));
+        }
+        return;
+    }
+    std::array<QIcon, OptionCount> icons;
     for (int i = 0; i < OptionCount; ++i) {
         const QString name = QLatin1String(optionSpecs.at(i).iconName);
         setOptionIcon(optionButtons.at(i), optionIconPath(name, baseHex),
                       optionIconPath(name, onHex), baseColor, onColor);
+        icons.at(std::size_t(i)) = optionButtons.at(i)->icon();
     }
+    madeIcons.insert(key, icons);
 }
 
 QString PluginFindReplaceWidget::optionIconPath(const QString &name, const QString &hex) const

@@ -3,6 +3,7 @@
 #include "texteditor/pluginfindquery.h"
 
 #include <QColor>
+#include <QHash>
 #include <QIcon>
 #include <QString>
 #include <QWidget>
@@ -112,6 +113,9 @@ private:
     QString folder;
     QColor offIconColor;
     QColor onIconColor;
+    // The icons made for each set of colours: every enabling and disabling of the window
+    // switches between two, and making them reads and paints every image again.
+    QHash<QString, std::array<QIcon, OptionCount>> madeIcons;
 
     QLineEdit *findEdit = nullptr;
     QLineEdit *replaceEdit = nullptr;

@@ -3,6 +3,7 @@
 #include "commands/command.h"
 #include "commands/commandnametranslation.h"
 #include "commands/commandtable.h"
+#include "core/utilities_numbers.h"
 #include "texteditor/abstracttexteditorwidget.h"
 #include "texteditor/codeeditor.h"
 #include "texteditor/pluginfindreplacewidget.h"
@@ -633,8 +634,10 @@ void TextEditorTools::onFindAll(const PluginFindQuery &query)
     const PluginFindResults matches = collectMatches(query);
     resultsWidget->setResults(matches);
     resultsWidget->show();
-    findBar->setStatusText(matches.isEmpty() ? tr("No results")
-                                             : tr("%1 matches").arg(matches.size()));
+    findBar->setStatusText(matches.isEmpty()
+                               ? tr("No results")
+                               : tr("%1 matches", nullptr, Utilities::pluralCount(matches.size()))
+                                     .arg(matches.size()));
 }
 
 void TextEditorTools::onQueryChanged(const PluginFindQuery &query)

@@ -34,7 +34,6 @@ QFont uiFont(int pointSize)
 
 } // namespace
 
-// Without a meta-object of its own, tr() here is QDialog's, so the texts are in its context.
 ShortcutCaptureDialog::ShortcutCaptureDialog(const QString &currentText, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::WindowCloseButtonHint)
     , openedWith(currentText.trimmed())

@@ -14,6 +14,8 @@ class QPushButton;
 // Save is enabled only while something is recorded.
 class ShortcutCaptureDialog : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit ShortcutCaptureDialog(const QString &currentText, QWidget *parent = nullptr);
 

@@ -1,7 +1,8 @@
 #include "app/application.h"
+#include "core/languagetable.h"
 #include "core/utilities_folders.h"
-#include "mainwindow/window/changelogwindow.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/window/changelogwindow.h"
 #include "mainwindow/window/shelldocuments.h"
 #include "mainwindow/window/tutorialdata.h"
 #include "mainwindow/window/tutorialwindow.h"
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QtTest>
 
 // The changelog and tutorial windows, their documents, and the tutorial's sample table.
@@ -37,6 +39,8 @@ private Q_SLOTS:
     void documentsAreAdapted();
     void tutorialSortsByDoubleClick_data();
     void tutorialSortsByDoubleClick();
+    void tutorialNamesItsRestoreButton_data();
+    void tutorialNamesItsRestoreButton();
     void closingKeys_data();
     void closingKeys();
     void sampleTable();
@@ -69,9 +73,11 @@ void TestAppDocuments::documentChoice_data()
                                       << "changelog - de.html";
     QTest::newRow("english changelog") << true << int(ENGLISH) << "changelog - win, linux.html"
                                        << "changelog.html";
-    QTest::newRow("french changelog falls back") << true << int(FRENCH)
-                                                 << "changelog - win, linux - fr.html"
-                                                 << "changelog.html";
+    QTest::newRow("french changelog") << true << int(FRENCH) << "changelog - win, linux - fr.html"
+                                      << "changelog - fr.html";
+    QTest::newRow("changelog without a language falls back")
+        << true << int(CURRENT_LANGUAGE) << "changelog - win, linux.html"
+        << "changelog.html";
     QTest::newRow("brazilian tutorial") << false << int(BRAZILIAN_PORTUGUESE)
                                         << "tutorial - win, linux - pt_BR.html"
                                         << "tutorial - win, linux - pt_BR.html";
@@ -155,6 +161,38 @@ void TestAppDocuments::tutorialSortsByDoubleClick_data()
           "Double-click the header of the Income column to sort" },
         { "tutorial - win, linux - pt_BR.html",
           QString::fromUtf8("Clique duas vezes no cabeçalho da coluna Income para ordenar") },
+        { "tutorial - win, linux - de.html",
+          QString::fromUtf8("Doppelklicken Sie auf die Kopfzeile der Spalte Income") },
+        { "tutorial - win, linux - fr.html",
+          QString::fromUtf8("Double-cliquez sur l’en-tête de la colonne Income pour trier les "
+                            "personnes par revenu ") },
+        { "tutorial - win, linux - es.html",
+          QString::fromUtf8("Haga doble clic en el encabezado de la columna Income para ordenar a "
+                            "las personas por ingresos") },
+        { "tutorial - win, linux - it.html",
+          QString::fromUtf8("Fare doppio clic sull’intestazione della colonna Income per ordinare "
+                            "le persone per reddito") },
+        { "tutorial - win, linux - nl.html",
+          QString::fromUtf8(
+              "Dubbelklik op de kop van de kolom Income om de personen op inkomen te sorteren") },
+        { "tutorial - win, linux - pt.html",
+          QString::fromUtf8("Faça duplo clique no cabeçalho da coluna Income para ordenar as "
+                            "pessoas pelo rendimento") },
+        { "tutorial - win, linux - pl.html",
+          QString::fromUtf8("Kliknij dwukrotnie nagłówek kolumny Income") },
+        { "tutorial - win, linux - ro.html",
+          QString::fromUtf8("Faceți dublu clic pe antetul coloanei Income pentru a sorta "
+                            "persoanele după venit") },
+        { "tutorial - win, linux - ru.html",
+          QString::fromUtf8("Дважды щёлкните заголовок столбца Income") },
+        { "tutorial - win, linux - uk.html",
+          QString::fromUtf8("Двічі клацніть заголовок стовпця Income") },
+        { "tutorial - win, linux - ja.html",
+          QString::fromUtf8("Income 列の見出しをダブルクリックすると、人を収入順に並べ替えます") },
+        { "tutorial - win, linux - ko.html",
+          QString::fromUtf8("Income 열의 머리글을 두 번 클릭하면 사람들을 소득순으로 정렬합니다") },
+        { "tutorial - win, linux - zh_CN.html", QString::fromUtf8("双击 Income 列的列标题") },
+        { "tutorial - win, linux - zh_TW.html", QString::fromUtf8("按兩下 Income 欄的欄標題") },
     };
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("step");
@@ -172,6 +210,34 @@ void TestAppDocuments::tutorialSortsByDoubleClick()
     QVERIFY2(!step.isEmpty(), "no sorting step is known for this tutorial");
     const QString text = QString::fromUtf8(readAll(":/documents/" + document));
     QVERIFY2(text.contains(step), qPrintable(text));
+}
+
+void TestAppDocuments::tutorialNamesItsRestoreButton_data()
+{
+    QTest::addColumn<int>("language");
+    for (const LanguageEntry &entry : supportedLanguages())
+        QTest::newRow(qPrintable(entry.translationCode)) << int(entry.type);
+}
+
+// The last step sends the reader to the button under the document by its name, which is the
+// catalogue's.
+void TestAppDocuments::tutorialNamesItsRestoreButton()
+{
+    QFETCH(int, language);
+    const LanguageEntry *entry = findLanguageEntry(LanguageType(language));
+    QVERIFY(entry);
+    QString button = QStringLiteral("Restore File");
+    QTranslator catalogue;
+    if (entry->type != ENGLISH) {
+        QVERIFY(loadAppTranslator(*entry, catalogue));
+        button = catalogue.translate("TutorialWindow", "Restore File");
+    }
+    button.remove(QLatin1Char('&'));
+    QVERIFY(!button.isEmpty());
+    const QString document
+        = QStringLiteral(":/documents/tutorial - win, linux - %1.html").arg(entry->translationCode);
+    const QString text = QString::fromUtf8(readAll(document));
+    QVERIFY2(text.contains(button), qPrintable(button));
 }
 
 void TestAppDocuments::closingKeys_data()

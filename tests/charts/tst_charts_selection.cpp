@@ -1,4 +1,5 @@
 #include "charts/chart.h"
+#include "charts/chartselection.h"
 #include "charts/charttabfixture.h"
 
 #include <QLabel>
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void addSelectedColumns_data();
     void addSelectedColumns();
     void theCommandReadsAtMostItsCellLimit();
+    void wholeColumnsReadOnTheWorkerAsTheChartReads_data();
+    void wholeColumnsReadOnTheWorkerAsTheChartReads();
 };
 
 void TestChartsSelection::chartFromSelection_data()
@@ -171,6 +174,49 @@ void TestChartsSelection::theCommandReadsAtMostItsCellLimit()
     QCOMPARE(adding.textColumnList(), Columns { 0 });
     QCOMPARE(adding.numericColumnList(), Columns({ 0, 1 }));
     QTRY_VERIFY(!adding.isWaitingForWorker());
+}
+
+void TestChartsSelection::wholeColumnsReadOnTheWorkerAsTheChartReads_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("dot decimal") << int(DOT_DECIMAL);
+    QTest::newRow("comma decimal") << int(COMMA_DECIMAL);
+}
+
+// The table's worker reads a whole column for Add Selected Columns; it must sort every kind of
+// cell as the chart's own reading does, in either number format.
+void TestChartsSelection::wholeColumnsReadOnTheWorkerAsTheChartReads()
+{
+    QFETCH(int, format);
+    const QStringList cells {
+        "1",  "2,5",   "1.5", "1,234.5", "1.234,5", " 7 ", "-3", "1e5", "$5",
+        "€5", "5 ₽", "abc", "é",       "NaN",     "inf", "",   "  ",  "0x10"
+    };
+    QByteArray csv;
+    for (int col = 0; col < int(cells.size()); ++col)
+        csv += (col ? "," : "") + QByteArray("c") + QByteArray::number(col);
+    csv += '\n';
+    // Each column holds one kind of cell alone, beside numbers, and beside a text.
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < int(cells.size()); ++col) {
+            const QString cell = row == 0 ? cells[col]
+                : row == 1                ? QStringLiteral("4")
+                                          : cells[col];
+            csv += (col ? "," : "") + ('"' + cell.toUtf8() + '"');
+        }
+        csv += '\n';
+    }
+    ChartTab f;
+    QVERIFY(f.load(csv));
+    f.model->numberFormat = NumberFormatType(format);
+    for (int col = 0; col < int(cells.size()); ++col) {
+        const ColumnScan shown = scanColumnNumbers(f.model.get(), col, -1);
+        const std::optional<ColumnNumberKinds> read = f.model->findColumnNumberKinds(col);
+        QVERIFY(read);
+        QVERIFY2(read->numbers == shown.hasNumbers && read->texts == shown.hasText,
+                 qPrintable(cells[col]));
+    }
+    QVERIFY(!f.model->findColumnNumberKinds(int(cells.size()))->numbers);
 }
 
 QTEST_MAIN(TestChartsSelection)

@@ -256,6 +256,28 @@ private Q_SLOTS:
                  scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     }
 
+    void aTallValueLateInTheListSetsTheRowHeight_data()
+    {
+        QTest::addColumn<QByteArray>("tall");
+        QTest::newRow("line break") << QByteArray("\"zz\nzz\nzz\"");
+    }
+    // Rows are measured only where a value may be taller than the first; the list's rows still
+    // fit the tallest.
+    void aTallValueLateInTheListSetsTheRowHeight()
+    {
+        QFETCH(QByteArray, tall);
+        QByteArray csv = valuesColumn(30);
+        csv += "30,late," + tall + '\n';
+        ShownTable table(csv);
+        ColumnToolsWidget popup(nullptr, table.view.get(), 2, false, nullptr);
+        ColumnToolsValueList *list = popup.valuesList();
+        QCOMPARE(list->count(), 31);
+        int rowHeight = list->fontMetrics().lineSpacing() + 10;
+        for (int row = 0; row < list->count(); ++row)
+            rowHeight = std::max(rowHeight, list->sizeHintForRow(row));
+        QCOMPARE(list->height(), 9 * rowHeight + 2 * list->frameWidth() + 6);
+    }
+
     void placement_data()
     {
         QTest::addColumn<int>("section");

@@ -92,6 +92,22 @@ void TestCommandsRetranslate::texts_data()
         << QStringLiteral("New &Window") << file
         << Texts { { QStringLiteral("New Window"), QStringLiteral("Neu") } } << none
         << QStringLiteral("Neu&") << QStringLiteral("Neu") << file;
+    QTest::newRow("a space at the position gives it to the next letter")
+        << QStringLiteral("Open &Folder") << file
+        << Texts { { QStringLiteral("Open Folder"), QStringLiteral("Abrir pasta") } } << none
+        << QStringLiteral("Abrir &pasta") << QStringLiteral("Abrir pasta") << file;
+    QTest::newRow("a sign at the end of the text gives it to the letter before")
+        << QStringLiteral("Zoom &In") << file
+        << Texts { { QStringLiteral("Zoom In"), QStringLiteral("Zoom +") } } << none
+        << QStringLiteral("Zoo&m +") << QStringLiteral("Zoom +") << file;
+    QTest::newRow("a script without letter keys shows the key in parentheses")
+        << QStringLiteral("&New File") << file
+        << Texts { { QStringLiteral("New File"), QStringLiteral("新建文件") } } << none
+        << QStringLiteral("新建文件(&N)") << QStringLiteral("新建文件") << file;
+    QTest::newRow("the parentheses go before an ellipsis")
+        << QStringLiteral("&Open File...") << file
+        << Texts { { QStringLiteral("Open File..."), QStringLiteral("ファイルを開く...") } } << none
+        << QStringLiteral("ファイルを開く(&O)...") << QStringLiteral("ファイルを開く...") << file;
     QTest::newRow("translation with its own mnemonic is shown as it is")
         << QStringLiteral("New &Window") << file
         << Texts { { QStringLiteral("New Window"), QStringLiteral("&Fenster neu") } } << none

@@ -36,16 +36,33 @@ void TestParallelSort::radixSortIsTheStableOrder_data()
     QTest::addColumn<int>("count");
     // Keys are drawn as random bits under this mask, so that passes are left out or not.
     QTest::addColumn<quint64>("mask");
-    QTest::newRow("seed 1, few distinct keys") << 1u << 5000 << quint64(0x3);
+    // Letters: each byte of the drawn key made a lower-case letter, as text prefixes are.
+    QTest::addColumn<bool>("letters");
+    // Nine keys in ten keep only these bits of theirs, so that one bucket of the first pass
+    // holds most records and is sorted again over the pool.
+    QTest::addColumn<quint64>("mostKeep");
+    const quint64 all = ~quint64(0);
+    QTest::newRow("seed 1, few distinct keys") << 1u << 5000 << quint64(0x3) << false << all;
     QTest::newRow("seed 2, keys differing in high bytes only")
-        << 2u << 5000 << quint64(0xFF0F000000000000ull);
-    QTest::newRow("seed 3, full keys") << 3u << 20000 << ~quint64(0);
-    QTest::newRow("seed 4, all keys equal") << 4u << 3000 << quint64(0);
-    QTest::newRow("seed 5, one record") << 5u << 1 << ~quint64(0);
+        << 2u << 5000 << quint64(0xFF0F000000000000ull) << false << all;
+    QTest::newRow("seed 3, full keys") << 3u << 20000 << all << false << all;
+    QTest::newRow("seed 4, all keys equal") << 4u << 3000 << quint64(0) << false << all;
+    QTest::newRow("seed 5, one record") << 5u << 1 << all << false << all;
     // Keys below 2^32 also sort packed with their index in one word.
-    QTest::newRow("seed 6, 32-bit keys") << 6u << 20000 << quint64(0xFFFFFFFF);
+    QTest::newRow("seed 6, 32-bit keys") << 6u << 20000 << quint64(0xFFFFFFFF) << false << all;
     QTest::newRow("seed 7, 32-bit keys differing in their high byte only")
-        << 7u << 5000 << quint64(0xFF000000);
+        << 7u << 5000 << quint64(0xFF000000) << false << all;
+    QTest::newRow("seed 8, eight letters a key") << 8u << 60000 << all << true << all;
+    QTest::newRow("seed 9, four letters a key, many equal")
+        << 9u << 60000 << quint64(0xFFFFFFFF00000000ull) << true << all;
+    QTest::newRow("seed 10, most keys in one bucket, sorted again over the pool")
+        << 10u << 200000 << all << false << quint64(0xFFFFF);
+    QTest::newRow("seed 11, most 32-bit keys in one bucket")
+        << 11u << 200000 << quint64(0xFFFFFFFF) << false << quint64(0xFFFF);
+    // Two differing bits: the first pass takes both, and its large buckets hold equal keys.
+    QTest::newRow("seed 12, keys differing in their lowest and highest bit")
+        << 12u << 100000 << quint64(0x8000000000000001ull) << false << all;
+    QTest::newRow("seed 13, two records") << 13u << 2 << all << false << all;
 }
 
 void TestParallelSort::radixSortIsTheStableOrder()
@@ -53,10 +70,22 @@ void TestParallelSort::radixSortIsTheStableOrder()
     QFETCH(quint32, seed);
     QFETCH(int, count);
     QFETCH(quint64, mask);
+    QFETCH(bool, letters);
+    QFETCH(quint64, mostKeep);
     std::mt19937_64 random(seed);
     std::vector<ParallelSort::KeyedIndex> records(static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < records.size(); ++i)
-        records[i] = { random() & mask, std::uint32_t(i) };
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        quint64 key = random() & mask;
+        if (i % 10 != 0)
+            key &= mostKeep;
+        if (letters) {
+            quint64 word = 0;
+            for (int byte = 0; byte < 8; ++byte)
+                word |= quint64('a' + (key >> (8 * byte)) % 26) << (8 * byte);
+            key = word & mask;
+        }
+        records[i] = { key, std::uint32_t(i) };
+    }
     std::vector<ParallelSort::KeyedIndex> expected = records;
     std::stable_sort(expected.begin(), expected.end(),
                      [](const auto &a, const auto &b) { return a.key < b.key; });

@@ -133,9 +133,7 @@ void TestMergeWorker::start(Worker::ProgressClock clock)
 
 MergeFilesResult TestMergeWorker::runAndWait(const MergeFilesConfig &config)
 {
-    ThreadHandoff::publish(worker);
-    QMetaObject::invokeMethod(worker, "executeMerge", Qt::QueuedConnection,
-                              Q_ARG(MergeFilesConfig, config));
+    ThreadHandoff::post(worker, [target = worker, config] { target->executeMerge(config); });
     [&] { QTRY_COMPARE(finished->count(), 1); }();
     // Progress was sent before the answer, so it has all arrived too; nothing more follows.
     QCoreApplication::processEvents();

@@ -1,3 +1,4 @@
+#include "core/threadhandoff.h"
 #include "fileops/splitfileexecutor.h"
 #include "fileops/splitfileworker.h"
 #include "fileops/splitmodelsource.h"
@@ -262,9 +263,9 @@ void TestSplitExecutor::workerAnswersOncePerRequest()
     connect(worker, &SplitFileWorker::finishedSignal, this,
             [&answers](const SplitFileResult &result) { answers.append(result); });
     const auto request = [&](const SplitFileConfig &config) {
-        QMetaObject::invokeMethod(worker, "executeSplit", Qt::QueuedConnection,
-                                  Q_ARG(TableModel *, table.model.get()),
-                                  Q_ARG(SplitFileConfig, config));
+        ThreadHandoff::post(worker, [target = worker, model = table.model.get(), config] {
+            target->executeSplit(model, config);
+        });
     };
 
     request(table.config(2));

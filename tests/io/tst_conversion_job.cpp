@@ -1,5 +1,6 @@
 #include "conversionfixture.h"
 #include "core/extensiondata.h"
+#include "core/threadhandoff.h"
 #include "io/conversion.h"
 #include "io/conversionworker.h"
 #include "io/nontablefile.h"
@@ -206,9 +207,10 @@ void TestConversionJob::sourceToTable()
     source.type = type;
     source.contents = contents;
     const QString path = target(QStringLiteral("table.out.csv"));
-    QMetaObject::invokeMethod(worker.get(), "convertToTable", Qt::QueuedConnection,
-                              Q_ARG(NonTableFile, source), Q_ARG(QString, path),
-                              Q_ARG(ExtensionData, csvParameters()), Q_ARG(bool, false));
+    ThreadHandoff::post(worker.get(),
+                        [target = worker.get(), source, path, parameters = csvParameters()] {
+                            target->convertToTable(source, path, parameters, false);
+                        });
     QTRY_COMPARE(finished.count(), 1);
     thread.quit();
     thread.wait();

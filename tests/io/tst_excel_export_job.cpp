@@ -1,3 +1,4 @@
+#include "core/threadhandoff.h"
 #include "excelexportfixture.h"
 #include "io/excelexportwindow.h"
 #include "io/excelexportworker.h"
@@ -82,9 +83,9 @@ public:
                              result = { ok, out, error, canceled };
                              done = true;
                          });
-        QMetaObject::invokeMethod(worker, "executeExport", Qt::QueuedConnection,
-                                  Q_ARG(QList<ExcelExport::Sheet>, sheets), Q_ARG(QString, path),
-                                  Q_ARG(ExcelExport::Options, ExcelExport::Options()));
+        ThreadHandoff::post(worker, [target = worker, sheets, path] {
+            target->executeExport(sheets, path, ExcelExport::Options());
+        });
         if (!QTest::qWaitFor([&done] { return done; }, 30000))
             result.error = QStringLiteral("no answer");
         return result;

@@ -4,7 +4,10 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QThreadPool>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -22,6 +25,13 @@ Command core(const QString &stableId)
     return command(QStringLiteral("core"), stableId);
 }
 
+QStringList storedKeys()
+{
+    return QSettings(commandHistoryFilePath(), QSettings::IniFormat)
+        .value(QStringLiteral("CommandLauncher/recentCommands"))
+        .toStringList();
+}
+
 } // namespace
 
 class TestLauncherHistory : public QObject
@@ -29,6 +39,8 @@ class TestLauncherHistory : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
+    void cleanup();
     void missingFileReadsEmpty();
     void theSameCommandTwiceKeepsOneEntryAtTheFront();
     void theHundredMostRecentStay();
@@ -38,39 +50,48 @@ private Q_SLOTS:
     void aKeyWithoutIdOrNameIsNotStored();
     void everyCallerSeesTheOthersEntries();
     void unknownEntriesStayInTheFile();
+
+private:
+    std::unique_ptr<PreferenceRoot> root;
 };
+
+void TestLauncherHistory::init()
+{
+    root = std::make_unique<PreferenceRoot>();
+    QVERIFY(root->isValid());
+}
+
+void TestLauncherHistory::cleanup()
+{
+    // The history file is written on the pool; a write still running must not outlive the
+    // folder it writes into.
+    QThreadPool::globalInstance()->waitForDone();
+    root.reset();
+}
 
 void TestLauncherHistory::missingFileReadsEmpty()
 {
-    PreferenceRoot root;
-    QVERIFY(root.isValid());
     QVERIFY(recentLauncherCommands().isEmpty());
     const QString path = commandHistoryFilePath();
     QCOMPARE(path,
-             QFileInfo(root.configFile(QStringLiteral("CommandHistory.ini"))).absoluteFilePath());
+             QFileInfo(root->configFile(QStringLiteral("CommandHistory.ini"))).absoluteFilePath());
     QVERIFY(!QFileInfo::exists(path));
 }
 
 void TestLauncherHistory::theSameCommandTwiceKeepsOneEntryAtTheFront()
 {
-    PreferenceRoot root;
-    QVERIFY(root.isValid());
     rememberLauncherCommand(core(QStringLiteral("NewFileCommand")));
     rememberLauncherCommand(core(QStringLiteral("UpperCaseCommand")));
     rememberLauncherCommand(core(QStringLiteral("NewFileCommand")));
     QCOMPARE(recentLauncherCommands(),
              QStringList({ QStringLiteral("core|NewFileCommand"),
                            QStringLiteral("core|UpperCaseCommand") }));
-    // The stored form is what other windows and later runs read.
-    QSettings stored(commandHistoryFilePath(), QSettings::IniFormat);
-    QCOMPARE(stored.value(QStringLiteral("CommandLauncher/recentCommands")).toStringList(),
-             recentLauncherCommands());
+    // The stored form is what other windows and later runs read; it is written on the pool.
+    QTRY_COMPARE(storedKeys(), recentLauncherCommands());
 }
 
 void TestLauncherHistory::theHundredMostRecentStay()
 {
-    PreferenceRoot root;
-    QVERIFY(root.isValid());
     for (int i = 0; i <= 100; ++i)
         rememberLauncherCommand(core(QStringLiteral("Command%1").arg(i)));
     const QStringList recent = recentLauncherCommands();
@@ -78,6 +99,9 @@ void TestLauncherHistory::theHundredMostRecentStay()
     QCOMPARE(recent.first(), QStringLiteral("core|Command100"));
     QCOMPARE(recent.last(), QStringLiteral("core|Command1"));
     QVERIFY(!recent.contains(QStringLiteral("core|Command0")));
+    // Choices made while an earlier one was being written reach the file too, the last
+    // one last.
+    QTRY_COMPARE(storedKeys(), recent);
 }
 
 void TestLauncherHistory::keys_data()
@@ -106,16 +130,12 @@ void TestLauncherHistory::keys()
     QFETCH(QString, stableId);
     QFETCH(QString, name);
     QFETCH(QString, stored);
-    PreferenceRoot root;
-    QVERIFY(root.isValid());
     rememberLauncherCommand(command(source, stableId, name));
     QCOMPARE(recentLauncherCommands(), QStringList(stored));
 }
 
 void TestLauncherHistory::sourcesKeepTheirOwnEntries()
 {
-    PreferenceRoot root;
-    QVERIFY(root.isValid());
     rememberLauncherCommand(command(QStringLiteral("first"), QStringLiteral("Sort")));
     rememberLauncherCommand(command(QStringLiteral("second"), QStringLiteral("Sort")));
     QCOMPARE(recentLauncherCommands(),
@@ -124,16 +144,12 @@ void TestLauncherHistory::sourcesKeepTheirOwnEntries()
 
 void TestLauncherHistory::aKeyWithoutIdOrNameIsNotStored()
 {
-    PreferenceRoot root;
-    QVERIFY(root.isValid());
     rememberLauncherCommand(command(QStringLiteral("core"), QString(), QStringLiteral("  ")));
     QVERIFY(!QFileInfo::exists(commandHistoryFilePath()));
 }
 
 void TestLauncherHistory::everyCallerSeesTheOthersEntries()
 {
-    PreferenceRoot root;
-    QVERIFY(root.isValid());
     // Two windows read before either writes; nothing read earlier hides the other's choice.
     QVERIFY(recentLauncherCommands().isEmpty());
     rememberLauncherCommand(core(QStringLiteral("FirstWindowCommand")));
@@ -146,8 +162,6 @@ void TestLauncherHistory::everyCallerSeesTheOthersEntries()
 
 void TestLauncherHistory::unknownEntriesStayInTheFile()
 {
-    PreferenceRoot root;
-    QVERIFY(root.isValid());
     {
         QSettings stored(commandHistoryFilePath(), QSettings::IniFormat);
         stored.setValue(QStringLiteral("CommandLauncher/recentCommands"),

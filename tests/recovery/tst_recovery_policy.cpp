@@ -1,10 +1,12 @@
 #include "recoveryviewfixture.h"
+#include "platform/platformmemory.h"
 #include "support/smalldisk.h"
 #include "support/unprivilegedrun.h"
 #include "table/view/tabledelegate.h"
 
 #include <QKeyEvent>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QLockFile>
 #include <QTimer>
 #include <QWindow>
@@ -25,6 +27,7 @@ private Q_SLOTS:
     void triggers_data();
     void triggers();
     void undoToCleanDeletesSnapshotKeepsBaseline();
+    void undoToCleanWhileTheSnapshotIsWritten();
     void undoToLastSnapshotWritesNothing();
     void failureIsShownOnce();
     void typingAcrossASnapshotKeepsEveryKey();
@@ -46,6 +49,10 @@ private Q_SLOTS:
     void keysTypedDuringBackgroundSnapshot();
     void backgroundSnapshotStopsForTheStorage_data();
     void backgroundSnapshotStopsForTheStorage();
+    void editsWhileTheSnapshotIsWritten_data();
+    void editsWhileTheSnapshotIsWritten();
+    void snapshotBeyondMemoryIsWrittenWhileHeld_data();
+    void snapshotBeyondMemoryIsWrittenWhileHeld();
 };
 
 namespace {
@@ -63,6 +70,20 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+// Shows the fixture's view with the keyboard on the cell; returns the window the keys go to.
+QWindow *showForTyping(RecoveryViewFixture &f, int row, int col)
+{
+    f.view->setItemDelegate(new TableDelegate(f.view.get()));
+    f.view->resize(400, 300);
+    f.view->show();
+    QApplication::setActiveWindow(f.view.get());
+    if (!QTest::qWaitForWindowActive(f.view.get()))
+        return nullptr;
+    f.view->setFocus();
+    f.view->moveSelection(row, col);
+    return f.view->windowHandle();
+}
+
 // Opens the view over a table of thirty rows at path, shown, with the keyboard on cell (0, 0);
 // returns the window the keys go to.
 QWindow *showForTyping(RecoveryViewFixture &f, const QString &path)
@@ -77,15 +98,7 @@ QWindow *showForTyping(RecoveryViewFixture &f, const QString &path)
             file.write("r" + QByteArray::number(r) + ",x\n");
     }
     f.open(EDIT);
-    f.view->setItemDelegate(new TableDelegate(f.view.get()));
-    f.view->resize(400, 300);
-    f.view->show();
-    QApplication::setActiveWindow(f.view.get());
-    if (!QTest::qWaitForWindowActive(f.view.get()))
-        return nullptr;
-    f.view->setFocus();
-    f.view->moveSelection(0, 0);
-    return f.view->windowHandle();
+    return showForTyping(f, 0, 0);
 }
 
 // The key presses of "E<n>" and Enter.
@@ -170,6 +183,8 @@ void TestRecoveryPolicy::init()
 
 void TestRecoveryPolicy::cleanup()
 {
+    RecoveryManager::holdSnapshotWritesForTesting(false);
+    PlatformMemory::clearTestOverride();
     MsgBox::disableTestSeam();
     MsgBox::takeTestRequests();
 }
@@ -219,12 +234,37 @@ void TestRecoveryPolicy::undoToCleanDeletesSnapshotKeepsBaseline()
     QVERIFY(f.edit(20));
     QTRY_VERIFY(QFileInfo::exists(f.record().snapshot));
     QVERIFY(QFileInfo::exists(f.record().baseline));
+    // The snapshot's files may still be being written: the table back in sync is seen again
+    // once they are.
     for (int i = 0; i < 20; ++i)
         f.view->undo();
     QVERIFY(f.view->isUndoStackClean());
+    settle();
     QVERIFY(!QFileInfo::exists(f.record().snapshot));
     QVERIFY(QFileInfo::exists(f.record().baseline));
     QCOMPARE(f.entry().value("baseline").toString(), f.record().baseline);
+    QVERIFY(!f.manager().isChangePending());
+}
+
+// The table comes back in sync while the files of its snapshot are still being written: once
+// they are, they describe changes the table no longer has, and go.
+void TestRecoveryPolicy::undoToCleanWhileTheSnapshotIsWritten()
+{
+    RecoveryViewFixture f;
+    QVERIFY(f.edit());
+    QVERIFY(f.save());
+    RecoveryManager::holdSnapshotWritesForTesting(true);
+    const auto release = qScopeGuard([] { RecoveryManager::holdSnapshotWritesForTesting(false); });
+    QVERIFY(f.edit(20));
+    QTRY_VERIFY(RecoveryManager::isSnapshotWriteHeldForTesting());
+    for (int i = 0; i < 20; ++i)
+        f.view->undo();
+    QVERIFY(f.view->isUndoStackClean());
+    RecoveryManager::holdSnapshotWritesForTesting(false);
+    QVERIFY(f.waitForBackgroundSnapshot());
+    settle();
+    QVERIFY(!QFileInfo::exists(f.record().snapshot));
+    QVERIFY(QFileInfo::exists(f.record().baseline));
     QVERIFY(!f.manager().isChangePending());
 }
 
@@ -683,6 +723,110 @@ void TestRecoveryPolicy::backgroundSnapshotStopsForTheStorage()
     QVERIFY(readRegistry().isEmpty());
     QVERIFY(MsgBox::takeTestRequests().isEmpty());
     QCOMPARE(RecoveryViewFixture::bytesOf(f.path), RecoveryViewFixture::gridCsv());
+}
+
+void TestRecoveryPolicy::editsWhileTheSnapshotIsWritten_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("edit") << int(EDIT) << QStringLiteral("table.csv");
+    QTest::newRow("stream edit") << int(STREAM_EDIT) << QStringLiteral("table.csv");
+    QTest::newRow("unsaved table") << int(EDIT) << QString();
+}
+
+// Once a snapshot has taken the table, what the user does goes on at once, even while the
+// files are still being written: the snapshot restores the table as it was when it began, byte
+// for byte, whatever was changed meanwhile, and the changes are in the next one. At every point
+// a crash leaves a snapshot of a state the user had.
+void TestRecoveryPolicy::editsWhileTheSnapshotIsWritten()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, name);
+    RecoveryViewFixture f { FileHandlingModeType(mode), name };
+    const auto setCell = [&](int row, int col, const QString &text) {
+        Range cell(row, col, 1);
+        cell.value = text;
+        return f.view->pushUndoCommand(
+            new SetModelDataCommand(f.model, RangeVector { cell }, false, true));
+    };
+    QVERIFY(setCell(1, 1, QStringLiteral("first")));
+    f.elapse(RecoveryManager::pendingDelayMs);
+    f.check();
+    QVERIFY(QFileInfo::exists(f.record().snapshot));
+    const QByteArray first = csvOf(*f.model);
+    QVERIFY(setCell(2, 2, QStringLiteral("second")));
+    QVERIFY(setCell(1, 1, QStringLiteral("first changed")));
+    const QByteArray taken = csvOf(*f.model);
+
+    RecoveryManager::holdSnapshotWritesForTesting(true);
+    f.elapse(RecoveryManager::pendingDelayMs);
+    f.manager().maybeSnapshot();
+    QTRY_VERIFY(RecoveryManager::isSnapshotWriteHeldForTesting());
+    QVERIFY(f.manager().isBackgroundSnapshotRunning());
+    // Keys are not held: a value typed into a cell the snapshot took is there at once.
+    QWindow *window = showForTyping(f, 1, 1);
+    QVERIFY(window);
+    typeValue(window, 9, false);
+    QCOMPARE(f.model->data(f.model->index(1, 1), Qt::EditRole).toString(), QStringLiteral("E9"));
+    // The cells the snapshot took are changed again, one of them back and forth, and a row is
+    // added.
+    QVERIFY(setCell(1, 1, QStringLiteral("late")));
+    QVERIFY(setCell(2, 2, QStringLiteral("second changed late")));
+    QVERIFY(setCell(3, 0, QStringLiteral("third")));
+    f.view->undoHistory()->undo();
+    QVERIFY(setCell(RecoveryViewFixture::rows, 0, QStringLiteral("added")));
+    const QByteArray later = csvOf(*f.model);
+    QVERIFY(later != taken);
+    // A crash now finds the snapshot before.
+    QCOMPARE(recoveredCsv(f.record(), f.folder), first);
+
+    RecoveryManager::holdSnapshotWritesForTesting(false);
+    QVERIFY(f.waitForBackgroundSnapshot());
+    QCOMPARE(recoveredCsv(f.record(), f.folder), taken);
+    QVERIFY(f.manager().isChangePending());
+    f.elapse(RecoveryManager::pendingDelayMs);
+    f.check();
+    QVERIFY(!f.manager().isChangePending());
+    QCOMPARE(csvOf(*f.model), later);
+    const RecoveryRecord record = f.record();
+    f.crash();
+    QCOMPARE(recoveredCsv(record, f.folder), later);
+}
+
+void TestRecoveryPolicy::snapshotBeyondMemoryIsWrittenWhileHeld_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("table with a file") << QStringLiteral("table.csv");
+    QTest::newRow("unsaved table") << QString();
+}
+
+// What would not fit in memory is written while the input is held, as it is read: the files
+// are there before anything typed meanwhile arrives.
+void TestRecoveryPolicy::snapshotBeyondMemoryIsWrittenWhileHeld()
+{
+    QFETCH(QString, name);
+    RecoveryViewFixture f { EDIT, name };
+    QWindow *window = showForTyping(f, 1, 1);
+    QVERIFY(window);
+    typeValue(window, 1, false);
+    // The first snapshot digests the loaded bytes; the next one only writes the changes.
+    f.elapse(RecoveryManager::pendingDelayMs);
+    f.check();
+    typeValue(window, 2, false);
+    const QByteArray taken = csvOf(*f.model);
+    PlatformMemory::setTestOverrideMiB(0);
+    // The writing part would wait here; this snapshot never reaches it.
+    RecoveryManager::holdSnapshotWritesForTesting(true);
+    f.elapse(RecoveryManager::pendingDelayMs);
+    f.manager().maybeSnapshot();
+    QVERIFY(f.manager().isBackgroundSnapshotRunning());
+    typeValue(window, 3, false);
+    QCOMPARE(f.view->undoHistory()->index(), 2);
+    QVERIFY(f.waitForBackgroundSnapshot());
+    PlatformMemory::clearTestOverride();
+    QCOMPARE(recoveredCsv(f.record(), f.folder), taken);
+    QTRY_COMPARE(f.view->undoHistory()->index(), 3);
+    QVERIFY(f.manager().isChangePending());
 }
 
 QTEST_MAIN(TestRecoveryPolicy)

@@ -1,6 +1,8 @@
 #include "sql/querytables.h"
 #include "sql/sqlquerycancel.h"
 #include "sql/sqlqueryexecutor.h"
+#include "sql/sqlresultstorage.h"
+#include "table/storage/editabledatacontainer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sqlite3.h>
+
 #include <thread>
 
 Q_DECLARE_METATYPE(std::vector<QStringList>)
@@ -20,8 +24,8 @@ namespace {
 const QByteArray dataCsv = "id,city,amount\n1,Oslo,10\n2,,20\n3,Bergen,2.5\n";
 
 // Counts without end: nothing but a limit or a cancel stops it.
-const QString endless
-    = QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x FROM c");
+const QString endless = QStringLiteral(
+    "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x FROM c");
 
 } // namespace
 
@@ -55,8 +59,13 @@ private Q_SLOTS:
     void statementErrorIsTheDriversText();
     void resultPastItsLimitsStops_data();
     void resultPastItsLimitsStops();
+    void workPastItsMemoryStops_data();
+    void workPastItsMemoryStops();
     void cancelStopsAQueryWithoutEnd_data();
     void cancelStopsAQueryWithoutEnd();
+    void resultStorageHoldsTheResult_data();
+    void resultStorageHoldsTheResult();
+    void resultStorageStopsOnCancel();
 
 private:
     std::unique_ptr<QueryTables> open;
@@ -601,17 +610,90 @@ void TestSqlQueryExecutor::resultPastItsLimitsStops()
     QVERIFY(result.rows.empty());
 }
 
-void TestSqlQueryExecutor::cancelStopsAQueryWithoutEnd_data()
+void TestSqlQueryExecutor::workPastItsMemoryStops_data()
 {
-    QTest::addColumn<bool>("beforeTheStart");
-    QTest::newRow("cancelled while it runs") << false;
-    QTest::newRow("cancelled before it starts") << true;
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("numbers");
+    // The sorter keeps what it sorts in memory; so does the copy of a table.
+    QTest::newRow("a sort of long texts")
+        << QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c "
+                          "WHERE x < 100000) SELECT x, printf('%.*c', 200, 'x') FROM c "
+                          "ORDER BY random() LIMIT 1 OFFSET 99999")
+        << 0;
+    QTest::newRow("the copy of a table") << QStringLiteral("SELECT count(*) FROM numbers")
+                                         << 300000;
 }
 
-// From another thread, as the window's Cancel does: no error, no rows.
+// Past the memory it may use, the query stops with a message instead of taking the machine's
+// memory; the limit holds for that run only, and the next query runs.
+void TestSqlQueryExecutor::workPastItsMemoryStops()
+{
+    QFETCH(QString, query);
+    QFETCH(int, numbers);
+    if (numbers > 0) {
+        QByteArray bytes = "n,text\n";
+        for (int n = 1; n <= numbers; ++n)
+            bytes += QByteArray::number(n) + ",some words in a cell\n";
+        QVERIFY(open->load(QStringLiteral("numbers.csv"), bytes));
+        tables = SqlQueryExecutor::collectTables(open->views(), data);
+    }
+    const sqlite3_int64 before = sqlite3_hard_heap_limit64(-1);
+    SqlQueryExecutor::ResultLimits limits;
+    limits.maxWorkBytes = qint64(4) << 20;
+    SqlQueryExecutor::setResultLimits(limits);
+    SqlQueryResult result;
+    QVERIFY(!SqlQueryExecutor::execute(tables, query, result));
+    QCOMPARE(result.errorMessage,
+             QStringLiteral("The query needs more memory than the 4 MB it may use, and was "
+                            "stopped."));
+    QVERIFY(!result.cancelled);
+    QVERIFY(result.rows.empty());
+    QCOMPARE(sqlite3_hard_heap_limit64(-1), before);
+
+    SqlQueryExecutor::setResultLimits({});
+    QVERIFY2(SqlQueryExecutor::execute(tables, query, result), qPrintable(result.errorMessage));
+    QVERIFY(!result.rows.empty());
+}
+
+void TestSqlQueryExecutor::cancelStopsAQueryWithoutEnd_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("numbers");
+    QTest::addColumn<bool>("beforeTheStart");
+    const QString threeJoined
+        = QStringLiteral("SELECT count(*) FROM numbers a, numbers b, numbers c");
+    QTest::newRow("rows without end") << endless << 0 << false;
+    QTest::newRow("rows without end, cancelled before it starts") << endless << 0 << true;
+    // No row comes out of these before their end: only the statement's own step sees Cancel.
+    QTest::newRow("a recursive count")
+        << QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+                          "SELECT count(*) FROM c")
+        << 0 << false;
+    QTest::newRow("a count of three tables joined") << threeJoined << 3000 << false;
+    QTest::newRow("three tables joined and grouped")
+        << QStringLiteral("SELECT a.n, count(*) FROM numbers a, numbers b, numbers c "
+                          "GROUP BY a.n % 7, b.n ORDER BY 2")
+        << 3000 << false;
+    // Typing a column of numbers reads all of it before any row is copied.
+    QTest::newRow("a long table's copy") << threeJoined << 400000 << false;
+    QTest::newRow("a long table's copy, cancelled before it starts")
+        << threeJoined << 400000 << true;
+}
+
+// From another thread, as the window's Cancel does, whichever step the run is in: no error,
+// no rows, and soon.
 void TestSqlQueryExecutor::cancelStopsAQueryWithoutEnd()
 {
+    QFETCH(QString, query);
+    QFETCH(int, numbers);
     QFETCH(bool, beforeTheStart);
+    if (numbers > 0) {
+        QByteArray bytes = "n\n";
+        for (int n = 1; n <= numbers; ++n)
+            bytes += QByteArray::number(n) + '\n';
+        QVERIFY(open->load(QStringLiteral("numbers.csv"), bytes));
+        tables = SqlQueryExecutor::collectTables(open->views(), data);
+    }
     SqlQueryCancel cancel;
     if (beforeTheStart)
         cancel.cancel();
@@ -619,17 +701,91 @@ void TestSqlQueryExecutor::cancelStopsAQueryWithoutEnd()
     bool ok = true;
     std::atomic<bool> finished { false };
     std::thread worker([&] {
-        ok = SqlQueryExecutor::execute(tables, endless, result, &cancel);
+        ok = SqlQueryExecutor::execute(tables, query, result, &cancel);
         finished = true;
     });
+    // Late enough for the small tables' copy to be over.
+    QTimer later;
+    later.setSingleShot(true);
+    connect(&later, &QTimer::timeout, this, [&cancel] { cancel.cancel(); });
     if (!beforeTheStart)
-        cancel.cancel();
+        later.start(numbers > 10000 ? 0 : 50);
     QTRY_VERIFY_WITH_TIMEOUT(finished.load(), 20000);
     worker.join();
     QVERIFY(!ok);
     QVERIFY(result.cancelled);
     QCOMPARE(result.errorMessage, QString());
     QVERIFY(result.rows.empty());
+    QVERIFY(result.columns.isEmpty());
+}
+
+void TestSqlQueryExecutor::resultStorageHoldsTheResult_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    const QString texts = QStringLiteral("\u00c6r\u00f8, \"quoted\"\ntwo lines");
+    QTest::newRow("UTF-8") << int(UTF8) << texts + QStringLiteral(" \u6771\u4eac") << QString();
+    QTest::newRow("UTF-16LE") << int(UTF16LE) << texts + QStringLiteral(" \u6771\u4eac")
+                              << QString();
+    QTest::newRow("ISO 8859-1") << int(ISO8859_1) << texts << QString();
+    QTest::newRow("ISO 8859-1 without the characters")
+        << int(ISO8859_1) << QStringLiteral("\u6771\u4eac")
+        << QStringLiteral("The column \"note\" of the result holds characters that the "
+                          "encoding ISO 8859-1 cannot represent.");
+}
+
+// The storage the worker fills reads back as the result, in the new table's own encoding.
+void TestSqlQueryExecutor::resultStorageHoldsTheResult()
+{
+    QFETCH(int, encoding);
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    TableView *view = open->add(QString());
+    view->setEncoding(EncodingType(encoding), true);
+    TableModel *model = view->tableModel();
+    QCOMPARE(int(model->tableData.encoding), encoding);
+    SqlQueryResult result;
+    result.columns = QStringList { "id", "note" };
+    result.rows = { { "1", "plain" }, { "2", text }, { "", "3" } };
+    const std::vector<QStringList> rows = result.rows;
+    QString failure;
+    std::unique_ptr<EditableDataContainer> storage = SqlResultStorage::build(
+        *dynamic_cast<const EditableDataContainer *>(model->tableData.container),
+        model->tableData.encoding, model->tableData.codec, result, nullptr, failure);
+    QCOMPARE(failure, error);
+    QCOMPARE(storage == nullptr, !error.isEmpty());
+    if (!storage)
+        return;
+    SqlQueryExecutor::createResultTable(view, std::move(storage));
+    QCOMPARE(model->getDataRowCount(), 4);
+    QCOMPARE(model->getDataColCount(), 2);
+    const auto cell
+        = [model](int row, int col) { return model->data(model->index(row, col)).toString(); };
+    QCOMPARE(cell(0, 0), QStringLiteral("id"));
+    QCOMPARE(cell(0, 1), QStringLiteral("note"));
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 2; ++col)
+            QCOMPARE(cell(row + 1, col), rows[std::size_t(row)].at(col));
+    }
+    QCOMPARE(view->numHeaderRows(), 1);
+    QCOMPARE(view->delimiter, QStringLiteral(","));
+}
+
+void TestSqlQueryExecutor::resultStorageStopsOnCancel()
+{
+    TableView *view = open->add(QString());
+    TableModel *model = view->tableModel();
+    SqlQueryResult result;
+    result.columns = QStringList { "n" };
+    result.rows.assign(10000, QStringList { "1" });
+    SqlQueryCancel cancel;
+    cancel.cancel();
+    QString failure;
+    QVERIFY(!SqlResultStorage::build(
+        *dynamic_cast<const EditableDataContainer *>(model->tableData.container),
+        model->tableData.encoding, model->tableData.codec, result, &cancel, failure));
+    QCOMPARE(failure, QString());
 }
 
 QTEST_MAIN(TestSqlQueryExecutor)

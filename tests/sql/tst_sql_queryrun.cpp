@@ -5,16 +5,21 @@
 #include "support/windowharness.h"
 #include "support/windowtables.h"
 #include "table/model/tablemodel.h"
+#include "table/storage/abstractdatacontainer.h"
+#include "table/view/frozentableview.h"
 #include "table/view/tableview.h"
 #include "texteditor/codeeditor.h"
 #include "ui/closebutton.h"
 #include "ui/progressdialog.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 using WindowHarness = WindowHarnessOf<MainWindow>;
 
@@ -27,7 +32,10 @@ private Q_SLOTS:
     void resultOpensAsNewTable();
     void errorReachesTheEditor();
     void placeholderTableOfAnotherPane();
+    void queryWithoutEndIsCancelledFromItsDialog_data();
     void queryWithoutEndIsCancelledFromItsDialog();
+    void resultReachesEveryPane_data();
+    void resultReachesEveryPane();
 };
 
 namespace {
@@ -84,8 +92,10 @@ void TestSqlQueryRun::resultOpensAsNewTable()
     QCOMPARE(result->delimiter, QStringLiteral(","));
     const QStringList expected { "city|n", "Bergen|1", "Oslo|2" };
     QCOMPARE(tableText(result), expected);
-    // The result was written without an undo step.
+    // The result was written without an undo step, into a storage filled on the worker that
+    // lives on with the window.
     QCOMPARE(undoCount(result), 0);
+    QCOMPARE(result->tableModel()->tableData.container->thread(), window.thread());
     // The open tables are untouched and no connection is left behind.
     QCOMPARE(tableText(f.data).size(), 4);
     QVERIFY(QSqlDatabase::connectionNames().isEmpty());
@@ -135,35 +145,136 @@ void TestSqlQueryRun::placeholderTableOfAnotherPane()
     QTRY_COMPARE(int(window.getAllTableViews().size()), tablesBefore + 1);
 }
 
+void TestSqlQueryRun::queryWithoutEndIsCancelledFromItsDialog_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::newRow("rows without end")
+        << QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+                          "SELECT x FROM c");
+    // No row reaches the window before these end.
+    QTest::newRow("a count of three tables joined")
+        << QStringLiteral("SELECT count(*) FROM numbers a, numbers b, numbers c");
+    QTest::newRow("a join sorted")
+        << QStringLiteral("SELECT a.n FROM numbers a, numbers b, numbers c ORDER BY a.n - b.n");
+}
+
 // The query runs behind the progress dialog while the window goes on answering; its Cancel
-// ends the wait at once, with no table and no error.
+// ends the wait soon, with no table and no error, whether rows come out or sqlite is still
+// looking for the first one.
 void TestSqlQueryRun::queryWithoutEndIsCancelledFromItsDialog()
 {
+    QFETCH(QString, query);
     TwoTables f;
     QVERIFY(f.open());
     MainWindow &window = f.harness.window();
+    QByteArray numbers = "n\n";
+    for (int n = 1; n <= 2000; ++n)
+        numbers += QByteArray::number(n) + '\n';
+    QVERIFY(openTableBytes(window, f.dir, QStringLiteral("numbers.csv"), numbers));
     window.setActiveTable(f.data);
     const int tablesBefore = int(window.getAllTableViews().size());
-    f.editor->codeEditor()->setPlainText(
-        QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
-                       "SELECT x FROM c"));
+    f.editor->codeEditor()->setPlainText(query);
     bool dialogSeen = false;
     bool tableShut = false;
+    int ticks = 0;
     // Fires inside the wait: the event loop runs while the query does.
-    QTimer::singleShot(50, &window, [&] {
+    QTimer tick;
+    tick.setInterval(10);
+    connect(&tick, &QTimer::timeout, &window, [&] {
+        if (++ticks != 10)
+            return;
         auto *dialog = window.findChild<ProgressDialog *>();
         dialogSeen = dialog && dialog->cancelButton() && dialog->cancelButton()->isEnabled();
         tableShut = f.data->tableModel()->tableData.jobGate().isActive();
         if (dialog)
             dialog->cancelButton()->click();
     });
+    tick.start();
     Q_EMIT f.editor->exportRequested();
+    tick.stop();
     QVERIFY(dialogSeen);
     QVERIFY(tableShut);
     QVERIFY(!f.data->tableModel()->tableData.jobGate().isActive());
     QCOMPARE(f.editor->statusMessageBar()->text(), QString());
     QCOMPARE(int(window.getAllTableViews().size()), tablesBefore);
     QCOMPARE(window.activeTable(), f.data);
+}
+
+void TestSqlQueryRun::resultReachesEveryPane_data()
+{
+    QTest::addColumn<int>("slice");
+    QTest::addColumn<bool>("sliced");
+    QTest::newRow("fits one slice") << TableModel::defaultDisplayGrowthSlice << false;
+    QTest::newRow("in slices") << 97 << true;
+}
+
+// A big result reaches its tab's grid and frozen panes a slice at a time, with the event loop
+// turning in between and the new table's gate shut; a small one arrives in one step.
+void TestSqlQueryRun::resultReachesEveryPane()
+{
+    QFETCH(int, slice);
+    QFETCH(bool, sliced);
+    TwoTables f;
+    QVERIFY(f.open());
+    MainWindow &window = f.harness.window();
+    QByteArray numbers = "n,half\n";
+    // More rows than a new table shows before it has any.
+    const int rows = 1000;
+    for (int n = 1; n <= rows; ++n)
+        numbers += QByteArray::number(n) + ',' + QByteArray::number(n / 2) + '\n';
+    TableView *source = openTableBytes(window, f.dir, QStringLiteral("numbers.csv"), numbers);
+    QVERIFY(source);
+    window.setActiveTable(source);
+    TableModel::setDisplayGrowthSlice(slice);
+    const struct SliceReset
+    {
+        ~SliceReset() { TableModel::setDisplayGrowthSlice(TableModel::defaultDisplayGrowthSlice); }
+    } reset;
+    const std::vector<TableView *> before = window.getAllTableViews();
+    const auto views = [](TableView *table) {
+        return std::vector<QTableView *> { table, table->topFrozenPane(), table->leftFrozenPane(),
+                                           table->cornerFrozenPane() };
+    };
+    const auto inStep = [&](TableView *table) {
+        const int rows = table->tableModel()->rowCount();
+        for (QTableView *view : views(table)) {
+            if (!view || view->model() != table->model() || view->verticalHeader()->count() != rows)
+                return false;
+        }
+        return true;
+    };
+    // Fires in the turns of the loop between slices, once the result has its tab.
+    QList<int> partialRows;
+    bool gateShut = true;
+    bool panesInStep = true;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, &window, [&] {
+        for (TableView *table : window.getAllTableViews()) {
+            if (std::find(before.begin(), before.end(), table) != before.end())
+                continue;
+            partialRows << table->tableModel()->rowCount();
+            gateShut = gateShut && table->tableModel()->tableData.jobGate().isActive();
+            panesInStep = panesInStep && inStep(table);
+        }
+    });
+    watch.start();
+    f.editor->codeEditor()->setPlainText(QStringLiteral("SELECT * FROM csv"));
+    Q_EMIT f.editor->exportRequested();
+    watch.stop();
+
+    TableView *result = window.activeTable();
+    QVERIFY(result && result != source);
+    TableModel *model = result->tableModel();
+    QCOMPARE(tableText(result), tableText(source));
+    QVERIFY(model->rowCount() > rows);
+    QVERIFY(inStep(result));
+    QVERIFY(!model->tableData.jobGate().isActive());
+    QCOMPARE(!partialRows.isEmpty(), sliced);
+    QVERIFY(gateShut);
+    QVERIFY(panesInStep);
+    for (int partial : partialRows)
+        QVERIFY(partial < model->rowCount());
 }
 
 QTEST_MAIN(TestSqlQueryRun)

@@ -2,6 +2,7 @@
 
 #include "core/filedialoghelper.h"
 #include "core/fileextension.h"
+#include "core/utilities_numbers.h"
 #include "launcher/launcher.h"
 #include "panes/panels/filepropertieswidget.h"
 #include "panes/paneview.h"
@@ -315,8 +316,9 @@ bool MainWindow::checkDelimiterOnlyLineBreaks(TableView *view, int kind, bool vi
 bool MainWindow::confirmDelimiterOnlySave(TableView *view, int kind, uint count, bool visibleOnly,
                                           const QString &path)
 {
-    const QString sentence = count == 1 ? tr("1 cell contains line breaks.")
-                                        : tr("%1 cells contain line breaks.").arg(count);
+    const QString sentence = count == 1
+        ? tr("1 cell contains line breaks.")
+        : tr("%1 cells contain line breaks.", nullptr, Utilities::pluralCount(count)).arg(count);
     MsgBox box(this);
     box.setIcon(QMessageBox::NoIcon);
     box.setStyledText(tr("Cannot save as <b>Delimiter Only</b>.<br><br>%1 You can either:<br><br>"

@@ -20,15 +20,23 @@ bool filterListOrder(const FilterData &a, const FilterData &b)
     return a.location.startCol < b.location.startCol;
 }
 
-// The rest of label after whichever of the prefixes it starts with; false for neither.
-bool stripLabelPrefix(const QString &label, const QString &translated, const QString &english,
-                      QString &rest)
+// What fills the %1 of whichever pattern the label was written from, the interface language's
+// or the English one; false for neither. A language may put its word before the number, after
+// it or around it.
+bool labelArgument(const QString &label, const QString &translated, const QString &english,
+                   QString &rest)
 {
-    for (const QString &prefix : { translated, english }) {
-        if (!prefix.isEmpty() && label.startsWith(prefix)) {
-            rest = label.mid(prefix.size()).trimmed();
-            return true;
-        }
+    for (const QString &pattern : { translated, english }) {
+        const qsizetype at = pattern.indexOf(QLatin1String("%1"));
+        if (at < 0)
+            continue;
+        const QString before = pattern.left(at);
+        const QString after = pattern.mid(at + 2);
+        if ((before.isEmpty() && after.isEmpty()) || label.size() < before.size() + after.size()
+            || !label.startsWith(before) || !label.endsWith(after))
+            continue;
+        rest = label.mid(before.size(), label.size() - before.size() - after.size()).trimmed();
+        return true;
     }
     return false;
 }
@@ -71,11 +79,11 @@ Range MainWindow::stringToCellData(QString text)
     const TableModel *model = view ? view->tableModel() : nullptr;
     QString rest;
     bool ok = false;
-    if (stripLabelPrefix(text, tr("Row %1").arg(QString()), QStringLiteral("Row "), rest)) {
+    if (labelArgument(text, tr("Row %1"), QStringLiteral("Row %1"), rest)) {
         const int row = rest.toInt(&ok);
         return ok ? wholeUserLine(model, row, RangeType::Row) : Range(RangeType::None);
     }
-    if (!stripLabelPrefix(text, tr("Column %1").arg(QString()), QStringLiteral("Column "), rest))
+    if (!labelArgument(text, tr("Column %1"), QStringLiteral("Column %1"), rest))
         return Range(RangeType::None);
     if (!columnsAsLetters()) {
         const int col = rest.toInt(&ok);

@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "core/utilities_numbers.h"
 #include "find/findreplacewidget.h"
 #include "mainwindow/findregex/findreplaceregex.h"
 #include "panes/panecontainer.h"
@@ -66,8 +67,9 @@ bool MainWindow::replaceAllOpenFilesMatches()
     MsgBox box(this);
     box.setIcon(QMessageBox::Question);
     box.setWindowTitle(tr("Replace All"));
-    box.setStyledText(tr("Make %1 replacements across %2 files?")
-                          .arg(QString::number(total), QString::number(plan.size())));
+    box.setStyledText(
+        tr("Make %1 replacements across %2 files?", nullptr, Utilities::pluralCount(total))
+            .arg(QString::number(total), QString::number(plan.size())));
     QPushButton *replace = box.addStyledButton(tr("Replace"), QMessageBox::AcceptRole);
     box.addStyledButton(tr("Do Not Replace"), QMessageBox::RejectRole);
     box.setDefaultButton(replace);

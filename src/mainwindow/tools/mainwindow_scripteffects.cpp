@@ -84,10 +84,10 @@ struct Effect
     }
 };
 
-QString text(const char *message)
+struct ScriptEffectText
 {
-    return QCoreApplication::translate("MainWindow", message);
-}
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 // A command built from the target ranges and the values the builder reads.
 template<class Build> QString pushOnTargets(const Effect &e, Build build)
@@ -257,7 +257,8 @@ QString resize(const Effect &e)
     QString reply;
     if (!readScriptResizePayload(e.record, state, reply))
         return reply;
-    e.view->applyResizeStateWithUndo(state, text("Run Script: Resize Row(s)/Column(s)"));
+    e.view->applyResizeStateWithUndo(state,
+                                     ScriptEffectText::tr("Run Script: Resize Row(s)/Column(s)"));
     return QString();
 }
 
@@ -273,7 +274,7 @@ QString select(const Effect &e)
 
 QString fileWord(bool done, const char *failure)
 {
-    return done ? QString() : text(failure);
+    return done ? QString() : ScriptEffectText::tr(failure);
 }
 
 using EffectFunction = QString (*)(const Effect &);
@@ -472,7 +473,7 @@ QString applyScriptOperationEffect(MainWindow &window, TableView *view, const QJ
         return scriptUnsupportedOperationText(op);
     TableModel *model = view ? view->tableModel() : nullptr;
     if (!model)
-        return text("No active table.");
+        return ScriptEffectText::tr("No active table.");
     return effect(Effect { window, view, model, record, op, scriptChangeSelection(record) });
 }
 

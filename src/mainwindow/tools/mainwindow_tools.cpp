@@ -22,10 +22,10 @@ MainWindow::ExternalEditorLauncher &editorLauncher()
     return launcher;
 }
 
-QString mainWindowText(const char *text)
+struct ToolsText
 {
-    return QCoreApplication::translate("MainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 } // namespace
 
@@ -97,18 +97,18 @@ bool MainWindow::onMergeFilesRequested()
         return false;
     MergeFilesResult result;
     if (!mergeFilesWindow->takeMergeResult(result)) {
-        mergeFilesWindow->setStatusText(mainWindowText("Merge failed to produce a result."));
+        mergeFilesWindow->setStatusText(ToolsText::tr("Merge failed to produce a result."));
         return false;
     }
     if (result.canceled || !result.errorText.isEmpty()) {
         delete result.model;
-        mergeFilesWindow->setStatusText(result.canceled ? mainWindowText("Merge canceled.")
+        mergeFilesWindow->setStatusText(result.canceled ? ToolsText::tr("Merge canceled.")
                                                         : result.errorText);
         return false;
     }
     if (result.outputFilePath.isEmpty()) {
         if (!result.model) {
-            mergeFilesWindow->setStatusText(mainWindowText("Merge failed to produce a table."));
+            mergeFilesWindow->setStatusText(ToolsText::tr("Merge failed to produce a table."));
             mergeFilesWindow->close();
             return false;
         }
@@ -132,13 +132,13 @@ bool MainWindow::onMergeFilesRequested()
         recentFiles.removeAll(path);
         rebuildRecentFilesMenu();
         QFile::remove(path);
-        mergeFilesWindow->setStatusText(mainWindowText("Merge failed to open result."));
+        mergeFilesWindow->setStatusText(ToolsText::tr("Merge failed to open result."));
         return false;
     }
     setActiveTable(view);
     if (view->isBusy()) {
         view->setProperty("_merge_temp_filepath", path);
-        mergeFilesWindow->setStatusText(mainWindowText("Opening merged table..."));
+        mergeFilesWindow->setStatusText(ToolsText::tr("Opening merged table..."));
     } else {
         finishMergeLoad(view, path);
     }

@@ -19,15 +19,19 @@
 #include "sql/sqlqueryeditorwidget.h"
 #include "sql/sqlquerycancel.h"
 #include "sql/sqlqueryexecutor.h"
+#include "sql/sqlresultstorage.h"
 #include "table/model/tablemodel.h"
+#include "table/storage/editabledatacontainer.h"
 #include "table/view/tableview.h"
 #include "texteditor/texteditorpanelwidget.h"
 #include "texteditor/texteditorwindow.h"
 
 #include <QAction>
+#include <QThread>
 #include <QVariantAnimation>
 
 #include <algorithm>
+#include <memory>
 
 void MainWindow::connectPanels()
 {
@@ -202,27 +206,47 @@ void MainWindow::onSqlQueryExportRequested()
         if (!table.isAlias && table.view && table.view->tableModel())
             gates.push_back(&table.view->tableModel()->tableData.jobGate());
     }
-    // The copy of every open table and the statement can take long and grow without end: they
-    // run on a worker that Cancel interrupts.
+    // The result's table is made first and placed only once it holds the result, so that its
+    // storage is filled on the worker in the table's own format and a cancelled or failed run
+    // leaves no tab.
+    std::unique_ptr<TableView> view(createTableView(settings));
+    TableData &document = view->tableModel()->tableData;
+    const auto *own = dynamic_cast<const EditableDataContainer *>(document.container);
+    EditableDataContainer format;
+    if (!own || !format.adoptState(*own, EDIT))
+        return;
+    const EncodingType encoding = document.encoding;
+    QTextCodec *codec = document.codec;
+    // The copy of every open table, the statement and the result's storage can take long and
+    // grow without end: they run on a worker that Cancel interrupts.
     const QString query = editor->currentQueryText();
     SqlQueryResult result;
     SqlQueryCancel cancel;
+    std::unique_ptr<EditableDataContainer> storage;
+    QThread *guiThread = thread();
     bool ok = false;
     WaitedJob::run(
         this, tr("Running the SQL query..."), gates,
-        [&] { ok = SqlQueryExecutor::execute(tables, query, result, &cancel); },
+        [&] {
+            ok = SqlQueryExecutor::execute(tables, query, result, &cancel);
+            if (ok)
+                storage = SqlResultStorage::build(format, encoding, codec, result, &cancel,
+                                                  result.errorMessage);
+            // The worker's thread ends with the run; the table the storage joins lives on.
+            if (storage)
+                storage->moveToThread(guiThread);
+        },
         [&cancel] { cancel.cancel(); });
-    if (result.cancelled)
+    if (result.cancelled || cancel.isCancelled())
         return;
-    if (!ok) {
+    if (!ok || !storage) {
         editor->showErrorMessage(result.errorMessage);
         return;
     }
-    TableView *view = addNewFile();
-    if (!view)
-        return;
-    SqlQueryExecutor::createResultTable(view, result);
-    setActiveTable(view);
+    TableView *placed = view.release();
+    addTableViewToActivePane(placed, EDIT);
+    SqlQueryExecutor::createResultTable(placed, std::move(storage));
+    setActiveTable(placed);
     setContext();
 }
 

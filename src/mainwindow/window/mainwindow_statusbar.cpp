@@ -191,16 +191,31 @@ NumberFormatType MainWindow::statusNumberFormat() const
 
 namespace {
 
-QString sizeText(const QString &rows, int rowCount, const QString &cols, int colCount)
+// The numbers are written in the table's number format, so each text takes its number as %1
+// and its plural form from the count; English has only the two forms the code chooses.
+QString rowsText(int count, const QString &number)
 {
-    return MainWindow::tr("%L1 %2 x %L3 %4")
-        .arg(rows, rowCount == 1 ? MainWindow::tr("row") : MainWindow::tr("rows"), cols,
-             colCount == 1 ? MainWindow::tr("column") : MainWindow::tr("columns"));
+    return count == 1 ? MainWindow::tr("%1 row").arg(number)
+                      : MainWindow::tr("%1 rows", nullptr, count).arg(number);
 }
 
-QString countText(int count, const QString &one, const QString &many)
+QString columnsText(int count, const QString &number)
 {
-    return count < 2 ? one : many;
+    return count == 1 ? MainWindow::tr("%1 column").arg(number)
+                      : MainWindow::tr("%1 columns", nullptr, count).arg(number);
+}
+
+QString cellsText(qint64 count, const QString &number)
+{
+    return count == 1
+        ? MainWindow::tr("%1 cell").arg(number)
+        : MainWindow::tr("%1 cells", nullptr, Utilities::pluralCount(count)).arg(number);
+}
+
+QString sizeText(const QString &rows, int rowCount, const QString &cols, int colCount)
+{
+    return MainWindow::tr("%1 x %2", "rows by columns")
+        .arg(rowsText(rowCount, rows), columnsText(colCount, cols));
 }
 
 } // namespace
@@ -238,19 +253,17 @@ void MainWindow::showSelectionSize(const RangeSize &size)
         return;
     const NumberFormatType format = statusNumberFormat();
     const auto number = [format](int value) { return Utilities::formatInteger(value, format); };
-    const QString rows = countText(size.wholeRowCount, tr("row"), tr("rows"));
-    const QString cols = countText(size.wholeColumnCount, tr("column"), tr("columns"));
+    const QString rows = rowsText(size.wholeRowCount, number(size.wholeRowCount));
+    const QString cols = columnsText(size.wholeColumnCount, number(size.wholeColumnCount));
     QString text;
     if (size.cellCount > 0)
-        text = tr("Selected: %1 %2")
-                   .arg(number(size.cellCount), countText(size.cellCount, tr("cell"), tr("cells")));
+        text = tr("Selected: %1").arg(cellsText(size.cellCount, number(size.cellCount)));
     else if (size.wholeRowCount > 0 && size.wholeColumnCount == 0)
-        text = tr("Selected: %1 %2").arg(number(size.wholeRowCount), rows);
+        text = tr("Selected: %1").arg(rows);
     else if (size.wholeColumnCount > 0 && size.wholeRowCount == 0)
-        text = tr("Selected: %1 %2").arg(number(size.wholeColumnCount), cols);
+        text = tr("Selected: %1").arg(cols);
     else if (size.wholeRowCount > 0 && size.wholeColumnCount > 0)
-        text = tr("Selected: %1 %2, %3 %4")
-                   .arg(number(size.wholeRowCount), rows, number(size.wholeColumnCount), cols);
+        text = tr("Selected: %1, %2").arg(rows, cols);
     else if (size.rowCount > 0 && size.columnCount > 0)
         text = tr("Selected: %1 x %2").arg(number(size.rowCount), number(size.columnCount));
     setStatusText(selectionSizeLabel, text);

@@ -5,6 +5,7 @@
 #include "core/utilities_fileparams.h"
 #include "core/utilities_folders.h"
 #include "core/utilities_fonts.h"
+#include "core/utilities_numbers.h"
 #include "core/utilities_settingenums.h"
 #include "preferences/delimitercombo.h"
 #include "table/model/tablemodel.h"
@@ -681,7 +682,11 @@ void FilePropertiesWidget::updateFileInfoFields()
     fileSizeLabel->setText(info.fileName.isEmpty() ? QStringLiteral("-")
                                                    : fileSizeText(info.size, QLocale()));
     fileDimensionsLabel->setText(
-        tr("%L1 rows x %L2 columns").arg(model->fileRowCount).arg(model->fileColCount));
+        tr("%1 x %2", "rows by columns")
+            .arg(tr("%L1 rows", nullptr, Utilities::pluralCount(model->fileRowCount))
+                     .arg(model->fileRowCount),
+                 tr("%L1 columns", nullptr, Utilities::pluralCount(model->fileColCount))
+                     .arg(model->fileColCount)));
 }
 
 void FilePropertiesWidget::updateTableSettingFields()

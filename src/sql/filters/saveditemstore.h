@@ -6,6 +6,7 @@
 #include "core/regularfileread.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -74,8 +75,11 @@ QJsonObject rangeToJson(const Range &range);
 QString currentTimeStamp();
 // 32 lower-case hexadecimal digits.
 QString newPatternFilterId();
-// A message in the store's translation context.
-QString translatedMessage(const char *text);
+// The store's messages share one translation context.
+struct StoreText
+{
+    Q_DECLARE_TR_FUNCTIONS(QObject)
+};
 
 // The largest "Saved Items.json" and ".sql" file read.
 inline constexpr qint64 maxJsonFileBytes = 64 * 1024 * 1024;

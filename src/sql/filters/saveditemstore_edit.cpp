@@ -78,7 +78,7 @@ bool renameSqlItem(const QString &id, const QString &newName, QString *error, QS
     const QString name = sanitizeName(newName);
     if (name.isEmpty()) {
         if (error)
-            *error = translatedMessage("The name cannot be empty.");
+            *error = StoreText::tr("The name cannot be empty.");
         return false;
     }
     const QString target = sqlFilePath(QFileInfo(id).absolutePath(), name);
@@ -92,7 +92,7 @@ bool renameSqlItem(const QString &id, const QString &newName, QString *error, QS
             if (alreadyExists)
                 *alreadyExists = true;
             if (error)
-                *error = translatedMessage("An item named \"%1\" already exists.").arg(name);
+                *error = StoreText::tr("An item named \"%1\" already exists.").arg(name);
             return false;
         }
         moved = renameReplacing(id, target, error);

@@ -65,7 +65,7 @@ bool keepBrokenFileAside(QString &keptAs, QString *error)
     QFile file(path);
     if (!file.rename(candidate)) {
         if (error)
-            *error = translatedMessage("The unreadable file \"%1\" could not be kept aside: %2")
+            *error = StoreText::tr("The unreadable file \"%1\" could not be kept aside: %2")
                          .arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
@@ -78,11 +78,6 @@ bool keepBrokenFileAside(QString &keptAs, QString *error)
 QString newPatternFilterId()
 {
     return QUuid::createUuid().toString(QUuid::Id128);
-}
-
-QString translatedMessage(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
 }
 
 Range rangeFromJson(const QJsonObject &object)
@@ -171,7 +166,7 @@ bool writeJsonItems(QList<SavedItem> items, QString *error)
     const QString folder = Utilities::appConfigLocation();
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         if (error)
-            *error = translatedMessage("The application config folder could not be created.");
+            *error = StoreText::tr("The application config folder could not be created.");
         return false;
     }
     JsonFileState state = JsonFileState::Missing;
@@ -181,7 +176,7 @@ bool writeJsonItems(QList<SavedItem> items, QString *error)
         return false;
     const QString keptNote = keptAs.isEmpty()
         ? QString()
-        : translatedMessage("The unreadable file \"%1\" was kept as \"%2\".")
+        : StoreText::tr("The unreadable file \"%1\" was kept as \"%2\".")
               .arg(QDir::toNativeSeparators(savedItemsFilePath()),
                    QDir::toNativeSeparators(keptAs));
 

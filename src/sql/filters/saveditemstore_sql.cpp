@@ -70,7 +70,7 @@ bool writeTextFile(const QString &path, const QString &text, QString *error)
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
         if (error)
-            *error = translatedMessage("The folder \"%1\" could not be created.")
+            *error = StoreText::tr("The folder \"%1\" could not be created.")
                          .arg(QDir::toNativeSeparators(folder));
         return false;
     }
@@ -78,7 +78,7 @@ bool writeTextFile(const QString &path, const QString &text, QString *error)
     const QFileInfo existing(path);
     if ((existing.exists() || existing.isSymLink()) && !existing.isFile()) {
         if (error)
-            *error = translatedMessage("\"%1\" is not a regular file.")
+            *error = StoreText::tr("\"%1\" is not a regular file.")
                          .arg(QDir::toNativeSeparators(path));
         return false;
     }
@@ -105,7 +105,7 @@ QString untitledName(const SavedItem &item)
     const QString code = item.code.simplified();
     QString base = sanitizeName(code.left(20));
     if (base.isEmpty())
-        base = translatedMessage("untitled");
+        base = StoreText::tr("untitled");
     if (code.size() > 20)
         base += QLatin1String(" ...");
     const QString folder = folderOf(item.type);
@@ -132,7 +132,7 @@ bool saveSqlItem(SavedItem &item, QString *error, bool overwrite, bool *alreadyE
         if (alreadyExists)
             *alreadyExists = true;
         if (error)
-            *error = translatedMessage("An item named \"%1\" already exists.").arg(name);
+            *error = StoreText::tr("An item named \"%1\" already exists.").arg(name);
         return false;
     }
     if (!writeTextFile(target, item.code, error))

@@ -58,6 +58,7 @@ void FilterCellReader::prepare(const FilterData &filter)
     numberTest.lower = FilterEvaluation::readDouble(term.value, nullptr);
     if (term.op == FilterTerm::Between)
         numberTest.upper = FilterEvaluation::readDouble(term.upperValue, nullptr);
+    numberTest.verdict = FilterEvaluation::NumberVerdict(term, numberTest.lower, numberTest.upper);
 }
 
 bool FilterCellReader::accepts(const FilterData &filter, int rawRow, int rawCol, int storeRow)
@@ -91,14 +92,28 @@ void FilterCellReader::markRejectedStored(const FilterData &filter, int from, in
     }
     // A held number is what the bytes would read as here: a plain decimal shorter than the
     // longest compared as a double.
-    const FilterTerm &term = *numberTest.term;
+    const bool negated = numberTest.term->negated;
+    const FilterEvaluation::NumberVerdict &verdict = numberTest.verdict;
     const auto visitNumber = [&](int s, double value) {
-        if (FilterEvaluation::numberHolds(term, value, numberTest.lower, numberTest.upper)
-            == term.negated)
+        if (verdict.holds(value) == negated)
             reject(s);
     };
     if (held) {
-        spans.forEachNumberAtStorageRows(from, to, rawCol, *held, visitNumber, visit);
+        // Every held number is tested first, a word of rows at a time; the rows the walk then
+        // reads as bytes, edited cells among them, settle their own verdicts over those.
+        heldRejected.assign(std::size_t(to - from + 63) / 64, 0);
+        held->forEachHeld(from, to, [&](int s, double value) {
+            if (verdict.holds(value) == negated)
+                heldRejected[std::size_t(s - from) / 64] |= quint64(1) << ((s - from) % 64);
+        });
+        spans.forEachNumberAtStorageRows(
+            from, to, rawCol, *held, {}, [&](int s, std::string_view bytes) {
+                const quint64 bit = quint64(1) << ((s - from) % 64);
+                quint64 &word = heldRejected[std::size_t(s - from) / 64];
+                word = acceptsBytes(filter, bytes) ? word & ~bit : word | bit;
+            });
+        for (std::size_t w = 0; w < heldRejected.size(); ++w)
+            rejected[w] |= heldRejected[w];
     } else if (record) {
         // The held numbers are tested in a walk of their own, a word of rows at a time.
         spans.recordNumbersAtStorageRows(from, to, rawCol, *record, {}, visit);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/filterdata.h"
+#include "table/document/filterevaluation.h"
 #include "table/storage/cellspanreader.h"
 
 #include <QRegularExpression>
@@ -8,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ParsedNumberColumn;
 class TableData;
@@ -48,6 +50,7 @@ private:
         const FilterTerm *term = nullptr;
         double lower = 0;
         double upper = 0;
+        FilterEvaluation::NumberVerdict verdict;
     };
     void prepare(const FilterData &filter);
     bool acceptsBytes(const FilterData &filter, std::string_view bytes);
@@ -63,4 +66,7 @@ private:
     std::string anchoredLiteral;
     bool bytesReadAsText = false;
     QString text;
+    // The verdicts of a stretch of rows answered from held numbers, before the rows read as
+    // bytes settle theirs.
+    std::vector<quint64> heldRejected;
 };

@@ -194,6 +194,17 @@ bool numberHolds(const FilterTerm &term, double value, double lower, double uppe
     return comparisonHolds(term.op, a, b);
 }
 
+NumberVerdict::NumberVerdict(const FilterTerm &term, double lower, double upper)
+    : lower(lower)
+    , upper(upper)
+    , between(term.op == FilterTerm::Between)
+{
+    for (int a = 0; a < 3; ++a) {
+        for (int b = 0; b < 3; ++b)
+            answers[a][b] = comparisonHolds(term.op, a, b);
+    }
+}
+
 void normalizeScientificNumber(QString &text)
 {
     static const QRegularExpression canonical(QStringLiteral("^(\\+|-)(\\d\\.\\d+)E(\\+|-)\\d+$"));

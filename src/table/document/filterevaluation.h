@@ -30,6 +30,26 @@ bool numberMatchesFilterTerm(const QString &text, const FilterTerm &term);
 // already read, as numberMatchesFilterTerm makes it for texts of at most
 // maxExactNumberLength characters; negation not applied.
 bool numberHolds(const FilterTerm &term, double value, double lower, double upper);
+// numberHolds of one term and its bounds, for walks over millions of held numbers: the answer
+// depends only on how the value compares with each bound, so it is looked up inline.
+class NumberVerdict
+{
+public:
+    NumberVerdict() = default;
+    NumberVerdict(const FilterTerm &term, double lower, double upper);
+    bool holds(double value) const
+    {
+        return answers[order(value, lower)][between ? order(value, upper) : 0];
+    }
+
+private:
+    // Utilities::compareDoubles: 0 equal, 1 smaller, 2 larger (and unordered).
+    static int order(double a, double b) { return a == b ? 0 : a < b ? 1 : 2; }
+    bool answers[3][3] = {};
+    double lower = 0;
+    double upper = 0;
+    bool between = false;
+};
 // Rewrites a number text as sign, one non-zero digit, ".", digits, "E", signed exponent
 // (123.4500 becomes +1.2345E+2, zero becomes +0.0E+0).
 void normalizeScientificNumber(QString &text);

@@ -1,14 +1,18 @@
 #include "table/document/jobgate.h"
 
+#include "ui/heldinput.h"
 #include "ui/progressdialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
 
 namespace {
 
@@ -23,18 +27,41 @@ public:
         return blocker;
     }
 
-    void acquire()
+    // keepKeys: keys typed meanwhile are given back once no one blocks input any more, instead
+    // of being thrown away (a Ctrl+Z typed during a long undo is a second undo).
+    void acquire(bool keepKeys)
     {
-        if (users++ == 0 && QCoreApplication::instance())
-            QCoreApplication::instance()->installEventFilter(this);
+        if (!onGuiThread())
+            return;
+        if (keepKeys)
+            ++keyKeepers;
+        if (users++ == 0 && !installed())
+            install(true);
     }
 
-    void release()
+    // activating: a window whose activation was just asked for, which the kept keys wait for.
+    void release(bool keepKeys, QWidget *activating = nullptr)
     {
-        if (users <= 0)
+        if (!onGuiThread() || users <= 0)
             return;
-        if (--users == 0 && QCoreApplication::instance())
-            QCoreApplication::instance()->removeEventFilter(this);
+        if (activating)
+            this->activating = activating;
+        if (keepKeys && keyKeepers > 0)
+            --keyKeepers;
+        if (--users > 0)
+            return;
+        if (keptKeys.isEmpty()) {
+            install(false);
+            return;
+        }
+        // Given back from the event loop, so that the caller finishes with the state it worked
+        // on; keys typed until then join the queue behind the kept ones.
+        if (!deliveryPosted) {
+            deliveryPosted = true;
+            activationWait.start();
+            QMetaObject::invokeMethod(
+                this, [this] { deliverKeptKeys(); }, Qt::QueuedConnection);
+        }
     }
 
     bool active() const { return users > 0; }
@@ -42,7 +69,16 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        switch (event->type()) {
+        const QEvent::Type type = event->type();
+        const bool isKey = type == QEvent::KeyPress || type == QEvent::KeyRelease
+            || type == QEvent::Shortcut;
+        if (isKey && (keyKeepers > 0 || deliveryPosted) && !belongsToProgressDialog(watched)) {
+            keptKeys.hold(watched, event);
+            return true;
+        }
+        if (users <= 0)
+            return false;
+        switch (type) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -104,7 +140,56 @@ private:
         return false;
     }
 
+    bool installed() const { return filterInstalled; }
+
+    // Only the GUI thread's gates take the user's input: a worker may save a table model of its
+    // own, whose gate has no input to keep, and the filter's counts are the GUI thread's alone.
+    static bool onGuiThread()
+    {
+        const QCoreApplication *app = QCoreApplication::instance();
+        return app && QThread::currentThread() == app->thread();
+    }
+
+    void install(bool on)
+    {
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app || on == filterInstalled)
+            return;
+        filterInstalled = on;
+        if (on)
+            app->installEventFilter(this);
+        else
+            app->removeEventFilter(this);
+    }
+
+    void deliverKeptKeys()
+    {
+        // The operation's end asked for its window to be active again, and the platform answers
+        // that later: keys given back before would miss the window's shortcuts.
+        if (!keptKeys.isEmpty() && activating && activating->isVisible()
+            && !activating->isActiveWindow() && activationWait.elapsed() < maxActivationWaitMs) {
+            QTimer::singleShot(activationPollMs, this, [this] { deliverKeptKeys(); });
+            return;
+        }
+        deliveryPosted = false;
+        activating = nullptr;
+        if (users == 0)
+            install(false);
+        // A key given back may start another blocking job: the rest is then kept by it in turn,
+        // behind what it keeps, since each one goes through this filter again.
+        keptKeys.giveBack();
+    }
+
+    static constexpr int maxActivationWaitMs = 1000;
+    static constexpr int activationPollMs = 10;
+
     int users = 0;
+    int keyKeepers = 0;
+    QElapsedTimer activationWait;
+    QPointer<QWidget> activating;
+    bool filterInstalled = false;
+    bool deliveryPosted = false;
+    HeldInput keptKeys;
 };
 
 } // namespace
@@ -118,9 +203,9 @@ JobGate::~JobGate()
     // A gate destroyed while shut (its document died inside a job) must not leave the whole
     // application deaf.
     if (filterHeldByScopes)
-        InputBlocker::instance().release();
+        InputBlocker::instance().release(false);
     if (inputHeld)
-        InputBlocker::instance().release();
+        InputBlocker::instance().release(true);
 }
 
 JobGate::Scope::Scope(JobGate &gate)
@@ -142,7 +227,7 @@ void JobGate::enter()
     if (depth++ == 0) {
         placeholderServed = false;
         filterHeldByScopes = true;
-        InputBlocker::instance().acquire();
+        InputBlocker::instance().acquire(false);
     }
 }
 
@@ -152,7 +237,7 @@ void JobGate::leave()
         return;
     if (filterHeldByScopes) {
         filterHeldByScopes = false;
-        InputBlocker::instance().release();
+        InputBlocker::instance().release(false);
     }
     const bool served = placeholderServed;
     placeholderServed = false;
@@ -177,15 +262,15 @@ void JobGate::holdInput()
     if (inputHeld)
         return;
     inputHeld = true;
-    InputBlocker::instance().acquire();
+    InputBlocker::instance().acquire(true);
 }
 
-void JobGate::releaseInput()
+void JobGate::releaseInput(QWidget *activating)
 {
     if (!inputHeld)
         return;
     inputHeld = false;
-    InputBlocker::instance().release();
+    InputBlocker::instance().release(true, activating);
 }
 
 void JobGate::runWhenOpen(QObject *context, std::function<void()> work)

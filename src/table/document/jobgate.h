@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
+class QWidget;
+
 #include <functional>
 
 // Marks the time during which a job reads or writes a table document off the GUI thread while
@@ -41,8 +43,11 @@ public:
 
     // Swallows user input while a cell operation is open, whether or not a job runs. Calls do
     // not nest: the second hold is ignored, as a nested cell operation shares the outer one.
+    // Keys typed meanwhile are not lost: they reach their windows once no gate blocks input,
+    // after activating (a window whose activation was just asked for) is active, or a second
+    // has passed.
     void holdInput();
-    void releaseInput();
+    void releaseInput(QWidget *activating = nullptr);
     bool isHoldingInput() const { return inputHeld; }
 
     // Runs work now when the gate is open, else right after the outermost scope leaves.

@@ -6,6 +6,7 @@
 #include "core/range.h"
 #include "core/settingenums.h"
 #include "core/sortkeytypes.h"
+#include "core/uninitializedallocator.h"
 #include "core/utilities_references.h"
 #include "core/worker.h"
 #include "table/document/indexmasktype.h"
@@ -356,6 +357,12 @@ public:
     // The same for the rows first .. first + count - 1, without a list of them.
     std::vector<int> storageRowSlots(int first, int count,
                                      const std::function<bool()> &abandoned = {}) const;
+    // The same in slots that the pool marks empty before the walk fills them, where a
+    // std::vector would have one thread write every slot first: for a whole-column job's walk
+    // over millions of rows.
+    using PooledRowSlots = std::vector<int, UninitializedAllocator<int>>;
+    PooledRowSlots pooledStorageRowSlots(int first, int count,
+                                         const std::function<bool()> &abandoned = {}) const;
 
     // Guards the find cache, which the worker's jobs and the GUI's highlighting share.
     mutable std::mutex findCacheMutex;

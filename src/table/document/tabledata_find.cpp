@@ -7,12 +7,12 @@
 #include "table/document/tabledataworker.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/cellspanreader.h"
-#include "table/storage/storagereadhold.h"
 
 #include <QTextCodec>
 
 #include <algorithm>
 #include <atomic>
+#include <type_traits>
 
 namespace {
 
@@ -474,10 +474,10 @@ namespace {
 // How many rows a block walks between two looks at whether its caller still wants the walk.
 constexpr std::size_t abandonCheckRows = 16384;
 
-// storageRowSlots over n rows, the row at i being rowAt(i).
-template<typename RowAt>
-std::vector<int> slotsOfRows(const AbstractDataContainer *container, std::size_t n, RowAt rowAt,
-                             const std::function<bool()> &abandoned)
+// storageRowSlots over n rows, the row at i being rowAt(i), in slots of the type Slots.
+template<typename Slots, typename RowAt>
+Slots slotsOfRows(const AbstractDataContainer *container, std::size_t n, RowAt rowAt,
+                  const std::function<bool()> &abandoned)
 {
     std::atomic_bool stopped { false };
     const auto stopsAt = [&](std::size_t i, std::size_t from) {
@@ -503,14 +503,20 @@ std::vector<int> slotsOfRows(const AbstractDataContainer *container, std::size_t
                          n * (std::size_t(block) + 1) / std::size_t(blocks));
     };
     std::vector<Span> spans(static_cast<std::size_t>(blocks));
+    // A reader holds Stream Edit's read lock once, where each row's lookup would take it, and
+    // looks the storage rows of the storages that keep rows as the in-memory one does up
+    // without a call each.
+    const auto storageRowOf = [container](const CellSpanReader &reader, int row) {
+        return reader.storageRowCount() >= 0 ? reader.storageRow(row) : container->rawRowIndex(row);
+    };
     ThreadPool::runBlocks(blocks, [&](int block) {
-        const StorageReadHold hold(container);
+        const CellSpanReader reader(container);
         Span &span = spans[std::size_t(block)];
         const auto [from, to] = blockRange(block);
         for (std::size_t i = from; i < to; ++i) {
             if (stopsAt(i, from))
                 return;
-            const int storeRow = container->rawRowIndex(rowAt(i));
+            const int storeRow = storageRowOf(reader, rowAt(i));
             if (storeRow < 0) {
                 span.unknown = true;
                 return;
@@ -536,14 +542,30 @@ std::vector<int> slotsOfRows(const AbstractDataContainer *container, std::size_t
     // A sparse mapping (many rows inserted after many removed) would cost more than it saves.
     if (ordered || qint64(largest) >= 4 * qint64(n) + 1024)
         return {};
-    std::vector<int> atStoreRow(std::size_t(largest) + 1, -1);
+    Slots atStoreRow;
+    if constexpr (std::is_same_v<Slots, std::vector<int>>) {
+        // It zeroes what it grows anyway: the one pass marks the slots empty instead.
+        atStoreRow.assign(std::size_t(largest) + 1, -1);
+    } else {
+        atStoreRow.resize(std::size_t(largest) + 1);
+        const int fillBlocks = ThreadPool::blockCount(atStoreRow.size(), 262144);
+        ThreadPool::runBlocks(fillBlocks, [&](int block) {
+            const std::size_t size = atStoreRow.size();
+            std::fill(
+                atStoreRow.begin()
+                    + std::ptrdiff_t(size * std::size_t(block) / std::size_t(fillBlocks)),
+                atStoreRow.begin()
+                    + std::ptrdiff_t(size * (std::size_t(block) + 1) / std::size_t(fillBlocks)),
+                -1);
+        });
+    }
     ThreadPool::runBlocks(blocks, [&](int block) {
-        const StorageReadHold hold(container);
+        const CellSpanReader reader(container);
         const auto [from, to] = blockRange(block);
         for (std::size_t i = from; i < to; ++i) {
             if (stopsAt(i, from))
                 return;
-            std::atomic_ref<int>(atStoreRow[std::size_t(container->rawRowIndex(rowAt(i)))])
+            std::atomic_ref<int>(atStoreRow[std::size_t(storageRowOf(reader, rowAt(i)))])
                 .store(int(i), std::memory_order_relaxed);
         }
     });
@@ -573,7 +595,7 @@ std::vector<int> TableData::storageRowSlots(const std::vector<int> &rows,
 {
     if (transposed || !container || rows.size() < 2)
         return {};
-    return slotsOfRows(
+    return slotsOfRows<std::vector<int>>(
         container, rows.size(), [&rows](std::size_t i) { return rows[i]; }, abandoned);
 }
 
@@ -582,7 +604,17 @@ std::vector<int> TableData::storageRowSlots(int first, int count,
 {
     if (transposed || !container || count < 2)
         return {};
-    return slotsOfRows(
+    return slotsOfRows<std::vector<int>>(
+        container, std::size_t(count), [first](std::size_t i) { return first + int(i); },
+        abandoned);
+}
+
+TableData::PooledRowSlots
+TableData::pooledStorageRowSlots(int first, int count, const std::function<bool()> &abandoned) const
+{
+    if (transposed || !container || count < 2)
+        return {};
+    return slotsOfRows<PooledRowSlots>(
         container, std::size_t(count), [first](std::size_t i) { return first + int(i); },
         abandoned);
 }

@@ -1,9 +1,11 @@
 #include "table/document/tabledata.h"
 
+#include "core/threadpool.h"
 #include "core/utilities_references.h"
 #include "table/storage/abstractdatacontainer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 
 // The hidden-row and hidden-column lists: data indexes in the stored orientation, ascending,
@@ -20,14 +22,25 @@ void hideIn(std::vector<int> &hidden, std::vector<int> &&indexes, int count)
     // and break the shifts of later structure edits.
     // A filter hands over millions of rows, ascending and inside the table: they become the
     // list itself, without a copy.
+    // Looked through on the pool: the check alone cost a tenth of a filter job.
     const auto ascendingInside = [&] {
-        int previous = -1;
-        for (const int index : indexes) {
-            if (index <= previous || index >= count)
-                return false;
-            previous = index;
-        }
-        return true;
+        const std::size_t n = indexes.size();
+        const int blocks = ThreadPool::blockCount(n, 262144);
+        std::atomic_bool ascending { true };
+        ThreadPool::runBlocks(blocks, [&](int block) {
+            const std::size_t from = n * std::size_t(block) / std::size_t(blocks);
+            const std::size_t to = n * (std::size_t(block) + 1) / std::size_t(blocks);
+            int previous = from == 0 ? -1 : indexes[from - 1];
+            for (std::size_t i = from; i < to; ++i) {
+                const int index = indexes[i];
+                if (index <= previous || index >= count) {
+                    ascending.store(false, std::memory_order_relaxed);
+                    return;
+                }
+                previous = index;
+            }
+        });
+        return ascending.load();
     };
     if (hidden.empty() && ascendingInside()) {
         hidden = std::move(indexes);

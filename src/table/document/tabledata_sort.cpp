@@ -1,56 +1,13 @@
 #include "table/document/tabledata.h"
 
 #include "core/threadhandoff.h"
-#include "core/utilities_references.h"
 #include "table/document/tabledataworker.h"
 #include "table/storage/abstractdatacontainer.h"
-#include "table/storage/readonlydatacontainer.h"
 
 #include <QSemaphore>
 #include <QThread>
 
 #include <algorithm>
-
-namespace {
-
-// L'[p[i]] = L[i], with positions past the old list standing for themselves.
-void composeOrder(std::vector<qint32> &order, bool &active, const std::vector<int> &permutation,
-                  int count)
-{
-    if (int(permutation.size()) != count)
-        return;
-    std::vector<qint32> next(permutation.size());
-    for (std::size_t i = 0; i < permutation.size(); ++i) {
-        const qint32 fileIndex = active && i < order.size() ? order[i] : qint32(i);
-        next[std::size_t(permutation[i])] = fileIndex;
-    }
-    order = std::move(next);
-    active = true;
-}
-
-// Takes one permutation back: L[i] = L'[p[i]]. The store reads in file order again only when
-// nothing of an earlier sort is left.
-void revertOrder(std::vector<qint32> &order, bool &active, const std::vector<int> &permutation,
-                 int count)
-{
-    if (!active || int(permutation.size()) != count)
-        return;
-    std::vector<qint32> previous(permutation.size());
-    bool identity = true;
-    for (std::size_t i = 0; i < permutation.size(); ++i) {
-        const std::size_t at = std::size_t(permutation[i]);
-        previous[i] = at < order.size() ? order[at] : qint32(at);
-        identity = identity && previous[i] == qint32(i);
-    }
-    if (identity) {
-        order.clear();
-        active = false;
-    } else {
-        order = std::move(previous);
-    }
-}
-
-} // namespace
 
 bool TableData::getSortIndexes(std::vector<int> &indexes, int index, Axis axis, SortType order,
                                int headerCount, DateOrderingType dateOrdering, bool async)
@@ -120,30 +77,7 @@ bool TableData::reorderLines(Axis axis, const std::vector<int> &permutation, boo
     if (!container)
         return false;
     bool applied = false;
-    const auto reorder = [&] {
-        if (!Utilities::isPermutation(permutation))
-            return;
-        applied = true;
-        if (auto *readOnlyStore = dynamic_cast<ReadOnlyDataContainer *>(container)) {
-            const bool rows = axis == Axis::Row;
-            std::vector<qint32> &order = rows ? readOnlyStore->rowOrder : readOnlyStore->colOrder;
-            bool &active = rows ? readOnlyStore->rowOrderActive : readOnlyStore->colOrderActive;
-            const int count = rows ? readOnlyStore->rowCount() : readOnlyStore->colCount();
-            if (revert)
-                revertOrder(order, active, permutation, count);
-            else
-                composeOrder(order, active, permutation, count);
-            return;
-        }
-        std::vector<int> inverse;
-        if (revert)
-            Utilities::invertPermutation(permutation, inverse);
-        const std::vector<int> &order = revert ? inverse : permutation;
-        if (axis == Axis::Row)
-            container->permuteRows(order);
-        else
-            container->permuteCols(order);
-    };
+    const auto reorder = [&] { applied = container->reorderLines(axis, permutation, revert); };
     // Millions of lines take a good part of a second to reorder even spread over the pool;
     // as a job the window keeps painting meanwhile. Inside another job's wait, or off the
     // GUI thread, the reorder runs here as it always did.

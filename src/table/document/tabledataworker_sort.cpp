@@ -16,12 +16,14 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -72,6 +74,32 @@ RunPrefix runPrefix(const char16_t *text, std::size_t length)
     }
     prefix.packing = 2;
     prefix.whole = run == length && run <= 4;
+    return prefix;
+}
+
+// The prefix asciiTextRecord gives the ASCII key bytes, taken from the bytes alone, for the
+// bytes that can only be such a text: a first byte that neither a number, a leading zero nor
+// a leading space starts, and no E that folding would turn into an exponent. Nothing for any
+// other bytes, which take the whole reading.
+std::optional<RunPrefix> asciiWordPrefix(std::string_view bytes, bool fold)
+{
+    if (bytes.empty())
+        return std::nullopt;
+    const char first = bytes[0];
+    if ((first >= '0' && first <= '9') || first == '+' || first == '-' || first == '.'
+        || first == ',' || first == 'e' || first == 'E' || first == ' ')
+        return std::nullopt;
+    if (!Utilities::isAscii(bytes) || (fold && bytes.find('E') != std::string_view::npos))
+        return std::nullopt;
+    std::array<char16_t, 8> units {};
+    const std::size_t taken = std::min(bytes.size(), units.size());
+    for (std::size_t k = 0; k < taken; ++k) {
+        const char c = bytes[k];
+        units[k] = char16_t(fold && c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    RunPrefix prefix = runPrefix(units.data(), taken);
+    // Past its eighth byte a text is never whole in its prefix.
+    prefix.whole = prefix.whole && bytes.size() == taken;
     return prefix;
 }
 
@@ -240,6 +268,8 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     struct KeyBlock
     {
         TextStore textStore;
+        // The units the store reserves at its first text.
+        std::size_t textReserve = 0;
         std::vector<std::pair<int, QString>> formats;
         bool allDates = true;
         // Whether every number key is a whole number a double holds exactly, and their range.
@@ -262,14 +292,14 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     // would wait for memory at every cell; the key pass then walks the storage rows in order,
     // slots[k] being the row stored at storage row k (-1 for none).
     // A cancel lets go of the walk at once; the key pass then stops at its first look.
-    const std::vector<int> slots = keyIsColumn
-        ? data->storageRowSlots(0, n, [this] { return isCanceled(); })
-        : std::vector<int>();
+    const TableData::PooledRowSlots slots = keyIsColumn
+        ? data->pooledStorageRowSlots(0, n, [this] { return isCanceled(); })
+        : TableData::PooledRowSlots();
     const std::size_t walked = slots.empty() ? std::size_t(n) : slots.size();
     // The records lie in the order of the walk, which writes them front to back: k for the
     // storage row k, holes (no row) included, or row i where the walk is in row order.
     const bool walkOrder = !slots.empty();
-    std::vector<SortRecord, UninitializedAllocator<SortRecord>> records(walked);
+    std::vector<SortRecord, UninitializedAllocator<SortRecord>> records;
     const auto recordOf = [&](int i, int storeRow) -> SortRecord & {
         return records[std::size_t(walkOrder ? storeRow : i)];
     };
@@ -298,17 +328,205 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
             keysStopped.store(true);
         return keysStopped.load();
     };
-    ThreadPool::runBlocks(blocks, [&](int block) {
+    // Builds the key of row i (storage row storeRow, or -1) into record: numbers, and texts
+    // into the store of part, which also gathers the dates and the range of the numbers.
+    const auto buildKey = [&](KeyReader &reader, KeyBlock &part, int i, int storeRow,
+                              SortRecord &record) {
+        QString &text = reader.text;
+        const auto reserveTexts = [&] {
+            if (part.textStore.capacity() == 0)
+                part.textStore.reserve(part.textReserve);
+        };
+        record = emptyRecord(quint32(i));
+        // A number in ASCII reads the same from the bytes as from the text, and it is not
+        // a date unless it is a date format's digits.
+        if (asciiBytes && !(part.allDates && i >= h)) {
+            double held = 0;
+            if (heldKeys
+                && reader.spans.heldNumber(
+                    *heldKeys, storeRow >= 0 ? storeRow : reader.spans.storageRow(i), line, held)) {
+                record.kind = Utilities::ValueSortKey::Number;
+                record.number = held;
+                part.noteNumber(held);
+                return;
+            }
+            const std::string_view bytes = keyBytes(reader, i, storeRow);
+            if (bytes.empty())
+                return;
+            if (Utilities::isAscii(bytes)) {
+                std::size_t spaces = 0;
+                while (spaces < bytes.size() && bytes[spaces] == ' ')
+                    ++spaces;
+                const bool leadingZero = spaces < bytes.size() && bytes[spaces] == '0'
+                    && bytes.size() > 1 && (spaces + 1 == bytes.size() || bytes[spaces + 1] != '.');
+                const double number = leadingZero ? noNumber : asciiSortNumber(bytes);
+                if (!std::isnan(number)) {
+                    record.kind = Utilities::ValueSortKey::Number;
+                    record.number = number;
+                    part.noteNumber(number);
+                    return;
+                }
+                // An E lower-cased is the exponent a number may hold as well.
+                if (!foldCase || bytes.find('E') == std::string_view::npos) {
+                    reserveTexts();
+                    asciiTextRecord(bytes, spaces, leadingZero, foldCase, part.textStore, record);
+                    return;
+                }
+            }
+        }
+        readKeyText(reader, i, storeRow);
+        if (part.allDates && i >= h) {
+            if (QStringView(text).trimmed().isEmpty()) {
+                part.formats.emplace_back(i, QString());
+            } else {
+                QString format = Utilities::detectDateFormat(text, dateOrdering);
+                if (format.isEmpty()) {
+                    part.allDates = false;
+                    part.formats.clear();
+                    part.formats.shrink_to_fit();
+                } else {
+                    part.formats.emplace_back(i, std::move(format));
+                }
+            }
+        }
+        const Utilities::ValueSortKey key = Utilities::valueSortKey(text);
+        record.kind = quint8(key.kind);
+        if (key.kind == Utilities::ValueSortKey::Number) {
+            record.number = key.number;
+            part.noteNumber(key.number);
+        } else if (key.kind != Utilities::ValueSortKey::Empty) {
+            reserveTexts();
+            record.offset
+                = qint64(part.textStore.size()) + qint64(key.text.data() - text.constData());
+            record.length = quint32(key.text.size());
+            record.leadingSpaces = quint32(key.leadingSpaces);
+            if (key.kind == Utilities::ValueSortKey::Other) {
+                const RunPrefix prefix
+                    = runPrefix(reinterpret_cast<const char16_t *>(key.text.data()),
+                                std::size_t(key.text.size()));
+                record.prefixBits = prefix.bits;
+                record.prefixPacking = prefix.packing;
+                record.prefixWhole = prefix.whole;
+            }
+            const auto *units = reinterpret_cast<const char16_t *>(text.constData());
+            part.textStore.insert(part.textStore.end(), units, units + text.size());
+        }
+    };
+    // Texts without leading spaces whose prefixes all have one packing, with empty keys past
+    // them (before them when descending), order by their prefixes wherever two differ, and so
+    // do an empty key and a text whose prefix is the empty key's: a radix sort by the
+    // prefixes, then each run of equal prefixes put in the text order and the line order, is
+    // the stable order. A first pass takes only such keys, in the order of the walk, and
+    // leaves the texts in the cells, where the few runs of equal prefixes read them again; at
+    // the first key of another kind it stops, and the pass after it builds every record.
+    const std::size_t sortedCount = std::size_t(n - h);
+    const quint64 emptyPrefix = descending ? 0 : std::numeric_limits<quint64>::max();
+    std::unique_ptr<ParallelSort::KeyedIndex[]> keyed;
+    // Of each key of the first pass by its place in the walk: an empty key, a text whose
+    // prefix is the whole text, or another text. A run of empty keys, or of whole texts, is
+    // one of equal keys.
+    enum PrefixKind : quint8 { PartText = 0, EmptyKey = 1, WholeText = 2 };
+    std::unique_ptr<quint8[]> prefixKinds;
+    bool prefixKeys = false;
+    if (sortedCount > 0) {
+        keyed.reset(new ParallelSort::KeyedIndex[walked]);
+        prefixKinds.reset(new quint8[walked]);
+        std::atomic_bool unfit { false };
+        std::vector<quint8> packings(static_cast<std::size_t>(blocks), 0);
+        std::vector<std::size_t> firsts(std::size_t(blocks) + 1, 0);
+        ThreadPool::runBlocks(blocks, [&](int block) {
+            KeyBlock &part = keyBlocks[std::size_t(block)];
+            KeyReader reader(store);
+            quint8 packing = 0;
+            std::size_t count = 0;
+            for (std::size_t k = walkStart(block); k < walkStart(block + 1); ++k) {
+                if ((k & 4095) == 0 && (unfit.load(std::memory_order_relaxed) || keysCanceled()))
+                    return;
+                const int i = slots.empty() ? int(k) : slots[k];
+                if (i < h) {
+                    keyed[k] = { 0, hole };
+                    continue;
+                }
+                const int storeRow = slots.empty() ? -1 : int(k);
+                // Most keys of a column of words take their prefix straight from the bytes.
+                const std::optional<RunPrefix> word = asciiBytes && !heldKeys && !part.allDates
+                    ? asciiWordPrefix(keyBytes(reader, i, storeRow), foldCase)
+                    : std::nullopt;
+                SortRecord record;
+                if (word) {
+                    record.kind = Utilities::ValueSortKey::Other;
+                    record.leadingSpaces = 0;
+                    record.prefixBits = word->bits;
+                    record.prefixPacking = word->packing;
+                    record.prefixWhole = word->whole;
+                } else {
+                    // The text goes no further than this key.
+                    part.textStore.clear();
+                    buildKey(reader, part, i, storeRow, record);
+                }
+                quint64 key = emptyPrefix;
+                quint8 kind = EmptyKey;
+                if (record.kind != Utilities::ValueSortKey::Empty) {
+                    if (record.kind != Utilities::ValueSortKey::Other || record.leadingSpaces != 0
+                        || record.prefixPacking == 0
+                        || (packing != 0 && record.prefixPacking != packing)) {
+                        unfit.store(true, std::memory_order_relaxed);
+                        return;
+                    }
+                    packing = record.prefixPacking;
+                    key = descending ? ~record.prefixBits : record.prefixBits;
+                    kind = record.prefixWhole ? WholeText : PartText;
+                }
+                keyed[k] = { key, quint32(i) };
+                prefixKinds[k] = kind;
+                ++count;
+            }
+            packings[std::size_t(block)] = packing;
+            firsts[std::size_t(block) + 1] = count;
+        });
+        quint8 packing = 0;
+        for (const quint8 own : packings) {
+            if (own != 0 && packing != 0 && own != packing)
+                unfit.store(true);
+            packing = own != 0 ? own : packing;
+        }
+        prefixKeys = !unfit.load() && !keysStopped.load();
+        if (prefixKeys && sortedCount != walked) {
+            // Holes and header rows leave the list, each block's keys after those before.
+            for (std::size_t b = 1; b < firsts.size(); ++b)
+                firsts[b] += firsts[b - 1];
+            std::unique_ptr<ParallelSort::KeyedIndex[]> sortedKeys(
+                new ParallelSort::KeyedIndex[sortedCount]);
+            ThreadPool::runBlocks(blocks, [&](int block) {
+                ParallelSort::KeyedIndex *next = sortedKeys.get() + firsts[std::size_t(block)];
+                for (std::size_t k = walkStart(block); k < walkStart(block + 1); ++k) {
+                    if (keyed[k].index != hole)
+                        *next++ = keyed[k];
+                }
+            });
+            keyed = std::move(sortedKeys);
+        }
+        if (!prefixKeys) {
+            keyed.reset();
+            prefixKinds.reset();
+        }
+    }
+    if (keysStopped.load()) {
+        Q_EMIT getSortIndexesFinishedSignal(false);
+        return;
+    }
+    const bool fullPass = !prefixKeys;
+    if (fullPass) {
+        keyBlocks = std::vector<KeyBlock>(static_cast<std::size_t>(blocks));
+        records.resize(walked);
+    }
+    ThreadPool::runBlocks(fullPass ? blocks : 0, [&](int block) {
         KeyBlock &part = keyBlocks[std::size_t(block)];
         // Room for short texts in every row of the block, taken at the first text: an
         // uninitialised reservation costs no memory until written, and the store then
         // seldom moves while it grows.
-        const auto reserveTexts = [&] {
-            if (part.textStore.capacity() == 0)
-                part.textStore.reserve((walkStart(block + 1) - walkStart(block)) * 8);
-        };
+        part.textReserve = (walkStart(block + 1) - walkStart(block)) * 8;
         KeyReader reader(store);
-        QString &text = reader.text;
         std::size_t visited = 0;
         if (walkOrder) {
             for (std::size_t k = walkStart(block); k < walkStart(block + 1); ++k) {
@@ -319,84 +537,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
         forRowsOf(block, [&](int i, int storeRow) {
             if ((visited++ & 4095) == 0 && keysCanceled())
                 return false;
-            SortRecord &record = recordOf(i, storeRow);
-            record = emptyRecord(quint32(i));
-            // A number in ASCII reads the same from the bytes as from the text, and it is not
-            // a date unless it is a date format's digits.
-            if (asciiBytes && !(part.allDates && i >= h)) {
-                double held = 0;
-                if (heldKeys
-                    && reader.spans.heldNumber(
-                        *heldKeys, storeRow >= 0 ? storeRow : reader.spans.storageRow(i), line,
-                        held)) {
-                    record.kind = Utilities::ValueSortKey::Number;
-                    record.number = held;
-                    part.noteNumber(held);
-                    return true;
-                }
-                const std::string_view bytes = keyBytes(reader, i, storeRow);
-                if (bytes.empty())
-                    return true;
-                if (Utilities::isAscii(bytes)) {
-                    std::size_t spaces = 0;
-                    while (spaces < bytes.size() && bytes[spaces] == ' ')
-                        ++spaces;
-                    const bool leadingZero = spaces < bytes.size() && bytes[spaces] == '0'
-                        && bytes.size() > 1
-                        && (spaces + 1 == bytes.size() || bytes[spaces + 1] != '.');
-                    const double number = leadingZero ? noNumber : asciiSortNumber(bytes);
-                    if (!std::isnan(number)) {
-                        record.kind = Utilities::ValueSortKey::Number;
-                        record.number = number;
-                        part.noteNumber(number);
-                        return true;
-                    }
-                    // An E lower-cased is the exponent a number may hold as well.
-                    if (!foldCase || bytes.find('E') == std::string_view::npos) {
-                        reserveTexts();
-                        asciiTextRecord(bytes, spaces, leadingZero, foldCase, part.textStore,
-                                        record);
-                        return true;
-                    }
-                }
-            }
-            readKeyText(reader, i, storeRow);
-            if (part.allDates && i >= h) {
-                if (QStringView(text).trimmed().isEmpty()) {
-                    part.formats.emplace_back(i, QString());
-                } else {
-                    QString format = Utilities::detectDateFormat(text, dateOrdering);
-                    if (format.isEmpty()) {
-                        part.allDates = false;
-                        part.formats.clear();
-                        part.formats.shrink_to_fit();
-                    } else {
-                        part.formats.emplace_back(i, std::move(format));
-                    }
-                }
-            }
-            const Utilities::ValueSortKey key = Utilities::valueSortKey(text);
-            record.kind = quint8(key.kind);
-            if (key.kind == Utilities::ValueSortKey::Number) {
-                record.number = key.number;
-                part.noteNumber(key.number);
-            } else if (key.kind != Utilities::ValueSortKey::Empty) {
-                reserveTexts();
-                record.offset
-                    = qint64(part.textStore.size()) + qint64(key.text.data() - text.constData());
-                record.length = quint32(key.text.size());
-                record.leadingSpaces = quint32(key.leadingSpaces);
-                if (key.kind == Utilities::ValueSortKey::Other) {
-                    const RunPrefix prefix
-                        = runPrefix(reinterpret_cast<const char16_t *>(key.text.data()),
-                                    std::size_t(key.text.size()));
-                    record.prefixBits = prefix.bits;
-                    record.prefixPacking = prefix.packing;
-                    record.prefixWhole = prefix.whole;
-                }
-                const auto *units = reinterpret_cast<const char16_t *>(text.constData());
-                part.textStore.insert(part.textStore.end(), units, units + text.size());
-            }
+            buildKey(reader, part, i, storeRow, recordOf(i, storeRow));
             return true;
         });
     });
@@ -419,7 +560,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
         lowest = std::min(lowest, part.lowest);
         highest = std::max(highest, part.highest);
     }
-    ThreadPool::runBlocks(blocks, [&](int block) {
+    ThreadPool::runBlocks(fullPass ? blocks : 0, [&](int block) {
         TextStore &own = textStores[std::size_t(block)];
         own = std::move(keyBlocks[std::size_t(block)].textStore);
         forRowsOf(block, [&](int i, int storeRow) {
@@ -532,67 +673,12 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
             return descending ? b.prefixBits < a.prefixBits : a.prefixBits < b.prefixBits;
         return Utilities::valueSortKeyLessThan(valueKey(a), valueKey(b), descending);
     };
-    std::unique_ptr<ParallelSort::KeyedIndex[]> keyed;
     // Date keys have left the records behind.
-    const std::size_t keyedCount = dateKeys ? 0 : std::size_t(n - h);
-    // Texts without leading spaces whose prefixes all have one packing, with empty keys past
-    // them (before them when descending), order by their prefixes wherever two differ, and so
-    // do an empty key and a text whose prefix is the empty key's: a radix sort by the
-    // prefixes, then each run of equal prefixes put in the text order and the line order, is
-    // the stable order. The keys are taken in the order of the records.
-    bool prefixKeys = false;
-    if (!dateKeys && keyedCount > 0) {
-        const quint64 emptyPrefix = descending ? 0 : std::numeric_limits<quint64>::max();
-        const auto sorted = [&](const SortRecord &record) {
-            return record.index >= quint32(h) && record.index != hole;
-        };
-        std::atomic_bool unfit { false };
-        std::atomic<quint8> packingSeen { 0 };
-        std::vector<std::size_t> firsts(std::size_t(blocks) + 1, 0);
-        ThreadPool::runBlocks(blocks, [&](int block) {
-            quint8 packing = 0;
-            std::size_t count = 0;
-            for (std::size_t k = walkStart(block); k < walkStart(block + 1); ++k) {
-                if ((k & 4095) == 0 && unfit.load(std::memory_order_relaxed))
-                    return;
-                const SortRecord &record = records[k];
-                if (!sorted(record))
-                    continue;
-                ++count;
-                if (record.kind == Utilities::ValueSortKey::Empty)
-                    continue;
-                if (record.kind != Utilities::ValueSortKey::Other || record.leadingSpaces != 0
-                    || record.prefixPacking == 0
-                    || (packing != 0 && record.prefixPacking != packing)) {
-                    unfit.store(true, std::memory_order_relaxed);
-                    return;
-                }
-                packing = record.prefixPacking;
-            }
-            firsts[std::size_t(block) + 1] = count;
-            quint8 expected = 0;
-            if (packing != 0 && !packingSeen.compare_exchange_strong(expected, packing)
-                && expected != packing)
-                unfit.store(true);
-        });
-        prefixKeys = !unfit.load();
-        if (prefixKeys) {
-            for (std::size_t b = 1; b < firsts.size(); ++b)
-                firsts[b] += firsts[b - 1];
-            keyed.reset(new ParallelSort::KeyedIndex[keyedCount]);
-            ThreadPool::runBlocks(blocks, [&](int block) {
-                ParallelSort::KeyedIndex *next = keyed.get() + firsts[std::size_t(block)];
-                for (std::size_t k = walkStart(block); k < walkStart(block + 1); ++k) {
-                    const SortRecord &record = records[k];
-                    if (!sorted(record))
-                        continue;
-                    const quint64 key = record.kind == Utilities::ValueSortKey::Empty ? emptyPrefix
-                        : descending ? ~record.prefixBits
-                                     : record.prefixBits;
-                    *next++ = { key, record.index };
-                }
-            });
-        }
+    const std::size_t keyedCount = dateKeys ? 0 : sortedCount;
+    if (dateKeys) {
+        prefixKeys = false;
+        keyed.reset();
+        prefixKinds.reset();
     }
     // Every other sort takes the records in line order.
     if (!dateKeys && !prefixKeys && walkOrder) {
@@ -663,21 +749,20 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
         constexpr std::size_t longRun = std::size_t(1) << 16;
         std::vector<std::pair<std::size_t, std::size_t>> longRuns;
         std::mutex longRunsMutex;
-        // Runs are few, and their records are found through the storage row of their line.
-        const auto recordOfLine = [&](quint32 line) -> const SortRecord & {
-            return records[walkOrder ? std::size_t(store->rawRowIndex(int(line))) : line];
+        // Runs are few, and what the first pass knew of a line is found through its storage
+        // row.
+        const auto walkIndexOf = [&](quint32 line) {
+            return walkOrder ? std::size_t(store->rawRowIndex(int(line))) : std::size_t(line);
         };
         // Texts held whole in equal prefixes are the same text, and empty keys are all equal:
         // such a run is ordered by its lines alone.
         const auto settled = [&](std::size_t from, std::size_t to) {
-            const quint8 kind = recordOfLine(keyed[from].index).kind;
+            const quint8 kind = prefixKinds[walkIndexOf(keyed[from].index)];
             for (std::size_t k = from; k < to; ++k) {
-                const SortRecord &record = recordOfLine(keyed[k].index);
-                if (record.kind != kind
-                    || (kind != Utilities::ValueSortKey::Empty && !record.prefixWhole))
+                if (prefixKinds[walkIndexOf(keyed[k].index)] != kind)
                     return false;
             }
-            return true;
+            return kind != PartText;
         };
         // The order of the texts, ties by line: the stable order of the lines.
         const auto lineLess = [&](const SortRecord &a, const SortRecord &b) {
@@ -685,11 +770,32 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
                 return true;
             return !recordLess(b, a) && a.index < b.index;
         };
+        // The run's keys built again from their cells, long runs over the pool.
         const auto sortRun = [&](std::size_t from, std::size_t to, auto &&sortRecords) {
-            std::vector<SortRecord> run;
-            run.reserve(to - from);
-            for (std::size_t k = from; k < to; ++k)
-                run.push_back(recordOfLine(keyed[k].index));
+            std::vector<SortRecord> run(to - from);
+            const int readBlocks = ThreadPool::blockCount(to - from, 16384);
+            std::vector<KeyBlock> parts(static_cast<std::size_t>(readBlocks));
+            ThreadPool::runBlocks(readBlocks, [&](int block) {
+                KeyBlock &part = parts[std::size_t(block)];
+                // Only the texts are wanted of this pass.
+                part.allDates = false;
+                KeyReader reader(store);
+                const std::size_t first
+                    = from + (to - from) * std::size_t(block) / std::size_t(readBlocks);
+                const std::size_t last
+                    = from + (to - from) * (std::size_t(block) + 1) / std::size_t(readBlocks);
+                for (std::size_t k = first; k < last; ++k) {
+                    const quint32 line = keyed[k].index;
+                    buildKey(reader, part, int(line), walkOrder ? int(walkIndexOf(line)) : -1,
+                             run[k - from]);
+                }
+                for (std::size_t k = first; k < last; ++k) {
+                    SortRecord &record = run[k - from];
+                    if (record.kind != Utilities::ValueSortKey::Number
+                        && record.kind != Utilities::ValueSortKey::Empty)
+                        record.text = part.textStore.data() + record.offset;
+                }
+            });
             sortRecords(run);
             for (std::size_t k = from; k < to; ++k)
                 keyed[k].index = run[k - from].index;

@@ -25,10 +25,6 @@ int capToInt(qint64 value)
 // From this many rows on, growing an empty model resets it instead of announcing the rows.
 constexpr int resetRowThreshold = 10000000;
 
-// A view takes some 15 to 40 ms to insert a million header sections, and the grid and its three
-// panes each insert them.
-int deliverySlice = 250000;
-
 } // namespace
 
 TableModel::TableModel(bool createdForView, QObject *parent)
@@ -548,16 +544,6 @@ bool TableModel::requestWriteBomChange(bool value)
     return true;
 }
 
-void TableModel::setRowDeliverySlice(int rows)
-{
-    deliverySlice = std::max(rows, 1);
-}
-
-int TableModel::rowDeliverySlice()
-{
-    return deliverySlice;
-}
-
 bool TableModel::clear()
 {
     // Rows still due belong to the table being cleared.
@@ -634,9 +620,10 @@ void TableModel::enforceTableSize()
     }
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
-    rowsStillDue = rowGrowthLimited && qint64(rows) - displayRowCount > deliverySlice;
+    const int slice = displayGrowthSlice();
+    rowsStillDue = rowGrowthLimited && qint64(rows) - displayRowCount > slice;
     if (rowsStillDue)
-        rows = displayRowCount + deliverySlice;
+        rows = displayRowCount + slice;
 
     if (rows == displayRowCount && cols == displayColCount) {
         sizeOnlyResize = oldSizeOnly;

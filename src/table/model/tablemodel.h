@@ -56,6 +56,13 @@ class TableModelWorker;
 using ScriptTableBatchSink = std::function<bool(const QJsonArray &)>;
 // End of script range reads
 
+// What a column's data cells hold: a number, a text that is none.
+struct ColumnNumberKinds
+{
+    bool numbers = false;
+    bool texts = false;
+};
+
 // The item model of one open table: the displayed size around the table document, what each
 // cell and header shows, opening and saving, and the long cell operations with their progress
 // dialog. The selection is the model's own; Qt's item selection is not used.
@@ -173,11 +180,6 @@ public:
     bool requestWriteBomChange(bool value);
     bool clear();
     void enforceTableSize();
-    // How many rows the end of a background load hands to the views per turn of the event loop:
-    // each view keeps one header section per row, and taking millions at once would stop the
-    // window. Tests and benchmarks set it to see the steps on smaller tables.
-    static void setRowDeliverySlice(int rows);
-    static int rowDeliverySlice();
     // True between the end of a background load and its last delivered rows.
     bool isDeliveringRows() const { return rowsStillDue; }
 
@@ -229,6 +231,16 @@ public:
     bool insertDataCol(int col, const std::vector<CharVec> &cells);
     void hideCols(const std::vector<int> &cols);
     bool insertColumnsDisplayOnly(int column, int count, const QModelIndex &parent = QModelIndex());
+    // Grows the display by count lines at the end of the axis without touching the document,
+    // a slice of lines at a time with the event loop turning in between.
+    void growDisplay(Axis axis, int count);
+    // The lines of one slice, which is also how many rows the end of a background load hands
+    // the views per turn of the event loop: each view keeps one header section per line, and
+    // taking millions at once would stop the window. Tests and benchmarks make it small to see
+    // the slices at work.
+    static constexpr int defaultDisplayGrowthSlice = 1 << 17;
+    static void setDisplayGrowthSlice(int lines);
+    static int displayGrowthSlice();
     bool duplicateRow(int row, int offset);
     void removeRowsAt(const std::vector<int> &rows);
     void dropSelectionBeyondColumns(bool &mainCellMoved);
@@ -240,6 +252,18 @@ public:
     void enforceAutoFitColWidths(const std::vector<int> &cols);
     void enforceAutoFitForRowsAndCols(const std::vector<int> &rows, const std::vector<int> &cols);
     void enforceAutoFitForRanges(const RangeVector &ranges);
+    // The lines an edit of ranges asks to fit, found apart from the fit itself: for an edit of
+    // millions of cells a job finds them off the GUI thread, once for all its runs.
+    struct AutoFitLines
+    {
+        bool allRows = false;
+        bool allCols = false;
+        std::vector<int> rows;
+        std::vector<int> cols;
+    };
+    // Reads the table only, so a job may call it while the table's gate is shut.
+    AutoFitLines autoFitLinesOf(const RangeVector &ranges, bool wantRows, bool wantCols) const;
+    void enforceAutoFit(const AutoFitLines &lines);
 
     std::vector<int> convertColIndexes(const std::vector<int> &indexes, int toKind,
                                        int fromKind) const;
@@ -632,7 +656,9 @@ public:
     // Disabling a window clears its focus, and enabling it gives none back: keys typed after a
     // long operation reached no table and its shortcuts (Ctrl+Z among them) did nothing.
     QPointer<QWidget> focusBeforeOperation;
+    QPointer<QWidget> activeWindowBeforeOperation;
     bool jobCompleted = false;
+    bool columnNumberKindsCompleted = false;
     // Set while a group of commands takes its run back; such a restore must not be cancelled.
     bool rollbackInProgress = false;
     Worker::ProgressClock jobProgressClock;
@@ -710,6 +736,7 @@ Q_SIGNALS:
     void getDuplicateRowsOrColumnsSignal(std::vector<int> *out, bool rows, int mask,
                                          std::vector<int> *indexes, TableModel *model);
     void isColumnAllNumbersSignal(int col, TableModel *model);
+    void findColumnNumberKindsSignal(int col, int numberFormat, TableModel *model);
     void applyColumnFiltersSignal(std::vector<int> *out, const std::vector<FilterData> *filters,
                                   TableModel *model, const std::vector<int> *rows,
                                   const std::vector<int> *cols);
@@ -732,6 +759,7 @@ Q_SIGNALS:
     void endGetEdgeIndexesOfSortedColumnsLoopSignal();
     void endGetDuplicateRowsOrColumnsLoopSignal();
     void endIsColumnAllNumbersSignal();
+    void endFindColumnNumberKindsSignal();
     void endApplyColumnFiltersLoopSignal();
     void endUpdateFilterViolationListLoopSignal();
     void endBuildCopyMimeDataLoopSignal();
@@ -867,6 +895,7 @@ public Q_SLOTS:
     void onGetEdgeIndexesOfSortedColumnsFinished(bool completed);
     void onGetDuplicateRowsOrColumnsFinished(bool completed);
     void onIsColumnAllNumbersFinished(bool completed);
+    void onFindColumnNumberKindsFinished(bool completed);
     void onApplyColumnFiltersFinished(bool completed);
     void onUpdateFilterViolationListFinished(bool completed);
     void onStatusBarStatsFinished(StatusBarStatsResult result);
@@ -893,11 +922,24 @@ private:
 
     // Cell writes and captured values
 public:
+    // What setModelData's checks of single-cell ranges come to; they depend on the ranges
+    // alone, so a command that writes a million cells again at each undo and redo finds them
+    // once, off the GUI thread.
+    struct CellWriteExtent
+    {
+        // Every range a cell in visible indexes at a place that is not negative.
+        bool cellsOnly = false;
+        int largestRow = -1;
+        int largestCol = -1;
+    };
+    static CellWriteExtent cellWriteExtentOf(const RangeVector &ranges);
     // Writes one value set (0 first, 1 second) of the ranges. False when a worker write did
     // not complete or was cancelled; ranges the worker cannot take are written here in full.
-    // source, when given, holds the lists of the ranges it has (see RangeTextSource).
+    // source, when given, holds the lists of the ranges it has (see RangeTextSource); cells,
+    // when given, what cellWriteExtentOf found for the ranges.
     bool setModelData(const RangeVector &ranges, int valueSet, bool async,
-                      const RangeTextSource *source = nullptr);
+                      const RangeTextSource *source = nullptr,
+                      const CellWriteExtent *cells = nullptr);
     // A skipCell whose start row or column is -1 skips nothing.
     void writeModelData(const RangeVector &ranges, int valueSet, const Range &skipCell,
                         bool throughModel);
@@ -1025,6 +1067,10 @@ public:
     // Whether every text below the header rows of the visible column is a number; a column
     // without any text there is not numeric.
     bool isColumnAllNumbers(int column);
+    // Whether the visible column's texts below the header rows hold a number and a text that
+    // is none, numbers read with the decimal character of the table's number format; nothing
+    // when the user cancelled.
+    std::optional<ColumnNumberKinds> findColumnNumberKinds(int column);
     int getNumTrailingEmptyCols() const;
     int getNumTrailingEmptyRows() const;
 

@@ -73,6 +73,18 @@ bool TableModel::isColumnAllNumbers(int column)
     return worker->allNumbers;
 }
 
+std::optional<ColumnNumberKinds> TableModel::findColumnNumberKinds(int column)
+{
+    assertOnModelThread("findColumnNumberKinds");
+    installCancelStateForJob();
+    columnNumberKindsCompleted = false;
+    runWorkerJob(&TableModel::endFindColumnNumberKindsSignal,
+                 [&] { Q_EMIT findColumnNumberKindsSignal(column, int(numberFormat), this); });
+    if (!columnNumberKindsCompleted)
+        return std::nullopt;
+    return ColumnNumberKinds { worker->columnHasNumbers, worker->columnHasTexts };
+}
+
 int TableModel::getNumTrailingEmptyCols() const
 {
     return tableData.getNumTrailingEmptyCols();

@@ -34,6 +34,7 @@ void TableModel::initCellOperation(const QString &label, std::vector<int> steps,
 
     if (disableWindows) {
         focusBeforeOperation = QApplication::focusWidget();
+        activeWindowBeforeOperation = QApplication::activeWindow();
         const QWidgetList windows = QApplication::topLevelWidgets();
         for (QWidget *window : windows) {
             if (window == progressDialog || !window->isEnabled())
@@ -80,7 +81,18 @@ void TableModel::closeCellOperation()
         focused && (!now || (dialog && now->window() == dialog)) && focused->isEnabled()
         && focused->isVisible())
         focused->setFocus(Qt::OtherFocusReason);
-    tableData.jobGate().releaseInput();
+    // Where no window manager hands the activation back once the dialog is gone, the window
+    // stayed inactive, and an inactive window takes keys but runs none of its shortcuts.
+    QWidget *activating = nullptr;
+    if (const QPointer<QWidget> window = std::exchange(activeWindowBeforeOperation, nullptr);
+        window && window->isVisible() && window->isEnabled()) {
+        const QWidget *active = QApplication::activeWindow();
+        if (!active || active == dialog) {
+            window->activateWindow();
+            activating = window;
+        }
+    }
+    tableData.jobGate().releaseInput(activating);
 
     if (dialog)
         QTimer::singleShot(0, this, [this] { Q_EMIT updateStatusBarSignal(); });

@@ -1,11 +1,13 @@
 #include "table/model/tablemodel.h"
 
+#include "core/prefaultedmemory.h"
 #include "table/document/filtercellreader.h"
 #include "table/model/hiddendisabledblocks.h"
 #include "table/model/tablemodelworker.h"
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 namespace {
 
@@ -15,13 +17,21 @@ std::vector<int> combinedHiddenList(std::vector<int> list, const std::vector<int
                                     const std::vector<int> &filteredOut)
 {
     const auto merged = HiddenDisabledBlocks::mergedDataBlocks(disabledBlocks, offset);
-    list.clear();
-    list.reserve(userHidden.size() + filteredOut.size());
+    std::vector<int> kept;
     for (int index : userHidden) {
         if (!HiddenDisabledBlocks::contains(merged, index))
-            list.push_back(index);
+            kept.push_back(index);
     }
-    list.insert(list.end(), filteredOut.begin(), filteredOut.end());
+    // Merged in order, so that the document takes a filter's millions of ascending rows as
+    // they are instead of sorting them again.
+    std::sort(kept.begin(), kept.end());
+    list.clear();
+    PrefaultedMemory::reserve(list, kept.size() + filteredOut.size());
+    if (kept.empty())
+        list.insert(list.end(), filteredOut.begin(), filteredOut.end());
+    else
+        std::merge(kept.begin(), kept.end(), filteredOut.begin(), filteredOut.end(),
+                   std::back_inserter(list));
     return list;
 }
 

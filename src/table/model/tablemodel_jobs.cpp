@@ -22,6 +22,8 @@ void TableModel::connectWorkerJobs()
                                  &TableModelWorker::getDuplicateRowsOrColumns);
     ThreadHandoff::connectQueued(this, &TableModel::isColumnAllNumbersSignal, w,
                                  &TableModelWorker::isColumnAllNumbers);
+    ThreadHandoff::connectQueued(this, &TableModel::findColumnNumberKindsSignal, w,
+                                 &TableModelWorker::findColumnNumberKinds);
     ThreadHandoff::connectQueued(this, &TableModel::applyColumnFiltersSignal, w,
                                  &TableModelWorker::applyColumnFilters);
     ThreadHandoff::connectQueued(this, &TableModel::updateFilterViolationListSignal, w,
@@ -49,6 +51,8 @@ void TableModel::connectWorkerJobs()
                                  this, &TableModel::onGetDuplicateRowsOrColumnsFinished);
     ThreadHandoff::connectQueued(w, &TableModelWorker::isColumnAllNumbersFinishedSignal, this,
                                  &TableModel::onIsColumnAllNumbersFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::findColumnNumberKindsFinishedSignal, this,
+                                 &TableModel::onFindColumnNumberKindsFinished);
     ThreadHandoff::connectQueued(w, &TableModelWorker::applyColumnFiltersFinishedSignal, this,
                                  &TableModel::onApplyColumnFiltersFinished);
     ThreadHandoff::connectQueued(w, &TableModelWorker::updateFilterViolationListFinishedSignal,
@@ -226,6 +230,12 @@ void TableModel::onGetDuplicateRowsOrColumnsFinished(bool)
 void TableModel::onIsColumnAllNumbersFinished(bool)
 {
     Q_EMIT endIsColumnAllNumbersSignal();
+}
+
+void TableModel::onFindColumnNumberKindsFinished(bool completed)
+{
+    columnNumberKindsCompleted = completed;
+    Q_EMIT endFindColumnNumberKindsSignal();
 }
 
 void TableModel::onApplyColumnFiltersFinished(bool)

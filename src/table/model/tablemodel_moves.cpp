@@ -175,11 +175,11 @@ void TableModel::transposeTable()
         const bool previous = sizeOnlyResize;
         sizeOnlyResize = true;
         if (c > r)
-            insertRows(r, c - r);
+            growDisplay(Axis::Row, c - r);
         else if (c < r)
             removeRows(c, r - c);
         if (r > c)
-            insertColumns(c, r - c);
+            growDisplay(Axis::Column, r - c);
         else if (r < c)
             removeColumns(r, c - r);
         sizeOnlyResize = previous;

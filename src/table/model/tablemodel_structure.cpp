@@ -1,7 +1,13 @@
 #include "table/model/tablemodel.h"
 
+#include "table/document/jobgate.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 // Structural edits at the model: the document changes through its jobs, the displayed counts
 // follow through the size-only overrides.
@@ -380,6 +386,45 @@ bool TableModel::insertColumnsDisplayOnly(int column, int count, const QModelInd
     return insertColumns(column, count, parent);
 }
 
+namespace {
+
+int growthSlice = TableModel::defaultDisplayGrowthSlice;
+
+} // namespace
+
+void TableModel::setDisplayGrowthSlice(int lines)
+{
+    growthSlice = std::max(1, lines);
+}
+
+int TableModel::displayGrowthSlice()
+{
+    return growthSlice;
+}
+
+void TableModel::growDisplay(Axis axis, int count)
+{
+    // Each view of the table, the grid and its three frozen panes, gives every new line a
+    // header section, and the layout notice after an insertion has each header walk its
+    // sections: the million lines of a transposition at once would stop the window. Between
+    // slices user input waits in the queue, and the gate holds back whatever would read the
+    // document while the display still lags it.
+    const bool rows = axis == Axis::Row;
+    SizeOnlyScope scope(*this);
+    std::optional<JobGate::Scope> gate;
+    for (int added = 0; added < count;) {
+        if (added > 0) {
+            if (!gate)
+                gate.emplace(tableData.jobGate());
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        const int lines = std::min(count - added, growthSlice);
+        if (!(rows ? insertRows(rowCount(), lines) : insertColumns(columnCount(), lines)))
+            return;
+        added += lines;
+    }
+}
+
 bool TableModel::duplicateRow(int row, int offset)
 {
     const bool done = tableData.duplicateRow(row, offset);
@@ -492,35 +537,53 @@ void TableModel::enforceAutoFitForRanges(const RangeVector &ranges)
 {
     if (!autoFitRowHeight && !autoFitColWidth)
         return;
+    enforceAutoFit(autoFitLinesOf(ranges, autoFitRowHeight, autoFitColWidth));
+}
+
+TableModel::AutoFitLines TableModel::autoFitLinesOf(const RangeVector &ranges, bool wantRows,
+                                                    bool wantCols) const
+{
+    AutoFitLines lines;
     const int lastVisibleRow = tableData.getVisibleRowCount() - 1;
     const int lastVisibleCol = tableData.getVisibleColCount() - 1;
-    bool allRows = false;
-    bool allCols = false;
     for (const Range &range : ranges) {
         if (range.type == RangeType::Column || range.type == RangeType::Block) {
             if (range.endRow == INT_MAX || (range.startRow == 0 && range.endRow >= lastVisibleRow))
-                allRows = true;
+                lines.allRows = true;
         }
         if (range.type == RangeType::Row || range.type == RangeType::Block) {
             if (range.endCol == INT_MAX || (range.startCol == 0 && range.endCol >= lastVisibleCol))
-                allCols = true;
+                lines.allCols = true;
         }
     }
-    if (allRows && allCols) {
+    if (lines.allRows && lines.allCols)
+        return lines;
+    if (wantRows && !lines.allRows)
+        lines.rows = getRowsInRanges(ranges, 1);
+    if (wantCols && !lines.allCols)
+        lines.cols = getColsInRanges(ranges, 1);
+    return lines;
+}
+
+void TableModel::enforceAutoFit(const AutoFitLines &lines)
+{
+    if (!autoFitRowHeight && !autoFitColWidth)
+        return;
+    if (lines.allRows && lines.allCols) {
         Q_EMIT enforceAutoFitRowHeightsAllSignal();
         Q_EMIT enforceAutoFitColWidthsAllSignal();
         return;
     }
     if (autoFitRowHeight) {
-        if (allRows)
+        if (lines.allRows)
             Q_EMIT enforceAutoFitRowHeightsAllSignal();
         else
-            Q_EMIT enforceAutoFitRowHeightsSignal(getRowsInRanges(ranges, 1));
+            Q_EMIT enforceAutoFitRowHeightsSignal(lines.rows);
     }
     if (autoFitColWidth) {
-        if (allCols)
+        if (lines.allCols)
             Q_EMIT enforceAutoFitColWidthsAllSignal();
         else
-            Q_EMIT enforceAutoFitColWidthsSignal(getColsInRanges(ranges, 1));
+            Q_EMIT enforceAutoFitColWidthsSignal(lines.cols);
     }
 }

@@ -86,8 +86,22 @@ bool TableModel::isExcludedFromWrite(const Range &range, int row, int col)
         || (range.type == RangeType::Column && containsIndex(range.excludedRows, row));
 }
 
+TableModel::CellWriteExtent TableModel::cellWriteExtentOf(const RangeVector &ranges)
+{
+    CellWriteExtent extent;
+    for (const Range &range : ranges) {
+        if (range.type != RangeType::Cell || range.indexType != 1 || range.startRow < 0
+            || range.startCol < 0)
+            return CellWriteExtent();
+        extent.largestRow = std::max(extent.largestRow, range.startRow);
+        extent.largestCol = std::max(extent.largestCol, range.startCol);
+    }
+    extent.cellsOnly = true;
+    return extent;
+}
+
 bool TableModel::setModelData(const RangeVector &ranges, int valueSet, bool async,
-                              const RangeTextSource *source)
+                              const RangeTextSource *source, const CellWriteExtent *cells)
 {
     StatusBarStatsInvalidationGuard guard(&tableData);
     const Range noSkipCell(-1, -1, 1);
@@ -115,7 +129,12 @@ bool TableModel::setModelData(const RangeVector &ranges, int valueSet, bool asyn
     qint64 neededCols = displayedCols;
     qint64 largestCellRow = -1;
     qint64 largestCellCol = -1;
-    for (std::size_t at = 0; at < ranges.size(); ++at) {
+    const bool checked = cells && cells->cellsOnly;
+    if (checked) {
+        largestCellRow = cells->largestRow;
+        largestCellCol = cells->largestCol;
+    }
+    for (std::size_t at = 0; !checked && at < ranges.size(); ++at) {
         const Range &range = ranges[at];
         const RangeTextSource::Shape shape
             = source ? source->shapeOf(at, alternate) : RangeTextSource::Shape();

@@ -29,12 +29,15 @@ public:
 
     std::vector<int> edgeIndexes;
     bool allNumbers = false;
+    bool columnHasNumbers = false;
+    bool columnHasTexts = false;
 
 Q_SIGNALS:
     void getModelWithColSubsetFinishedSignal(bool completed);
     void getEdgeIndexesOfSortedColumnsFinishedSignal(bool completed);
     void getDuplicateRowsOrColumnsFinishedSignal(bool completed);
     void isColumnAllNumbersFinishedSignal(bool completed);
+    void findColumnNumberKindsFinishedSignal(bool completed);
     void applyColumnFiltersFinishedSignal(bool completed);
     void updateFilterViolationListFinishedSignal(bool completed);
     void statusBarStatsFinishedSignal(StatusBarStatsResult result);
@@ -53,6 +56,9 @@ public Q_SLOTS:
     void getDuplicateRowsOrColumns(std::vector<int> *out, bool rows, int mask,
                                    std::vector<int> *list, TableModel *model);
     void isColumnAllNumbers(int column, TableModel *model);
+    // Whether the column holds a number and a text that is none, numbers read with the
+    // decimal character of numberFormat; stops once it has found both.
+    void findColumnNumberKinds(int column, int numberFormat, TableModel *model);
     void applyColumnFilters(std::vector<int> *out, const std::vector<FilterData> *filters,
                             TableModel *model, const std::vector<int> *hiddenRows,
                             const std::vector<int> *hiddenCols);

@@ -527,32 +527,35 @@ void TableModelWorker::getModelWithColModelSubset(TableModel *target, TableData 
     Q_EMIT getModelWithColSubsetFinishedSignal(completed);
 }
 
-void TableModelWorker::isColumnAllNumbers(int column, TableModel *model)
+namespace {
+
+// What a walk over a column's data cells found: a number, a text that is none.
+struct ColumnKinds
 {
-    allNumbers = false;
-    if (!model) {
-        Q_EMIT isColumnAllNumbersFinishedSignal(false);
-        return;
-    }
-    resetProgress();
-    const TableData &data = model->tableData;
+    std::atomic_bool numbers { false };
+    std::atomic_bool texts { false };
+};
+
+// Reads the trimmed non-empty data cells of a visible column in row blocks over the pool and
+// marks in found whether each is a number. A block stops once done(found) holds. False when the
+// job was cancelled first.
+template<typename ParseBytes, typename ParseText, typename Done>
+bool walkColumnKinds(Worker &worker, const TableModel &model, int column, ColumnKinds &found,
+                     ParseBytes parseBytes, ParseText parseText, Done done)
+{
+    const TableData &data = model.tableData;
     std::vector<int> visibleRows;
     std::vector<int> visibleCols;
     data.getVisibleRawIndexes(visibleRows, visibleCols);
-    if (column < 0 || column >= int(visibleCols.size())) {
-        Q_EMIT isColumnAllNumbersFinishedSignal(true);
-        return;
-    }
+    if (column < 0 || column >= int(visibleCols.size()))
+        return true;
     const int dataCol = visibleCols[std::size_t(column)];
     const int rowCount = int(visibleRows.size());
-    const int first = std::max(0, model->visibleHeaderRows);
+    const int first = std::max(0, model.visibleHeaderRows);
     const std::size_t rows = std::size_t(std::max(0, rowCount - first));
-    // Every block stops at the first text that is no number; one is enough for the answer.
-    std::atomic_bool seen { false };
-    std::atomic_bool other { false };
     const bool ascii = data.asciiTransparent();
     const int blocks = ThreadPool::blockCount(rows, 16384);
-    BlockProgress progress(this, rowCount, first);
+    BlockProgress progress(&worker, rowCount, first);
     ThreadPool::runBlocks(blocks, [&](int block) {
         CellSpanReader reader(data.container);
         QString text;
@@ -561,7 +564,7 @@ void TableModelWorker::isColumnAllNumbers(int column, TableModel *model)
         int reported = from;
         for (int row = from; row < to; ++row) {
             if ((row - from) % 4096 == 0) {
-                if (other.load() || !progress.advance(row - reported))
+                if (done(found) || !progress.advance(row - reported))
                     return;
                 reported = row;
             }
@@ -569,31 +572,80 @@ void TableModelWorker::isColumnAllNumbers(int column, TableModel *model)
                 = data.readRawCellSpan(visibleRows[std::size_t(row)], dataCol, reader);
             double value = 0;
             if (ascii && Utilities::isAscii(bytes)) {
-                if (QLatin1String(bytes.data(), qsizetype(bytes.size())).trimmed().isEmpty())
+                const QLatin1String trimmed
+                    = QLatin1String(bytes.data(), qsizetype(bytes.size())).trimmed();
+                if (trimmed.isEmpty())
                     continue;
-                value = Utilities::parseNumberAscii(bytes, true);
+                value = parseBytes(bytes, trimmed);
             } else {
                 data.decodeBytesInto(bytes, text);
-                if (QStringView(text).trimmed().isEmpty())
+                const QStringView trimmed = QStringView(text).trimmed();
+                if (trimmed.isEmpty())
                     continue;
-                value = Utilities::parseNumber(text, true);
+                value = parseText(trimmed);
             }
             if (std::isnan(value)) {
-                other.store(true);
-                return;
+                found.texts.store(true);
+                if (done(found))
+                    return;
+            } else {
+                found.numbers.store(true);
             }
-            seen.store(true);
         }
         progress.advance(to - reported);
     });
-    if (other.load()) {
-        Q_EMIT isColumnAllNumbersFinishedSignal(true);
-        return;
-    }
-    if (progress.isStopped()) {
+    return !progress.isStopped() || done(found);
+}
+
+} // namespace
+
+void TableModelWorker::isColumnAllNumbers(int column, TableModel *model)
+{
+    allNumbers = false;
+    if (!model) {
         Q_EMIT isColumnAllNumbersFinishedSignal(false);
         return;
     }
-    allNumbers = seen.load();
-    Q_EMIT isColumnAllNumbersFinishedSignal(true);
+    resetProgress();
+    // One text that is no number is enough for the answer.
+    ColumnKinds found;
+    const bool completed = walkColumnKinds(
+        *this, *model, column, found,
+        [](std::string_view bytes, QLatin1String) {
+            return Utilities::parseNumberAscii(bytes, true);
+        },
+        [](QStringView text) { return Utilities::parseNumber(text, true); },
+        [](const ColumnKinds &kinds) { return kinds.texts.load(); });
+    allNumbers = completed && found.numbers.load() && !found.texts.load();
+    Q_EMIT isColumnAllNumbersFinishedSignal(completed);
+}
+
+void TableModelWorker::findColumnNumberKinds(int column, int numberFormat, TableModel *model)
+{
+    columnHasNumbers = false;
+    columnHasTexts = false;
+    if (!model) {
+        Q_EMIT findColumnNumberKindsFinishedSignal(false);
+        return;
+    }
+    resetProgress();
+    // The chart's reading of a number: the decimal character of the table's number format.
+    const bool dotDecimal = numberFormat == DOT_DECIMAL;
+    const char decimal = dotDecimal ? '.' : ',';
+    const char thousands = dotDecimal ? ',' : '.';
+    ColumnKinds found;
+    const bool completed = walkColumnKinds(
+        *this, *model, column, found,
+        [&](std::string_view, QLatin1String trimmed) {
+            return Utilities::parseNumberChars(
+                std::string_view(trimmed.data(), std::size_t(trimmed.size())), true, decimal,
+                thousands);
+        },
+        [&](QStringView text) {
+            return Utilities::parseNumberChars(text, true, char16_t(decimal), char16_t(thousands));
+        },
+        [](const ColumnKinds &kinds) { return kinds.numbers.load() && kinds.texts.load(); });
+    columnHasNumbers = found.numbers.load();
+    columnHasTexts = found.texts.load();
+    Q_EMIT findColumnNumberKindsFinishedSignal(completed);
 }

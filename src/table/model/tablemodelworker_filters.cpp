@@ -1,6 +1,7 @@
 #include "table/model/tablemodelworker.h"
 
 #include "core/blockprogress.h"
+#include "core/prefaultedmemory.h"
 #include "core/threadpool.h"
 #include "table/document/filtercellreader.h"
 #include "table/model/tablemodel.h"
@@ -71,6 +72,7 @@ void appendReportedRows(std::size_t n, const Walk &walk, const ValueOf &valueOf,
     starts[0] = out.size();
     for (std::size_t k = 1; k < starts.size(); ++k)
         starts[k] += starts[k - 1];
+    PrefaultedMemory::reserve(out, starts.back());
     out.resize(starts.back());
     ThreadPool::runBlocks(blocks, [&](int block) {
         const auto [from, to] = blockRange(block);
@@ -271,6 +273,7 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
             return;
         }
         // The rejected rows in row order, without the user-hidden and the exempt ones.
+        const bool skipping = !userRows.empty() || !exempt.empty();
         const auto walkRejected = [&](std::size_t from, std::size_t to, const auto &report) {
             SkippedRows skipped(userRows, exempt, first + int(from));
             if (!storageWalk) {
@@ -290,7 +293,7 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
                 if (i == 0)
                     reader.cells().storageRows(r, int(std::min(stretch, to - at)), stored);
                 if (storedRowRejected(reader, rejectedBits, storageRows, filter, r, stored[i], col)
-                    && !skipped.contains(r))
+                    && (!skipping || !skipped.contains(r)))
                     report(at);
             }
         };

@@ -128,15 +128,21 @@ struct StatusBarStatsAccumulator
             dataRows = params.tableData->getDataRowCount();
             dataCols = params.tableData->getDataColCount();
         }
-        // With no row hidden the visible rows are the data rows, and a map of millions of
-        // them would only cost its building.
+        // With nothing hidden the visible lines are the data lines, and a map of millions of
+        // them (the columns of a transposed table too) would only cost its building and its
+        // freeing, which a change that waits for this job would wait for as well.
         if (hiddenRows.empty()) {
             rowCount = std::max(0, std::min(dataRows, params.visibleRowCount));
         } else {
             rowMap = buildVisibleIndexMap(dataRows, hiddenRows, params.visibleRowCount, params);
             rowCount = int(rowMap.size());
         }
-        colMap = buildVisibleIndexMap(dataCols, hiddenCols, params.visibleColCount, params);
+        if (hiddenCols.empty()) {
+            colCount = std::max(0, std::min(dataCols, params.visibleColCount));
+        } else {
+            colMap = buildVisibleIndexMap(dataCols, hiddenCols, params.visibleColCount, params);
+            colCount = int(colMap.size());
+        }
         return isCurrent();
     }
 
@@ -148,7 +154,7 @@ struct StatusBarStatsAccumulator
                   std::int64_t lastCol)
     {
         lastRow = std::min<std::int64_t>(lastRow, std::int64_t(rowCount) - 1);
-        lastCol = std::min<std::int64_t>(lastCol, std::int64_t(colMap.size()) - 1);
+        lastCol = std::min<std::int64_t>(lastCol, std::int64_t(colCount) - 1);
         if (firstRow > lastRow || firstCol > lastCol)
             return isCurrent();
         // The raw rows of the range, when they are not firstRow .. lastRow themselves.
@@ -197,6 +203,7 @@ struct StatusBarStatsAccumulator
 
     // The raw row of visible row r.
     int rawRow(std::int64_t r) const { return rowMap.empty() ? int(r) : rowMap[std::size_t(r)]; }
+    int rawCol(std::int64_t c) const { return colMap.empty() ? int(c) : colMap[std::size_t(c)]; }
 
     // Whether the rows rowOf(0) .. rowOf(count - 1) lie out of storage order, told from an
     // even sample of them: the walk that finds where each row is stored costs about as much
@@ -275,17 +282,21 @@ struct StatusBarStatsAccumulator
     }
 
     // The numbers kept of columns [firstCol, lastCol] (see ParsedNumberColumn), by column,
-    // null where none are; read under the state's mutex. None in a transposed table, whose
-    // columns are stored as rows.
+    // null where none are; read under the state's mutex. A transposed table, whose columns
+    // are stored as rows, keeps none and gets an empty list: an entry for each of a million
+    // turned rows is a large allocation, slow while another thread frees a dropped undo step,
+    // and the window's next edit waits for this job's chunk.
     void findHeldNumbers(std::int64_t firstCol, std::int64_t lastCol)
     {
         const TableData &data = *params.tableData;
-        held.assign(std::size_t(lastCol - firstCol + 1), nullptr);
-        if (data.transposed || !data.asciiTransparent())
+        if (data.transposed || !data.asciiTransparent()) {
+            held.clear();
             return;
+        }
+        held.assign(std::size_t(lastCol - firstCol + 1), nullptr);
         const CellSpanReader reader(data.container);
         for (std::int64_t c = firstCol; c <= lastCol; ++c)
-            held[std::size_t(c - firstCol)] = reader.heldNumbers(colMap[std::size_t(c)]);
+            held[std::size_t(c - firstCol)] = reader.heldNumbers(rawCol(c));
     }
 
     // Rows rowAt(from) .. rowAt(to - 1) of one block; runs on any of the pool's threads.
@@ -308,19 +319,20 @@ struct StatusBarStatsAccumulator
                     stale.store(true);
                     return;
                 }
-                const ParsedNumberColumn *numbers = held[std::size_t(c - firstCol)].get();
+                const ParsedNumberColumn *numbers
+                    = held.empty() ? nullptr : held[std::size_t(c - firstCol)].get();
                 double x = 0;
                 // A held number is what the byte reading below makes of its cell.
                 if (numbers
                     && reader.heldNumber(*numbers,
                                          at.storeRow >= 0 ? at.storeRow : reader.storageRow(at.row),
-                                         colMap[std::size_t(c)], x)) {
+                                         rawCol(c), x)) {
                     part.sum.add(x);
                     ++part.count;
                     continue;
                 }
                 const std::string_view bytes
-                    = data.readRawCellSpan(at.row, colMap[std::size_t(c)], reader, at.storeRow);
+                    = data.readRawCellSpan(at.row, rawCol(c), reader, at.storeRow);
                 // An empty text is no number; parseNumber must not see a null view.
                 if (bytes.empty())
                     continue;
@@ -344,7 +356,9 @@ struct StatusBarStatsAccumulator
     // Empty when every row is visible: visible row r is data row r then.
     std::vector<int> rowMap;
     int rowCount = 0;
+    // Empty when every column is visible, as rowMap.
     std::vector<int> colMap;
+    int colCount = 0;
     std::vector<std::shared_ptr<const ParsedNumberColumn>> held;
     StatusBarStatsResult result;
     ExactSum sum;

@@ -1,6 +1,7 @@
 #include "table/storage/abstractdatacontainer.h"
 
 #include "core/backgroundblockdigest.h"
+#include "core/utilities_references.h"
 #include "core/utilities_fileparams.h"
 #include "core/utilities_writefailure.h"
 #include "platform/platformregularfile.h"
@@ -207,6 +208,29 @@ void AbstractDataContainer::moveCol(int, int) { }
 void AbstractDataContainer::permuteRows(const std::vector<int> &) { }
 
 void AbstractDataContainer::permuteCols(const std::vector<int> &) { }
+
+bool AbstractDataContainer::isLinePermutation(Axis axis,
+                                              const std::vector<int> &permutation) const
+{
+    return int(permutation.size()) == (axis == Axis::Row ? rowCount() : colCount())
+        && Utilities::isPermutation(permutation);
+}
+
+bool AbstractDataContainer::reorderLines(Axis axis, const std::vector<int> &permutation,
+                                         bool revert)
+{
+    if (!isLinePermutation(axis, permutation))
+        return false;
+    std::vector<int> inverse;
+    if (revert)
+        Utilities::invertPermutation(permutation, inverse);
+    const std::vector<int> &order = revert ? inverse : permutation;
+    if (axis == Axis::Row)
+        permuteRows(order);
+    else
+        permuteCols(order);
+    return true;
+}
 
 void AbstractDataContainer::setFilePath(const QString &path)
 {

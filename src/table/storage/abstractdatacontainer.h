@@ -2,6 +2,7 @@
 
 #include "core/charvec.h"
 #include "core/fileparams.h"
+#include "core/sortkeytypes.h"
 
 #include <QIODevice>
 #include <QList>
@@ -79,8 +80,14 @@ public:
     virtual bool insertRawCol(int position, int rawIndex);
     virtual void moveRow(int from, int to);
     virtual void moveCol(int from, int to);
+    // The line at position i moves to order[i].
     virtual void permuteRows(const std::vector<int> &order);
     virtual void permuteCols(const std::vector<int> &order);
+    // The line at position i moves to permutation[i]; with revert, such a move is taken back.
+    // False, with nothing changed, for a list that is not a permutation of the axis's lines.
+    // Each storage checks the list its own cheapest way: on millions of lines a needless
+    // pass over them shows.
+    virtual bool reorderLines(Axis axis, const std::vector<int> &permutation, bool revert);
     virtual bool saveAs(const QString &path, bool flag, bool transposed,
                         const std::vector<int> &skipRows, const std::vector<int> &skipCols)
         = 0;
@@ -249,6 +256,8 @@ Q_SIGNALS:
 
 protected:
     static void pauseWhileHolding(unsigned long ms);
+    // Whether permutation lists each line of the axis once, by a pass of its own.
+    bool isLinePermutation(Axis axis, const std::vector<int> &permutation) const;
     // For UTF16 and UTF32, whose byte order a mark decides: big-endian after a big-endian
     // mark, little-endian otherwise.
     bool bigEndianUnits() const { return bigEndianUnitsOf(encoding); }

@@ -4,7 +4,9 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // Where the loaded cells of a table begin: every row's cell starts and then its end (one
@@ -13,6 +15,17 @@
 // cells only, so one very wide row costs four bytes a cell whatever the other rows hold.
 // A row's first entry is kept by its low 32 bits: with the full index of its block's first
 // entry that gives the whole, since no block may hold more entries than 32 bits count.
+//
+// The storage that reads its cells from the file keeps the table packed once loaded (pack()):
+// offsets then hold bytes, per row its first entry in four bytes, the width of its distances
+// in one (1, 2 or 4 bytes, the least that holds them all) and per cell the distance from its
+// start to the next cell's (the row's end after its last), where a table of short cells
+// needs four bytes a cell unpacked. A row of more than checkpointCells cells keeps, between
+// its width and its distances, where every checkpointCells-th cell starts from its first (four
+// bytes each), so that no read adds up more than that many distances. rowFirsts and
+// blockFirsts then count bytes, not entries. holdsRow is false for a packed table, so that
+// code reading the unpacked entries directly leaves it alone; holdsAnyRow, rowCells and entry
+// read either form.
 class CellOffsetTable
 {
 public:
@@ -27,13 +40,89 @@ public:
     // Per block of rows: the index of its first row's first entry.
     std::vector<qint64> blockFirsts;
 
+    static constexpr qint64 checkpointCells = 64;
+
+    bool packed = false;
+
     static quint32 low(qint64 index) { return quint32(quint64(index)); }
 
-    bool holdsRow(qint64 row) const
+    // A row whose unpacked entries can be read directly.
+    bool holdsRow(qint64 row) const { return !packed && holdsAnyRow(row); }
+    bool holdsAnyRow(qint64 row) const
     {
         return row >= 0 && row + 1 < qint64(rowFirsts.size())
             && row / blockRows < qint64(blockFirsts.size());
     }
+    // The cells of a row that holdsAnyRow; -1 when its entries lie outside the table.
+    qint64 rowCells(qint64 row) const
+    {
+        qint64 begin = 0;
+        qint64 end = 0;
+        rowSpan(row, begin, end);
+        if (!packed)
+            return end > begin && end <= qint64(offsets.size()) ? end - begin - 1 : -1;
+        return end - begin >= 5 && end <= packedBytes() ? packedCells(begin, end) : -1;
+    }
+    // Where cell k of a row that holdsAnyRow starts, k == rowCells(row) its end, as an
+    // unpacked entry holds it (from its block's base), for k within [0, rowCells(row)].
+    quint32 entry(qint64 row, qint64 k) const
+    {
+        qint64 begin = 0;
+        qint64 end = 0;
+        rowSpan(row, begin, end);
+        if (!packed)
+            return offsets[size_t(begin + k)];
+        return packedEntry(begin, checkpointsOf(packedCells(begin, end)), k);
+    }
+    // Entries col and col + 1 of a row that holdsAnyRow, with one look at its span; false
+    // when the row has no cell col.
+    bool cellEntries(qint64 row, qint64 col, quint32 &at, quint32 &next) const
+    {
+        qint64 begin = 0;
+        qint64 end = 0;
+        rowSpan(row, begin, end);
+        if (!packed) {
+            if (begin + col + 1 >= end || end > qint64(offsets.size()))
+                return false;
+            at = offsets[size_t(begin + col)];
+            next = offsets[size_t(begin + col) + 1];
+            return true;
+        }
+        if (end - begin < 5 || end > packedBytes())
+            return false;
+        const qint64 cells = packedCells(begin, end);
+        if (col >= cells)
+            return false;
+        const qint64 checkpoints = checkpointsOf(cells);
+        at = packedEntry(begin, checkpoints, col);
+        next = at + distance(begin + 5 + 4 * checkpoints, bytes()[begin + 4], col);
+        return true;
+    }
+    // A row's cells, its first entry and entry min(upTo, cells), for a row that holdsAnyRow,
+    // with one look at its span; false when its entries lie outside the table.
+    bool rowBounds(qint64 row, qint64 upTo, qint64 &cells, quint32 &first, quint32 &at) const
+    {
+        qint64 begin = 0;
+        qint64 end = 0;
+        rowSpan(row, begin, end);
+        if (!packed) {
+            if (end <= begin || end > qint64(offsets.size()))
+                return false;
+            cells = end - begin - 1;
+            first = offsets[size_t(begin)];
+            at = offsets[size_t(begin + std::min(upTo, cells))];
+            return true;
+        }
+        if (end - begin < 5 || end > packedBytes())
+            return false;
+        cells = packedCells(begin, end);
+        first = word(begin);
+        at = packedEntry(begin, checkpointsOf(cells), std::min(upTo, cells));
+        return true;
+    }
+    // Packs an unpacked table of rows rows in place, spread over the pool. Left as it is when
+    // a block's bytes would not be counted by 32 bits or its entries do not grow along a row.
+    void pack(qint64 rows);
     // The entries [begin, end) of a row that holdsRow: its end - begin - 1 cell starts, then
     // its end.
     void rowSpan(qint64 row, qint64 &begin, qint64 &end) const
@@ -43,10 +132,11 @@ public:
         begin = first + qint64(quint32(rowFirsts[size_t(row)] - firstLow));
         end = first + qint64(quint32(rowFirsts[size_t(row) + 1] - firstLow));
     }
-    // The bytes held reserved.
+    // The bytes held reserved (a packed table gave back the pages past its bytes).
     qint64 reservedBytes() const
     {
-        return qint64((offsets.capacity() + rowFirsts.capacity()) * sizeof(quint32)
+        return qint64(((packed ? offsets.size() : offsets.capacity()) + rowFirsts.capacity())
+                          * sizeof(quint32)
                       + blockFirsts.capacity() * sizeof(qint64));
     }
     // What an index of this many rows and cells takes, the blocks' own entries included.
@@ -61,5 +151,63 @@ public:
         Entries().swap(offsets);
         Entries().swap(rowFirsts);
         std::vector<qint64>().swap(blockFirsts);
+        packed = false;
+    }
+
+private:
+    const quint8 *bytes() const { return reinterpret_cast<const quint8 *>(offsets.data()); }
+    qint64 packedBytes() const { return qint64(offsets.size() * sizeof(quint32)); }
+    static qint64 checkpointsOf(qint64 cells) { return cells > 0 ? (cells - 1) / checkpointCells : 0; }
+    // The cells of the packed row at [begin, end), end - begin >= 5: each full run of
+    // checkpointCells distances has one checkpoint.
+    qint64 packedCells(qint64 begin, qint64 end) const
+    {
+        // Widths are 1, 2 or 4: a shift, and a division only for a row with checkpoints,
+        // since every cell read asks for the count.
+        const int shift = bytes()[begin + 4] >> 1;
+        const qint64 length = end - begin - 5;
+        const qint64 run = checkpointCells << shift;
+        if (length <= run)
+            return length >> shift;
+        const qint64 runs = (length - 1) / (run + 4);
+        return (length - 4 * runs) >> shift;
+    }
+    quint32 word(qint64 at) const
+    {
+        quint32 value = 0;
+        std::memcpy(&value, bytes() + at, sizeof(value));
+        return value;
+    }
+    // Distance k of those from distances on, width bytes each.
+    quint32 distance(qint64 distances, quint8 width, qint64 k) const
+    {
+        const quint8 *d = bytes() + distances + k * width;
+        if (width == 1)
+            return *d;
+        if (width == 2) {
+            quint16 value = 0;
+            std::memcpy(&value, d, sizeof(value));
+            return value;
+        }
+        return word(distances + 4 * k);
+    }
+    quint32 packedEntry(qint64 begin, qint64 checkpoints, qint64 k) const
+    {
+        const qint64 run = std::min(k / checkpointCells, checkpoints);
+        quint32 at = word(begin);
+        if (run > 0)
+            at += word(begin + 1 + 4 * run);
+        const qint64 distances = begin + 5 + 4 * checkpoints;
+        const quint8 width = bytes()[begin + 4];
+        if (width == 1) {
+            // The common case: a few bytes added up, which the compiler does a vector at once.
+            const quint8 *d = bytes() + distances;
+            for (qint64 i = run * checkpointCells; i < k; ++i)
+                at += d[i];
+            return at;
+        }
+        for (qint64 i = run * checkpointCells; i < k; ++i)
+            at += distance(distances, width, i);
+        return at;
     }
 };

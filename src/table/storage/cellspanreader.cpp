@@ -19,7 +19,23 @@ std::string_view viewOf(const CharVec &bytes)
     return std::string_view(bytes.data(), bytes.size());
 }
 
+// The most bytes a Stream Edit column walk reads for one block of rows; a block whose cells
+// lie further apart (very long cells in other columns) is read a cell at a time.
+constexpr qint64 largestSourceRows = 4194304;
+
 } // namespace
+
+struct CellSpanReader::SourceRows
+{
+    explicit SourceRows(const StreamEditDataContainer &store)
+        : reader(store)
+    { }
+
+    StreamEditDataContainer::PositionedReader reader;
+    CharVec bytes;
+    std::vector<qint64> starts;
+    std::vector<qint64> ends;
+};
 
 CellSpanReader::CellSpanReader(const AbstractDataContainer *store)
     : store(store)
@@ -103,12 +119,144 @@ void CellSpanReader::storageRows(int first, int count, int *out) const
     }
 }
 
+template<typename Cell>
+void CellSpanReader::forEachBaseCell(int from, int to, int rawCol, Cell &&cell)
+{
+    if (memory && window) {
+        forEachSourceCell(from, to, rawCol, cell);
+        return;
+    }
+    if (!memory) {
+        int row = from;
+        for (; row < to && row < 0; ++row)
+            cell(row, std::string_view());
+        const int fileRows = readOnly ? std::min(to, readOnly->loadedRows) : row;
+        while (row < fileRows) {
+            const int read = rowBlock->readColumn(row, fileRows - row, rawCol);
+            if (read <= 0) {
+                cell(row, baseCell(row, rawCol));
+                ++row;
+                continue;
+            }
+            for (int k = 0; k < read; ++k)
+                cell(row + k, rowBlock->columnCell(k));
+            row += read;
+        }
+        for (; row < to; ++row)
+            cell(row, baseCell(row, rawCol));
+        return;
+    }
+    const EditableDataContainer &m = *memory;
+    const CellOffsetTable &index = m.cellOffsets;
+    const char *bytes = m.buffer.data();
+    const qint64 byteCount = qint64(m.buffer.size());
+    const qint64 entries = qint64(index.offsets.size());
+    int row = std::max(from, 0);
+    for (int r = from; r < std::min(row, to); ++r)
+        cell(r, std::string_view());
+    while (row < to) {
+        const std::size_t block = std::size_t(row) / std::size_t(EditableDataContainer::blockRows);
+        const int blockEnd
+            = int(std::min<qint64>(to, qint64(block + 1) * EditableDataContainer::blockRows));
+        // A block the index does not hold whole is read a cell at a time, as single reads do.
+        if (!index.holdsRow(blockEnd - 1) || block >= m.blockBases.size() || bytes == nullptr) {
+            for (; row < blockEnd; ++row)
+                cell(row, baseCell(row, rawCol));
+            continue;
+        }
+        const qint64 first = index.blockFirsts[block];
+        const quint32 firstLow = CellOffsetTable::low(first);
+        const qint64 base = m.blockBases[block];
+        for (; row < blockEnd; ++row) {
+            const qint64 at
+                = first + qint64(quint32(index.rowFirsts[std::size_t(row)] - firstLow)) + rawCol;
+            const qint64 rowEnd
+                = first + qint64(quint32(index.rowFirsts[std::size_t(row) + 1] - firstLow));
+            // The row's cells are followed by its end: a cell beyond them is missing from it.
+            if (at + 1 >= rowEnd || rowEnd > entries) {
+                cell(row, std::string_view());
+                continue;
+            }
+            const quint32 s = index.offsets[std::size_t(at)];
+            const quint32 n = index.offsets[std::size_t(at) + 1];
+            const qint64 start = base + qint64(s);
+            const qint64 end = base + qint64(n) - m.delimiterLength;
+            if (s == n || start < 0 || end < start || end > byteCount) {
+                cell(row, std::string_view());
+                continue;
+            }
+            cell(row,
+                 EditableDataContainer::unquotedView(
+                     bytes + start, std::size_t(end - start), m.loadParsingStandard, m.codeUnitSize,
+                     m.encodedQuote, m.encodedDoubledQuote, m.encoding, scratch));
+        }
+    }
+}
+
+template<typename Cell>
+void CellSpanReader::forEachSourceCell(int from, int to, int rawCol, Cell &cell)
+{
+    const auto &stream = static_cast<const StreamEditDataContainer &>(*memory);
+    if (!sourceRows)
+        sourceRows = std::make_unique<SourceRows>(stream);
+    SourceRows &source = *sourceRows;
+    constexpr int stretch = EditableDataContainer::blockRows;
+    for (int first = from; first < to; first += stretch) {
+        const int last = std::min(to, first + stretch);
+        const std::size_t count = std::size_t(last - first);
+        source.starts.resize(count);
+        source.ends.resize(count);
+        qint64 low = -1;
+        qint64 high = -1;
+        for (int row = first; row < last; ++row) {
+            qint64 &start = source.starts[std::size_t(row - first)];
+            qint64 &end = source.ends[std::size_t(row - first)];
+            if (!stream.cellByteRange(row, rawCol, start, end)) {
+                start = -1;
+                continue;
+            }
+            low = low < 0 ? start : std::min(low, start);
+            high = std::max(high, end);
+        }
+        // One read for the block where it can be had, else the single reads, which count a
+        // failed read as the storage's own.
+        bool read = low < 0;
+        if (!read && source.reader.isOpen() && high - low <= largestSourceRows) {
+            source.bytes.resize(std::size_t(high - low));
+            read = source.reader.read(low, source.bytes.data(), high - low);
+        }
+        if (!read) {
+            for (int row = first; row < last; ++row)
+                cell(row, baseCell(row, rawCol));
+            continue;
+        }
+        for (int row = first; row < last; ++row) {
+            const qint64 start = source.starts[std::size_t(row - first)];
+            if (start < 0) {
+                cell(row, std::string_view());
+                continue;
+            }
+            const qint64 end = source.ends[std::size_t(row - first)];
+            cell(row,
+                 EditableDataContainer::unquotedView(
+                     source.bytes.data() + (start - low), std::size_t(end - start),
+                     memory->loadParsingStandard, memory->codeUnitSize, memory->encodedQuote,
+                     memory->encodedDoubledQuote, memory->encoding, scratch));
+        }
+    }
+}
+
 void CellSpanReader::forEachCellAtStorageRows(
     int from, int to, int col, const std::function<void(int, std::string_view)> &visit)
 {
     if (readOnly) {
-        for (int row = from; row < to; ++row)
-            visit(row, rowBlock->cell(row, col));
+        int fileCol = -1;
+        if (readOnly->fileColOf(col, false, fileCol)) {
+            forEachBaseCell(from, to, fileCol, visit);
+        } else {
+            for (int row = from; row < to; ++row)
+                visit(row, std::string_view());
+        }
         return;
     }
     const EditableDataContainer *m = memory;
@@ -119,8 +267,16 @@ void CellSpanReader::forEachCellAtStorageRows(
     const bool loadedCol = rawCol >= 0 && rawCol < m->loadedColCount;
     const int loadedTo = loadedCol ? std::min(to, m->loadedRowCount) : from;
     int row = from;
-    for (; row < loadedTo; ++row)
-        visit(row, row >= 0 ? loadedCell(row, rawCol) : std::string_view());
+    for (; row < loadedTo && row < 0; ++row)
+        visit(row, std::string_view());
+    if (row < loadedTo) {
+        const bool edited = !m->overlay.isEmpty();
+        forEachBaseCell(row, loadedTo, rawCol, [&](int r, std::string_view bytes) {
+            std::string_view editedBytes;
+            visit(r, edited && editedCell(r, rawCol, editedBytes) ? editedBytes : bytes);
+        });
+        row = loadedTo;
+    }
     for (; row < to; ++row)
         visit(row, cellAtStorageRow(row, col));
 }
@@ -256,10 +412,10 @@ void CellSpanReader::forEachNumberAtStorageRows(
 {
     walkNumberColumn(from, to, col, numbers, visit, [&](int row, int rawCol) {
         double value = 0;
-        if (numbers.number(row, value))
-            visitNumber(row, value);
-        else
+        if (!numbers.number(row, value))
             visit(row, baseCell(row, rawCol));
+        else if (visitNumber)
+            visitNumber(row, value);
     });
 }
 
@@ -268,8 +424,7 @@ void CellSpanReader::recordNumbersAtStorageRows(
     const std::function<void(int, double)> &visitNumber,
     const std::function<void(int, std::string_view)> &visit)
 {
-    walkNumberColumn(from, to, col, numbers, visit, [&](int row, int rawCol) {
-        const std::string_view bytes = baseCell(row, rawCol);
+    const auto record = [&](int row, std::string_view bytes) {
         double value = 0;
         if (numbers.record(row, bytes, value)) {
             if (visitNumber)
@@ -277,7 +432,33 @@ void CellSpanReader::recordNumbersAtStorageRows(
         } else {
             visit(row, bytes);
         }
-    });
+    };
+    const int rawCol = numberedRawCol(col);
+    if ((memory || readOnly) && rawCol >= 0 && rawCol == numbers.rawCol()
+        && numbers.version() == numberedContents()) {
+        // The column is read a block of rows at a time, an edited cell going to visit as the
+        // walk below sends it.
+        const int heldTo = std::min({ to, numberedRows(), numbers.rowCount() });
+        const bool edited = memory && !memory->overlay.isEmpty();
+        int row = from;
+        for (; row < heldTo && row < 0; ++row)
+            visit(row, std::string_view());
+        if (row < heldTo) {
+            forEachBaseCell(row, heldTo, rawCol, [&](int r, std::string_view bytes) {
+                std::string_view editedBytes;
+                if (edited && editedCell(r, rawCol, editedBytes))
+                    visit(r, editedBytes);
+                else
+                    record(r, bytes);
+            });
+            row = heldTo;
+        }
+        for (; row < to; ++row)
+            visit(row, cellAtStorageRow(row, col));
+        return;
+    }
+    walkNumberColumn(from, to, col, numbers, visit,
+                     [&](int row, int rawCol) { record(row, baseCell(row, rawCol)); });
 }
 
 bool CellSpanReader::editedCell(int rawRow, int rawCol, std::string_view &bytes)

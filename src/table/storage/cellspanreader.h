@@ -73,7 +73,9 @@ public:
     // which the caller reads as any other.
     bool heldNumber(const ParsedNumberColumn &numbers, int rawRow, int col, double &value);
     // forEachCellAtStorageRows, where a cell that numbers holds (see heldNumber) goes to
-    // visitNumber(rawRow, number) without being read.
+    // visitNumber(rawRow, number) without being read. With a null visitNumber those cells go
+    // nowhere: a caller walks numbers with ParsedNumberColumn::forEachHeld, whose rows of
+    // edited cells then also go to visit.
     void forEachNumberAtStorageRows(int from, int to, int col, const ParsedNumberColumn &numbers,
                                     const std::function<void(int, double)> &visitNumber,
                                     const std::function<void(int, std::string_view)> &visit);
@@ -93,6 +95,12 @@ private:
     bool editedCell(int rawRow, int rawCol, std::string_view &bytes);
     // The loaded bytes of a loaded cell, whatever the overlay holds.
     std::string_view baseCell(int rawRow, int rawCol);
+    // cell(rawRow, bytes) for the loaded rows from .. to - 1 of loaded raw column rawCol, each
+    // as baseCell reads it, whatever the overlay holds. The in-memory storage's cells are found
+    // a block of rows at a time straight from its offsets, not by a lookup per cell.
+    template<typename Cell> void forEachBaseCell(int from, int to, int rawCol, Cell &&cell);
+    // The same for Stream Edit, whose cells of a block of rows are read from its source at once.
+    template<typename Cell> void forEachSourceCell(int from, int to, int rawCol, Cell &cell);
     // The raw column of column col when it is a loaded column of a storage that keeps numbers,
     // else -1.
     int numberedRawCol(int col) const;
@@ -121,4 +129,8 @@ private:
     // rows.
     const ReadOnlyDataContainer *readOnly = nullptr;
     std::unique_ptr<ReadOnlyRowBlock> rowBlock;
+    // Stream Edit's column walks read the bytes of a block of rows at once, from a reader
+    // opened at the first walk.
+    struct SourceRows;
+    std::unique_ptr<SourceRows> sourceRows;
 };

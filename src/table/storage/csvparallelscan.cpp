@@ -284,7 +284,7 @@ void countChunk(const CsvParallelScan::Input &in, Chunk &chunk, qint64 from,
 
 bool CsvParallelScan::worthSplitting(qint64 bytes, int minimumThreads)
 {
-    if (ThreadPool::threadCount() < std::max(2, minimumThreads))
+    if (ThreadPool::threadCount() < std::max(1, minimumThreads))
         return false;
     return testChunkBytes.load() > 0 || bytes >= minimumSplitBytes;
 }

@@ -272,7 +272,8 @@ public:
     static qint64 readPieceBytes() { return windowBytes(1); }
 
     // Whether a parse of this many bytes is split: at least minimumThreads threads, and enough
-    // bytes for the split to pay.
+    // bytes for the split to pay. With minimumThreads 1 the split's passes run on one thread
+    // too, where they read the file fewer times than the sequential walk.
     static bool worthSplitting(qint64 bytes, int minimumThreads = 2);
 
     // Fills the container's cell offsets and block bases (which hold the start on entry,

@@ -42,12 +42,9 @@ int EditableDataContainer::rowLength(int row) const
     // cell up to its width.
     const int rawRow = rowMapping.mapOrSelf(row);
     if (overlay.isEmpty() && rawColCount == loadedColCount && currentColCount == loadedColCount
-        && rawRow >= 0 && rawRow < loadedRowCount && cellOffsets.holdsRow(rawRow)
+        && rawRow >= 0 && rawRow < loadedRowCount && cellOffsets.holdsAnyRow(rawRow)
         && colMapping.size() == loadedColCount && colMapping.isIdentity()) {
-        qint64 begin = 0;
-        qint64 end = 0;
-        cellOffsets.rowSpan(rawRow, begin, end);
-        last = int(std::min<qint64>(last, end - begin - 2));
+        last = int(std::min<qint64>(last, cellOffsets.rowCells(rawRow) - 1));
     }
     for (int col = last; col >= 0; --col) {
         if (isCellNonEmpty(row, col))
@@ -127,18 +124,12 @@ bool EditableDataContainer::loadedCellRange(int rawRow, int rawCol, qint64 &star
 {
     if (rawRow < 0 || rawCol < 0 || rawRow >= loadedRowCount || rawCol >= loadedColCount)
         return false;
-    if (!cellOffsets.holdsRow(rawRow))
+    if (!cellOffsets.holdsAnyRow(rawRow))
         return false;
-    qint64 begin = 0;
-    qint64 rowEnd = 0;
-    cellOffsets.rowSpan(rawRow, begin, rowEnd);
     // The row's cells are followed by its end: a cell beyond them is missing from it.
-    const qint64 at = begin + rawCol;
-    if (at + 1 >= rowEnd || rowEnd > qint64(cellOffsets.offsets.size()))
-        return false;
-    const quint32 s = cellOffsets.offsets[size_t(at)];
-    const quint32 n = cellOffsets.offsets[size_t(at) + 1];
-    if (s == n)
+    quint32 s = 0;
+    quint32 n = 0;
+    if (!cellOffsets.cellEntries(rawRow, rawCol, s, n) || s == n)
         return false;
     const size_t block = size_t(rawRow) / blockRows;
     if (block >= blockBases.size())
@@ -155,20 +146,20 @@ bool EditableDataContainer::loadedCellRange(int rawRow, int rawCol, qint64 &star
 
 bool EditableDataContainer::loadedRowRange(int rawRow, int &cells, qint64 &start, qint64 &end) const
 {
-    if (rawRow < 0 || rawRow >= loadedRowCount || cells <= 0 || !cellOffsets.holdsRow(rawRow))
+    if (rawRow < 0 || rawRow >= loadedRowCount || cells <= 0 || !cellOffsets.holdsAnyRow(rawRow))
         return false;
-    qint64 begin = 0;
-    qint64 rowEnd = 0;
-    cellOffsets.rowSpan(rawRow, begin, rowEnd);
-    if (rowEnd - begin < 2 || rowEnd > qint64(cellOffsets.offsets.size()))
+    qint64 rowCells = 0;
+    quint32 first = 0;
+    quint32 last = 0;
+    if (!cellOffsets.rowBounds(rawRow, cells, rowCells, first, last) || rowCells < 1)
         return false;
     const size_t block = size_t(rawRow) / blockRows;
     if (block >= blockBases.size())
         return false;
-    const int own = int(std::min<qint64>(cells, rowEnd - begin - 1));
+    const int own = int(std::min<qint64>(cells, rowCells));
     const qint64 base = blockBases[block];
-    const qint64 from = base + qint64(cellOffsets.offsets[size_t(begin)]);
-    const qint64 to = base + qint64(cellOffsets.offsets[size_t(begin + own)]) - delimiterLength;
+    const qint64 from = base + qint64(first);
+    const qint64 to = base + qint64(last) - delimiterLength;
     if (from < 0 || to < from)
         return false;
     cells = own;

@@ -30,6 +30,7 @@ class QIODevice;
 class SourceWindow;
 class LoadedRowCopy;
 class RecoveryArchive;
+struct RecoveryStateBytes;
 
 // How one parse of a load's bytes ended.
 enum class CsvLoadOutcome { Running, RowLimit, Cancelled, Failed };
@@ -263,6 +264,9 @@ public:
     // Only a true permutation of the positions is applied; any other list changes nothing.
     void permuteRows(const std::vector<int> &order) override;
     void permuteCols(const std::vector<int> &order) override;
+    // The index mapping checks the list as it moves its entries, and the inverse of an undo
+    // checks it as it is built: neither needs a pass of its own.
+    bool reorderLines(Axis axis, const std::vector<int> &permutation, bool revert) override;
     // Blocks of (position, count). False, with mapping and counts untouched, when the callback
     // asked to stop.
     bool insertRowsByBlocks(const IntPairVec &blocks, const FractionProgress &progress);
@@ -335,6 +339,12 @@ public:
     // the same baseline loaded and replaces mappings, overlay, added tables and counts.
     void writeRecoveryState(RecoveryArchive &archive) const;
     void readRecoveryState(RecoveryArchive &archive);
+    // The bytes writeRecoveryState writes, made on the pool into memory, so that they can be
+    // written once the table may change again. False, with nothing kept, when they would take
+    // more than maximumBytes. Throws RecoveryError as writing does (a false answer of the
+    // callback cancels).
+    bool takeRecoveryState(RecoveryStateBytes &out, qint64 maximumBytes,
+                           const std::function<bool(int)> &progress) const;
     void setRecoveryBaselinePaths(const QString &sourcePath, const QString &baselinePath);
     // The SHA-256 of the loaded bytes, computed first when it is not known; throws
     // RecoveryError (a false answer of the callback cancels).

@@ -829,6 +829,10 @@ void EditableDataContainer::finishLoad(int rows, int cols, bool reporting, int m
     index.rowFirsts.resize(size_t(rows) + 1);
     for (size_t r = listed; r <= size_t(rows); ++r)
         index.rowFirsts[r] = CellOffsetTable::low(qint64(index.offsets.size()));
+    // The storage that reads its cells from the file holds little but this index, which is
+    // why it is the one a user picks to save memory.
+    if (fileHandlingMode == STREAM_EDIT)
+        index.pack(rows);
     // A reservation far above what the rows needed (the first rows were much denser than the
     // rest) is given back; the usual 15 % headroom is never touched.
     auto trim = [](CellOffsetTable::Entries &entries) {

@@ -4,19 +4,28 @@
 #include "core/recoveryarchive.h"
 #include "core/recoveryerror.h"
 #include "core/recoveryfiles.h"
+#include "core/recoverytext.h"
+#include "core/threadpool.h"
+#include "platform/platformregularfile.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/parsednumbercache.h"
 #include "table/storage/recoverybaselinework.h"
-#include "platform/platformregularfile.h"
+#include "table/storage/recoverystatebytes.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QJsonValue>
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <climits>
+#include <cstring>
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -32,14 +41,9 @@ constexpr int blockSize = CellOverlay::blockSize;
 // them, beyond one per byte of the body and one per loaded cell; 24 bytes each.
 constexpr qint64 paddingFloor = qint64(1) << 22;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Recovery", text);
-}
-
 RecoveryError invalidData()
 {
-    return RecoveryError(tr("The recovery snapshot contains invalid table data."));
+    return RecoveryError(RecoveryText::tr("The recovery snapshot contains invalid table data."));
 }
 
 void report(const std::function<bool(int)> &progress, int percent)
@@ -177,54 +181,353 @@ private:
     qint64 padding;
 };
 
-void writeMapping(RecoveryArchive &archive, const IndexMapping &mapping)
+// Little-endian fields into a buffer sized beforehand, as the archive's stream writes them.
+class Out
 {
-    archive << qint32(mapping.size()) << mappingChunkSize;
-    const int chunks = (mapping.size() + mappingChunkSize - 1) / mappingChunkSize;
-    for (int k = 0; k < chunks; ++k) {
-        const IndexMapping::Chunk &chunk = mapping.chunks[std::size_t(k)];
-        const std::size_t n = std::min(chunk.values.size(), std::size_t(mapping.chunkEntries(k)));
-        // The base only matters without explicit values; with them the first one is the base.
-        archive << qint32(n == 0 ? chunk.base : chunk.values.front()) << qint32(n);
-        for (std::size_t j = 0; j < n; ++j)
-            archive << qint32(chunk.values[j]);
-        archive.checkStatus();
+public:
+    explicit Out(char *at)
+        : at(at)
+    { }
+    void i8(qint8 value) { *at++ = char(value); }
+    void i32(qint32 value)
+    {
+        qToLittleEndian<qint32>(value, at);
+        at += 4;
     }
+    void i64(qint64 value)
+    {
+        qToLittleEndian<qint64>(value, at);
+        at += 8;
+    }
+    void raw(const char *data, std::size_t length)
+    {
+        if (length > 0)
+            std::memcpy(at, data, length);
+        at += length;
+    }
+    // A byte array: its 64-bit length, then its bytes.
+    void bytes(const CharVec &value)
+    {
+        i64(qint64(value.size()));
+        raw(value.data(), value.size());
+    }
+
+private:
+    char *at;
+};
+
+// One stretch of the body: groups of items whose bytes are sized and then written in place
+// independently of each other, so that both run over the pool.
+struct Stretch
+{
+    int groups = 0;
+    std::function<qint64(int group)> size;
+    std::function<void(int group, Out &out)> fill;
+};
+
+Stretch fixedStretch(qint64 bytes, std::function<void(Out &)> fill)
+{
+    return { 1, [bytes](int) { return bytes; },
+             [fill = std::move(fill)](int, Out &out) { fill(out); } };
 }
 
-void writeTable(RecoveryArchive &archive, const Table &table)
+int groupsOf(std::size_t items, std::size_t perGroup)
 {
-    const auto holdsBytes = [](const CharVec &cell) { return !cell.empty(); };
+    return int((items + perGroup - 1) / perGroup);
+}
+
+std::pair<std::size_t, std::size_t> groupRange(int group, std::size_t perGroup, std::size_t items)
+{
+    const std::size_t first = std::size_t(group) * perGroup;
+    return { first, std::min(items, first + perGroup) };
+}
+
+std::atomic<bool> tinyPieces { false };
+
+// Items per group of each stretch: enough that a group is worth a pool task.
+std::size_t perGroup(std::size_t items)
+{
+    return tinyPieces.load(std::memory_order_relaxed) ? 1 : items;
+}
+const std::size_t chunksPerGroup = 256;
+const std::size_t valuesPerGroup = 8192;
+const std::size_t blocksPerGroup = 16;
+const std::size_t listsPerGroup = 4096;
+
+// The mapping's explicit values of chunk k: those inside the mapping.
+std::size_t explicitCount(const IndexMapping &mapping, std::size_t k)
+{
+    return std::min(mapping.chunks[k].values.size(), std::size_t(mapping.chunkEntries(int(k))));
+}
+
+void addMapping(std::vector<Stretch> &stretches, const IndexMapping &mapping)
+{
+    stretches.push_back(fixedStretch(8, [&mapping](Out &out) {
+        out.i32(qint32(mapping.size()));
+        out.i32(mappingChunkSize);
+    }));
+    const std::size_t chunks
+        = std::size_t((mapping.size() + mappingChunkSize - 1) / mappingChunkSize);
+    stretches.push_back({ groupsOf(chunks, perGroup(chunksPerGroup)),
+                          [&mapping, chunks](int group) {
+                              const auto [first, end]
+                                  = groupRange(group, perGroup(chunksPerGroup), chunks);
+                              qint64 bytes = 0;
+                              for (std::size_t k = first; k < end; ++k)
+                                  bytes += 8 + 4 * qint64(explicitCount(mapping, k));
+                              return bytes;
+                          },
+                          [&mapping, chunks](int group, Out &out) {
+                              const auto [first, end]
+                                  = groupRange(group, perGroup(chunksPerGroup), chunks);
+                              for (std::size_t k = first; k < end; ++k) {
+                                  const IndexMapping::Chunk &chunk = mapping.chunks[k];
+                                  const std::size_t n = explicitCount(mapping, k);
+                                  // The base only matters without explicit values; with them the
+                                  // first one is the base.
+                                  out.i32(qint32(n == 0 ? chunk.base : chunk.values.front()));
+                                  out.i32(qint32(n));
+                                  for (std::size_t j = 0; j < n; ++j)
+                                      out.i32(qint32(chunk.values[j]));
+                              }
+                          } });
+}
+
+void addValues(std::vector<Stretch> &stretches, const std::vector<CharVec> &values)
+{
+    stretches.push_back(fixedStretch(8, [&values](Out &out) { out.i64(qint64(values.size())); }));
+    stretches.push_back({ groupsOf(values.size(), perGroup(valuesPerGroup)),
+                          [&values](int group) {
+                              const auto [first, end]
+                                  = groupRange(group, perGroup(valuesPerGroup), values.size());
+                              qint64 bytes = 0;
+                              for (std::size_t i = first; i < end; ++i)
+                                  bytes += 8 + qint64(values[i].size());
+                              return bytes;
+                          },
+                          [&values](int group, Out &out) {
+                              const auto [first, end]
+                                  = groupRange(group, perGroup(valuesPerGroup), values.size());
+                              for (std::size_t i = first; i < end; ++i)
+                                  out.bytes(values[i]);
+                          } });
+}
+
+// A block is written as (cell key, index) pairs when those take less than half its grid.
+bool writtenSparse(quint64 entries, const CellOverlay::BlockState &state)
+{
+    const quint64 area = quint64(state.rowExtent) * quint64(state.colExtent);
+    return entries * 8 < area * 4;
+}
+
+void addBlocks(std::vector<Stretch> &stretches, const CellOverlay &overlay,
+               std::shared_ptr<const std::vector<quint64>> keys)
+{
+    stretches.push_back(fixedStretch(12, [keys](Out &out) {
+        out.i32(qint32(blockSize));
+        out.i64(qint64(keys->size()));
+    }));
+    stretches.push_back(
+        { groupsOf(keys->size(), perGroup(blocksPerGroup)),
+          [&overlay, keys](int group) {
+              const auto [first, end] = groupRange(group, perGroup(blocksPerGroup), keys->size());
+              qint64 bytes = 0;
+              for (std::size_t b = first; b < end; ++b) {
+                  const quint64 key = (*keys)[b];
+                  const CellOverlay::BlockState state = overlay.blockState(key);
+                  quint64 entries = 0;
+                  overlay.forEachBlockEntry(key, [&](quint32, quint32) { ++entries; });
+                  bytes += 17
+                      + (writtenSparse(entries, state)
+                             ? 8 + 8 * qint64(entries)
+                             : 4 * qint64(state.rowExtent) * qint64(state.colExtent));
+              }
+              return bytes;
+          },
+          [&overlay, keys](int group, Out &out) {
+              const auto [first, end] = groupRange(group, perGroup(blocksPerGroup), keys->size());
+              std::vector<quint32> column;
+              for (std::size_t b = first; b < end; ++b) {
+                  const quint64 key = (*keys)[b];
+                  const CellOverlay::BlockState state = overlay.blockState(key);
+                  const std::vector<std::pair<quint32, quint32>> entries
+                      = overlay.blockEntries(key);
+                  const bool sparse = writtenSparse(quint64(entries.size()), state);
+                  out.i64(qint64(key));
+                  out.i32(qint32(state.rowExtent));
+                  out.i32(qint32(state.colExtent));
+                  out.i8(qint8(sparse ? 1 : 0));
+                  if (sparse) {
+                      out.i64(qint64(entries.size()));
+                      for (const auto &[cellKey, index] : entries) {
+                          out.i32(qint32(cellKey));
+                          out.i32(qint32(index));
+                      }
+                      continue;
+                  }
+                  // Entries come column by column, so each grid column is filled in turn.
+                  auto entry = entries.begin();
+                  for (int co = 0; co < state.colExtent; ++co) {
+                      column.assign(std::size_t(state.rowExtent), noEntry);
+                      for (; entry != entries.end() && int(entry->first / blockSize) == co;
+                           ++entry) {
+                          const int ro = int(entry->first % blockSize);
+                          if (ro < state.rowExtent)
+                              column[std::size_t(ro)] = entry->second;
+                      }
+                      for (const quint32 slot : column)
+                          out.i32(qint32(slot));
+                  }
+              }
+          } });
+}
+
+qint64 cellsWithBytes(const std::vector<CharVec> &list)
+{
+    return qint64(
+        std::count_if(list.begin(), list.end(), [](const CharVec &cell) { return !cell.empty(); }));
+}
+
+void addTable(std::vector<Stretch> &stretches, const Table &table)
+{
     qint64 rows = 0;
     for (const std::vector<CharVec> &list : table) {
-        if (std::any_of(list.begin(), list.end(), holdsBytes))
+        if (cellsWithBytes(list) > 0)
             ++rows;
     }
-    archive << qint64(table.size()) << rows;
-    for (std::size_t r = 0; r < table.size(); ++r) {
-        const std::vector<CharVec> &list = table[r];
-        const qint64 cells = qint64(std::count_if(list.begin(), list.end(), holdsBytes));
-        if (cells == 0)
-            continue;
-        archive << qint32(r) << qint64(list.size()) << cells;
-        for (std::size_t c = 0; c < list.size(); ++c) {
-            if (list[c].empty())
-                continue;
-            archive << qint32(c);
-            archive.writeByteArray(list[c].data(), qint64(list[c].size()));
-        }
-    }
-    archive.checkStatus();
+    stretches.push_back(fixedStretch(16, [&table, rows](Out &out) {
+        out.i64(qint64(table.size()));
+        out.i64(rows);
+    }));
+    stretches.push_back({ groupsOf(table.size(), perGroup(listsPerGroup)),
+                          [&table](int group) {
+                              const auto [first, end]
+                                  = groupRange(group, perGroup(listsPerGroup), table.size());
+                              qint64 bytes = 0;
+                              for (std::size_t r = first; r < end; ++r) {
+                                  qint64 cells = 0;
+                                  for (const CharVec &cell : table[r]) {
+                                      if (!cell.empty()) {
+                                          ++cells;
+                                          bytes += 12 + qint64(cell.size());
+                                      }
+                                  }
+                                  if (cells > 0)
+                                      bytes += 20;
+                              }
+                              return bytes;
+                          },
+                          [&table](int group, Out &out) {
+                              const auto [first, end]
+                                  = groupRange(group, perGroup(listsPerGroup), table.size());
+                              for (std::size_t r = first; r < end; ++r) {
+                                  const std::vector<CharVec> &list = table[r];
+                                  const qint64 cells = cellsWithBytes(list);
+                                  if (cells == 0)
+                                      continue;
+                                  out.i32(qint32(r));
+                                  out.i64(qint64(list.size()));
+                                  out.i64(cells);
+                                  for (std::size_t c = 0; c < list.size(); ++c) {
+                                      if (list[c].empty())
+                                          continue;
+                                      out.i32(qint32(c));
+                                      out.bytes(list[c]);
+                                  }
+                              }
+                          } });
 }
 
-void writeSlots(RecoveryArchive &archive, const quint32 *slots, int count)
+// The body's groups in order, sized over the pool, then made in rounds of about roundBytes,
+// each round's groups written in place over the pool and the round handed on whole.
+class BodyMaker
 {
-    QByteArray bytes(qsizetype(count) * 4, Qt::Uninitialized);
-    for (int i = 0; i < count; ++i)
-        qToLittleEndian<quint32>(slots[i], bytes.data() + qsizetype(i) * 4);
-    if (archive.writeRawData(bytes.constData(), int(bytes.size())) != bytes.size())
-        archive.setStatus(QDataStream::WriteFailed);
+public:
+    // spread: whether the body is large enough to be worth the pool's threads.
+    BodyMaker(std::vector<Stretch> stretches, bool spread, std::function<bool()> goOn)
+        : stretches(std::move(stretches))
+        , goOn(std::move(goOn))
+        , spread(spread)
+    {
+        for (std::size_t s = 0; s < this->stretches.size(); ++s) {
+            for (int g = 0; g < this->stretches[s].groups; ++g)
+                groups.push_back({ s, g });
+        }
+        sizes.assign(groups.size(), 0);
+        run(0, groups.size(),
+            [this](std::size_t i) { sizes[i] = stretchOf(i).size(groups[i].second); });
+        for (const qint64 bytes : sizes)
+            total += bytes;
+    }
+
+    qint64 size() const { return total; }
+
+    void make(qint64 roundBytes, const std::function<void(QByteArray)> &put)
+    {
+        std::size_t first = 0;
+        while (first < groups.size()) {
+            std::size_t end = first;
+            qint64 bytes = 0;
+            while (end < groups.size() && (end == first || bytes + sizes[end] <= roundBytes))
+                bytes += sizes[end++];
+            QByteArray round(qsizetype(bytes), Qt::Uninitialized);
+            std::vector<qint64> offsets(end - first);
+            qint64 at = 0;
+            for (std::size_t i = first; i < end; ++i) {
+                offsets[i - first] = at;
+                at += sizes[i];
+            }
+            char *data = round.data();
+            run(first, end, [&](std::size_t i) {
+                Out out(data + offsets[i - first]);
+                stretchOf(i).fill(groups[i].second, out);
+            });
+            put(std::move(round));
+            first = end;
+        }
+    }
+
+private:
+    const Stretch &stretchOf(std::size_t i) const { return stretches[groups[i].first]; }
+
+    // Every group of [first, end) over the pool; a stop asked meanwhile cancels.
+    void run(std::size_t first, std::size_t end, const std::function<void(std::size_t)> &body)
+    {
+        std::atomic<bool> stopped { false };
+        const auto ask = [&] {
+            if (!stopped.load(std::memory_order_relaxed) && goOn && !goOn())
+                stopped.store(true, std::memory_order_relaxed);
+        };
+        const std::size_t count = end - first;
+        const int blocks = spread ? ThreadPool::blockCount(count, 1) : 1;
+        ThreadPool::runBlocks(
+            blocks,
+            [&](int block) {
+                const std::size_t from = first + count * std::size_t(block) / std::size_t(blocks);
+                const std::size_t to = first + count * std::size_t(block + 1) / std::size_t(blocks);
+                for (std::size_t i = from; i < to && !stopped.load(std::memory_order_relaxed); ++i)
+                    body(i);
+            },
+            ask);
+        ask();
+        if (stopped.load())
+            throw RecoveryError::canceled();
+    }
+
+    std::vector<Stretch> stretches;
+    std::function<bool()> goOn;
+    std::vector<std::pair<std::size_t, int>> groups;
+    std::vector<qint64> sizes;
+    qint64 total = 0;
+    bool spread = false;
+};
+
+// What a round of the body may take in memory while it is written straight to its archive.
+qint64 roundBytes()
+{
+    return tinyPieces.load(std::memory_order_relaxed) ? 1 : qint64(64) << 20;
 }
+constexpr int archivePieceBytes = 1 << 20;
 
 template<typename Counts, typename Sums>
 void addToStatistics(Counts &counts, Sums &sums, std::size_t at, std::size_t length)
@@ -305,55 +608,93 @@ void EditableDataContainer::applyFileParametersJson(const QJsonObject &parameter
 
 void EditableDataContainer::writeRecoveryState(RecoveryArchive &archive) const
 {
+    RecoveryStateBytes straight;
+    straight.sink = [&archive](QByteArray round) { RecoveryStateBytes::write(archive, round); };
+    takeRecoveryState(straight, std::numeric_limits<qint64>::max(),
+                      [&archive](int) { return !archive.isCancelled(); });
+}
+
+bool EditableDataContainer::takeRecoveryState(RecoveryStateBytes &out, qint64 maximumBytes,
+                                              const std::function<bool(int)> &progress) const
+{
     if (overlay.batchDepth() > 0)
         throw invalidData();
+    out.clear();
+    std::vector<Stretch> stretches;
+    const std::array<qint32, 8> counts { loadedRowCount,  loadedColCount,     currentRowCount,
+                                         currentColCount, rawRowCount,        rawColCount,
+                                         delimiterLength, loadParsingStandard };
+    stretches.push_back(fixedStretch(32, [counts](Out &to) {
+        for (const qint32 count : counts)
+            to.i32(count);
+    }));
+    addMapping(stretches, rowMapping);
+    addMapping(stretches, colMapping);
+    addValues(stretches, overlayValues);
+    addBlocks(stretches, overlay,
+              std::make_shared<const std::vector<quint64>>(overlay.blockKeys()));
+    addTable(stretches, addedColsOfBaseRows);
+    addTable(stretches, addedRowsBaseCols);
+    addTable(stretches, addedRowsAddedCols);
 
-    archive << qint32(loadedRowCount) << qint32(loadedColCount) << qint32(currentRowCount)
-            << qint32(currentColCount) << qint32(rawRowCount) << qint32(rawColCount)
-            << qint32(delimiterLength) << qint32(loadParsingStandard);
-    archive.checkStatus();
-    writeMapping(archive, rowMapping);
-    writeMapping(archive, colMapping);
+    // A few edits are made faster than the pool's threads wake up.
+    const std::size_t cells = overlayValues.size() + addedColsOfBaseRows.size()
+        + addedRowsBaseCols.size() + addedRowsAddedCols.size();
+    BodyMaker body(std::move(stretches), cells >= 16384 || tinyPieces.load(),
+                   [&progress] { return !progress || progress(-1); });
+    if (body.size() > maximumBytes)
+        return false;
+    body.make(roundBytes(), [&out](QByteArray round) { out.append(std::move(round)); });
+    return true;
+}
 
-    archive << qint64(overlayValues.size());
-    for (const CharVec &value : overlayValues)
-        archive.writeByteArray(value.data(), qint64(value.size()));
+void RecoveryStateBytes::append(QByteArray piece)
+{
+    size += piece.size();
+    if (sink)
+        sink(std::move(piece));
+    else
+        pieces.push_back(std::move(piece));
+}
 
-    archive << qint32(blockSize);
-    const std::vector<quint64> keys = overlay.blockKeys();
-    archive << qint64(keys.size());
-    std::vector<quint32> column;
-    for (const quint64 key : keys) {
-        const CellOverlay::BlockState state = overlay.blockState(key);
-        const std::vector<std::pair<quint32, quint32>> entries = overlay.blockEntries(key);
-        const quint64 area = quint64(state.rowExtent) * quint64(state.colExtent);
-        const bool sparse = quint64(entries.size()) * 8 < area * 4;
-        archive << qint64(key) << qint32(state.rowExtent) << qint32(state.colExtent)
-                << qint8(sparse ? 1 : 0);
-        if (sparse) {
-            archive << qint64(entries.size());
-            for (const auto &[cellKey, index] : entries)
-                archive << qint32(cellKey) << qint32(index);
-        } else {
-            // Entries come column by column, so each grid column is filled in turn.
-            auto entry = entries.begin();
-            for (int co = 0; co < state.colExtent; ++co) {
-                column.assign(std::size_t(state.rowExtent), noEntry);
-                for (; entry != entries.end() && int(entry->first / blockSize) == co; ++entry) {
-                    const int ro = int(entry->first % blockSize);
-                    if (ro < state.rowExtent)
-                        column[std::size_t(ro)] = entry->second;
-                }
-                writeSlots(archive, column.data(), state.rowExtent);
-            }
-        }
+void RecoveryStateBytes::setTinyPiecesForTesting(bool tiny)
+{
+    tinyPieces.store(tiny);
+}
+
+void RecoveryStateBytes::clear()
+{
+    pieces.clear();
+    size = 0;
+}
+
+void RecoveryStateBytes::write(RecoveryArchive &archive, const QByteArray &piece)
+{
+    for (qsizetype done = 0; done < piece.size();) {
+        const int length = int(std::min<qsizetype>(piece.size() - done, archivePieceBytes));
+        if (archive.writeRawData(piece.constData() + done, length) != length)
+            archive.setStatus(QDataStream::WriteFailed);
         archive.checkStatus();
+        done += length;
     }
+}
 
-    writeTable(archive, addedColsOfBaseRows);
-    writeTable(archive, addedRowsBaseCols);
-    writeTable(archive, addedRowsAddedCols);
-    archive.checkStatus();
+void RecoveryStateBytes::writeTo(RecoveryArchive &archive) const
+{
+    for (const QByteArray &piece : pieces)
+        write(archive, piece);
+}
+
+void RecoveryStateBytes::writeTo(QIODevice &device) const
+{
+    for (const QByteArray &piece : pieces) {
+        for (qsizetype done = 0; done < piece.size();) {
+            const qint64 length = std::min<qint64>(piece.size() - done, archivePieceBytes);
+            if (device.write(piece.constData() + done, length) != length)
+                throw RecoveryError(device.errorString());
+            done += length;
+        }
+    }
 }
 
 void EditableDataContainer::readRecoveryState(RecoveryArchive &archive)
@@ -561,7 +902,8 @@ QByteArray RecoveryBaselineWork::run(const std::function<bool(int)> &progress) c
     }
 
     const auto reportWritten = [&](qint64 written) {
-        report(progress, int(std::min<qint64>(written * 100 / std::max<qint64>(work.size, 1), 100)));
+        report(progress,
+               int(std::min<qint64>(written * 100 / std::max<qint64>(work.size, 1), 100)));
     };
     QByteArray digest;
     const auto writer = [&](QIODevice &device) {

@@ -1,5 +1,7 @@
 #include "table/storage/editabledatacontainer.h"
 
+#include "core/utilities_references.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -369,6 +371,18 @@ void EditableDataContainer::permuteRows(const std::vector<int> &order)
 void EditableDataContainer::permuteCols(const std::vector<int> &order)
 {
     colMapping.permute(order);
+}
+
+bool EditableDataContainer::reorderLines(Axis axis, const std::vector<int> &permutation,
+                                         bool revert)
+{
+    IndexMapping &mapping = axis == Axis::Row ? rowMapping : colMapping;
+    if (!revert)
+        return mapping.permute(permutation);
+    std::vector<int> inverse;
+    // Left empty for a list that is no permutation.
+    Utilities::invertPermutation(permutation, inverse);
+    return inverse.size() == permutation.size() && mapping.permute(inverse);
 }
 
 bool EditableDataContainer::insertRowsByBlocks(const IntPairVec &blocks,

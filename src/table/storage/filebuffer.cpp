@@ -2,10 +2,12 @@
 
 #include <QtGlobal>
 
+#include <cstdint>
 #include <cstdlib>
 
 #ifdef Q_OS_UNIX
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace FileBufferPages {
@@ -35,6 +37,15 @@ void unmap(void *pages, std::size_t bytes) noexcept
     ::munmap(pages, bytes);
 }
 
+void discard(void *from, std::size_t bytes) noexcept
+{
+    const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t begin = (std::uintptr_t(from) + page - 1) / page * page;
+    const std::uintptr_t end = (std::uintptr_t(from) + bytes) / page * page;
+    if (end > begin)
+        ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_DONTNEED);
+}
+
 #else
 
 // Elsewhere the heap serves these blocks as it serves the small ones.
@@ -47,6 +58,8 @@ void unmap(void *pages, std::size_t) noexcept
 {
     std::free(pages);
 }
+
+void discard(void *, std::size_t) noexcept { }
 
 #endif
 

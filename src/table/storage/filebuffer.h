@@ -17,6 +17,10 @@ inline constexpr std::size_t mappedFromBytes = 262144;
 // Null when the system refuses the mapping.
 void *map(std::size_t bytes) noexcept;
 void unmap(void *pages, std::size_t bytes) noexcept;
+// Gives the memory of the whole pages within [from, from + bytes) of a mapped block back to
+// the system while the block stays mapped; they read as zeros when touched again. Nothing
+// where blocks are not mapped.
+void discard(void *from, std::size_t bytes) noexcept;
 
 } // namespace FileBufferPages
 

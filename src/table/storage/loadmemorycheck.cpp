@@ -1,5 +1,6 @@
 #include "table/storage/loadmemorycheck.h"
 
+#include "core/utilities_numbers.h"
 #include "platform/platformmemory.h"
 #include "table/storage/abstractdatacontainer.h"
 
@@ -65,7 +66,8 @@ QString cellIndexRefusal(qint64 cells, qint64 indexBytes, qint64 available)
     if (available < 0 || indexBytes <= available)
         return {};
     return AbstractDataContainer::tr("The file cannot be loaded: the positions of its %1 cells "
-                                     "need about %2 of memory, and about %3 is available.")
+                                     "need about %2 of memory, and about %3 is available.",
+                                     nullptr, Utilities::pluralCount(cells))
         .arg(cells)
         .arg(approximateSize(indexBytes))
         .arg(approximateSize(available));

@@ -1,5 +1,6 @@
 #include "table/storage/parsednumbercolumn.h"
 
+#include "core/prefaultedmemory.h"
 #include "core/utilities_numbers.h"
 
 #include <algorithm>
@@ -16,9 +17,13 @@ ParsedNumberColumn::ParsedNumberColumn(int rawCol, int rows, quint64 version)
     : column(rawCol)
     , rows(std::max(rows, 0))
     , contents(version)
-    , values(std::size_t(this->rows))
     , held((std::size_t(this->rows) + 63) / 64, 0)
-{ }
+{
+    // The recording threads would otherwise take the faults of a fresh array one page at a
+    // time, all at once.
+    PrefaultedMemory::reserve(values, std::size_t(this->rows));
+    values.resize(std::size_t(this->rows));
+}
 
 qint64 ParsedNumberColumn::byteSize() const
 {

@@ -608,7 +608,9 @@ bool ReadOnlyDataContainer::runScan()
 
     qint64 rows = 0;
     qint64 cols = 0;
-    if (CsvParallelScan::worthSplitting(dataEnd - dataStart)) {
+    // Even on one thread: the sequential walk reads the file three times (two passes and the
+    // digest), the split scan twice, digesting the pieces as its first pass reads them.
+    if (CsvParallelScan::worthSplitting(dataEnd - dataStart, 1)) {
         if (!splitScan(rows, cols))
             return false;
     } else {

@@ -50,6 +50,8 @@ public:
     // The file row shown at position (-1 outside the table), so that walks over a sorted
     // table can read the file front to back.
     int rawRowIndex(int position) const override;
+    // Composes the shown order of the file's lines (rowOrder, colOrder): no byte moves.
+    bool reorderLines(Axis axis, const std::vector<int> &permutation, bool revert) override;
     void rowData(std::vector<CharVec> &out, int row, bool raw, int mode,
                  const std::vector<int> &cols) const override;
     void colData(std::vector<CharVec> &out, int col, bool raw, int mode,

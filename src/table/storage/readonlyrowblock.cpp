@@ -4,6 +4,7 @@
 #include "table/storage/readonlydatacontainer.h"
 
 #include <algorithm>
+#include <climits>
 
 ReadOnlyRowBlock::ReadOnlyRowBlock(const ReadOnlyDataContainer &store)
     : store(store)
@@ -37,6 +38,12 @@ std::string_view ReadOnlyRowBlock::fileCell(int fileRow, int fileCol)
     ++served;
     const qint64 *span
         = spans.data() + 2 * (qint64(fileRow - firstRow) * s.loadedCols + qint64(fileCol));
+    return spanCell(span);
+}
+
+std::string_view ReadOnlyRowBlock::spanCell(const qint64 *span)
+{
+    const ReadOnlyDataContainer &s = store;
     const char *d = bytes.data() + span[0];
     const std::size_t n = std::size_t(span[1] - span[0]);
     if (s.loneLineBreak(d, n))
@@ -57,6 +64,56 @@ std::string_view ReadOnlyRowBlock::rowBytes(int fileRow)
         end = std::max(end, span[2 * col + 1]);
     return std::string_view(bytes.data() + span[0],
                             std::size_t(std::max<qint64>(end - span[0], 0)));
+}
+
+std::string_view ReadOnlyRowBlock::blockBytes(int fileRow, int &first, std::vector<quint32> &starts,
+                                              std::vector<quint32> &ends)
+{
+    const ReadOnlyDataContainer &s = store;
+    if (fileRow < 0 || fileRow >= s.loadedRows || !hold(fileRow)
+        || bytes.size() > std::size_t(UINT32_MAX))
+        return {};
+    served += qint64(rows) * s.loadedCols;
+    first = firstRow;
+    starts.resize(std::size_t(rows));
+    ends.resize(std::size_t(rows));
+    const qint64 *span = spans.data();
+    for (int r = 0; r < rows; ++r, span += 2 * s.loadedCols) {
+        qint64 end = span[1];
+        for (qint64 col = 1; col < s.loadedCols; ++col)
+            end = std::max(end, span[2 * col + 1]);
+        starts[std::size_t(r)] = quint32(span[0]);
+        ends[std::size_t(r)] = quint32(std::max(end, span[0]));
+    }
+    return std::string_view(bytes.data(), bytes.size());
+}
+
+int ReadOnlyRowBlock::readColumn(int fileRow, int count, int fileCol)
+{
+    const ReadOnlyDataContainer &s = store;
+    count = int(std::min<qint64>(
+        { qint64(count), qint64(largestRows), qint64(s.loadedRows) - fileRow,
+          std::max<qint64>(1, largestCells / std::max<qint64>(1, s.loadedCols)) }));
+    if (fileRow < 0 || count <= 0 || fileCol < 0 || fileCol >= s.loadedCols
+        || s.loadedCols > sparseColumns)
+        return 0;
+    qint64 start = 0;
+    qint64 end = 0;
+    const ReadOnlyDataContainer::CellCheckpoint *from = nullptr;
+    while (count > 1
+           && s.stretchRange(fileRow, fileCol, fileRow + count - 1, fileCol, start, end, from)
+           && end - start > largestBytes)
+        count /= 2;
+    // The block of whole rows shares the buffers and holds nothing after this.
+    rows = 0;
+    if (!s.stretchWalk(fileRow, fileCol, fileRow + count - 1, fileCol, spans, bytes))
+        return 0;
+    return count;
+}
+
+std::string_view ReadOnlyRowBlock::columnCell(int k)
+{
+    return spanCell(spans.data() + 2 * qint64(k));
 }
 
 bool ReadOnlyRowBlock::quotesOnlyWithQuote(const ReadOnlyDataContainer &store)

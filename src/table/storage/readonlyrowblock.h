@@ -32,6 +32,21 @@ public:
     // end: every cell of the row, as cell answers it, is a piece of them with quotes dropped.
     // Null outside the table or when the row could not be read.
     std::string_view rowBytes(int fileRow);
+    // The bytes of the block of rows read for file row fileRow, from which each of its rows
+    // is what rowBytes answers: first becomes the block's first file row, and starts and ends
+    // get one entry per row of the block, where its bytes begin and end in them. Null outside
+    // the table, when the rows could not be read or when the block is too large for the
+    // entries.
+    std::string_view blockBytes(int fileRow, int &first, std::vector<quint32> &starts,
+                                std::vector<quint32> &ends);
+    // A walk down file column fileCol: the rows from fileRow on, at most count of them, read as
+    // one block whose field walk keeps that column's cells alone, within the bounds a block of
+    // whole rows keeps. The count of rows read; 0 when they could not be read, or for a table
+    // wider than sparseColumns, whose column is read cell by cell (see fileCell).
+    int readColumn(int fileRow, int count, int fileCol);
+    // The cell of the k-th row (0 .. the count - 1) of the last readColumn, as fileCell answers
+    // it; a view that lives until the next read.
+    std::string_view columnCell(int k);
     // Whether the storage's cells are one-byte units quoted by '"' alone, which unquoting only
     // drops: a string without the quote lies in a row's bytes wherever it lies in its cells.
     static bool quotesOnlyWithQuote(const ReadOnlyDataContainer &store);
@@ -48,6 +63,8 @@ private:
     // be read.
     bool hold(int fileRow);
     bool read(int fileRow);
+    // The cell of a (start, end) pair of spans, as fileCell answers it.
+    std::string_view spanCell(const qint64 *span);
 
     const ReadOnlyDataContainer &store;
     int firstRow = 0;

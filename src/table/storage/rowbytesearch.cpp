@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <typeinfo>
 
@@ -286,20 +287,47 @@ bool markReadOnlyRows(const ReadOnlyDataContainer &store, std::string_view needl
     const std::size_t words = (rows + 63) / 64;
     const int blocks = ThreadPool::blockCount(words, 256);
     std::atomic_bool stopped { false };
+    const BlockScan scan(needle, ignoreAsciiCase);
     ThreadPool::runBlocks(blocks, [&](int block) {
         const SourceWindow window(&store);
         ReadOnlyRowBlock reader(store);
         const std::size_t from = words * std::size_t(block) / std::size_t(blocks) * 64;
         const std::size_t to
             = std::min(rows, words * (std::size_t(block) + 1) / std::size_t(blocks) * 64);
-        for (std::size_t r = from; r < to; ++r) {
-            if ((r - from) % 16384 == 0 && canceled && (stopped.load() || canceled())) {
-                stopped.store(true);
-                return;
+        std::vector<quint32> starts;
+        std::vector<quint32> ends;
+        std::size_t checked = from;
+        for (std::size_t r = from; r < to;) {
+            if (r >= checked) {
+                if (canceled && (stopped.load() || canceled())) {
+                    stopped.store(true);
+                    return;
+                }
+                checked = r + 16384;
             }
-            const std::string_view bytes = reader.rowBytes(int(r));
-            if (!bytes.data() || mayHold(bytes, needle, ignoreAsciiCase))
+            // The rows of the block read for r are searched as one run of bytes, where their
+            // bytes follow one another.
+            int first = 0;
+            const std::string_view bytes = reader.blockBytes(int(r), first, starts, ends);
+            const std::size_t begin = r - std::size_t(first);
+            const std::size_t end = std::min(starts.size(), to - std::size_t(first));
+            if (!bytes.data() || first < 0 || std::size_t(first) > r || begin >= end) {
                 mark(r);
+                ++r;
+                continue;
+            }
+            if (BlockScan::follow(starts, ends, begin, end)) {
+                scan.scan(starts, ends, begin, end,
+                          bytes.substr(starts[begin], ends[end - 1] - starts[begin]),
+                          [&](std::size_t k) { mark(std::size_t(first) + k); });
+            } else {
+                for (std::size_t k = begin; k < end; ++k) {
+                    if (mayHold(bytes.substr(starts[k], ends[k] - starts[k]), needle,
+                                ignoreAsciiCase))
+                        mark(std::size_t(first) + k);
+                }
+            }
+            r = std::size_t(first) + end;
         }
     });
     return !stopped.load();
@@ -375,13 +403,13 @@ bool markEditableRows(const EditableDataContainer &m, std::string_view needle, b
             starts.resize(to - from);
             ends.resize(to - from);
             for (std::size_t r = from; r < to; ++r) {
-                qint64 begin = 0;
-                qint64 end = 0;
-                index.rowSpan(qint64(r), begin, end);
                 // A row without entries reads as one that ends before it starts: a candidate.
-                const bool held = begin < end && end <= qint64(index.offsets.size());
-                starts[r - from] = held ? index.offsets[std::size_t(begin)] : 1;
-                ends[r - from] = held ? index.offsets[std::size_t(end) - 1] : 0;
+                qint64 cells = 0;
+                if (!index.rowBounds(qint64(r), std::numeric_limits<qint64>::max(), cells,
+                                     starts[r - from], ends[r - from])) {
+                    starts[r - from] = 1;
+                    ends[r - from] = 0;
+                }
             }
             const std::size_t count = to - from;
             // Runs of rows of at most runBytes, one larger row excepted, so that a read of a
@@ -442,7 +470,7 @@ Candidates candidateRows(const AbstractDataContainer *store, std::string_view ne
         hold.emplace(static_cast<const StreamEditDataContainer &>(*store));
     const auto &m = static_cast<const EditableDataContainer &>(*store);
     if (m.codeUnitSize != 1 || m.encoding == ISO_2022_JP || m.encodedQuote != CharVec { '"' }
-        || m.loadedRowCount <= 0 || !m.cellOffsets.holdsRow(m.loadedRowCount - 1))
+        || m.loadedRowCount <= 0 || !m.cellOffsets.holdsAnyRow(m.loadedRowCount - 1))
         return {};
     Candidates marks;
     marks.rows = std::size_t(m.loadedRowCount);

@@ -101,6 +101,34 @@ SetModelDataCommand::SetModelDataCommand(TableModel *model, RangeVector ranges,
     compactValues();
 }
 
+SetModelDataCommand::SetModelDataCommand(TableModel *model, Prepared prepared,
+                                         const RangeVector &selection, QUndoCommand *parent)
+    : TableUndoCommand(model, std::move(prepared.ranges), false, parent)
+    , cellExtent(prepared.cells)
+    , fitLines(std::move(prepared.fitLines))
+    , preparedBytes(prepared.keptBytes)
+{
+    changeSelection = true;
+    setSelection(selection);
+    adoptPackedValues(std::move(prepared.packed));
+}
+
+SetModelDataCommand::Prepared SetModelDataCommand::prepare(const TableModel &model,
+                                                           RangeVector ranges)
+{
+    Prepared prepared;
+    model.getVisibleRanges(ranges);
+    prepared.changesAnyCell = changesAnyCell(ranges);
+    packValues(ranges, prepared.packed);
+    prepared.cells = TableModel::cellWriteExtentOf(ranges);
+    // Both axes: whether a run fits rows or columns is read when it runs.
+    prepared.fitLines = model.autoFitLinesOf(ranges, true, true);
+    prepared.keptBytes = StoredDataSize::of(ranges) + StoredDataSize::ofPlain(prepared.fitLines.rows)
+        + StoredDataSize::ofPlain(prepared.fitLines.cols);
+    prepared.ranges = std::move(ranges);
+    return prepared;
+}
+
 bool SetModelDataCommand::changesAnyCell(const RangeVector &ranges)
 {
     for (const Range &range : ranges) {
@@ -174,6 +202,19 @@ void SetModelDataCommand::compactValues()
     extraValues.take(extraRanges);
 }
 
+const TableModel::CellWriteExtent *SetModelDataCommand::extent() const
+{
+    return cellExtent ? &*cellExtent : nullptr;
+}
+
+void SetModelDataCommand::enforceAutoFit()
+{
+    if (fitLines)
+        model->enforceAutoFit(*fitLines);
+    else
+        model->enforceAutoFitForRanges(ranges);
+}
+
 bool SetModelDataCommand::writesOnWorker() const
 {
     // Written here, an edit this large would stop the window for longer than a user waits
@@ -186,6 +227,11 @@ void SetModelDataCommand::writeValues(const RangeVector &list, const RangeValueS
 {
     model->writeModelData(store.isEmpty() ? list : store.withValues(list, valueSet), valueSet,
                           Range(RangeType::None), false);
+}
+
+qint64 SetModelDataCommand::rangesDataSize() const
+{
+    return preparedBytes >= 0 ? preparedBytes : TableUndoCommand::rangesDataSize();
 }
 
 qint64 SetModelDataCommand::storedDataSize() const
@@ -211,6 +257,9 @@ void SetModelDataCommand::releaseStoredData()
     extraRanges = RangeVector();
     rangeValues.clear();
     extraValues.clear();
+    cellExtent.reset();
+    fitLines.reset();
+    preparedBytes = -1;
 }
 
 void SetModelDataCommand::redo()
@@ -282,7 +331,7 @@ void SetModelDataCommand::redoWithProgress()
     model->progressPlan.nextProgressStep();
     // Written from the packed lists on the worker: unpacked here, millions of texts would
     // stop the window before the write began.
-    const bool ok = model->setModelData(ranges, 0, writesOnWorker(), &rangeValues);
+    const bool ok = model->setModelData(ranges, 0, writesOnWorker(), &rangeValues, extent());
     rowsAdded = model->getDataRowCount() - rows0;
     colsAdded = model->getDataColCount() - cols0;
     if (!ok || model->isCellOperationCanceled()) {
@@ -291,7 +340,7 @@ void SetModelDataCommand::redoWithProgress()
     }
     model->enforceTableSize();
     // Read in place: a copy of a million locations cost the window more than the write's end.
-    model->enforceAutoFitForRanges(ranges);
+    enforceAutoFit();
     if (model->isCellOperationCanceled()) {
         cancelled = true;
         return;
@@ -317,11 +366,11 @@ void SetModelDataCommand::undoWithProgress()
     model->initCellOperation(label, progressSteps, true, true);
     model->progressPlan.nextProgressStep();
     // A restore runs to its end: what a stopped job left unwritten is written here.
-    if (!model->setModelData(ranges, 1, writesOnWorker(), &rangeValues))
+    if (!model->setModelData(ranges, 1, writesOnWorker(), &rangeValues, extent()))
         writeValues(ranges, rangeValues, 1);
     removeAddedRowsAndCols();
     model->enforceTableSize();
-    model->enforceAutoFitForRanges(ranges);
+    enforceAutoFit();
     if (changeSelection)
         model->setSelection(selectionBefore, true, true);
     restoreColumnSortIndicator();

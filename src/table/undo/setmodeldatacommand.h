@@ -1,7 +1,10 @@
 #pragma once
 
+#include "table/model/tablemodel.h"
 #include "table/undo/rangevaluestore.h"
 #include "table/undo/tableundocommand.h"
+
+#include <optional>
 
 // Gives cells new values. The values to write and to restore travel in the ranges' value sets
 // and alternate sets. A command with a progress label runs as a cancellable cell operation.
@@ -16,6 +19,25 @@ public:
                         bool populateOld, QUndoCommand *parent = nullptr);
     SetModelDataCommand(TableModel *model, RangeVector ranges, bool changeSelection,
                         bool populateOld, QUndoCommand *parent = nullptr);
+
+    // What a job works out for a write of many cells before the command is built, so that
+    // building, running and measuring the command walk none of its ranges on the GUI thread.
+    struct Prepared
+    {
+        // In visible indexes, their lists taken into packed.
+        RangeVector ranges;
+        RangeValueStore packed;
+        bool changesAnyCell = false;
+        TableModel::CellWriteExtent cells;
+        TableModel::AutoFitLines fitLines;
+        // What ranges and fitLines keep, for the history's budget.
+        qint64 keptBytes = 0;
+    };
+    // Reads the table only: a job calls it while the table's gate is shut.
+    static Prepared prepare(const TableModel &model, RangeVector ranges);
+    // As the constructor with a selection, for ranges that prepare has seen to.
+    SetModelDataCommand(TableModel *model, Prepared prepared, const RangeVector &selection,
+                        QUndoCommand *parent = nullptr);
 
     ~SetModelDataCommand() override;
 
@@ -49,6 +71,9 @@ public:
     // command.
     static constexpr qint64 releaseInBackgroundFromBytes = 4 << 20;
 
+protected:
+    qint64 rangesDataSize() const override;
+
 private:
     void redoWithProgress();
     void undoWithProgress();
@@ -56,8 +81,15 @@ private:
     RangeVector withExtraRanges(bool includeExtra) const;
     void compactValues();
     bool writesOnWorker() const;
+    const TableModel::CellWriteExtent *extent() const;
+    void enforceAutoFit();
 
     // The value lists taken out of ranges and extraRanges.
     RangeValueStore rangeValues;
     RangeValueStore extraValues;
+
+    // From prepare; without it each run works these out from ranges.
+    std::optional<TableModel::CellWriteExtent> cellExtent;
+    std::optional<TableModel::AutoFitLines> fitLines;
+    qint64 preparedBytes = -1;
 };

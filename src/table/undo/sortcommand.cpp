@@ -1,6 +1,8 @@
 #include "table/undo/sortcommand.h"
 
+#include "core/backgroundrelease.h"
 #include "core/utilities_references.h"
+#include "core/worker.h"
 #include "table/model/maincellposition.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/storeddatasize.h"
@@ -8,9 +10,11 @@
 #include "ui/progressdialog.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -54,6 +58,32 @@ Range keyCell(const TableModel &model, const RangeVector &ranges)
     if (own.isValid())
         return own;
     return mainValid ? main : Range();
+}
+
+// Building the inverse of millions of lines takes part of a second, most of it faulting in the
+// new list; run on the model's worker, the window keeps painting meanwhile, and the list is let
+// go of off this thread too (see releaseInverse).
+std::vector<int> inverseOf(TableModel &model, const std::vector<int> &permutation)
+{
+    std::vector<int> inverse;
+    const auto invert = [&permutation, &inverse](const Worker::ProgressCallback &) {
+        Utilities::invertPermutation(permutation, inverse);
+        return true;
+    };
+    const bool large
+        = permutation.size() >= std::size_t(std::max(model.tableData.largeReorderLines, 0));
+    if (large && QThread::currentThread() == model.thread()
+        && !model.tableData.jobGate().isActive())
+        model.runTask(invert, true);
+    if (inverse.size() != permutation.size())
+        invert({});
+    return inverse;
+}
+
+void releaseInverse(const TableModel &model, std::vector<int> &inverse)
+{
+    if (inverse.size() >= std::size_t(std::max(model.tableData.largeReorderLines, 0)))
+        BackgroundRelease::release(std::make_unique<std::vector<int>>(std::move(inverse)));
 }
 
 } // namespace
@@ -238,18 +268,19 @@ void SortCommand::undo()
         rollBack(true);
         return;
     }
-    std::vector<int> inverse;
-    Utilities::invertPermutation(permutation, inverse);
     openOperation(QT_TRANSLATE_NOOP("UndoCommands", "Undoing sort..."), false);
     model->progressPlan.nextProgressStep();
     model->disableCellOperationCancel();
+    std::vector<int> inverse = inverseOf(*model, permutation);
     if (sortData.axis == Axis::Column) {
         model->sortCols(inverse, sortData.order, sortData.index);
+        releaseInverse(*model, inverse);
         model->setFilters(filtersBefore, false, false);
         Q_EMIT model->enforceAutoFitColWidthsAllSignal();
     } else {
         model->incompleteChange = false;
         model->sortRows(inverse, sortData.order, sortData.index, true);
+        releaseInverse(*model, inverse);
         cancelled = model->incompleteChange;
         if (cancelled) {
             // The next redo takes the partial inverse back.
@@ -287,9 +318,9 @@ void SortCommand::rollBack(bool undoing)
     if (undoing) {
         model->unsortRows(permutation, true);
     } else {
-        std::vector<int> inverse;
-        Utilities::invertPermutation(permutation, inverse);
+        std::vector<int> inverse = inverseOf(*model, permutation);
         model->unsortRows(inverse, true);
+        releaseInverse(*model, inverse);
     }
     model->incompleteChange = false;
     Q_EMIT model->enforceAutoFitRowHeightsAllSignal();

@@ -84,7 +84,7 @@ void TableUndoCommand::initialise()
 
 qint64 TableUndoCommand::storedDataSize() const
 {
-    return StoredDataSize::of(ranges) + StoredDataSize::of(selectionAfter)
+    return rangesDataSize() + StoredDataSize::of(selectionAfter)
         + StoredDataSize::of(selectionBefore) + StoredDataSize::of(slotLayoutBefore)
         + StoredDataSize::of(slotLayoutAfter);
 }
@@ -99,6 +99,11 @@ void TableUndoCommand::releaseStoredData()
     model = nullptr;
     valid = false;
     releaseHeldData();
+}
+
+qint64 TableUndoCommand::rangesDataSize() const
+{
+    return StoredDataSize::of(ranges);
 }
 
 qint64 TableUndoCommand::peekSequenceCounter()

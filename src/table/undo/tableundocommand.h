@@ -115,6 +115,8 @@ protected:
     void removeAddedRowsAndCols();
     // Every range in visible indexes.
     void makeRangesVisible(RangeVector &list) const;
+    // The part of storedDataSize that ranges keep.
+    virtual qint64 rangesDataSize() const;
 
     // Lets go of what the command keeps, with the derived command's lists, in one go.
     void releaseHeldData(std::initializer_list<RangeVector *> alsoHeld = {});

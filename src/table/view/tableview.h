@@ -1023,6 +1023,8 @@ private:
     // With holds, the pane has the grid's model and its section sizes; without, no model.
     void givePaneModel(FrozenTableView *pane, bool holds);
     void showPane(FrozenTableView *pane, bool shown);
+    // A shown pane's headers hear of header data changes; a hidden one's do not.
+    void followHeaderData(FrozenTableView *pane);
     void takeGridSections(FrozenTableView *pane);
     // The status bar always shows file parameters; the file-properties panel hears when asked.
     void announceFileParameter(bool announce);

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPointer>
@@ -263,6 +264,12 @@ bool TableView::fitWholeTable(Axis axis)
             >= TableModel::longOperationCells;
     if (onPool) {
         openOperation();
+        // Opening the operation repaints every window, disabled. The pool's threads measure
+        // with the same fonts, each text under Qt's one font lock, so that paint waits on them
+        // for most of its time; before they start it is short.
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!self || !m)
+            return false;
         TableModel *model = m.data();
         const bool measured = model->runTask(
             [model, &measure, &sizes](const Worker::ProgressCallback &progress) {

@@ -104,18 +104,40 @@ void TableView::replaceAllMatches(const FindReplaceQuery &query)
     for (Range &range : selection)
         range.value
             = TableModel::toDisplayText(m->getDisplayedCellData(range.startRow, range.startCol));
-    RangeVector cells;
-    if (!runSearch(tr("Replacing..."), [&] { cells = m->replaceAll(query); }) || cells.empty())
+    // One operation from the search to the write: closed between them, it enabled the window
+    // only to disable it again at once.
+    m->initCellOperation(tr("Replacing..."), { 40, 50, 90, 95 }, false, true);
+    m->progressPlan.nextProgressStep();
+    RangeVector cells = m->replaceAll(query);
+    if (m->isCellOperationCanceled() || cells.empty()) {
+        m->closeCellOperation();
         return;
-    if (!SetModelDataCommand::changesAnyCell(cells))
-        return;
-    const bool large = qint64(cells.size()) >= SetModelDataCommand::workerFromCells;
-    auto *command = new SetModelDataCommand(m, std::move(cells), selection, false);
-    // A million replacements written here stopped the window for a second, and so did their
-    // undo; as a cell operation they are written on the worker behind Cancel.
-    if (large)
+    }
+    if (qint64(cells.size()) < SetModelDataCommand::workerFromCells) {
+        m->closeCellOperation();
+        if (!SetModelDataCommand::changesAnyCell(cells))
+            return;
+        pushUndoCommand(new SetModelDataCommand(m, std::move(cells), selection, false));
+    } else {
+        // A million replacements walked here, to index, check and measure them, stopped the
+        // window for a tenth of a second; the worker walks them while it paints.
+        m->progressPlan.nextProgressStep();
+        SetModelDataCommand::Prepared prepared;
+        const bool ready = m->runTask(
+            [m, &cells, &prepared](const Worker::ProgressCallback &) {
+                prepared = SetModelDataCommand::prepare(*m, std::move(cells));
+                return true;
+            },
+            true);
+        if (!ready || !prepared.changesAnyCell) {
+            m->closeCellOperation();
+            return;
+        }
+        auto *command = new SetModelDataCommand(m, std::move(prepared), selection);
+        // Written on the worker behind Cancel, and so is the undo.
         command->progressLabel = tr("Replacing...");
-    pushUndoCommand(command);
+        pushUndoCommand(command);
+    }
     scrollToCell(m->mainCell.startRow, m->mainCell.startCol, true, false, Axis::Both);
 }
 

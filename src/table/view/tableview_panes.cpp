@@ -15,6 +15,9 @@
 
 namespace {
 
+// Whether a pane's header hears of header data changes; it does once it took its model.
+constexpr char followsHeaderDataProperty[] = "zbrxFollowsHeaderData";
+
 // The summed sizes of the first count sections of a header; hidden sections add nothing.
 int leadingSectionsExtent(const QHeaderView *header, int count)
 {
@@ -216,8 +219,10 @@ void TableView::updateFrozenViewsVisibility()
     for (FrozenTableView *pane : { topPane, leftPane, cornerPane })
         givePaneModel(pane, attached || panesTakeLoad);
     if (!attached) {
-        for (FrozenTableView *pane : { topPane, leftPane, cornerPane })
+        for (FrozenTableView *pane : { topPane, leftPane, cornerPane }) {
             pane->hide();
+            followHeaderData(pane);
+        }
         return;
     }
     const bool top = freezeHeaderRows && headerRows > 0;
@@ -233,6 +238,7 @@ void TableView::showPane(FrozenTableView *pane, bool shown)
 {
     const bool appears = shown && pane->isHidden();
     pane->setVisible(shown);
+    followHeaderData(pane);
     if (!appears || pane == cornerPane)
         return;
     // A hidden pane's scroll range need not follow the grid's, so it starts where the grid is.
@@ -253,8 +259,41 @@ void TableView::givePaneModel(FrozenTableView *pane, bool holds)
     pane->QTableView::setModel(wanted);
     if (oldSelection && oldSelection != pane->selectionModel())
         oldSelection->deleteLater();
+    for (QHeaderView *header : { pane->horizontalHeader(), pane->verticalHeader() })
+        header->setProperty(followsHeaderDataProperty, true);
+    followHeaderData(pane);
     if (wanted && pane != leftPane)
         takeGridSections(pane);
+}
+
+void TableView::followHeaderData(FrozenTableView *pane)
+{
+    // After its sections were resized or added, a header places every section again at the
+    // first header data change it hears of: a walk over all rows of a big table, and the
+    // hidden panes' headers, which hold the model all the same, paid it after every job. A
+    // header that appears again measures itself anew and is painted whole.
+    QAbstractItemModel *source = pane->model();
+    if (!source)
+        return;
+    const bool shown = !pane->isHidden();
+    for (QHeaderView *header : { pane->horizontalHeader(), pane->verticalHeader() }) {
+        const bool following = header->property(followsHeaderDataProperty).toBool();
+        if (following == shown)
+            continue;
+        header->setProperty(followsHeaderDataProperty, shown);
+        if (shown) {
+            connect(source, SIGNAL(headerDataChanged(Qt::Orientation,int,int)), header,
+                    SLOT(headerDataChanged(Qt::Orientation,int,int)), Qt::UniqueConnection);
+            if (header->count() > 0)
+                header->headerDataChanged(header->orientation(), 0, 0);
+        } else {
+            // The header connects itself when it takes the model, in either form by Qt version.
+            disconnect(source, SIGNAL(headerDataChanged(Qt::Orientation,int,int)), header,
+                       SLOT(headerDataChanged(Qt::Orientation,int,int)));
+            disconnect(source, &QAbstractItemModel::headerDataChanged, header,
+                       &QHeaderView::headerDataChanged);
+        }
+    }
 }
 
 void TableView::takeGridSections(FrozenTableView *pane)

@@ -1009,9 +1009,9 @@ void TestMainWindowSaveFlows::largeSaveTakesNoEdit()
     QCOMPARE(model->data(model->index(5, 1)).toString(), QStringLiteral("a"));
     QVERIFY(!view->isUndoStackClean());
 
-    // Outside a save the same key press does start an edit.
-    QTest::keyClick(view, Qt::Key_X);
-    QVERIFY(view->isEditing());
+    // The key typed during the save is not lost: it reaches the table once the save is over
+    // and starts the edit there, as it does outside a save.
+    QTRY_VERIFY(view->isEditing());
 }
 
 void TestMainWindowSaveFlows::stoppedLargeSaveLeavesFileAndTable_data()

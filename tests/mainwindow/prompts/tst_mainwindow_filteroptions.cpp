@@ -108,28 +108,38 @@ void TestMainWindowFilterOptions::listedByRowThenColumn()
 void TestMainWindowFilterOptions::labelsReadBack_data()
 {
     QTest::addColumn<bool>("letters");
-    QTest::addColumn<bool>("translated");
+    QTest::addColumn<QStringList>("labels");
     QTest::addColumn<Range>("location");
 
+    // The translations of "Row %1" and "Column %1": none, the word first, the number first,
+    // the number inside.
+    const QList<QPair<const char *, QStringList>> languages {
+        { "English", {} },
+        { "word first", { QStringLiteral("Zeile %1"), QStringLiteral("Spalte %1") } },
+        { "number first", { QStringLiteral("%1 \ud589"), QStringLiteral("%1 \uc5f4") } },
+        { "number inside",
+          { QStringLiteral("\u7b2c %1 \u5217"), QStringLiteral("\u7b2c %1 \u6b04") } },
+    };
     // Data column 3 is the third visible column: Column C in letters mode.
-    for (bool translated : { false, true }) {
-        const char *language = translated ? "translated" : "English";
-        QTest::addRow("%s: row", language) << true << translated << Range(4, RangeType::Row, 0);
+    for (const auto &[language, labels] : languages) {
+        QTest::addRow("%s: row", language) << true << labels << Range(4, RangeType::Row, 0);
         QTest::addRow("%s: letters column past the hidden one", language)
-            << true << translated << Range(3, RangeType::Column, 0);
+            << true << labels << Range(3, RangeType::Column, 0);
         QTest::addRow("%s: numbered column", language)
-            << false << translated << Range(4, RangeType::Column, 0);
+            << false << labels << Range(4, RangeType::Column, 0);
     }
 }
 
 void TestMainWindowFilterOptions::labelsReadBack()
 {
     QFETCH(bool, letters);
-    QFETCH(bool, translated);
+    QFETCH(QStringList, labels);
     QFETCH(Range, location);
+    const bool translated = !labels.isEmpty();
     ContextTranslator translator;
-    translator.texts = { { QStringLiteral("Row %1"), QStringLiteral("Zeile %1") },
-                         { QStringLiteral("Column %1"), QStringLiteral("Spalte %1") } };
+    if (translated)
+        translator.texts = { { QStringLiteral("Row %1"), labels[0] },
+                             { QStringLiteral("Column %1"), labels[1] } };
     if (translated)
         QVERIFY(QCoreApplication::installTranslator(&translator));
     TableView *view = openPeopleTable(harness->window(), *dir, letters);
@@ -139,9 +149,12 @@ void TestMainWindowFilterOptions::labelsReadBack()
         = harness->window().populateFilterOptionsList(view->tableModel());
     QCOMPARE(options.size(), std::size_t(1));
     const QString label = options.front().response.section(u'|', 0, 0);
-    QCOMPARE(label.startsWith(QLatin1String(translated ? "Zeile " : "Row "))
-                 || label.startsWith(QLatin1String(translated ? "Spalte " : "Column ")),
-             true);
+    const QString pattern = location.type == RangeType::Row
+        ? (translated ? labels[0] : QStringLiteral("Row %1"))
+        : (translated ? labels[1] : QStringLiteral("Column %1"));
+    QVERIFY2(label.startsWith(pattern.section(QStringLiteral("%1"), 0, 0))
+                 && label.endsWith(pattern.section(QStringLiteral("%1"), 1)),
+             qPrintable(label));
     const Range expected = view->tableModel()->getUserRangeFromRaw(location);
     QCOMPARE(placeText(harness->window().stringToCellData(label)), placeText(expected));
     if (translated)

@@ -114,10 +114,14 @@ void TestPromptsCommandLauncher::choosingACommandRemembersIt()
     }
     QVERIFY(harness.invoke("commandCommandLauncher"));
     harness.presented()->selectOption(QStringLiteral("core|NewFileCommand"));
-    const QStringList keys = QSettings(file, QSettings::IniFormat).value(historyKey).toStringList();
+    const auto storedKeys = [&] {
+        return QSettings(file, QSettings::IniFormat).value(historyKey).toStringList();
+    };
+    const QStringList keys = recentLauncherCommands();
     QCOMPARE(keys.mid(0, expectedStart.size()), expectedStart);
     QCOMPARE(keys.size(), expectedSize);
-    QCOMPARE(recentLauncherCommands(), keys);
+    // The file is written behind the window's back, and catches up.
+    QTRY_COMPARE(storedKeys(), keys);
     if (expectedSize == 100)
         QVERIFY(!keys.contains(QStringLiteral("core|Filler99")));
 }

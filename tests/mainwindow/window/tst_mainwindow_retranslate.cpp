@@ -140,10 +140,10 @@ void TestMainWindowRetranslate::switchingLanguages_data()
     QTest::newRow("no entry falls back to english")
         << int(GERMAN) << 42 << QList<int> { GERMAN, ENGLISH } << "en_US" << false << false
         << false << true;
-    // French has neither a program catalogue nor Qt's: only Qt's base catalogue is installed,
-    // and every German one is gone.
+    // French has the program's compiled-in catalogue and only Qt's base catalogue: Qt's
+    // missing one stays out, and every German one is gone.
     QTest::newRow("missing catalogues stay out")
-        << int(GERMAN) << int(FRENCH) << QList<int> { GERMAN, FRENCH } << "fr_FR" << false
+        << int(GERMAN) << int(FRENCH) << QList<int> { GERMAN, FRENCH } << "fr_FR" << true
         << false << true << true;
 }
 
@@ -176,7 +176,11 @@ void TestMainWindowRetranslate::switchingLanguages()
     // The window relabelled itself from whatever is installed now.
     QMenu *file = window->windowMenuBar()->actions().value(0)->menu();
     QVERIFY(file);
-    QCOMPARE(file->menuAction()->text(), program ? QStringLiteral("T:&File") : QStringLiteral("&File"));
+    const QString title = file->menuAction()->text();
+    QCOMPARE(title,
+             program ? QCoreApplication::translate("MainWindow", "&File") : QStringLiteral("&File"));
+    // Only the test's German catalogue marks its titles.
+    QCOMPARE(title.startsWith(QLatin1String("T:")), program && second == GERMAN);
     // Dialogs built from now on widen their texts only outside English.
     QCOMPARE(isEnglishUiLanguage(), locale == QLatin1String("en_US"));
 }

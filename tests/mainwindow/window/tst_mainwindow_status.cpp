@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void tableSize();
     void selectionSize_data();
     void selectionSize();
+    void countsTakeTheLanguagesPluralForm_data();
+    void countsTakeTheLanguagesPluralForm();
     void selectionOfALoadedTable();
     void reportsFromOtherPanesAreIgnored();
     void reportsWhilePanesSyncAreIgnored();
@@ -138,6 +142,51 @@ void TestMainWindowStatus::selectionSize()
     QCOMPARE(window->selectionSizeLabel->text(), text);
     // Every new selection asks for new statistics.
     QVERIFY(window->currentStatsGeneration() != before);
+}
+
+void TestMainWindowStatus::countsTakeTheLanguagesPluralForm_data()
+{
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<RangeSize>("selection");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("one has its own text")
+        << QList<int> { 1, 1, 1, 1 } << RangeSize { 1, 0, 0, 0, 0 } << "1 row x 1 column"
+        << "Selected: 1 cell";
+    QTest::newRow("two to four") << QList<int> { 2, 3, 2, 3 } << RangeSize { 4, 0, 0, 0, 0 }
+                                 << "2 row:few x 3 column:few"
+                                 << "Selected: 4 cell:few";
+    QTest::newRow("five and the teens")
+        << QList<int> { 5, 12, 5, 12 } << RangeSize { 0, 14, 0, 0, 0 }
+        << "5 row:many x 12 column:many"
+        << "Selected: 14 row:many";
+    QTest::newRow("the last digit past twenty")
+        << QList<int> { 22, 25, 22, 25 } << RangeSize { 0, 0, 23, 0, 0 }
+        << "22 row:few x 25 column:many"
+        << "Selected: 23 column:few";
+    QTest::newRow("none") << QList<int> { 0, 0, 0, 0 } << RangeSize { 0, 2, 21, 0, 0 }
+                          << "0 row:many x 0 column:many"
+                          << "Selected: 2 row:few, 21 column:many";
+}
+
+// The counting texts give a translation the count itself, not a word chosen by English's
+// one-or-many.
+void TestMainWindowStatus::countsTakeTheLanguagesPluralForm()
+{
+    QFETCH(QList<int>, counts);
+    QFETCH(RangeSize, selection);
+    QFETCH(QString, size);
+    QFETCH(QString, selected);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/status_plurals_test.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const auto window = makeWindow();
+    window->activeTable()->tableModel()->numberFormat = DOT_DECIMAL;
+    window->onTableSizeChanged(counts[0], counts[1], counts[2], counts[3]);
+    QCOMPARE(window->tableSizeLabel->text(), size);
+    window->onSelectionSizeChanged(selection);
+    QCOMPARE(window->selectionSizeLabel->text(), selected);
 }
 
 void TestMainWindowStatus::selectionOfALoadedTable()

@@ -196,8 +196,23 @@
         <translation>«Only applies to Unicode.»</translation>
     </message>
     <message>
-        <source>%L1 rows x %L2 columns</source>
-        <translation>«%L1 rows x %L2 columns»</translation>
+        <source>%1 x %2</source>
+        <comment>rows by columns</comment>
+        <translation>«%1 x %2»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 rows</source>
+        <translation>
+            <numerusform>%L1 rows</numerusform>
+            <numerusform>%L1 rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 columns</source>
+        <translation>
+            <numerusform>%L1 columns</numerusform>
+            <numerusform>%L1 columns</numerusform>
+        </translation>
     </message>
     <message>
         <source>%L1 bytes</source>

@@ -32,6 +32,56 @@ QByteArray keyColumnCsv(const QStringList &keys)
     return csv;
 }
 
+// Every shown cell, row after row, each row joined by spaces.
+QStringList grid(const TableData &data)
+{
+    QStringList rows;
+    for (int r = 0; r < data.getDataRowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < data.getDataColCount(); ++c)
+            cells << TableDataFixture::text(data, r, c);
+        rows << cells.join(QLatin1Char(' '));
+    }
+    return rows;
+}
+
+// The grid after its rows (its columns) move: line i to permutation[i], or back from there.
+QStringList reordered(const QStringList &rows, bool byRows, const std::vector<int> &permutation,
+                      bool revert)
+{
+    const auto move = [&](const QStringList &lines) {
+        QStringList out = lines;
+        for (int i = 0; i < int(permutation.size()); ++i) {
+            if (revert)
+                out[i] = lines[permutation[std::size_t(i)]];
+            else
+                out[permutation[std::size_t(i)]] = lines[i];
+        }
+        return out;
+    };
+    if (byRows)
+        return move(rows);
+    QStringList out;
+    for (const QString &row : rows)
+        out << move(row.split(QLatin1Char(' '))).join(QLatin1Char(' '));
+    return out;
+}
+
+bool reorder(TableData &data, bool byRows, const std::vector<int> &permutation, bool revert)
+{
+    if (byRows)
+        return revert ? data.unsortRows(permutation) : data.sortRows(permutation);
+    return revert ? data.unsortCols(permutation) : data.sortCols(permutation);
+}
+
+const QList<std::pair<const char *, int>> &storageModes()
+{
+    static const QList<std::pair<const char *, int>> modes {
+        { "edit", int(EDIT) }, { "stream edit", int(STREAM_EDIT) }, { "read-only", int(READ_ONLY) }
+    };
+    return modes;
+}
+
 QStringList column(const TableData &data, int col)
 {
     QStringList out;
@@ -57,6 +107,10 @@ private Q_SLOTS:
     void readOnlySortedTwiceUnsorted_data();
     void readOnlySortedTwiceUnsorted();
     void readOnlyKeyReadThroughOrder();
+    void reordersTakenBackInTurn_data();
+    void reordersTakenBackInTurn();
+    void invalidReorderChangesNothing_data();
+    void invalidReorderChangesNothing();
     void cancelBeforeLongSort();
     void textKeysOrderAsTheirTexts_data();
     void textKeysOrderAsTheirTexts();
@@ -329,6 +383,91 @@ void TestSort::readOnlyKeyReadThroughOrder()
     QCOMPARE(rows, (std::vector<int> { 0, 2, 1 }));
 }
 
+void TestSort::reordersTakenBackInTurn_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("byRows");
+    QTest::addColumn<bool>("transposed");
+    for (const auto &[name, mode] : storageModes()) {
+        QTest::addRow("%s, rows", name) << mode << true << false;
+        QTest::addRow("%s, columns", name) << mode << false << false;
+        QTest::addRow("%s, rows of the transposed table", name) << mode << true << true;
+    }
+}
+
+void TestSort::reordersTakenBackInTurn()
+{
+    // The second reorder brings the file's own order back and the third is taken back first:
+    // the two below it must still be taken back, although the table showed the file's order.
+    QFETCH(int, mode);
+    QFETCH(bool, byRows);
+    QFETCH(bool, transposed);
+    TableDataFixture fixture;
+    TableData data;
+    TableDataFixture::loadSync(
+        data, fixture.write(QStringLiteral("g.csv"), TableDataFixture::gridCsv(4, 4)),
+        FileHandlingModeType(mode));
+    if (transposed)
+        data.toggleTranspose();
+    const std::vector<std::vector<int>> steps { { 2, 0, 3, 1 }, { 1, 3, 0, 2 }, { 3, 2, 1, 0 } };
+    const QStringList shown = grid(data);
+    QStringList expected = shown;
+    for (const std::vector<int> &step : steps) {
+        QVERIFY(reorder(data, byRows, step, false));
+        expected = reordered(expected, byRows, step, false);
+        QCOMPARE(grid(data), expected);
+    }
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        QVERIFY(reorder(data, byRows, *step, true));
+        expected = reordered(expected, byRows, *step, true);
+        QCOMPARE(grid(data), expected);
+    }
+    QCOMPARE(expected, shown);
+}
+
+void TestSort::invalidReorderChangesNothing_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("byRows");
+    QTest::addColumn<bool>("revert");
+    QTest::addColumn<std::vector<int>>("permutation");
+    const QList<std::pair<const char *, std::vector<int>>> lists {
+        { "a repeated line", { 0, 1, 1 } },
+        { "a line past the end", { 0, 3, 1 } },
+        { "a negative line", { 0, -1, 1 } },
+        { "one line short", { 1, 0 } },
+        { "one line too many", { 3, 0, 1, 2 } },
+    };
+    for (const auto &[name, mode] : storageModes()) {
+        for (const auto &[list, permutation] : lists) {
+            QTest::addRow("%s, %s, rows", name, list) << mode << true << false << permutation;
+            QTest::addRow("%s, %s, columns", name, list) << mode << false << false << permutation;
+            QTest::addRow("%s, %s, taken back", name, list) << mode << true << true << permutation;
+        }
+    }
+}
+
+void TestSort::invalidReorderChangesNothing()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, byRows);
+    QFETCH(bool, revert);
+    QFETCH(std::vector<int>, permutation);
+    TableDataFixture fixture;
+    TableData data;
+    TableDataFixture::loadSync(
+        data, fixture.write(QStringLiteral("g.csv"), TableDataFixture::gridCsv(3, 3)),
+        FileHandlingModeType(mode));
+    // A reorder in place first, so that a list taken back has one to undo.
+    QVERIFY(reorder(data, byRows, { 2, 0, 1 }, false));
+    const QStringList before = grid(data);
+    QVERIFY(!reorder(data, byRows, permutation, revert));
+    QCOMPARE(grid(data), before);
+    // The table still reorders afterwards.
+    QVERIFY(reorder(data, byRows, { 2, 0, 1 }, true));
+    QCOMPARE(grid(data), (QStringList { "r0c0 r0c1 r0c2", "r1c0 r1c1 r1c2", "r2c0 r2c1 r2c2" }));
+}
+
 void TestSort::cancelBeforeLongSort()
 {
     TableDataFixture fixture;
@@ -353,28 +492,59 @@ void TestSort::textKeysOrderAsTheirTexts_data()
     QTest::addColumn<bool>("descending");
     QTest::addColumn<QString>("alphabet");
     QTest::addColumn<int>("longest");
+    // Every key starts with lead; count keys, the first headers rows of which stay in place.
+    QTest::addColumn<QString>("lead");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("headers");
+    QTest::addColumn<int>("threads");
     const QString letters = QStringLiteral("aaabBc \u00E9\u03C9\u4E2D01");
-    QTest::newRow("case-sensitive") << quint32(20261228) << true << false << letters << 12;
-    QTest::newRow("case-insensitive") << quint32(20261229) << false << false << letters << 12;
-    QTest::newRow("descending") << quint32(20261230) << true << true << letters << 12;
+    QTest::newRow("case-sensitive")
+        << quint32(20261228) << true << false << letters << 12 << QString() << 3000 << 0 << 4;
+    QTest::newRow("case-insensitive")
+        << quint32(20261229) << false << false << letters << 12 << QString() << 3000 << 0 << 4;
+    QTest::newRow("descending") << quint32(20261230) << true << true << letters << 12 << QString()
+                                << 3000 << 0 << 4;
     // Letters alone and empty cells: texts longer than their prefixes, equal prefixes and
     // texts held whole by theirs, with the top Latin-1 letter, whose prefix may be an empty
     // cell's key.
     const QString latin = QStringLiteral("abB\u00FF");
-    QTest::newRow("letters, case-sensitive") << quint32(20270101) << true << false << latin << 10;
+    QTest::newRow("letters, case-sensitive")
+        << quint32(20270101) << true << false << latin << 10 << QString() << 3000 << 0 << 4;
     QTest::newRow("letters, case-insensitive")
-        << quint32(20270102) << false << false << latin << 10;
-    QTest::newRow("letters, descending") << quint32(20270103) << false << true << latin << 10;
+        << quint32(20270102) << false << false << latin << 10 << QString() << 3000 << 0 << 4;
+    QTest::newRow("letters, descending")
+        << quint32(20270103) << false << true << latin << 10 << QString() << 3000 << 0 << 4;
     QTest::newRow("letters beyond Latin-1")
-        << quint32(20270104) << true << false << QStringLiteral("\u03C9\u4E2D") << 6;
+        << quint32(20270104) << true << false << QStringLiteral("\u03C9\u4E2D") << 6 << QString()
+        << 3000 << 0 << 4;
     // Signs, points, leading zeros, exponents and separators, short and past 15 characters,
     // where a number read from the bytes must be the number the text reads as.
     QTest::newRow("number-like texts")
-        << quint32(20261231) << true << false << QStringLiteral("0123456789999.-+ ,e") << 20;
+        << quint32(20261231) << true << false << QStringLiteral("0123456789999.-+ ,e") << 20
+        << QString() << 3000 << 0 << 4;
     // Texts that begin with a sign, a point, a separator or an exponent letter before letters,
     // which may still read as numbers, beside words that never do.
     QTest::newRow("signs and exponent letters before words")
-        << quint32(20270105) << false << false << QStringLiteral("+-.,eEa5") << 6;
+        << quint32(20270105) << false << false << QStringLiteral("+-.,eEa5") << 6 << QString()
+        << 3000 << 0 << 4;
+    // Every key in one run of equal prefixes, long enough to be put in order over the pool.
+    QTest::newRow("one long run of a shared prefix")
+        << quint32(20270106) << true << false << latin << 6 << QStringLiteral("abcdefgh") << 70000
+        << 0 << 4;
+    // Header rows leave the list of prefix keys, and the walk of moved rows skips them.
+    QTest::newRow("header rows above words")
+        << quint32(20270107) << true << false << latin << 10 << QString() << 3000 << 7 << 4;
+    QTest::newRow("header rows above words, descending")
+        << quint32(20270108) << false << true << latin << 10 << QString() << 3000 << 7 << 4;
+    // ASCII words whose prefixes come straight from their bytes, beside punctuation, control
+    // characters, an exponent letter and words past their prefixes, on one thread and on many.
+    const QString ascii = QStringLiteral("aAbEz!_~\t");
+    QTest::newRow("ASCII words and punctuation, case-insensitive")
+        << quint32(20270109) << false << false << ascii << 11 << QString() << 3000 << 0 << 4;
+    QTest::newRow("ASCII words and punctuation, one thread")
+        << quint32(20270110) << false << false << ascii << 11 << QString() << 3000 << 0 << 1;
+    QTest::newRow("ASCII words and punctuation, case-sensitive, descending")
+        << quint32(20270111) << true << true << ascii << 11 << QString() << 3000 << 5 << 4;
 }
 
 // Random texts over few characters, so that long shared beginnings, digit runs, spaces and
@@ -387,7 +557,11 @@ void TestSort::textKeysOrderAsTheirTexts()
     QFETCH(bool, descending);
     QFETCH(QString, alphabet);
     QFETCH(int, longest);
-    ThreadPool::setThreadLimit(4);
+    QFETCH(QString, lead);
+    QFETCH(int, count);
+    QFETCH(int, headers);
+    QFETCH(int, threads);
+    ThreadPool::setThreadLimit(threads);
     ThreadPool::setSmallestBlock(64);
     const auto restore = qScopeGuard([] {
         ThreadPool::setThreadLimit(0);
@@ -395,8 +569,8 @@ void TestSort::textKeysOrderAsTheirTexts()
     });
     QRandomGenerator random(seed);
     QStringList keys;
-    for (int i = 0; i < 3000; ++i) {
-        QString key;
+    for (int i = 0; i < count; ++i) {
+        QString key = lead;
         for (int n = int(random.bounded(longest + 1)); n > 0; --n)
             key += alphabet.at(random.bounded(int(alphabet.size())));
         keys << key;
@@ -405,45 +579,58 @@ void TestSort::textKeysOrderAsTheirTexts()
     const QString path = fixture.write(QStringLiteral("k.csv"), keyColumnCsv(keys));
     // Once as loaded, once with the rows moved all over the storage first, which the key
     // pass then reads in storage order.
-    for (const bool moved : { false, true }) {
-        TableData data;
-        TableDataFixture::loadSync(data, path);
-        data.caseSensitiveSorting = caseSensitive;
-        std::vector<int> order(keys.size());
-        std::iota(order.begin(), order.end(), 0);
-        if (moved) {
-            std::vector<int> shuffle(keys.size());
-            std::iota(shuffle.begin(), shuffle.end(), 0);
-            std::shuffle(shuffle.begin(), shuffle.end(), random);
-            data.sortRows(shuffle);
-            for (std::size_t i = 0; i < shuffle.size(); ++i)
-                order[std::size_t(shuffle[i])] = int(i);
-        }
-        std::vector<int> permutation;
-        QVERIFY(data.getSortIndexes(permutation, 0, Axis::Row,
-                                    descending ? SortType::Descending : SortType::Ascending, 0, MDY,
-                                    false));
-        data.sortRows(permutation);
+    // In every storage: each reads its key cells in its own way.
+    for (const FileHandlingModeType mode : { EDIT, STREAM_EDIT, READ_ONLY })
+        for (const bool moved : { false, true }) {
+            TableData data;
+            TableDataFixture::loadSync(data, path, mode);
+            data.caseSensitiveSorting = caseSensitive;
+            std::vector<int> order(keys.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::vector<int> shuffle;
+            if (moved) {
+                shuffle.resize(keys.size());
+                std::iota(shuffle.begin(), shuffle.end(), 0);
+                std::shuffle(shuffle.begin(), shuffle.end(), random);
+                data.sortRows(shuffle);
+                for (std::size_t i = 0; i < shuffle.size(); ++i)
+                    order[std::size_t(shuffle[i])] = int(i);
+            }
+            std::vector<int> permutation;
+            QVERIFY(data.getSortIndexes(permutation, 0, Axis::Row,
+                                        descending ? SortType::Descending : SortType::Ascending,
+                                        headers, MDY, false));
+            data.sortRows(permutation);
 
-        // The stable order of the lines as they stood, named by their second cells.
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            const QString &left = keys.at(a);
-            const QString &right = keys.at(b);
-            return caseSensitive
-                ? Utilities::valueLessThan(left, right, descending)
-                : Utilities::valueLessThan(left.toLower(), right.toLower(), descending);
-        });
-        const QStringList sorted = column(data, 1);
-        for (int i = 0; i < int(keys.size()); ++i) {
-            const QString expected = QStringLiteral("r%1").arg(order[std::size_t(i)]);
-            QVERIFY2(sorted.at(i) == expected,
-                     qPrintable(QStringLiteral("seed %1%2, row %3: %4 where %5 belongs")
-                                    .arg(seed)
-                                    .arg(moved ? QStringLiteral(", rows moved") : QString())
-                                    .arg(i)
-                                    .arg(sorted.at(i), expected)));
+            // The stable order of the lines as they stood below the headers, named by their second
+            // cells.
+            std::stable_sort(order.begin() + headers, order.end(), [&](int a, int b) {
+                const QString &left = keys.at(a);
+                const QString &right = keys.at(b);
+                return caseSensitive
+                    ? Utilities::valueLessThan(left, right, descending)
+                    : Utilities::valueLessThan(left.toLower(), right.toLower(), descending);
+            });
+            const QStringList sorted = column(data, 1);
+            for (int i = 0; i < int(keys.size()); ++i) {
+                const QString expected = QStringLiteral("r%1").arg(order[std::size_t(i)]);
+                QVERIFY2(
+                    sorted.at(i) == expected,
+                    qPrintable(QStringLiteral("seed %1, storage %2%3, row %4: %5 where %6 belongs")
+                                   .arg(seed)
+                                   .arg(int(mode))
+                                   .arg(moved ? QStringLiteral(", rows moved") : QString())
+                                   .arg(i)
+                                   .arg(sorted.at(i), expected)));
+            }
+            // Taken back in turn, the sorts leave the rows as loaded.
+            data.unsortRows(permutation);
+            if (moved)
+                data.unsortRows(shuffle);
+            const QStringList undone = column(data, 1);
+            for (int i = 0; i < int(keys.size()); ++i)
+                QCOMPARE(undone.at(i), QStringLiteral("r%1").arg(i));
         }
-    }
 }
 
 QTEST_GUILESS_MAIN(TestSort)

@@ -122,7 +122,8 @@ QStringList numberPatterns()
 {
     return { QStringLiteral("<5"),       QStringLiteral(">=-3.5"), QStringLiteral("!<0"),
              QStringLiteral(">0.25"),    QStringLiteral("-1-5"),   QStringLiteral("10+"),
-             QStringLiteral("<1000000"), QStringLiteral(">-1") };
+             QStringLiteral("<1000000"), QStringLiteral(">-1"),    QStringLiteral("<=0"),
+             QStringLiteral("0.5--0.5") };
 }
 
 // Those and filters that read each cell their own way beside numbers kept.
@@ -232,6 +233,8 @@ void TestParsedNumbers::changeBetweenTwoFiltersReachesTheSecond_data()
     };
     QTest::newRow("number edited into a larger one")
         << unchanged << Change(set(0, 0, "90")) << "<50";
+    QTest::newRow("number edited into one the filter takes")
+        << unchanged << Change(set(0, 0, "90")) << ">50";
     QTest::newRow("number edited into a text")
         << unchanged << Change(set(1, 0, "minus three")) << "<0";
     QTest::newRow("text edited into a number") << unchanged << Change(set(12, 0, "-40")) << "<0";

@@ -44,6 +44,8 @@ private Q_SLOTS:
 
     void texts_data();
     void texts();
+    void hiddenAndTurnedLines_data();
+    void hiddenAndTurnedLines();
     void workerReadsCellsBeyondAsciiAsAtOnce_data();
     void workerReadsCellsBeyondAsciiAsAtOnce();
     void invalidateAdvancesRequest();
@@ -243,6 +245,73 @@ void TestTableModelStats::texts()
     model->numberFormat = NumberFormatType(format);
     model->selection = selection;
     QCOMPARE(requestAndWait(separateThread), expected);
+}
+
+// The worker maps visible columns to data columns only when some are hidden; each case
+// would read the wrong column, or none, if the map and the counts disagreed.
+void TestTableModelStats::hiddenAndTurnedLines_data()
+{
+    QTest::addColumn<bool>("transposed");
+    QTest::addColumn<int>("hiddenCol");
+    QTest::addColumn<RangeVector>("selection");
+    QTest::addColumn<QString>("expected");
+
+    // Turned, the table reads 1,20,300 / 4000,50000,600000.
+    const struct
+    {
+        const char *name;
+        bool transposed;
+        int hiddenCol;
+        RangeVector selection;
+        QString expected;
+    } cases[] = {
+        { "hidden column is skipped",
+          false,
+          0,
+          { Range(0, RangeType::Row, 1) },
+          statsText("4,000", "4,000") },
+        { "a column past the hidden one is the next data column",
+          false,
+          0,
+          { Range(0, 0, 1) },
+          statsText("4,000", "4,000") },
+        { "turned table sums its turned columns",
+          true,
+          -1,
+          { Range(1, RangeType::Column, 1) },
+          statsText("50,020", "25,010") },
+        { "turned table stops at its last column",
+          true,
+          -1,
+          { Range(0, RangeType::Row, 1) },
+          statsText("321", "107") },
+        { "turned table skips a hidden turned column",
+          true,
+          1,
+          { Range(0, RangeType::Row, 1) },
+          statsText("301", "150.5") },
+    };
+    for (const auto &c : cases)
+        QTest::newRow(c.name) << c.transposed << c.hiddenCol << c.selection << c.expected;
+}
+
+void TestTableModelStats::hiddenAndTurnedLines()
+{
+    QFETCH(bool, transposed);
+    QFETCH(int, hiddenCol);
+    QFETCH(RangeVector, selection);
+    QFETCH(QString, expected);
+
+    QVERIFY(load("1,4000\n20,50000\n300,600000\n"));
+    if (transposed)
+        model->transposeTable();
+    if (hiddenCol >= 0)
+        model->tableData.hideCols({ hiddenCol });
+    model->numberFormat = DOT_DECIMAL;
+    model->selection = selection;
+    QCOMPARE(requestAndWait(true), expected);
+    // The answer on the GUI thread reads the same cells.
+    QCOMPARE(requestAndWait(false), expected);
 }
 
 void TestTableModelStats::workerReadsCellsBeyondAsciiAsAtOnce_data()

@@ -233,10 +233,9 @@ void TestTableModelCellOp::focusComesBackAfterTheOperation()
         QTRY_COMPARE(QApplication::focusWidget(), &other);
     }
     model.closeCellOperation();
-    if (!otherWindowFocused)
-        window.activateWindow();
     QWidget *expected = otherWindowFocused ? static_cast<QWidget *>(&other) : edit;
     QTRY_COMPARE(QApplication::focusWidget(), expected);
+    QCOMPARE(QApplication::activeWindow(), expected->window());
 }
 
 void TestTableModelCellOp::shortOperationDisablesWindows()

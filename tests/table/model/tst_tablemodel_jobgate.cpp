@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QAction>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -32,12 +33,17 @@ class InputTarget : public QWidget
 {
 public:
     int inputEvents = 0;
+    // The texts of the key presses, in the order they came.
+    QString typed;
 
 protected:
     bool event(QEvent *event) override
     {
         switch (event->type()) {
         case QEvent::KeyPress:
+            typed += static_cast<QKeyEvent *>(event)->text();
+            ++inputEvents;
+            break;
         case QEvent::KeyRelease:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -173,6 +179,8 @@ private Q_SLOTS:
     void populateModelRangesAsync();
     void populateModelRangesOnTemporaryWorker();
     void cellOperationBlocksInputBeforeAnyDialog();
+    void shortcutTypedDuringTheOperationRunsAfterIt_data();
+    void shortcutTypedDuringTheOperationRunsAfterIt();
     void cancelClickOnDialogStopsJob();
     void nestedScopesOpenOnce();
     void deferredWorkRunsWhenOpen();
@@ -250,10 +258,13 @@ void TestTableModelJobGate::verifyRunWasGated(QSignalSpy &changed)
     QVERIFY(!model->tableData.jobGate().isActive());
     QVERIFY(!JobGate::isInputBlocked());
 
-    // Open again: reads and input reach their targets.
+    // Open again: reads and input reach their targets, the latter behind any keys typed during
+    // a cell operation, which are given back from the event loop.
     QCOMPARE(model->data(model->index(5, 3)).toString(), cellText(5, 3));
+    QCoreApplication::processEvents();
+    const int givenBack = target->inputEvents;
     sendInput(target.get());
-    QCOMPARE(target->inputEvents, 2);
+    QCOMPARE(target->inputEvents, givenBack + 2);
 }
 
 void TestTableModelJobGate::runTaskAsync()
@@ -399,9 +410,56 @@ void TestTableModelJobGate::cellOperationBlocksInputBeforeAnyDialog()
     QCOMPARE(model->data(model->index(5, 3)).toString(), cellText(5, 3));
     model->closeCellOperation();
     QVERIFY(!JobGate::isInputBlocked());
-    sendInput(target.get());
+    // The keys typed meanwhile come after the operation, in order; the clicks do not.
+    QTRY_COMPARE(target->typed, QStringLiteral("ba"));
     QCOMPARE(target->inputEvents, 2);
+    sendInput(target.get());
+    QCOMPARE(target->typed, QStringLiteral("baa"));
+    QCOMPARE(target->inputEvents, 4);
     QVERIFY(window->close());
+}
+
+void TestTableModelJobGate::shortcutTypedDuringTheOperationRunsAfterIt_data()
+{
+    QTest::addColumn<bool>("disableWindows");
+    QTest::addColumn<bool>("dialogShown");
+    QTest::newRow("windows kept enabled") << false << false;
+    QTest::newRow("windows disabled") << true << false;
+    QTest::newRow("windows disabled, dialog shown") << true << true;
+}
+
+// A Ctrl+Z typed during a long undo was thrown away, so only one of two undos happened.
+void TestTableModelJobGate::shortcutTypedDuringTheOperationRunsAfterIt()
+{
+    QFETCH(bool, disableWindows);
+    QFETCH(bool, dialogShown);
+    QWidget host;
+    // Takes typed keys, and no shortcut of its own (a line edit would take Ctrl+Z as its undo).
+    auto *field = new InputTarget;
+    field->setParent(&host);
+    field->setFocusPolicy(Qt::StrongFocus);
+    auto *undo = new QAction(&host);
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    host.addAction(undo);
+    QSignalSpy triggered(undo, &QAction::triggered);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    field->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+
+    model->initCellOperation(QStringLiteral("Working"), {}, false, disableWindows);
+    if (dialogShown) {
+        model->progressDialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(model->progressDialog));
+    }
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClicks(field, QStringLiteral("ab"));
+    QCoreApplication::processEvents();
+    QCOMPARE(triggered.count(), 0);
+    QVERIFY(field->typed.isEmpty());
+    model->closeCellOperation();
+    QTRY_COMPARE(triggered.count(), 1);
+    QCOMPARE(field->typed, QStringLiteral("ab"));
 }
 
 void TestTableModelJobGate::cancelClickOnDialogStopsJob()

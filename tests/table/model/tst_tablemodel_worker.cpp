@@ -156,14 +156,11 @@ void TestTableModelWorker::syncRunTaskWaitsForQueuedJob()
     const auto before = requestId.load();
     std::atomic_bool firstDone { false };
     // A job already queued on the worker that ends only once the drain has begun.
-    QMetaObject::invokeMethod(
-        model->worker,
-        [&] {
-            const QDeadlineTimer deadline(10000);
-            while (requestId.load() == before && !deadline.hasExpired()) { }
-            firstDone = true;
-        },
-        Qt::QueuedConnection);
+    ThreadHandoff::post(model->worker, [&] {
+        const QDeadlineTimer deadline(10000);
+        while (requestId.load() == before && !deadline.hasExpired()) { }
+        firstDone = true;
+    });
     bool sawFirstDone = false;
     QVERIFY(model->runTask(
         [&](const Worker::ProgressCallback &) {

@@ -121,6 +121,20 @@ void TestCellSpanReader::sameBytesAsCellBytes_data()
     }
     QTest::newRow("UTF-16BE short rows, no last line end")
         << utf16be << int(UTF16BE) << comma << int(RFC_4180);
+    // Number columns walked over blocks of 1024 rows: quoted and plain numbers, short rows, a
+    // trailing empty cell, CR LF line ends and numbers that are not held.
+    QByteArray numbers;
+    for (int row = 0; row < 2600; ++row) {
+        const QByteArray n = QByteArray::number(row * 37 - 900);
+        if (row % 11 == 0)
+            numbers += n + "\r\n";
+        else if (row % 7 == 0)
+            numbers += "\"" + n + "\"," + n + ".25,\r\n";
+        else
+            numbers += n + ",\"" + n + "\"\"\",0" + QByteArray::number(row % 10) + ",x\r\n";
+    }
+    QTest::newRow("number columns over block edges")
+        << numbers << int(UTF8) << comma << int(RFC_4180);
 }
 
 void TestCellSpanReader::sameBytesAsCellBytes()
@@ -170,6 +184,43 @@ void TestCellSpanReader::sameBytesAsCellBytes()
                     = where + " cell " + QByteArray::number(row) + ',' + QByteArray::number(col);
                 QVERIFY2(std::string_view(cell.data(), cell.size()) == got, cellName.constData());
             }
+        }
+        // Walks down each column over the storage rows, which are the rows here, read the
+        // same; so does a walk recording the column's numbers, which holds exactly the cells
+        // that read as held numbers and hands every other one over.
+        if (reader.storageRowCount() != rows)
+            continue;
+        // The first columns and the last of a table of many.
+        for (int col = 0; col < cols; col = col + 1 == 8 && cols > 9 ? cols - 1 : col + 1) {
+            const QByteArray columnName = where + " column " + QByteArray::number(col);
+            const auto expectedAt = [&](int s) {
+                const CharVec &cell = expected[std::size_t(s * cols + col)];
+                return std::string_view(cell.data(), cell.size());
+            };
+            int next = 0;
+            bool same = true;
+            reader.forEachCellAtStorageRows(0, rows, col, [&](int s, std::string_view got) {
+                same = same && s == next++ && got == expectedAt(s);
+            });
+            QVERIFY2(same && next == rows, columnName.constData());
+            const std::shared_ptr<ParsedNumberColumn> numbers = reader.beginNumbers(col);
+            if (!numbers)
+                continue;
+            std::vector<char> visited(std::size_t(rows), 0);
+            reader.recordNumbersAtStorageRows(0, rows, col, *numbers, {},
+                                              [&](int s, std::string_view got) {
+                                                  same = same && got == expectedAt(s);
+                                                  visited[std::size_t(s)] = 1;
+                                              });
+            for (int s = 0; s < rows && same; ++s) {
+                double held = 0;
+                double read = 0;
+                const bool isHeld = numbers->number(s, held);
+                same = isHeld != bool(visited[std::size_t(s)])
+                    && isHeld == ParsedNumberColumn::readHeldNumber(expectedAt(s), read)
+                    && (!isHeld || held == read);
+            }
+            QVERIFY2(same, columnName.constData());
         }
     }
 }
@@ -398,6 +449,23 @@ void TestCellSpanReader::readOnlyStorageWalk()
             QCOMPARE(bytes, std::string_view(expected.data(), expected.size()));
         });
         QCOMPARE(next, rows);
+    }
+    // Walks that begin and end inside blocks, past the last row, and cell reads between them,
+    // which share the walk's buffers.
+    for (const auto &[from, to] : { std::pair(1020, 1030), std::pair(7, 8),
+                                    std::pair(rows - 2, rows + 2), std::pair(2047, 2999) }) {
+        for (int col = 0; col < storage.colCount(); ++col) {
+            int next = from;
+            reader.forEachCellAtStorageRows(from, to, col, [&](int s, std::string_view bytes) {
+                QCOMPARE(s, next++);
+                const CharVec expected
+                    = s < rows ? storage.cellBytes(shownAt[std::size_t(s)], col) : CharVec();
+                QCOMPARE(bytes, std::string_view(expected.data(), expected.size()));
+            });
+            QCOMPARE(next, to);
+            const CharVec expected = storage.cellBytes(0, 2 - col);
+            QCOMPARE(reader.cell(0, 2 - col), std::string_view(expected.data(), expected.size()));
+        }
     }
 
     // Column 0 as shown is the file's second: row * 3 at file row row.

@@ -2,7 +2,9 @@
 #include "core/recoveryerror.h"
 #include "support/containerfixture.h"
 #include "support/testfiles.h"
+#include "core/threadpool.h"
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/recoverystatebytes.h"
 
 #include "core/blockdigest.h"
 #include <QBuffer>
@@ -406,6 +408,23 @@ void TestRecoveryState::roundTripAfterRandomEdits()
     QVERIFY2(diff.isEmpty(), qPrintable(seedText + QStringLiteral(": differs in ") + diff));
     // Blocks are written in key order, so the second body is byte for byte the first.
     QVERIFY2(writeBody(restored) == body, qPrintable(seedText + QStringLiteral(": second write")));
+    // Made in pieces over the pool, or taken into memory, the bytes are the same.
+    RecoveryStateBytes::setTinyPiecesForTesting(true);
+    ThreadPool::setSmallestBlock(1);
+    const QByteArray inPieces = writeBody(original);
+    RecoveryStateBytes taken;
+    const bool fits = original.takeRecoveryState(taken, body.size(), {});
+    const bool refused = !original.takeRecoveryState(taken, body.size() - 1, {});
+    RecoveryStateBytes::setTinyPiecesForTesting(false);
+    ThreadPool::setSmallestBlock(0);
+    QVERIFY2(inPieces == body, qPrintable(seedText + QStringLiteral(": in pieces")));
+    QVERIFY(fits && refused);
+    QVERIFY(original.takeRecoveryState(taken, body.size(), {}));
+    QCOMPARE(taken.size, qint64(body.size()));
+    QByteArray joined;
+    for (const QByteArray &piece : taken.pieces)
+        joined += piece;
+    QVERIFY2(joined == body, qPrintable(seedText + QStringLiteral(": taken")));
 
     // The restored table goes on being edited like the original.
     QVERIFY(restored.setCellBytes(0, 0, bytesOf("after")));
@@ -418,6 +437,8 @@ void TestRecoveryState::handMadeBodyIsAccepted()
     QVERIFY(fixture.load(c, "a,b\nc,d\ne,f\n"));
     const quint64 loadedCount = c.resetCount();
     QCOMPARE(readBody(c, Body().join()), QString());
+    // The writer lays the body out as it is read.
+    QCOMPARE(writeBody(c), Body().join());
     // The overlay was replaced, so slots recorded against the loaded contents are stale.
     QVERIFY(c.resetCount() > loadedCount);
     QCOMPARE(textOf(c.cellBytes(1, 0)), std::string("X"));

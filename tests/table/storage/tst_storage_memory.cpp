@@ -159,7 +159,12 @@ void TestStorageMemory::reservationFollowsCells()
              QByteArray::number(rows - 1) + '.' + QByteArray::number(cols - 1));
 
     const CellOffsetTable &index = c.cellOffsets;
-    QCOMPARE(index.offsets.size(), size_t(rows) * size_t(cols + 1));
+    // Stream Edit packs its offsets once loaded: a row's entries are then its bytes.
+    QCOMPARE(index.packed, kind == Kind::StreamEdit);
+    if (!index.packed)
+        QCOMPARE(index.offsets.size(), size_t(rows) * size_t(cols + 1));
+    for (int r = 0; r < rows; ++r)
+        QCOMPARE(index.rowCells(r), qint64(cols));
     QCOMPARE(index.rowFirsts.size(), size_t(rows) + 1);
     for (const auto *v : { &index.offsets, &index.rowFirsts })
         QVERIFY2(
@@ -451,7 +456,8 @@ void TestStorageMemory::streamEditReloadHoldsOneIndex()
     configure(c, path, Kind::StreamEdit);
     QVERIFY2(c.loadCSV(), qPrintable(c.loadErrorText));
     const qint64 loaded = c.reservedIndexBytes();
-    QVERIFY(loaded > 3000 * 9 * qint64(sizeof(quint32)));
+    // Packed, at least a byte a cell.
+    QVERIFY(loaded > 3000 * 8);
     QVERIFY(c.setCellBytes(5, 2, CharVec { 'n', 'e', 'w' }));
 
     qint64 heldWhileReloading = -1;

@@ -217,18 +217,23 @@ void TestUndoRangeValues::bulkEditRoundTrip_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("progress");
-    QTest::newRow("edit") << int(EDIT) << false;
-    QTest::newRow("edit, worker path") << int(EDIT) << true;
-    QTest::newRow("stream edit, worker path") << int(STREAM_EDIT) << true;
+    QTest::addColumn<bool>("prepared");
+    QTest::newRow("edit") << int(EDIT) << false << false;
+    QTest::newRow("edit, worker path") << int(EDIT) << true << false;
+    QTest::newRow("stream edit, worker path") << int(STREAM_EDIT) << true << false;
+    QTest::newRow("edit, prepared by a job") << int(EDIT) << true << true;
+    QTest::newRow("stream edit, prepared by a job") << int(STREAM_EDIT) << true << true;
 }
 
 // An edit of every cell of a 300 x 10 table with awkward texts, past the end of the data too:
 // redo, undo and redo again give exactly the cells of each state, the record lists every
-// new text, and the edit keeps far less than a text object per cell.
+// new text, and the edit keeps far less than a text object per cell. Prepared, the lists are
+// packed before the command is built, and the command runs on what it adopted.
 void TestUndoRangeValues::bulkEditRoundTrip()
 {
     QFETCH(int, mode);
     QFETCH(bool, progress);
+    QFETCH(bool, prepared);
     UndoFixture fixture;
     QByteArray csv;
     const QStringList texts = awkwardTexts();
@@ -241,6 +246,8 @@ void TestUndoRangeValues::bulkEditRoundTrip()
     TableModel model(true);
     UndoFixture::load(model, fixture.write(QStringLiteral("t.csv"), csv),
                       FileHandlingModeType(mode));
+    // A prepared command selects, and undo puts back, this selection.
+    model.setSelection(RangeVector { Range(0, 0, 1) }, true, true);
     const TableSnapshot loaded = TableSnapshot::of(model);
     Range block(0, 0, 304, 9, 1);
     block.type = RangeType::Block;
@@ -257,7 +264,17 @@ void TestUndoRangeValues::bulkEditRoundTrip()
         block.blockValues.push_back(std::move(line));
     }
     const qint64 cells = 305 * 10;
-    auto *command = new SetModelDataCommand(&model, RangeVector { block }, false, true);
+    SetModelDataCommand *command = nullptr;
+    if (prepared) {
+        RangeVector ranges { block };
+        model.populateModelRanges(ranges, false, true);
+        SetModelDataCommand::Prepared ready = SetModelDataCommand::prepare(model, std::move(ranges));
+        QVERIFY(ready.changesAnyCell);
+        QVERIFY(!ready.packed.isEmpty());
+        command = new SetModelDataCommand(&model, std::move(ready), RangeVector(model.selection));
+    } else {
+        command = new SetModelDataCommand(&model, RangeVector { block }, false, true);
+    }
     if (progress)
         command->progressLabel = QStringLiteral("Writing cells...");
     QVERIFY(command->ranges.front().blockValues.empty());

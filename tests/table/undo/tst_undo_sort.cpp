@@ -56,6 +56,8 @@ class TestUndoSort : public QObject
 
 private Q_SLOTS:
     void headerRowsStayAndUndoIsExact();
+    void undoAndRedoInEachStorage_data();
+    void undoAndRedoInEachStorage();
     void filtersAndHiddenRowsStayOnTheirData();
     void cancelWhileIndexingLeavesNoEntry_data();
     void cancelWhileIndexingLeavesNoEntry();
@@ -86,6 +88,66 @@ void TestUndoSort::headerRowsStayAndUndoIsExact()
     QVERIFY2(undone == before, qPrintable(undone.differenceFrom(before)));
     table.pusher.redo();
     QCOMPARE(column(table.model, 1), byKey);
+}
+
+void TestUndoSort::undoAndRedoInEachStorage_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("largeReorderLines");
+    const std::pair<const char *, FileHandlingModeType> modes[]
+        = { { "Edit", EDIT }, { "Stream Edit", STREAM_EDIT }, { "Read-Only", READ_ONLY } };
+    for (const auto &[name, mode] : modes) {
+        QTest::addRow("%s, in place", name) << int(mode) << TableData::defaultLargeReorderLines;
+        // The undo's inverse is then built on the worker, and the reorders run as jobs.
+        QTest::addRow("%s, as jobs", name) << int(mode) << 1;
+    }
+}
+
+// Twice sorted and put back, the shown rows, the selection and the saved bytes are each time
+// those of the sorted or the loaded table.
+void TestUndoSort::undoAndRedoInEachStorage()
+{
+    QFETCH(int, mode);
+    QFETCH(int, largeReorderLines);
+    UndoFixture fixture;
+    TableModel model { true };
+    UndoPusher pusher { &model };
+    // Line ends as a save writes them, so that the loaded bytes come back whole.
+    const QByteArray loadedCsv = keyedCsv().replace("\n", "\r\n");
+    UndoFixture::load(model, fixture.write(QStringLiteral("keyed.csv"), loadedCsv),
+                      FileHandlingModeType(mode));
+    model.setNumHeaderRows(2);
+    model.tableData.largeReorderLines = largeReorderLines;
+    selectWith(model, { Range(3, 1, 1) });
+    const ReorderSnapshot loaded(model);
+    const QByteArray sortedCsv = "key,name\r\n"
+                                 "unit,text\r\n"
+                                 "1,x5\r\n"
+                                 "1,x3\r\n"
+                                 "2,x0\r\n"
+                                 "2,x4\r\n"
+                                 "3,x1\r\n"
+                                 "3,x2\r\n";
+    const auto saved = [&fixture, &model](const char *name) -> QByteArray {
+        const QString path = fixture.dir.filePath(QLatin1String(name));
+        if (!model.tableData.save(path, true, false))
+            return "not saved: " + model.tableData.saveError.toUtf8();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    QVERIFY(pusher.push(new SortCommand(&model, rowsBy(0))));
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(column(model, 1), byKey);
+        QCOMPARE(model.colSortIndicator, rowsBy(0));
+        QCOMPARE(saved("sorted.csv"), sortedCsv);
+        pusher.undo();
+        const ReorderSnapshot undone(model);
+        QVERIFY2(undone == loaded, qPrintable(undone.differenceFrom(loaded)));
+        QCOMPARE(saved("undone.csv"), loadedCsv);
+        QVERIFY(!model.progressDialog);
+        pusher.redo();
+    }
 }
 
 void TestUndoSort::filtersAndHiddenRowsStayOnTheirData()

@@ -3,8 +3,11 @@
 #include "core/context.h"
 #include "table/undo/setmodeldatacommand.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <utility>
 
 // Find and replace requests on the view and the live highlighting of matches.
 class TestTableViewFind : public QObject
@@ -17,8 +20,8 @@ private Q_SLOTS:
     void inSelectionKeepsTheSelection();
     void findAllGivesUserNumbering();
     void replaceAllIsOneStep();
-    void largeReplaceAllIsACellOperation_data();
-    void largeReplaceAllIsACellOperation();
+    void replaceAllUndoRedoUndo_data();
+    void replaceAllUndoRedoUndo();
     void replaceNextWritesOneCell();
     void highlightsFollowTheQuery();
     void onlyVisibleCellsAreTested();
@@ -115,44 +118,90 @@ void TestTableViewFind::replaceAllIsOneStep()
     QCOMPARE(f.model->selection.front().endRow, 3);
 }
 
-void TestTableViewFind::largeReplaceAllIsACellOperation_data()
+void TestTableViewFind::replaceAllUndoRedoUndo_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::newRow("Edit") << int(EDIT);
-    QTest::newRow("Stream Edit") << int(STREAM_EDIT);
-}
-
-// Enough replacements to be written on the worker, as a cell operation with progress: the
-// cells, their undo and their redo come out as written one by one.
-void TestTableViewFind::largeReplaceAllIsACellOperation()
-{
-    QFETCH(int, mode);
-    const int rows = int(SetModelDataCommand::workerFromCells / 2) + 10;
-    OpsFixture f(OpsFixture::grid(rows, 2), QSize(400, 300), FileHandlingModeType(mode));
-    QCOMPARE(f.model->getDataRowCount(), rows);
-    f.select(0, 0, 0, 0);
-    const auto check = [&](bool replaced) {
-        for (int r = 0; r < rows; r += 997) {
-            for (int c = 0; c < 2; ++c) {
-                const QString original = OpsFixture::gridText(r, c);
-                QCOMPARE(f.cell(r, c), replaced ? QString(original).replace(u'r', u'Z') : original);
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("regex");
+    // Two columns: from this many rows on every cell matching is enough replacements to be
+    // written on the worker, prepared there before the command is built.
+    const int large = int(SetModelDataCommand::workerFromCells / 2) + 10;
+    for (const auto &[mode, modeName] :
+         { std::pair { EDIT, "Edit" }, std::pair { STREAM_EDIT, "Stream Edit" } }) {
+        for (const auto &[rows, size] : { std::pair { 20, "small" }, std::pair { large, "large" } }) {
+            for (const bool regex : { false, true }) {
+                QTest::addRow("%s, %s, %s", modeName, size, regex ? "regex" : "plain")
+                    << int(mode) << rows << regex;
             }
         }
-        QCOMPARE(f.cell(rows - 1, 1),
-                 replaced ? QString(OpsFixture::gridText(rows - 1, 1)).replace(u'r', u'Z')
-                          : OpsFixture::gridText(rows - 1, 1));
+    }
+}
+
+// Every cell replaced, then undo, redo and undo again: each step leaves every cell, the undo
+// index and the modified mark as a user expects, and the saved bytes are the loaded ones
+// after the full undo and the replaced ones after a redo.
+void TestTableViewFind::replaceAllUndoRedoUndo()
+{
+    QFETCH(int, mode);
+    QFETCH(int, rows);
+    QFETCH(bool, regex);
+    const QByteArray loaded = OpsFixture::grid(rows, 2).replace("\n", "\r\n");
+    OpsFixture f(loaded, QSize(400, 300), FileHandlingModeType(mode));
+    QCOMPARE(f.model->getDataRowCount(), rows);
+    f.select(0, 0, 0, 0);
+    FindReplaceQuery q = query(regex ? QStringLiteral("c\\d$") : QStringLiteral("r"));
+    q.regex = regex;
+    const auto replacedText = [regex](int r, int c) {
+        const QString original = OpsFixture::gridText(r, c);
+        return regex ? QStringLiteral("r%1Z").arg(r) : QString(original).replace(u'r', u'Z');
     };
-    f.view.replaceAllMatches(query("r"));
-    check(true);
+    QByteArray replaced;
+    for (int r = 0; r < rows; ++r)
+        replaced += (replacedText(r, 0) + u',' + replacedText(r, 1) + QStringLiteral("\r\n")).toUtf8();
+    const auto check = [&](bool isReplaced, const char *step) {
+        const QByteArray at(step);
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < 2; ++c) {
+                const QString wanted = isReplaced ? replacedText(r, c) : OpsFixture::gridText(r, c);
+                if (f.cell(r, c) != wanted) {
+                    const QByteArray message = at + ": cell " + QByteArray::number(r) + ","
+                        + QByteArray::number(c) + " reads " + f.cell(r, c).toUtf8() + ", not "
+                        + wanted.toUtf8();
+                    QFAIL(message.constData());
+                }
+            }
+        }
+        QVERIFY2(f.model->getDataRowCount() == rows, at);
+        QVERIFY2(f.model->getDataColCount() == 2, at);
+        QVERIFY2(f.view.undoHistory()->index() == (isReplaced ? 1 : 0), at);
+        QVERIFY2(f.view.isUndoStackClean() == !isReplaced, at);
+        QVERIFY2(!f.model->progressDialog, at);
+    };
+    const auto saved = [&](const QString &name) {
+        const QString path = f.dir.filePath(name);
+        if (!f.model->save(path, false, false))
+            return QByteArray("(not saved)");
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(not read)");
+    };
+
+    f.view.replaceAllMatches(q);
+    check(true, "replace all");
     QCOMPARE(f.undoCount(), 1);
     const auto *step = dynamic_cast<const SetModelDataCommand *>(f.view.undoHistory()->command(0));
     QVERIFY(step);
-    QCOMPARE(step->progressLabel, QStringLiteral("Replacing..."));
+    QCOMPARE(step->progressLabel,
+             rows * 2 >= SetModelDataCommand::workerFromCells ? QStringLiteral("Replacing...")
+                                                              : QString());
     f.view.undo();
-    check(false);
+    check(false, "undo");
     f.view.redo();
-    check(true);
-    QVERIFY(!f.model->progressDialog);
+    check(true, "redo");
+    f.view.undo();
+    check(false, "undo again");
+    QCOMPARE(saved(QStringLiteral("undone.csv")), loaded);
+    f.view.redo();
+    QCOMPARE(saved(QStringLiteral("redone.csv")), replaced);
 }
 
 void TestTableViewFind::replaceNextWritesOneCell()

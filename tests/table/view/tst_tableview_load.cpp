@@ -114,7 +114,7 @@ class TestTableViewLoad : public QObject
 
 private:
     QTemporaryDir dir;
-    const int defaultSlice = TableModel::rowDeliverySlice();
+    const int defaultSlice = TableModel::displayGrowthSlice();
 
 private Q_SLOTS:
     void initTestCase()
@@ -126,7 +126,7 @@ private Q_SLOTS:
     void cleanup()
     {
         MsgBox::disableTestSeam();
-        TableModel::setRowDeliverySlice(defaultSlice);
+        TableModel::setDisplayGrowthSlice(defaultSlice);
     }
 
     void aLoadInSlicesEndsAsAOneStepLoad()
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QList<QStringList> states;
         QList<qsizetype> insertions;
         for (const int slice : { INT_MAX, 7000 }) {
-            TableModel::setRowDeliverySlice(slice);
+            TableModel::setDisplayGrowthSlice(slice);
             PaneView pane;
             TableView *view = newFrozenView(pane);
             TableModel *m = view->tableModel();
@@ -173,7 +173,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, action);
         QFETCH(int, rows);
-        TableModel::setRowDeliverySlice(7000);
+        TableModel::setDisplayGrowthSlice(7000);
         const QString path = writeFileIn(dir, QStringLiteral("acted.csv"), grid(200000, 3));
         const QString other = writeFileIn(dir, QStringLiteral("other.csv"), grid(50, 2));
         PaneView pane;

@@ -30,9 +30,24 @@ private Q_SLOTS:
     void detachedPanesIgnoreEveryOperation();
     void paneShownLateTakesTheGridAsItIs_data();
     void paneShownLateTakesTheGridAsItIs();
+    void transposedTableKeepsEveryPaneInStep_data();
+    void transposedTableKeepsEveryPaneInStep();
+    void shownPanesHearOfHeaderDataChanges_data();
+    void shownPanesHearOfHeaderDataChanges();
 };
 
 namespace {
+
+struct PaintCounter : QObject
+{
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
 
 FrozenTableView *pane(TableView &view, int kind)
 {
@@ -401,6 +416,136 @@ void TestTableViewPanes::paneShownLateTakesTheGridAsItIs()
     f.view.setFreezeHeaderRows(rows, false);
     f.view.setFreezeHeaderColumns(cols, false);
     check();
+}
+
+void TestTableViewPanes::transposedTableKeepsEveryPaneInStep_data()
+{
+    QTest::addColumn<int>("headerRows");
+    QTest::addColumn<int>("headerCols");
+    QTest::addColumn<bool>("hideLines");
+    QTest::addColumn<int>("slice");
+
+    QTest::newRow("header row and column, lines added in slices") << 1 << 1 << false << 4;
+    QTest::newRow("header rows only, in slices") << 2 << 0 << false << 5;
+    QTest::newRow("hidden lines, in slices") << 1 << 2 << true << 3;
+    QTest::newRow("header row and column, in one step")
+        << 1 << 1 << false << TableModel::defaultDisplayGrowthSlice;
+}
+
+void TestTableViewPanes::transposedTableKeepsEveryPaneInStep()
+{
+    QFETCH(int, headerRows);
+    QFETCH(int, headerCols);
+    QFETCH(bool, hideLines);
+    QFETCH(int, slice);
+
+    ViewFixture f(40, 7);
+    QVERIFY(f.exposed);
+    freezeHeaders(f.model, f.view, headerRows, headerCols);
+    if (hideLines) {
+        f.model->setHiddenRows({ 6, 20 }, true);
+        f.model->setHiddenCols({ 4 }, true);
+    }
+    TableModel::setDisplayGrowthSlice(slice);
+    const struct SliceReset
+    {
+        ~SliceReset() { TableModel::setDisplayGrowthSlice(TableModel::defaultDisplayGrowthSlice); }
+    } reset;
+    f.view.setRowHeight(0, 27);
+    f.view.setColumnWidth(0, 55);
+
+    FrozenTableView *top = f.view.topFrozenPane();
+    FrozenTableView *left = f.view.leftFrozenPane();
+    FrozenTableView *corner = f.view.cornerFrozenPane();
+    // Every view has a section per displayed line; the panes take the grid's sizes and hidden
+    // sections where they show them: the top pane every column, the left pane every row.
+    const auto check = [&](int visibleRows, int visibleCols) {
+        QCOMPARE(f.model->getVisibleRowCount(), visibleRows);
+        QCOMPARE(f.model->getVisibleColCount(), visibleCols);
+        for (QTableView *view : { static_cast<QTableView *>(&f.view),
+                                  static_cast<QTableView *>(top), static_cast<QTableView *>(left),
+                                  static_cast<QTableView *>(corner) }) {
+            QCOMPARE(view->model(), f.view.model());
+            QCOMPARE(view->verticalHeader()->count(), f.model->rowCount());
+            QCOMPARE(view->horizontalHeader()->count(), f.model->columnCount());
+        }
+        QVERIFY(f.model->rowCount() >= visibleRows);
+        QVERIFY(f.model->columnCount() >= visibleCols);
+        QTRY_VERIFY([&] {
+            for (int c = 0; c < f.model->columnCount(); ++c) {
+                if (top->columnWidth(c) != f.view.columnWidth(c)
+                    || top->isColumnHidden(c) != f.view.isColumnHidden(c))
+                    return false;
+            }
+            return true;
+        }());
+        for (int r = 0; r < f.model->rowCount(); ++r) {
+            QCOMPARE(left->rowHeight(r), f.view.rowHeight(r));
+            QCOMPARE(left->isRowHidden(r), f.view.isRowHidden(r));
+        }
+        for (int r = 0; r < f.model->numHeaderRows; ++r) {
+            QCOMPARE(top->rowHeight(r), f.view.rowHeight(r));
+            QCOMPARE(corner->rowHeight(r), f.view.rowHeight(r));
+        }
+        for (int c = 0; c < f.model->numHeaderCols; ++c) {
+            QCOMPARE(left->columnWidth(c), f.view.columnWidth(c));
+            QCOMPARE(corner->columnWidth(c), f.view.columnWidth(c));
+        }
+    };
+    const int rows = hideLines ? 38 : 40;
+    const int cols = hideLines ? 6 : 7;
+    check(rows, cols);
+    const QString corner0 = f.model->data(f.model->index(0, 0)).toString();
+    const QString last = f.model->data(f.model->index(rows - 1, cols - 1)).toString();
+
+    f.view.transposeTable();
+    check(cols, rows);
+    QCOMPARE(f.model->numHeaderRows, headerCols);
+    QCOMPARE(f.model->numHeaderCols, headerRows);
+    QCOMPARE(f.model->data(f.model->index(0, 0)).toString(), corner0);
+    QCOMPARE(f.model->data(f.model->index(cols - 1, rows - 1)).toString(), last);
+
+    f.view.undo();
+    check(rows, cols);
+    QCOMPARE(f.model->data(f.model->index(rows - 1, cols - 1)).toString(), last);
+
+    f.view.redo();
+    check(cols, rows);
+    QCOMPARE(f.model->data(f.model->index(cols - 1, rows - 1)).toString(), last);
+}
+
+void TestTableViewPanes::shownPanesHearOfHeaderDataChanges_data()
+{
+    QTest::addColumn<bool>("hiddenFirst");
+    QTest::newRow("shown once") << false;
+    QTest::newRow("hidden and shown again") << true;
+}
+
+// A hidden pane's headers are not told of header data changes; shown, they are, and repaint.
+void TestTableViewPanes::shownPanesHearOfHeaderDataChanges()
+{
+    QFETCH(bool, hiddenFirst);
+
+    ViewFixture f(30, 10);
+    QVERIFY(f.exposed);
+    freezeHeaders(f.model, f.view, 1, 1);
+    if (hiddenFirst) {
+        f.view.setFreezeHeaderRows(false, false);
+        f.view.setFreezeHeaderColumns(false, false);
+        QVERIFY(!f.view.topFrozenPane()->isVisible());
+        f.view.setFreezeHeaderRows(true, false);
+        f.view.setFreezeHeaderColumns(true, false);
+    }
+    QHeaderView *rowLabels = f.view.topFrozenPane()->verticalHeader();
+    QHeaderView *colLabels = f.view.leftFrozenPane()->horizontalHeader();
+    QVERIFY(rowLabels->isVisible() && colLabels->isVisible());
+
+    PaintCounter rowPaints(rowLabels->viewport());
+    PaintCounter colPaints(colLabels->viewport());
+    Q_EMIT f.model->headerDataChanged(Qt::Vertical, 0, 0);
+    Q_EMIT f.model->headerDataChanged(Qt::Horizontal, 0, 0);
+    QTRY_VERIFY(rowPaints.count > 0);
+    QTRY_VERIFY(colPaints.count > 0);
 }
 
 QTEST_MAIN(TestTableViewPanes)

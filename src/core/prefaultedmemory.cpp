@@ -1,0 +1,46 @@
+#include "core/prefaultedmemory.h"
+
+#include "core/threadpool.h"
+
+#include <QtGlobal>
+
+#include <cstdint>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+namespace PrefaultedMemory {
+
+void faultIn(void *data, std::size_t bytes)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+    // Below a few MiB the faults cost less than handing the work out.
+    constexpr std::size_t smallest = 4194304;
+    const long reported = ::sysconf(_SC_PAGESIZE);
+    if (!data || bytes < smallest || reported <= 0)
+        return;
+    const auto pageSize = std::uintptr_t(reported);
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + pageSize - 1) / pageSize * pageSize;
+    const std::uintptr_t last = (start + bytes) / pageSize * pageSize;
+    if (last <= first)
+        return;
+    const std::size_t pages = std::size_t((last - first) / pageSize);
+    const int blocks = ThreadPool::blockCount(pages, 256);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const std::uintptr_t from
+            = first + pages * std::size_t(block) / std::size_t(blocks) * pageSize;
+        const std::uintptr_t to
+            = first + pages * (std::size_t(block) + 1) / std::size_t(blocks) * pageSize;
+        // A hint: a kernel without it answers an error, and the writes fault the pages in.
+        ::madvise(reinterpret_cast<void *>(from), std::size_t(to - from), MADV_POPULATE_WRITE);
+    });
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
+#endif
+}
+
+} // namespace PrefaultedMemory

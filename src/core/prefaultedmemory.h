@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// Room for a list of millions of entries that is about to be filled: its pages are faulted in
+// by the pool's threads side by side, where the first writes of one thread would take each
+// of thousands of page faults in turn, most of the cost of filling a fresh list of ten
+// million rows.
+namespace PrefaultedMemory {
+
+// Faults in the whole pages within the bytes at data, which belong to the caller and hold
+// nothing yet; nothing happens where the system cannot, or for a few pages.
+void faultIn(void *data, std::size_t bytes);
+
+// Makes room for n entries of list, the room newly made faulted in (see faultIn).
+template<class T, class Allocator> void reserve(std::vector<T, Allocator> &list, std::size_t n)
+{
+    if (n <= list.capacity())
+        return;
+    list.reserve(n);
+    faultIn(list.data() + list.size(), (list.capacity() - list.size()) * sizeof(T));
+}
+
+} // namespace PrefaultedMemory
