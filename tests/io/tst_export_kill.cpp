@@ -160,8 +160,18 @@ void TestExportKill::killedExportLeavesAWholeFile()
             qPrintable(context + QStringLiteral(": a torn file of %1 bytes").arg(left.size())));
         earlierKept += kept ? 1 : 0;
         replaced += kept ? 0 : 1;
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList { QStringLiteral("target.") + kind });
+        // The save links its finished copy under a temporary name and then renames it over the
+        // target: a kill between the two leaves that copy, whole, and nothing else. The target
+        // beside it is the earlier file or, when an export of the run had already finished, its
+        // whole result.
+        QStringList beside
+            = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QVERIFY2(beside.removeOne(QStringLiteral("target.") + kind), qPrintable(context));
+        QVERIFY2(beside.size() <= 1, qPrintable(context + u' ' + beside.join(u',')));
+        if (!beside.isEmpty()) {
+            QVERIFY2(exportedContent(kind, QDir(folder).filePath(beside.first())) == complete,
+                     qPrintable(context + QStringLiteral(": a torn copy beside the target")));
+        }
 
         // The next start removes what the killed run staged, and only that.
         const QString foreign = writeFileIn(dir, QStringLiteral("temp%1/other.csv").arg(run), "x");
