@@ -273,6 +273,9 @@ void TestRecoveryPolicy::undoToLastSnapshotWritesNothing()
     RecoveryViewFixture f;
     QVERIFY(f.edit(20));
     QTRY_VERIFY(QFileInfo::exists(f.record().snapshot));
+    // The file is in place before the window hears that the write ended; only then is it the
+    // state an undo comes back to.
+    settle();
     const QByteArray written = RecoveryViewFixture::bytesOf(f.record().snapshot);
     QVERIFY(f.edit());
     QVERIFY(f.manager().isChangePending());
