@@ -50,11 +50,15 @@ public:
     static bool ofFile(const QString &path, QByteArray &digest, QString *error = nullptr,
                        const std::function<void(int percent)> &progress = {});
 
+    // The pieces of the digest, for a reader that sees every block anyway: the digest of
+    // block k (bytes [k * blockBytes, k * blockBytes + length), length short only for the
+    // last), and the digest of the blocks' digests in order and the byte count.
+    using Leaf = std::array<char, 32>;
+    static Leaf leafOf(const char *data, qint64 length);
+    static QByteArray combine(const std::vector<Leaf> &leaves, quint64 total);
+
 private:
     friend class BackgroundBlockDigest;
-    using Leaf = std::array<char, 32>;
-    static QByteArray combine(const std::vector<Leaf> &leaves, quint64 total);
-    static Leaf leafOf(const char *data, qint64 length);
     // Sets leaf to the digest of the want bytes at at; piece is the calling job's own buffer
     // for a maker that copies them first. False when they could not be had.
     using LeafMaker

@@ -669,13 +669,18 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
 
     Counts counts;
     bool fromLayout = countsOfLayout(in, counts);
+    // The pieces go to readPiece from the first pass only: the second would hand them over
+    // again.
+    Input second = in;
+    second.readPiece = nullptr;
+    second.pieceBytes = 0;
     for (;;) {
         if (fromLayout)
             scanned.store(in.end - in.start);
         else if (!count(in, cancelled, scanned, report, counts, result))
             return result;
         bool missed = false;
-        result = storeRows(c, in, counts, fromLayout, scanned, report, sendSteps, missed);
+        result = storeRows(c, second, counts, fromLayout, scanned, report, sendSteps, missed);
         if (!missed)
             return result;
         // What the writer said did not hold: the input is counted, as any other.

@@ -78,7 +78,8 @@ public:
         // When set, a walk of read input reads whole pieces of pieceBytes, each from a
         // multiple of it, and hands every piece it read to this (the last one ends at end):
         // a digest of the file can then be taken from the walk's own reads. Called on several
-        // threads at once; a piece may come more than once.
+        // threads at once; a piece may come more than once. parse hands over the pieces of
+        // its first pass only.
         std::function<void(qint64 position, const char *bytes, qint64 length)> readPiece;
         qint64 pieceBytes = 0;
         // Where the rows of the input lie, as the save that wrote it says: each of its blocks

@@ -2,9 +2,11 @@
 
 #include "core/backgroundblockdigest.h"
 #include "core/backgroundrelease.h"
+#include "core/blockdigest.h"
 #include "core/threadpool.h"
 #include "table/storage/csvloadrun.h"
 #include "table/storage/csvparallelscan.h"
+#include "table/storage/filebuffer.h"
 #include "table/storage/mappedsource.h"
 #include "table/storage/saverowgather.h"
 #include "table/storage/sourcewindow.h"
@@ -147,6 +149,85 @@ QString reloadFailedText()
 {
     return AbstractDataContainer::tr("The saved file could not be reloaded.");
 }
+
+// The block digest of the source taken from the split load's first pass, whose walks read
+// every block whole but a few: each block is hashed as a walk hands it over, while its bytes
+// are still in the processor's cache, and only the blocks no walk read whole are read again.
+// A separate read of the whole file for the digest cost a third pass over the bytes, and its
+// per-thread block buffers stayed in the worker threads' heaps after the load. Safe on several
+// threads at once; a block that comes again is left as it was.
+class SourceLeaves
+{
+public:
+    explicit SourceLeaves(qint64 length)
+        : length(std::max<qint64>(length, 0))
+        , count((this->length + BlockDigest::blockBytes - 1) / BlockDigest::blockBytes)
+        , leaves(size_t(count))
+        , taken(new std::atomic_bool[size_t(count)]())
+    { }
+
+    // The bytes [position, position + bytes) of the source; only the blocks they hold whole
+    // (the last one up to the source's length) count.
+    void take(qint64 position, const char *bytes, qint64 bytesLength)
+    {
+        constexpr qint64 block = BlockDigest::blockBytes;
+        for (qint64 k = (position + block - 1) / block; k < count; ++k) {
+            const qint64 at = k * block;
+            const qint64 n = std::min(block, length - at);
+            if (at + n > position + bytesLength)
+                return;
+            if (!taken[size_t(k)].exchange(true))
+                leaves[size_t(k)] = BlockDigest::leafOf(bytes + (at - position), n);
+        }
+    }
+
+    // The digest of the whole source, once every walk has returned; empty when a block that
+    // had to be read again could not be, or stopped answered true.
+    QByteArray digest(const std::function<bool(qint64, char *, qint64)> &read,
+                      const std::function<bool()> &stopped)
+    {
+        constexpr qint64 block = BlockDigest::blockBytes;
+        std::vector<qint64> missing;
+        for (qint64 k = 0; k < count; ++k) {
+            if (!taken[size_t(k)].load())
+                missing.push_back(k);
+        }
+        std::atomic_bool failed { false };
+        if (!missing.empty()) {
+            const int jobs = int(
+                std::min<qint64>(qint64(missing.size()), std::max(1, ThreadPool::threadCount())));
+            ThreadPool::runBlocks(jobs, [&](int job) {
+                // Mapped from the system, so that no worker's heap keeps the block afterwards.
+                FileBuffer piece;
+                const size_t all = missing.size();
+                for (size_t i = all * size_t(job) / size_t(jobs);
+                     i < all * size_t(job + 1) / size_t(jobs); ++i) {
+                    if (failed.load() || (stopped && stopped())) {
+                        failed.store(true);
+                        return;
+                    }
+                    const qint64 at = missing[i] * block;
+                    const qint64 n = std::min(block, length - at);
+                    piece.resize(size_t(n));
+                    if (!read(at, piece.data(), n)) {
+                        failed.store(true);
+                        return;
+                    }
+                    leaves[size_t(missing[i])] = BlockDigest::leafOf(piece.data(), n);
+                }
+            });
+        }
+        if (failed.load())
+            return {};
+        return BlockDigest::combine(leaves, quint64(length));
+    }
+
+private:
+    qint64 length;
+    qint64 count;
+    std::vector<BlockDigest::Leaf> leaves;
+    std::unique_ptr<std::atomic_bool[]> taken;
+};
 
 } // namespace
 
@@ -1056,29 +1137,12 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
     if (end < toRead)
         partialLoad = true;
 
-    // The source's digest is taken beside the jobs, its blocks over the same pool, from a
-    // thread of its own that waits for them.
-    // A source the save just wrote has its digest from the save already.
+    // A source the save just wrote has its digest from the save already; any other has it
+    // from the first pass's reads.
     QByteArray digest = written ? written->digest : QByteArray();
-    std::atomic_bool stopHashing { false };
-    std::thread hasher;
-    if (digest.isEmpty()) {
-        hasher = std::thread([&] {
-            digest = BlockDigest::ofSource(toRead, readAt,
-                                           [&] { return cancelled.load() || stopHashing.load(); });
-        });
-    }
-    struct Join
-    {
-        std::thread &thread;
-        std::atomic_bool &stop;
-        ~Join()
-        {
-            stop.store(true);
-            if (thread.joinable())
-                thread.join();
-        }
-    } joinAtEnd { hasher, stopHashing };
+    std::unique_ptr<SourceLeaves> leaves;
+    if (digest.isEmpty())
+        leaves = std::make_unique<SourceLeaves>(toRead);
 
     CsvParallelScan::Input input;
     input.read = readAt;
@@ -1097,17 +1161,22 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
     input.maxChunkBytes = 4 * mebibyte;
     // A source the save just wrote has its rows counted by the save.
     input.writtenLayout = written ? &written->layout : nullptr;
+    if (leaves) {
+        input.pieceBytes = BlockDigest::blockBytes;
+        input.readPiece = [&leaves](qint64 position, const char *bytes, qint64 length) {
+            leaves->take(position, bytes, length);
+        };
+    }
     int lastPercent = 0;
     const CsvParallelScan::Result parsed = CsvParallelScan::parse(*this, input, lastPercent);
     // A load that ends keeps the digest, as the sequential load does, which has hashed each
     // block it read before it parses it (for a row limit, the block the limit fell in); a
-    // failed or cancelled one need not wait for it.
+    // failed or cancelled one need not finish it.
     const bool keeps = parsed.outcome == CsvLoadRun::Outcome::Running
         || parsed.outcome == CsvLoadRun::Outcome::RowLimit;
-    if (!keeps)
-        stopHashing.store(true);
-    if (hasher.joinable())
-        hasher.join();
+    if (keeps && leaves)
+        digest = leaves->digest(readAt, [this] { return cancelled.load(); });
+    leaves.reset();
     lineEndingsSeen |= parsed.lineBits;
     switch (parsed.outcome) {
     case CsvLoadRun::Outcome::Cancelled:
@@ -1169,16 +1238,16 @@ bool StreamEditDataContainer::loadedBytesIntact(bool withDigest,
     const int handle = sourceFile.handle();
     if (handle < 0)
         return false;
-    return BlockDigest::ofSource(fileSize,
-                                 [handle](qint64 position, char *out, qint64 length) {
-                                     return CsvParallelScan::readAt(handle, position, out, length);
-                                 },
-                                 {}, progress)
+    return BlockDigest::ofSource(
+               fileSize,
+               [handle](qint64 position, char *out, qint64 length) {
+                   return CsvParallelScan::readAt(handle, position, out, length);
+               },
+               {}, progress)
         == loadedDigest;
 }
 
-bool StreamEditDataContainer::sourceUsableFor(const QString &path, bool withDigest,
-                                              QString &why,
+bool StreamEditDataContainer::sourceUsableFor(const QString &path, bool withDigest, QString &why,
                                               const std::function<void(int)> &progress) const
 {
     if (loadedRowCount == 0 || loadedColCount == 0)

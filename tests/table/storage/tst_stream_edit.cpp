@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -186,6 +187,8 @@ private Q_SLOTS:
     void saveFromSwitchedInDropsSwitchFile();
     void failedSwitchFileResetsStorage();
     void largeLoadReportsInSteps();
+    void splitLoadDigestsEveryByte_data();
+    void splitLoadDigestsEveryByte();
     void fileBytesFailsOnShortSource();
 
 private:
@@ -1051,6 +1054,80 @@ void TestStreamEdit::largeLoadReportsInSteps()
     QCOMPARE(stream.rowCount(), int(bytes.size() / row.size()));
     QCOMPARE(bytesOf(stream.cellBytes(stream.rowCount() - 1, 2)), QByteArray("quoted, with comma"));
     QCOMPARE(stream.sourceDigestValue, BlockDigest::ofBytes(bytes.constData(), bytes.size()));
+}
+
+void TestStreamEdit::splitLoadDigestsEveryByte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<int>("rowLimit");
+    QTest::addColumn<bool>("digested");
+    const qint64 block = BlockDigest::blockBytes;
+    QTest::newRow("exactly two blocks") << plainRowsOf(2 * block) << int(UTF8) << INT_MAX << true;
+    QTest::newRow("three blocks and a few bytes")
+        << plainRowsOf(3 * block + 17) << int(UTF8) << INT_MAX << true;
+    QTest::newRow("a mark before the rows")
+        << QByteArray("\xEF\xBB\xBF") + plainRowsOf(2 * block + 5) << int(UTF8) << INT_MAX << true;
+    QTest::newRow("UTF-16 with its mark")
+        << QByteArray("\xFF\xFE") + utf16le(QString::fromLatin1(plainRowsOf(block + 100)))
+        << int(UTF16) << INT_MAX << true;
+    // The table leaves out the odd byte, so no digest may claim to be the file's.
+    QTest::newRow("UTF-16 with an odd byte at the end")
+        << utf16le(QString::fromLatin1(plainRowsOf(block + 100))) + 'x' << int(UTF16LE) << INT_MAX
+        << false;
+    // Every row start guessed inside the cell is wrong, so walks are taken again from the
+    // true row starts.
+    QByteArray quoted = plainRowsOf(block / 2);
+    quoted += "first,\"";
+    for (int i = 0; quoted.size() < 2 * block; ++i)
+        quoted += "line " + QByteArray::number(i)
+            + (i % 3 == 0       ? "\r\n"
+                   : i % 3 == 1 ? "\n"
+                                : "\r")
+            + (i % 7 == 0 ? "\"\"" : "");
+    quoted += "\",last\r\n" + plainRowsOf(block / 3);
+    QTest::newRow("a quoted cell of line breaks across blocks")
+        << quoted << int(UTF8) << INT_MAX << true;
+    // The rows beyond the limit are not kept, but a save writes the file's bytes after them.
+    QTest::newRow("a row limit") << plainRowsOf(3 * block + 17) << int(UTF8) << 40 << true;
+}
+
+// The split load digests the blocks its first pass reads and reads again only those no walk
+// read whole: the digest must be the whole file's all the same, or the next save would take
+// an unchanged file for changed (or a changed one for unchanged).
+void TestStreamEdit::splitLoadDigestsEveryByte()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
+    QFETCH(int, rowLimit);
+    QFETCH(bool, digested);
+    struct Restore
+    {
+        ~Restore()
+        {
+            ThreadPool::setThreadLimit(0);
+            CsvParallelScan::setChunkBytesForTesting(0);
+        }
+    } restore;
+    ThreadPool::setThreadLimit(4);
+    // Chunks far smaller than a block: most walks begin and end inside one.
+    CsvParallelScan::setChunkBytesForTesting(65536);
+    const QString path = write(QStringLiteral("in.csv"), bytes);
+    Params params;
+    params.encoding = encoding;
+    EditableDataContainer memory;
+    configure(memory, path, params);
+    memory.rowLimit = rowLimit;
+    QVERIFY(memory.loadCSV());
+    StreamEditDataContainer stream;
+    configure(stream, path, params);
+    stream.rowLimit = rowLimit;
+    QVERIFY(stream.loadCSV());
+    const QString diff = firstDifference(memory, stream);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    QCOMPARE(stream.partialLoad, memory.partialLoad);
+    const QByteArray whole = BlockDigest::ofBytes(bytes.constData(), bytes.size());
+    QCOMPARE(stream.sourceDigestValue.toHex(), digested ? whole.toHex() : QByteArray());
 }
 
 void TestStreamEdit::fileBytesFailsOnShortSource()
