@@ -143,7 +143,6 @@ public:
     static constexpr int defaultPasteTurnMs = 25;
     // Smaller slices and a turn after each let tests see a paste that is under way.
     static void setPasteSlicing(int characters, int turnMs);
-    static int pasteSlice();
     // The lines the gutter keeps room for beside those the document has, so that its width,
     // and with it the layout of every line, does not change with each slice of a paste.
     int reservedLineCount() const { return lineCountReserve; }

@@ -52,17 +52,20 @@ qsizetype sliceEnd(QStringView text, qsizetype from)
     return end;
 }
 
-// Every line break the text can make; a carriage return before a line feed counts twice,
-// which only reserves a little more. One plain pass the compiler vectorises: the paste waits
-// for it before its first slice.
+// The line breaks QTextCursor::insertText makes of the text, a carriage return and the line
+// feed after it being one. Plain passes the compiler vectorises: the paste waits for them
+// before its first slice.
 qsizetype lineBreaks(QStringView text)
 {
     const char16_t *units = text.utf16();
+    const qsizetype size = text.size();
     qsizetype count = 0;
-    for (qsizetype index = 0; index < text.size(); ++index) {
+    for (qsizetype index = 0; index < size; ++index) {
         const char16_t unit = units[index];
         count += qsizetype((unit == u'\n') | (unit == u'\r') | (unit == u'\u2029'));
     }
+    for (qsizetype index = 1; index < size; ++index)
+        count -= qsizetype((units[index - 1] == u'\r') & (units[index] == u'\n'));
     return count;
 }
 
@@ -72,11 +75,6 @@ void CodeEditor::setPasteSlicing(int characters, int turnMs)
 {
     pasteSliceCharacters = std::max(1, characters);
     pasteTurnMs = std::max(0, turnMs);
-}
-
-int CodeEditor::pasteSlice()
-{
-    return pasteSliceCharacters;
 }
 
 QString CodeEditor::selectedPlainText(const QTextCursor &cursor)
@@ -243,9 +241,11 @@ void CodeEditor::insertInSlices(QList<QTextCursor> &cursors, const QList<int> &o
                 continue;
             if (!dialog) {
                 // Without a parent: the dialog must outlive whatever window closes meanwhile.
+                // Cancel takes the paste back by undo, which a document without one lacks.
                 dialog = std::make_unique<ProgressDialog>(
                     QCoreApplication::translate("TableView", "Pasting..."),
-                    QCoreApplication::translate("TableModel", "Cancel"), 0, 100);
+                    QCoreApplication::translate("TableModel", "Cancel"), 0, 100,
+                    !document()->isUndoRedoEnabled());
                 dialog->setAutoClose(false);
                 dialog->setAutoReset(false);
                 dialog->setValue(0);
