@@ -53,8 +53,8 @@ qsizetype sliceEnd(QStringView text, qsizetype from)
 }
 
 // The line breaks QTextCursor::insertText makes of the text, a carriage return and the line
-// feed after it being one. Plain passes the compiler vectorises: the paste waits for them
-// before its first slice.
+// feed after it being one. One plain pass the compiler vectorises; a large text is still
+// counted in pieces, each no longer than a slice takes to insert.
 qsizetype lineBreaks(QStringView text)
 {
     const char16_t *units = text.utf16();
@@ -62,12 +62,14 @@ qsizetype lineBreaks(QStringView text)
     qsizetype count = 0;
     for (qsizetype index = 0; index < size; ++index) {
         const char16_t unit = units[index];
-        count += qsizetype((unit == u'\n') | (unit == u'\r') | (unit == u'\u2029'));
+        const bool crBeforeLf = unit == u'\r' && index + 1 < size && units[index + 1] == u'\n';
+        count += qsizetype(((unit == u'\n') | (unit == u'\r') | (unit == u'\u2029')) & !crBeforeLf);
     }
-    for (qsizetype index = 1; index < size; ++index)
-        count -= qsizetype((units[index - 1] == u'\r') & (units[index] == u'\n'));
     return count;
 }
+
+// Characters counted for line breaks between two looks at the clock.
+constexpr qsizetype countedPiece = 1024 * 1024;
 
 } // namespace
 
@@ -199,25 +201,53 @@ void CodeEditor::insertInSlices(QList<QTextCursor> &cursors, const QList<int> &o
     JobGate gate;
     gate.holdInput();
 
+    std::unique_ptr<ProgressDialog> dialog;
+    bool canceled = false;
     qsizetype total = 0;
-    qsizetype breaks = 0;
-    for (const int index : order) {
-        const QString &piece = parts.isEmpty() ? text : parts.at(index);
-        total += piece.size();
-        breaks += lineBreaks(piece);
-    }
+    qsizetype inserted = 0;
+    for (const int index : order)
+        total += parts.isEmpty() ? text.size() : parts.at(index).size();
+    QElapsedTimer turn;
+    turn.start();
+    // False when the editor is gone after the turn.
+    const auto turnEventLoop = [&] {
+        if (!dialog) {
+            // Without a parent: the dialog must outlive whatever window closes meanwhile.
+            // Cancel takes the paste back by undo, which a document without one lacks.
+            dialog = std::make_unique<ProgressDialog>(
+                QCoreApplication::translate("TableView", "Pasting..."),
+                QCoreApplication::translate("TableModel", "Cancel"), 0, 100,
+                !document()->isUndoRedoEnabled());
+            dialog->setAutoClose(false);
+            dialog->setAutoReset(false);
+            dialog->setValue(0);
+            connect(dialog.get(), &QProgressDialog::canceled, dialog.get(),
+                    [&canceled] { canceled = true; });
+        }
+        dialog->setValue(int(inserted * 100 / std::max<qsizetype>(total, 1)));
+        QCoreApplication::processEvents();
+        turn.start();
+        return !self.isNull();
+    };
+
     // A gutter that widens as the lines come in would have Qt lay out the whole document anew
     // at each new digit.
+    qsizetype breaks = 0;
+    for (const int index : order) {
+        const QStringView piece = parts.isEmpty() ? QStringView(text) : parts.at(index);
+        for (qsizetype at = 0; at < piece.size() && !canceled; at += countedPiece) {
+            breaks += lineBreaks(piece.sliced(at, std::min(countedPiece, piece.size() - at)));
+            if (turn.elapsed() >= pasteTurnMs && !turnEventLoop())
+                return;
+        }
+    }
     lineCountReserve = int(std::min<qsizetype>(document()->blockCount() + breaks, INT_MAX));
     updateLineNumberAreaWidth(0);
 
-    std::unique_ptr<ProgressDialog> dialog;
-    bool canceled = false;
     bool started = false;
-    qsizetype inserted = 0;
-    QElapsedTimer turn;
-    turn.start();
     for (const int index : order) {
+        if (canceled)
+            break;
         const QString &piece = parts.isEmpty() ? text : parts.at(index);
         QTextCursor &cursor = cursors[index];
         qsizetype at = 0;
@@ -237,37 +267,19 @@ void CodeEditor::insertInSlices(QList<QTextCursor> &cursors, const QList<int> &o
             cursor.endEditBlock();
             inserted += end - at;
             at = end;
-            if (turn.elapsed() < pasteTurnMs || inserted >= total)
-                continue;
-            if (!dialog) {
-                // Without a parent: the dialog must outlive whatever window closes meanwhile.
-                // Cancel takes the paste back by undo, which a document without one lacks.
-                dialog = std::make_unique<ProgressDialog>(
-                    QCoreApplication::translate("TableView", "Pasting..."),
-                    QCoreApplication::translate("TableModel", "Cancel"), 0, 100,
-                    !document()->isUndoRedoEnabled());
-                dialog->setAutoClose(false);
-                dialog->setAutoReset(false);
-                dialog->setValue(0);
-                connect(dialog.get(), &QProgressDialog::canceled, dialog.get(),
-                        [&canceled] { canceled = true; });
-            }
-            dialog->setValue(int(inserted * 100 / total));
-            QCoreApplication::processEvents();
-            if (!self)
+            if (turn.elapsed() >= pasteTurnMs && inserted < total && !turnEventLoop())
                 return;
-            turn.start();
         } while (at < piece.size() && !canceled);
-        if (canceled)
-            break;
     }
 
     if (canceled) {
         // Back to the text and cursors of before, with nothing left to redo: the redo of a
         // part of the clipboard would be a paste that never was.
-        QTextCursor undoCursor = textCursor();
-        document()->undo(&undoCursor);
-        document()->clearUndoRedoStacks(QTextDocument::RedoStack);
+        if (started) {
+            QTextCursor undoCursor = textCursor();
+            document()->undo(&undoCursor);
+            document()->clearUndoRedoStacks(QTextDocument::RedoStack);
+        }
         const int last = std::max(document()->characterCount() - 1, 0);
         QList<QTextCursor> restored;
         for (const CursorSpan &span : std::as_const(before)) {

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -19,15 +20,35 @@ namespace {
 // way for many turns.
 constexpr int testSlice = 7;
 
-// Runs work at the first turn of the event loop inside the paste, noting whether the paste was
-// then under way.
+struct PasteWatch
+{
+    CodeEditor *editor = nullptr;
+    bool *sawPaste = nullptr;
+    std::function<void()> work;
+    int revision = 0;
+};
+
+// Looks at each turn of the event loop until the paste has put a part of its text in.
+void watchPaste(const std::shared_ptr<PasteWatch> &watch)
+{
+    QTimer::singleShot(0, watch->editor, [watch] {
+        if (!watch->editor->isPasting())
+            return;
+        if (watch->editor->document()->revision() == watch->revision) {
+            watchPaste(watch);
+            return;
+        }
+        *watch->sawPaste = true;
+        watch->work();
+    });
+}
+
+// Runs work at the first turn of the event loop inside the paste once a part of it is in,
+// noting whether there was such a turn.
 void duringPaste(CodeEditor *editor, bool &sawPaste, std::function<void()> work)
 {
-    QTimer::singleShot(0, editor, [editor, &sawPaste, work = std::move(work)] {
-        sawPaste = editor->isPasting();
-        if (sawPaste)
-            work();
-    });
+    watchPaste(std::make_shared<PasteWatch>(
+        PasteWatch { editor, &sawPaste, std::move(work), editor->document()->revision() }));
 }
 
 } // namespace
