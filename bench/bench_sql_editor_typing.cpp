@@ -2,8 +2,9 @@
 // of text: twenty keys typed at the end of the text, then as many Backspaces, each timed on its
 // own. Before that the text arrives by a paste (Ctrl+V) into the empty editor, which is undone
 // (the empty editor must come back) and redone; after the keys Ctrl+Home and Ctrl+A are
-// pressed. Those rows give the time of the key and the longest stop of the GUI thread until the
-// editor is idle again. Both editors work on the GUI thread only, so there is no thread count to
+// pressed, and a tenth of the text is pasted over a selection in the middle of it and undone.
+// Those rows give the time of the key and the longest stop of the GUI thread until the editor
+// is idle again. Both editors work on the GUI thread only, so there is no thread count to
 // vary.
 // Usage: zbrx_bench_sql_editor_typing [--megabytes N]
 
@@ -53,8 +54,7 @@ void timeChord(const char *label, CodeEditor *editor, Qt::Key key, Qt::KeyboardM
     settle.start();
     while (settle.elapsed() < 300)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    std::printf("  %s: %.1f ms for the key, longest stop %.1f ms\n", label, keyMs,
-                meter.stopMs());
+    std::printf("  %s: %.1f ms for the key, longest stop %.1f ms\n", label, keyMs, meter.stopMs());
 }
 
 // The whole text arrives as one paste into the empty editor.
@@ -118,6 +118,26 @@ bool timeKeys(const char *label, AbstractTextEditorWidget &widget, qint64 length
     return same;
 }
 
+// A tenth of the text pasted over a thousand characters in the middle, then undone: the text
+// must come back as it was.
+bool timeMiddlePaste(AbstractTextEditorWidget &widget, const QString &text)
+{
+    CodeEditor *editor = widget.codeEditor();
+    const qint64 length = editor->document()->characterCount() - 1;
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(int(length / 2));
+    cursor.setPosition(int(length / 2) + 1000, QTextCursor::KeepAnchor);
+    editor->setTextCursor(cursor);
+    const QString pasted = text.left(text.size() / 10);
+    QGuiApplication::clipboard()->setText(pasted);
+    timeChord("paste of a tenth over a selection in the middle", editor, Qt::Key_V,
+              Qt::ControlModifier);
+    const bool pastedWhole
+        = editor->document()->characterCount() - 1 == length - 1000 + pasted.size();
+    timeChord("undo of that paste", editor, Qt::Key_Z, Qt::ControlModifier);
+    return pastedWhole && editor->document()->characterCount() - 1 == length;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -142,6 +162,7 @@ int main(int argc, char **argv)
     filterOk = timeUndoRedo(filterEditor, condition.size()) && filterOk;
     filterOk = timeKeys("keys", filterEditor, condition.size()) && filterOk;
     timeMoves(filterEditor);
+    filterOk = timeMiddlePaste(filterEditor, condition) && filterOk;
     filterEditor.hide();
 
     const QString query = generatedText(bytes, "SELECT value_%1, name FROM csv WHERE id = %1;");
@@ -156,6 +177,7 @@ int main(int argc, char **argv)
     queryOk = timeUndoRedo(queryEditor, query.size()) && queryOk;
     queryOk = timeKeys("keys", queryEditor, query.size()) && queryOk;
     timeMoves(queryEditor);
+    queryOk = timeMiddlePaste(queryEditor, query) && queryOk;
     if (!filterOk || !queryOk)
         std::printf("[WRONG RESULT]\n");
     return filterOk && queryOk ? 0 : 1;

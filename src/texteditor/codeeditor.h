@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -134,6 +135,20 @@ public:
     void setCommentPrefix(const QString &prefix);
     static QString defaultCommentPrefix() { return QStringLiteral("# "); }
 
+    // A paste larger than one slice goes in slices, as many a turn of the event loop as fit in
+    // pasteTurnMs, so that the window keeps answering; one undo still takes it all back. A
+    // slice holds up to this many characters and a thirty-second as many lines, since Qt's
+    // cost of a line break is that of some thirty characters.
+    static constexpr int defaultPasteSlice = 64 * 1024;
+    static constexpr int defaultPasteTurnMs = 25;
+    // Smaller slices and a turn after each let tests see a paste that is under way.
+    static void setPasteSlicing(int characters, int turnMs);
+    // The lines the gutter keeps room for beside those the document has, so that its width,
+    // and with it the layout of every line, does not change with each slice of a paste.
+    int reservedLineCount() const { return lineCountReserve; }
+    // True while a paste goes in slices; the user's input then waits for its end.
+    bool isPasting() const { return pasting; }
+
 public Q_SLOTS:
     void undo();
     void redo();
@@ -209,6 +224,10 @@ private:
     // starts one character before its position.
     static QList<int> endToStartOrder(const QList<QTextCursor> &cursors, bool backspace = false);
     static QString selectedPlainText(const QTextCursor &cursor);
+    // Inserts the text of each cursor, in the given order, in slices with the event loop turned
+    // in between; a Cancel takes everything back. parts is empty when every cursor gets text.
+    void insertInSlices(QList<QTextCursor> &cursors, const QList<int> &order,
+                        const QStringList &parts, const QString &text);
 
     LineNumberArea *gutter = nullptr;
     FramedTextAttribute *framedAttribute = nullptr;
@@ -242,6 +261,8 @@ private:
     QString lastEditKey;
     QList<QTextCursor> extraCursors;
     bool inUndoRedo = false;
+    bool pasting = false;
+    int lineCountReserve = 0;
     QList<UndoCursorRecord> undoCursorRecords;
     QList<UndoCursorRecord> redoCursorRecords;
 };

@@ -25,8 +25,8 @@ QSize LineNumberArea::sizeHint() const
 {
     if (!editor)
         return QWidget::sizeHint();
-    const qint64 highest
-        = qMax<qint64>(qint64(editor->firstLineNumber()) + editor->document()->blockCount() - 1, 1);
+    const int lines = qMax(editor->document()->blockCount(), editor->reservedLineCount());
+    const qint64 highest = qMax<qint64>(qint64(editor->firstLineNumber()) + lines - 1, 1);
     const int digits = int(QString::number(highest).size());
     const int advance = QFontMetrics(editor->editorTextFont()).horizontalAdvance(QLatin1Char('9'));
     return QSize(digits * advance + widthPadding, 0);

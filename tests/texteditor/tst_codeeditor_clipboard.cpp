@@ -1,23 +1,80 @@
 // The code editor's clipboard: copy joins every cursor's selection in cursor-list order, paste
 // spreads lines over as many cursors, cut is one undo step, and one cursor pastes the text as
-// it is.
+// it is. A paste larger than a slice goes in slices over turns of the event loop and still ends
+// as one paste: the same text, one undo step, keys typed meanwhile after it, and Cancel takes
+// it back.
 #include "showncodeeditor.h"
+#include "ui/progressdialog.h"
 
 #include <QClipboard>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Small slices and a turn of the event loop after each, so that a short text is a paste under
+// way for many turns.
+constexpr int testSlice = 7;
+
+struct PasteWatch
+{
+    CodeEditor *editor = nullptr;
+    bool *sawPaste = nullptr;
+    std::function<void()> work;
+    int revision = 0;
+};
+
+// Looks at each turn of the event loop until the paste has put a part of its text in.
+void watchPaste(const std::shared_ptr<PasteWatch> &watch)
+{
+    QTimer::singleShot(0, watch->editor, [watch] {
+        if (!watch->editor->isPasting())
+            return;
+        if (watch->editor->document()->revision() == watch->revision) {
+            watchPaste(watch);
+            return;
+        }
+        *watch->sawPaste = true;
+        watch->work();
+    });
+}
+
+// Runs work at the first turn of the event loop inside the paste once a part of it is in,
+// noting whether there was such a turn.
+void duringPaste(CodeEditor *editor, bool &sawPaste, std::function<void()> work)
+{
+    watchPaste(std::make_shared<PasteWatch>(
+        PasteWatch { editor, &sawPaste, std::move(work), editor->document()->revision() }));
+}
+
+} // namespace
 
 class TestCodeEditorClipboard : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup();
     void copyFollowsCreationOrder();
     void copyWithoutSelectionLeavesTheClipboard();
     void paste_data();
     void paste();
     void cutAtThreeCursorsIsOneUndoStep();
     void readOnlyEditorIgnoresCutAndPaste();
+    void slicedPaste_data();
+    void slicedPaste();
+    void keysTypedDuringASlicedPasteFollowIt();
+    void cancelTakesASlicedPasteBack();
 };
+
+void TestCodeEditorClipboard::cleanup()
+{
+    CodeEditor::setPasteSlicing(CodeEditor::defaultPasteSlice, CodeEditor::defaultPasteTurnMs);
+}
 
 void TestCodeEditorClipboard::copyFollowsCreationOrder()
 {
@@ -138,6 +195,119 @@ void TestCodeEditorClipboard::readOnlyEditorIgnoresCutAndPaste()
     // Copying still works, at every cursor.
     QTest::keyClick(shown.editor, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ab\ncd"));
+}
+
+void TestCodeEditorClipboard::slicedPaste_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("at the start") << "|tail\nend"
+                                  << "one\ntwo two\nthree three\n"
+                                  << "one\ntwo two\nthree three\n|tail\nend";
+    QTest::newRow("in the middle over a selection") << "head [gone\ngone] tail"
+                                                    << "one\ntwo two\nthree three"
+                                                    << "head one\ntwo two\nthree three| tail";
+    QTest::newRow("at the end") << "head\n|"
+                                << "one\ntwo two\nthree three"
+                                << "head\none\ntwo two\nthree three|";
+    QTest::newRow("a line longer than a slice") << "a|b"
+                                                << "0123456789012345678901234567890123456789"
+                                                << "a0123456789012345678901234567890123456789|b";
+    // A cut between the two would make two line breaks of one.
+    QTest::newRow("carriage return and line feed at a slice's end")
+        << "|"
+        << "abcdef\r\nghijklm\r\nnopqrstu\r\n"
+        << "abcdef\nghijklm\nnopqrstu\n|";
+    QTest::newRow("surrogate pairs at a slice's end") << "|"
+                                                      << "abcdef\U0001F600ghijk\U0001F600lmn"
+                                                      << "abcdef\U0001F600ghijk\U0001F600lmn|";
+    QTest::newRow("lines spread over two cursors") << "x|\n[y]"
+                                                   << "first long line\nsecond long line"
+                                                   << "xfirst long line|\nsecond long line|";
+    QTest::newRow("whole text at two cursors") << "a|b|"
+                                               << "0123456789abcdef"
+                                               << "a0123456789abcdef|b0123456789abcdef|";
+}
+
+void TestCodeEditorClipboard::slicedPaste()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, after);
+
+    CodeEditor::setPasteSlicing(testSlice, 0);
+    ShownCodeEditor shown;
+    QVERIFY(shown.show());
+    shown.editor->setMultiCursorEnabled(true);
+    shown.setMarkedText(before);
+    const QString plainBefore = shown.editor->toPlainText();
+    QGuiApplication::clipboard()->setText(clipboard);
+    bool sawPaste = false;
+    duringPaste(shown.editor, sawPaste, [] {});
+    QTest::keyClick(shown.editor, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(sawPaste);
+    QVERIFY(!shown.editor->isPasting());
+    QCOMPARE(shown.markedText(), after);
+
+    // One undo takes all of it back, and one redo brings all of its text again.
+    QTest::keyClick(shown.editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shown.editor->toPlainText(), plainBefore);
+    QVERIFY(!shown.editor->document()->isUndoAvailable());
+    QTest::keyClick(shown.editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(shown.editor->toPlainText(),
+             QString(after).remove(QRegularExpression(QStringLiteral("[|\\[\\]<>]"))));
+}
+
+void TestCodeEditorClipboard::keysTypedDuringASlicedPasteFollowIt()
+{
+    CodeEditor::setPasteSlicing(testSlice, 0);
+    ShownCodeEditor shown;
+    QVERIFY(shown.show());
+    QTest::keyClicks(shown.editor, QStringLiteral("ab"));
+    const QString pasted = QStringLiteral("one\ntwo two\nthree three\nfour");
+    QGuiApplication::clipboard()->setText(pasted);
+    bool sawPaste = false;
+    duringPaste(shown.editor, sawPaste,
+                [&shown] { QTest::keyClicks(shown.editor, QStringLiteral("xy")); });
+    QTest::keyClick(shown.editor, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(sawPaste);
+    QTRY_COMPARE(shown.editor->toPlainText(), QStringLiteral("ab") + pasted + QStringLiteral("xy"));
+
+    // The paste joined no edit before it: the keys typed before it stay when it is undone (the
+    // keys right after it join its step, as after any paste).
+    QTest::keyClick(shown.editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shown.editor->toPlainText(), QStringLiteral("ab"));
+}
+
+void TestCodeEditorClipboard::cancelTakesASlicedPasteBack()
+{
+    CodeEditor::setPasteSlicing(testSlice, 0);
+    ShownCodeEditor shown;
+    QVERIFY(shown.show());
+    shown.editor->setMultiCursorEnabled(true);
+    shown.setMarkedText(QStringLiteral("a[bc]d|e"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("one\ntwo two\nthree three\nfour"));
+    bool sawPaste = false;
+    bool clicked = false;
+    duringPaste(shown.editor, sawPaste, [&clicked] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (auto *dialog = qobject_cast<ProgressDialog *>(window)) {
+                dialog->cancelButton()->click();
+                clicked = true;
+            }
+        }
+    });
+    QTest::keyClick(shown.editor, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(sawPaste);
+    QVERIFY(clicked);
+    QVERIFY(!shown.editor->isPasting());
+    QCOMPARE(shown.markedText(), QStringLiteral("a[bc]d|e"));
+    // Nothing of it is left to undo or to redo.
+    QVERIFY(!shown.editor->document()->isUndoAvailable());
+    QVERIFY(!shown.editor->document()->isRedoAvailable());
 }
 
 QTEST_MAIN(TestCodeEditorClipboard)
