@@ -430,15 +430,8 @@ bool markEditableRows(const EditableDataContainer &m, std::string_view needle, b
             const qint64 base = m.blockBases[b];
             starts.resize(to - from);
             ends.resize(to - from);
-            for (std::size_t r = from; r < to; ++r) {
-                // A row without entries reads as one that ends before it starts: a candidate.
-                qint64 cells = 0;
-                if (!index.rowBounds(qint64(r), std::numeric_limits<qint64>::max(), cells,
-                                     starts[r - from], ends[r - from])) {
-                    starts[r - from] = 1;
-                    ends[r - from] = 0;
-                }
-            }
+            // A row without entries reads as one that ends before it starts: a candidate.
+            index.blockRowBounds(qint64(from), qint64(to), starts.data(), ends.data());
             const std::size_t count = to - from;
             // Runs of rows of at most runBytes, one larger row excepted, so that a read of a
             // source's rows needs no more.
