@@ -491,6 +491,54 @@ void TableDataWorker::findMatch(bool forward, FindScope scope, const RangeVector
 
 namespace {
 
+// The items of all parts in the order of less, which orders them by key(item) (a number from
+// 0 up) first and is a total order: the items go to ranges of keys side by side, each then
+// sorted on its own, so that neither the gathering nor the sorting of a hundred thousand
+// matches runs on one thread while the others wait.
+template<class Item, class Key, class Less>
+std::vector<Item> sortedByKey(const std::vector<std::vector<Item>> &parts, Key key, Less less)
+{
+    std::size_t total = 0;
+    quint64 largest = 0;
+    for (const std::vector<Item> &part : parts) {
+        total += part.size();
+        for (const Item &item : part)
+            largest = std::max<quint64>(largest, key(item));
+    }
+    std::vector<Item> items(total);
+    const std::size_t ranges = std::size_t(std::max(1, ThreadPool::blockCount(total, 4096)));
+    const quint64 width = largest / ranges + 1;
+    const std::size_t partCount = parts.size();
+    // Where each part's items of each range go: the ranges one after the other, the parts'
+    // items in part order inside each.
+    std::vector<std::size_t> at(partCount * ranges, 0);
+    ThreadPool::runBlocks(int(partCount), [&](int p) {
+        for (const Item &item : parts[std::size_t(p)])
+            ++at[std::size_t(p) * ranges + std::size_t(key(item) / width)];
+    });
+    std::vector<std::size_t> starts(ranges + 1, 0);
+    std::size_t next = 0;
+    for (std::size_t r = 0; r < ranges; ++r) {
+        starts[r] = next;
+        for (std::size_t p = 0; p < partCount; ++p) {
+            const std::size_t count = at[p * ranges + r];
+            at[p * ranges + r] = next;
+            next += count;
+        }
+    }
+    starts[ranges] = next;
+    ThreadPool::runBlocks(int(partCount), [&](int p) {
+        std::size_t *into = at.data() + std::size_t(p) * ranges;
+        for (const Item &item : parts[std::size_t(p)])
+            items[into[key(item) / width]++] = item;
+    });
+    ThreadPool::runBlocks(int(ranges), [&](int r) {
+        std::sort(items.begin() + std::ptrdiff_t(starts[std::size_t(r)]),
+                  items.begin() + std::ptrdiff_t(starts[std::size_t(r) + 1]), less);
+    });
+    return items;
+}
+
 // The rows of a walk over rowTotal displayed rows (rows, or every row by number when rows is
 // empty) that candidates holds, in the order their cells lie in the storage: the few rows
 // read are then read in ascending order, not all over the buffer. The rows passed over count
@@ -535,20 +583,14 @@ std::vector<TableData::RowVisit> candidateVisits(const TableData *data,
                 return;
         }
     });
-    std::vector<TableData::RowVisit> visits;
     if (progress.isStopped())
-        return visits;
-    std::size_t count = 0;
-    for (const auto &part : parts)
-        count += part.size();
-    visits.reserve(count);
-    for (const auto &part : parts)
-        visits.insert(visits.end(), part.begin(), part.end());
-    std::sort(visits.begin(), visits.end(),
-              [](const TableData::RowVisit &a, const TableData::RowVisit &b) {
-                  return a.storeRow != b.storeRow ? a.storeRow < b.storeRow : a.at < b.at;
-              });
-    return visits;
+        return {};
+    // Storage row -1 (a row outside the table) comes first.
+    return sortedByKey(
+        parts, [](const TableData::RowVisit &visit) { return quint64(qint64(visit.storeRow) + 1); },
+        [](const TableData::RowVisit &a, const TableData::RowVisit &b) {
+            return a.storeRow != b.storeRow ? a.storeRow < b.storeRow : a.at < b.at;
+        });
 }
 
 // What a walk keeps of its first results in display order, count of them: the storage row
@@ -706,14 +748,17 @@ bool collectAll(FindWalk &walk, std::vector<Found> *result, const RangeVector *s
                 quint32 part;
                 quint32 index;
             };
-            std::vector<Placed> order;
-            order.reserve(found - result->size());
-            for (std::size_t p = 0; p < parts.size(); ++p) {
-                for (std::size_t i = 0; i < parts[p].displayKeys.size(); ++i)
-                    order.push_back({ parts[p].displayKeys[i], quint32(p), quint32(i) });
-            }
-            std::sort(order.begin(), order.end(),
-                      [](const Placed &a, const Placed &b) { return a.key < b.key; });
+            std::vector<std::vector<Placed>> placedParts(parts.size());
+            ThreadPool::runBlocks(int(parts.size()), [&](int p) {
+                const std::vector<qint64> &keys = parts[std::size_t(p)].displayKeys;
+                std::vector<Placed> &placed = placedParts[std::size_t(p)];
+                placed.reserve(keys.size());
+                for (std::size_t i = 0; i < keys.size(); ++i)
+                    placed.push_back({ keys[i], quint32(p), quint32(i) });
+            });
+            const std::vector<Placed> order = sortedByKey(
+                placedParts, [](const Placed &placed) { return quint64(placed.key); },
+                [](const Placed &a, const Placed &b) { return a.key < b.key; });
             for (const Placed &placed : order) {
                 toLead(parts[placed.part], placed.index);
                 result->push_back(std::move(parts[placed.part].found[placed.index]));
