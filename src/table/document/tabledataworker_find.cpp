@@ -677,9 +677,12 @@ bool collectAll(FindWalk &walk, std::vector<Found> *result, const RangeVector *s
         std::atomic<std::size_t> kept { 0 };
         const bool listed = !candidates.isEmpty() || !visits.empty();
         const std::size_t walked = listed ? visits.size() : rowTotal;
-        const int blocks = std::min<int>(
-            int(std::min<std::size_t>(walked, INT_MAX)),
-            ThreadPool::blockCount(walked * std::max<std::size_t>(1, cols.size()), 65536));
+        // A listed row lies apart from the one before it and costs a few fresh reads from
+        // memory or the file: smaller blocks, so that every thread gets some.
+        const int blocks
+            = std::min<int>(int(std::min<std::size_t>(walked, INT_MAX)),
+                            ThreadPool::blockCount(walked * std::max<std::size_t>(1, cols.size()),
+                                                   listed ? 8192 : 65536));
         std::vector<Part> parts(std::size_t(std::max(blocks, 0)));
         ThreadPool::runBlocks(blocks, [&](int block) {
             FindWalk own(walk);
