@@ -491,6 +491,54 @@ void TableDataWorker::findMatch(bool forward, FindScope scope, const RangeVector
 
 namespace {
 
+// The items of all parts in the order of less, which orders them by key(item) (a number from
+// 0 up) first and is a total order: the items go to ranges of keys side by side, each then
+// sorted on its own, so that neither the gathering nor the sorting of a hundred thousand
+// matches runs on one thread while the others wait.
+template<class Item, class Key, class Less>
+std::vector<Item> sortedByKey(const std::vector<std::vector<Item>> &parts, Key key, Less less)
+{
+    std::size_t total = 0;
+    quint64 largest = 0;
+    for (const std::vector<Item> &part : parts) {
+        total += part.size();
+        for (const Item &item : part)
+            largest = std::max<quint64>(largest, key(item));
+    }
+    std::vector<Item> items(total);
+    const std::size_t ranges = std::size_t(std::max(1, ThreadPool::blockCount(total, 4096)));
+    const quint64 width = largest / ranges + 1;
+    const std::size_t partCount = parts.size();
+    // Where each part's items of each range go: the ranges one after the other, the parts'
+    // items in part order inside each.
+    std::vector<std::size_t> at(partCount * ranges, 0);
+    ThreadPool::runBlocks(int(partCount), [&](int p) {
+        for (const Item &item : parts[std::size_t(p)])
+            ++at[std::size_t(p) * ranges + std::size_t(key(item) / width)];
+    });
+    std::vector<std::size_t> starts(ranges + 1, 0);
+    std::size_t next = 0;
+    for (std::size_t r = 0; r < ranges; ++r) {
+        starts[r] = next;
+        for (std::size_t p = 0; p < partCount; ++p) {
+            const std::size_t count = at[p * ranges + r];
+            at[p * ranges + r] = next;
+            next += count;
+        }
+    }
+    starts[ranges] = next;
+    ThreadPool::runBlocks(int(partCount), [&](int p) {
+        std::size_t *into = at.data() + std::size_t(p) * ranges;
+        for (const Item &item : parts[std::size_t(p)])
+            items[into[key(item) / width]++] = item;
+    });
+    ThreadPool::runBlocks(int(ranges), [&](int r) {
+        std::sort(items.begin() + std::ptrdiff_t(starts[std::size_t(r)]),
+                  items.begin() + std::ptrdiff_t(starts[std::size_t(r) + 1]), less);
+    });
+    return items;
+}
+
 // The rows of a walk over rowTotal displayed rows (rows, or every row by number when rows is
 // empty) that candidates holds, in the order their cells lie in the storage: the few rows
 // read are then read in ascending order, not all over the buffer. The rows passed over count
@@ -511,46 +559,62 @@ std::vector<TableData::RowVisit> candidateVisits(const TableData *data,
         std::vector<TableData::RowVisit> &part = parts[std::size_t(block)];
         const std::size_t first = rowTotal * std::size_t(block) / std::size_t(blocks);
         const std::size_t last = rowTotal * (std::size_t(block) + 1) / std::size_t(blocks);
-        qint64 passedOver = 0;
-        for (std::size_t k = first; k < last; ++k) {
-            if ((k - first) % 4096 == 0) {
-                if (!progress.advance(passedOver * colCount))
-                    return;
-                passedOver = 0;
+        // The storage rows of a stretch of rows are looked up at once, every row by number
+        // without a call each.
+        constexpr std::size_t stretch = 4096;
+        int stored[stretch];
+        for (std::size_t k = first; k < last; k += stretch) {
+            const std::size_t n = std::min(stretch, last - k);
+            if (rows.empty() && mapped) {
+                spans.storageRows(int(k), int(n), stored);
+            } else {
+                for (std::size_t i = 0; i < n; ++i) {
+                    const int row = rows.empty() ? int(k + i) : rows[k + i];
+                    stored[i] = mapped ? spans.storageRow(row) : data->container->rawRowIndex(row);
+                }
             }
-            const int row = rows.empty() ? int(k) : rows[k];
-            const int storeRow = mapped ? spans.storageRow(row) : data->container->rawRowIndex(row);
-            if (candidates.holds(storeRow))
-                part.push_back({ int(k), row, storeRow });
-            else
-                ++passedOver;
+            const std::size_t before = part.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                if (candidates.holds(stored[i]))
+                    part.push_back(
+                        { int(k + i), rows.empty() ? int(k + i) : rows[k + i], stored[i] });
+            }
+            if (!progress.advance(qint64(n - (part.size() - before)) * colCount))
+                return;
         }
-        progress.advance(passedOver * colCount);
     });
-    std::vector<TableData::RowVisit> visits;
     if (progress.isStopped())
-        return visits;
-    std::size_t count = 0;
-    for (const auto &part : parts)
-        count += part.size();
-    visits.reserve(count);
-    for (const auto &part : parts)
-        visits.insert(visits.end(), part.begin(), part.end());
-    std::sort(visits.begin(), visits.end(),
-              [](const TableData::RowVisit &a, const TableData::RowVisit &b) {
-                  return a.storeRow != b.storeRow ? a.storeRow < b.storeRow : a.at < b.at;
-              });
-    return visits;
+        return {};
+    // Storage row -1 (a row outside the table) comes first.
+    return sortedByKey(
+        parts, [](const TableData::RowVisit &visit) { return quint64(qint64(visit.storeRow) + 1); },
+        [](const TableData::RowVisit &a, const TableData::RowVisit &b) {
+            return a.storeRow != b.storeRow ? a.storeRow < b.storeRow : a.at < b.at;
+        });
 }
+
+// What a walk keeps of its first results in display order, count of them: the storage row
+// of each where the walk knew it, else -1, and the text of each it read that the walk kept
+// (known), so that only the others are read again.
+struct LeadCells
+{
+    std::size_t count = 0;
+    std::vector<int> storeRows;
+    std::vector<QString> texts;
+    std::vector<char> known;
+
+    // Texts kept over all blocks, at most: which results come first is only known once every
+    // block is done, and millions of matches must not keep a text each.
+    std::size_t keptMost() const { return 2 * count; }
+};
 
 // The matching cells over the table (selection null) or over a selection, in display order:
 // collect(walk, into, rawRow, rawCol, storeRow) reads one cell and appends its record when it
-// matches. leadStoreRows, when given, receives the storage row of each of the first leadCount
-// results where the walk knew it, else -1. False when cancelled; result is then empty.
+// matches. lead, when given, receives what LeadCells holds of the first results. False when
+// cancelled; result is then empty.
 template<class Found, class Collect>
 bool collectAll(FindWalk &walk, std::vector<Found> *result, const RangeVector *selection,
-                const Collect &collect, std::vector<int> *leadStoreRows = nullptr,
-                std::size_t leadCount = 0)
+                const Collect &collect, LeadCells *lead = nullptr)
 {
     TableDataWorker *worker = walk.worker;
     const TableData *data = walk.data;
@@ -564,7 +628,12 @@ bool collectAll(FindWalk &walk, std::vector<Found> *result, const RangeVector *s
                 result->clear();
                 return false;
             }
-            collect(walk, *result, cell.startRow, cell.startCol, -1);
+            if (collect(walk, *result, cell.startRow, cell.startCol, -1) && lead
+                && lead->storeRows.size() < lead->count) {
+                lead->storeRows.push_back(-1);
+                lead->texts.push_back(walk.cellText());
+                lead->known.push_back(1);
+            }
             ++examined;
         }
     } else {
@@ -602,12 +671,18 @@ bool collectAll(FindWalk &walk, std::vector<Found> *result, const RangeVector *s
             std::vector<Found> found;
             std::vector<qint64> displayKeys;
             std::vector<int> storeRows;
+            // The texts of the part's first matches, while the walk keeps any.
+            std::vector<QString> texts;
         };
+        std::atomic<std::size_t> kept { 0 };
         const bool listed = !candidates.isEmpty() || !visits.empty();
         const std::size_t walked = listed ? visits.size() : rowTotal;
-        const int blocks = std::min<int>(
-            int(std::min<std::size_t>(walked, INT_MAX)),
-            ThreadPool::blockCount(walked * std::max<std::size_t>(1, cols.size()), 65536));
+        // A listed row lies apart from the one before it and costs a few fresh reads from
+        // memory or the file: smaller blocks, so that every thread gets some.
+        const int blocks
+            = std::min<int>(int(std::min<std::size_t>(walked, INT_MAX)),
+                            ThreadPool::blockCount(walked * std::max<std::size_t>(1, cols.size()),
+                                                   listed ? 8192 : 65536));
         std::vector<Part> parts(std::size_t(std::max(blocks, 0)));
         ThreadPool::runBlocks(blocks, [&](int block) {
             FindWalk own(walk);
@@ -626,11 +701,18 @@ bool collectAll(FindWalk &walk, std::vector<Found> *result, const RangeVector *s
                             return;
                         reported = pending;
                     }
-                    if (collect(own, part.found, row, cols[c], storeRow) && listed) {
+                    if (!collect(own, part.found, row, cols[c], storeRow))
+                        continue;
+                    if (listed)
                         part.displayKeys.push_back(qint64(at) * colCount + qint64(c));
-                        if (leadStoreRows)
-                            part.storeRows.push_back(storeRow);
-                    }
+                    if (!lead)
+                        continue;
+                    part.storeRows.push_back(storeRow);
+                    // Once one text is not kept no later one of the part is, so that the
+                    // kept ones are the part's first.
+                    if (part.texts.size() + 1 == part.found.size()
+                        && kept.fetch_add(1, std::memory_order_relaxed) < lead->keptMost())
+                        part.texts.push_back(own.cellText());
                 }
             }
             progress.advance(pending - reported);
@@ -645,10 +727,22 @@ bool collectAll(FindWalk &walk, std::vector<Found> *result, const RangeVector *s
         for (const Part &part : parts)
             found += part.found.size();
         result->reserve(found);
+        // Match index of part's list into the lead, as far as it goes.
+        const auto toLead = [lead](Part &part, std::size_t index) {
+            if (!lead || lead->storeRows.size() >= lead->count)
+                return;
+            lead->storeRows.push_back(part.storeRows[index]);
+            const bool known = index < part.texts.size();
+            lead->texts.push_back(known ? std::move(part.texts[index]) : QString());
+            lead->known.push_back(known ? 1 : 0);
+        };
         if (!listed) {
-            for (Part &part : parts)
+            for (Part &part : parts) {
+                for (std::size_t i = 0; i < part.found.size(); ++i)
+                    toLead(part, i);
                 result->insert(result->end(), std::make_move_iterator(part.found.begin()),
                                std::make_move_iterator(part.found.end()));
+            }
         } else {
             // Each match's display position, its part and its place there.
             struct Placed
@@ -657,17 +751,19 @@ bool collectAll(FindWalk &walk, std::vector<Found> *result, const RangeVector *s
                 quint32 part;
                 quint32 index;
             };
-            std::vector<Placed> order;
-            order.reserve(found - result->size());
-            for (std::size_t p = 0; p < parts.size(); ++p) {
-                for (std::size_t i = 0; i < parts[p].displayKeys.size(); ++i)
-                    order.push_back({ parts[p].displayKeys[i], quint32(p), quint32(i) });
-            }
-            std::sort(order.begin(), order.end(),
-                      [](const Placed &a, const Placed &b) { return a.key < b.key; });
+            std::vector<std::vector<Placed>> placedParts(parts.size());
+            ThreadPool::runBlocks(int(parts.size()), [&](int p) {
+                const std::vector<qint64> &keys = parts[std::size_t(p)].displayKeys;
+                std::vector<Placed> &placed = placedParts[std::size_t(p)];
+                placed.reserve(keys.size());
+                for (std::size_t i = 0; i < keys.size(); ++i)
+                    placed.push_back({ keys[i], quint32(p), quint32(i) });
+            });
+            const std::vector<Placed> order = sortedByKey(
+                placedParts, [](const Placed &placed) { return quint64(placed.key); },
+                [](const Placed &a, const Placed &b) { return a.key < b.key; });
             for (const Placed &placed : order) {
-                if (leadStoreRows && leadStoreRows->size() < leadCount)
-                    leadStoreRows->push_back(parts[placed.part].storeRows[placed.index]);
+                toLead(parts[placed.part], placed.index);
                 result->push_back(std::move(parts[placed.part].found[placed.index]));
             }
         }
@@ -680,9 +776,8 @@ bool collectAll(FindWalk &walk, std::vector<Found> *result, const RangeVector *s
 }
 
 // Replacements and find-all's records, and the texts find-all keeps of its first matches.
-bool replaceAllCells(TableDataWorker *worker, RangeVector *result,
-                     const FindReplaceQuery &query, const RangeVector *selection,
-                     const TableData *data)
+bool replaceAllCells(TableDataWorker *worker, RangeVector *result, const FindReplaceQuery &query,
+                     const RangeVector *selection, const TableData *data)
 {
     FindWalk walk(worker, query, data);
     if (query.regex) {
@@ -717,27 +812,32 @@ bool findAllCells(TableDataWorker *worker, FoundCells *result, const FindReplace
         into.push_back({ rawRow, rawCol, counted ? qint32(on.positions.size()) : 1 });
         return true;
     };
-    std::vector<int> storeRows;
-    if (!collectAll(walk, &result->cells, selection, collect, &storeRows,
-                    FoundCells::textedCount))
+    LeadCells lead;
+    lead.count = FoundCells::textedCount;
+    if (!collectAll(walk, &result->cells, selection, collect, &lead))
         return false;
     result->indexType = 0;
-    result->texts.resize(std::min(result->cells.size(), FoundCells::textedCount));
-    const std::size_t texted = result->texts.size();
-    // Read in the order the cells lie in the storage, as the walk read them: in display order
-    // a sorted table's cells are all over the file.
-    storeRows.resize(texted, -1);
-    std::vector<std::uint32_t> readOrder(texted);
-    for (std::size_t i = 0; i < texted; ++i)
-        readOrder[i] = std::uint32_t(i);
-    std::stable_sort(readOrder.begin(), readOrder.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return storeRows[a] < storeRows[b];
-    });
-    const int blocks = ThreadPool::blockCount(texted, 8192);
+    const std::size_t texted = std::min(result->cells.size(), FoundCells::textedCount);
+    lead.storeRows.resize(texted, -1);
+    lead.texts.resize(texted);
+    lead.known.resize(texted, 0);
+    result->texts = std::move(lead.texts);
+    const std::vector<int> &storeRows = lead.storeRows;
+    // The texts the walk did not keep are read in the order the cells lie in the storage, as
+    // the walk read them: in display order a sorted table's cells are all over the file.
+    std::vector<std::uint32_t> readOrder;
+    for (std::size_t i = 0; i < texted; ++i) {
+        if (!lead.known[i])
+            readOrder.push_back(std::uint32_t(i));
+    }
+    std::stable_sort(readOrder.begin(), readOrder.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return storeRows[a] < storeRows[b]; });
+    const std::size_t unread = readOrder.size();
+    const int blocks = ThreadPool::blockCount(unread, 8192);
     ThreadPool::runBlocks(blocks, [&](int block) {
         FindWalk own(walk);
-        const std::size_t first = texted * std::size_t(block) / std::size_t(blocks);
-        const std::size_t last = texted * std::size_t(block + 1) / std::size_t(blocks);
+        const std::size_t first = unread * std::size_t(block) / std::size_t(blocks);
+        const std::size_t last = unread * std::size_t(block + 1) / std::size_t(blocks);
         for (std::size_t k = first; k < last; ++k) {
             const std::uint32_t i = readOrder[k];
             const FoundCell &cell = result->cells[i];
@@ -749,8 +849,7 @@ bool findAllCells(TableDataWorker *worker, FoundCells *result, const FindReplace
 
 } // namespace
 
-void TableDataWorker::findAll(FoundCells *result, FindReplaceQuery query,
-                              const TableData *data)
+void TableDataWorker::findAll(FoundCells *result, FindReplaceQuery query, const TableData *data)
 {
     startProgressTimer();
     if (!result || !data || !data->container) {
@@ -773,8 +872,7 @@ void TableDataWorker::findAllInSelection(FoundCells *result, FindReplaceQuery qu
     Q_EMIT findAllFinishedSignal(findAllCells(this, result, query, selectionRaw, data));
 }
 
-void TableDataWorker::replaceAll(RangeVector *result, FindReplaceQuery query,
-                                 const TableData *data)
+void TableDataWorker::replaceAll(RangeVector *result, FindReplaceQuery query, const TableData *data)
 {
     startProgressTimer();
     if (!result || !data || !data->container) {

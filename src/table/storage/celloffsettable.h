@@ -120,6 +120,47 @@ public:
         at = packedEntry(begin, checkpointsOf(cells), std::min(upTo, cells));
         return true;
     }
+    // The first entry and the end of each of the rows from .. to - 1, all of one block of rows
+    // that holdsAnyRow, as rowBounds answers them, into starts and ends; a row whose entries
+    // lie outside the table gets the start 1 and the end 0. One pass over the rows' entries,
+    // for a walk that wants the bounds of every row of a block.
+    void blockRowBounds(qint64 from, qint64 to, quint32 *starts, quint32 *ends) const
+    {
+        if (from >= to)
+            return;
+        const qint64 first = blockFirsts[size_t(from / blockRows)];
+        const quint32 firstLow = low(first);
+        const quint32 *rowLows = rowFirsts.data();
+        qint64 begin = first + qint64(quint32(rowLows[size_t(from)] - firstLow));
+        const qint64 size = packed ? packedBytes() : qint64(offsets.size());
+        for (qint64 row = from; row < to; ++row) {
+            const qint64 end = first + qint64(quint32(rowLows[size_t(row) + 1] - firstLow));
+            quint32 &start = starts[row - from];
+            quint32 &rowEnd = ends[row - from];
+            start = 1;
+            rowEnd = 0;
+            if (!packed) {
+                if (end > begin && end <= size) {
+                    start = offsets[size_t(begin)];
+                    rowEnd = offsets[size_t(end) - 1];
+                }
+            } else if (end - begin >= 5 && end <= size) {
+                const qint64 cells = packedCells(begin, end);
+                start = word(begin);
+                if (bytes()[begin + 4] == 1 && cells <= checkpointCells) {
+                    // The common row: its distances, a byte each, added up.
+                    const quint8 *d = bytes() + begin + 5;
+                    quint32 at = start;
+                    for (qint64 i = 0; i < cells; ++i)
+                        at += d[i];
+                    rowEnd = at;
+                } else {
+                    rowEnd = packedEntry(begin, checkpointsOf(cells), cells);
+                }
+            }
+            begin = end;
+        }
+    }
     // Packs an unpacked table of rows rows in place, spread over the pool. Left as it is when
     // a block's bytes would not be counted by 32 bits or its entries do not grow along a row.
     void pack(qint64 rows);
@@ -157,7 +198,10 @@ public:
 private:
     const quint8 *bytes() const { return reinterpret_cast<const quint8 *>(offsets.data()); }
     qint64 packedBytes() const { return qint64(offsets.size() * sizeof(quint32)); }
-    static qint64 checkpointsOf(qint64 cells) { return cells > 0 ? (cells - 1) / checkpointCells : 0; }
+    static qint64 checkpointsOf(qint64 cells)
+    {
+        return cells > 0 ? (cells - 1) / checkpointCells : 0;
+    }
     // The cells of the packed row at [begin, end), end - begin >= 5: each full run of
     // checkpointCells distances has one checkpoint.
     qint64 packedCells(qint64 begin, qint64 end) const

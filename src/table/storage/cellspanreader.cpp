@@ -108,8 +108,11 @@ int CellSpanReader::storageRow(int row) const
 void CellSpanReader::storageRows(int first, int count, int *out) const
 {
     if (readOnly) {
-        for (int i = 0; i < count; ++i)
-            out[i] = readOnly->rawRowIndex(first + i);
+        // rawRowIndex without a virtual call a row.
+        for (int i = 0; i < count; ++i) {
+            int fileRow = 0;
+            out[i] = readOnly->fileRowOf(first + i, false, fileRow) ? fileRow : -1;
+        }
         return;
     }
     const int rows = memory ? memory->currentRowCount : 0;

@@ -368,6 +368,60 @@ void walkRead(Scanner &scanner, ReadSink &sink, const char *, qint64 length, boo
         walk.finish(scanner, length, atEof);
 }
 
+// Where a walk from a checkpoint finds the row that holds a position: the last cell that
+// starts at or before it, walked on to that row's end so that a search passes over the rest of
+// the row at once.
+struct RowHoldingSink
+{
+    qint64 row = 0;
+    qint64 target = 0;
+    qint64 located = -1;
+    qint64 end = -1;
+    bool ended = false;
+
+    bool rowStart(qint64) { return true; }
+
+    bool cellStart(qint64 p)
+    {
+        if (p <= target) {
+            located = row;
+            end = p;
+            return true;
+        }
+        // Past the target in the same row the walk goes on to its end; in a later one the
+        // target lay in the line break after the located row.
+        if (row == located)
+            return true;
+        ended = true;
+        return false;
+    }
+
+    bool cellEnd(qint64 p)
+    {
+        if (row == located)
+            end = std::max(end, p);
+        return true;
+    }
+
+    bool rowEnd(qint64 p, int)
+    {
+        if (row == located && p >= target) {
+            ended = true;
+            return false;
+        }
+        ++row;
+        return true;
+    }
+};
+
+template<class Scanner>
+void walkRowHolding(Scanner &scanner, RowHoldingSink &sink, qint64 length, qint64 unit,
+                    qint64 delimiterLength, bool quoting)
+{
+    FieldWalk<RowHoldingSink> walk(sink, unit, delimiterLength, quoting, CellStart);
+    walk.feed(scanner, length);
+}
+
 // Per-thread scratch of the cell reads: a read allocates only the cells it returns.
 struct ReadScratch
 {
@@ -986,6 +1040,34 @@ bool ReadOnlyDataContainer::readOne(int fileRow, int fileCol, CharVec &out) cons
         out.clear();
     s.release();
     return ok;
+}
+
+bool ReadOnlyDataContainer::rowHolding(qint64 k, std::string_view bytes, std::size_t at, int &row,
+                                       std::size_t &rowEnd) const
+{
+    if (!walkSetup || walkSetup->unit != 1 || k < 0 || k >= qint64(checkpoints.size())
+        || at >= bytes.size())
+        return false;
+    const CellCheckpoint &from = checkpoints[std::size_t(k)];
+    const WalkSetup &w = *walkSetup;
+    const char *data = bytes.data();
+    const qint64 length = qint64(bytes.size());
+    RowHoldingSink sink;
+    sink.row = from.row;
+    sink.target = qint64(at);
+    if (w.plainScanner) {
+        CsvScan::PlainScanner scanner(data, length, w.specials);
+        walkRowHolding(scanner, sink, length, 1, w.delimiterLength, w.quoting);
+    } else {
+        CsvScan::GenericScanner<1> scanner(data, length, w.specials, w.charset, w.encoding);
+        walkRowHolding(scanner, sink, length, 1, w.delimiterLength, w.quoting);
+    }
+    if (sink.located < 0 || sink.located >= loadedRows)
+        return false;
+    row = int(sink.located);
+    // A row the bytes end in goes on beyond them.
+    rowEnd = sink.ended ? std::size_t(std::max<qint64>(sink.end, 0)) : bytes.size();
+    return true;
 }
 
 bool ReadOnlyDataContainer::readCells(int fileRow, const std::vector<int> &cols,

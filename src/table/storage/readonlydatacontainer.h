@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class QFile;
@@ -196,6 +197,13 @@ private:
     bool stretchWalk(int firstRow, int firstCol, int lastRow, int lastCol,
                      std::vector<qint64> &spans, CharVec &stretch) const;
     bool readOne(int fileRow, int fileCol, CharVec &out) const;
+    // The file row of the last cell that starts at or before position at of bytes, which
+    // hold the file from checkpoint k's cell on and reach past at, and where in them that
+    // row's last cell ends (their end when the row goes on beyond them): a string that lies
+    // in a cell's bytes lies between the row's first cell's start and that end. False when
+    // the walk from the checkpoint cannot tell.
+    bool rowHolding(qint64 k, std::string_view bytes, std::size_t at, int &row,
+                    std::size_t &rowEnd) const;
     // readBlock straight from the file.
     bool readBlockDirect(qint64 position, char *data, qint64 length) const;
     // The size of the open source now; -1 without one.

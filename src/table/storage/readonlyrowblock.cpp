@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
 
 ReadOnlyRowBlock::ReadOnlyRowBlock(const ReadOnlyDataContainer &store)
     : store(store)
@@ -66,26 +67,65 @@ std::string_view ReadOnlyRowBlock::rowBytes(int fileRow)
                             std::size_t(std::max<qint64>(end - span[0], 0)));
 }
 
-std::string_view ReadOnlyRowBlock::blockBytes(int fileRow, int &first, std::vector<quint32> &starts,
-                                              std::vector<quint32> &ends)
+qint64 ReadOnlyRowBlock::checkpointStart(qint64 k) const
 {
-    const ReadOnlyDataContainer &s = store;
-    if (fileRow < 0 || fileRow >= s.loadedRows || !hold(fileRow)
-        || bytes.size() > std::size_t(UINT32_MAX))
+    const qint64 count = store.checkpointCount();
+    if (k < 0 || k > count)
+        return -1;
+    return k == count ? store.dataEnd : store.checkpoints[std::size_t(k)].offset * store.indexUnit;
+}
+
+std::string_view ReadOnlyRowBlock::checkpointBytes(qint64 k, qint64 next, qint64 extra)
+{
+    rows = 0;
+    const qint64 start = checkpointStart(k);
+    qint64 end = checkpointStart(next);
+    if (k >= next || start < 0 || end < start || end > store.dataEnd || extra < 0)
         return {};
-    served += qint64(rows) * s.loadedCols;
-    first = firstRow;
-    starts.resize(std::size_t(rows));
-    ends.resize(std::size_t(rows));
-    const qint64 *span = spans.data();
-    for (int r = 0; r < rows; ++r, span += 2 * s.loadedCols) {
-        qint64 end = span[1];
-        for (qint64 col = 1; col < s.loadedCols; ++col)
-            end = std::max(end, span[2 * col + 1]);
-        starts[std::size_t(r)] = quint32(span[0]);
-        ends[std::size_t(r)] = quint32(std::max(end, span[0]));
+    end += std::min(extra, store.dataEnd - end);
+    try {
+        bytes.resize(std::size_t(end - start));
+    } catch (const std::exception &) {
+        return {};
     }
+    if (!store.readBlock(start, bytes.data(), end - start))
+        return {};
+    searchFirst = k;
+    searchNext = next;
+    searchStart = start;
+    searchFrom = k;
     return std::string_view(bytes.data(), bytes.size());
+}
+
+bool ReadOnlyRowBlock::rowAt(std::size_t at, int &row, std::size_t &rowEnd)
+{
+    const std::vector<ReadOnlyDataContainer::CellCheckpoint> &points = store.checkpoints;
+    const qint64 position = searchStart + qint64(at);
+    if (at >= bytes.size() || searchFrom < searchFirst || searchFrom >= searchNext
+        || searchNext > qint64(points.size()) + 1)
+        return false;
+    // A search goes forward, so the checkpoint to walk from lies at or after the last one,
+    // unless a new search began.
+    const qint64 unit = store.indexUnit;
+    if (position < points[std::size_t(searchFrom)].offset * unit)
+        searchFrom = searchFirst;
+    const auto after = std::upper_bound(
+        points.begin() + std::ptrdiff_t(searchFrom),
+        points.begin() + std::ptrdiff_t(std::min<qint64>(searchNext, qint64(points.size()))),
+        position, [unit](qint64 p, const ReadOnlyDataContainer::CellCheckpoint &point) {
+            return p < point.offset * unit;
+        });
+    const qint64 k = qint64(after - points.begin()) - 1;
+    if (k < searchFirst)
+        return false;
+    searchFrom = k;
+    const std::size_t from = std::size_t(points[std::size_t(k)].offset * unit - searchStart);
+    std::size_t end = 0;
+    if (!store.rowHolding(k, std::string_view(bytes.data() + from, bytes.size() - from), at - from,
+                          row, end))
+        return false;
+    rowEnd = from + end;
+    return true;
 }
 
 int ReadOnlyRowBlock::readColumn(int fileRow, int count, int fileCol)

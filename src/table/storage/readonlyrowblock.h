@@ -32,13 +32,18 @@ public:
     // end: every cell of the row, as cell answers it, is a piece of them with quotes dropped.
     // Null outside the table or when the row could not be read.
     std::string_view rowBytes(int fileRow);
-    // The bytes of the block of rows read for file row fileRow, from which each of its rows
-    // is what rowBytes answers: first becomes the block's first file row, and starts and ends
-    // get one entry per row of the block, where its bytes begin and end in them. Null outside
-    // the table, when the rows could not be read or when the block is too large for the
-    // entries.
-    std::string_view blockBytes(int fileRow, int &first, std::vector<quint32> &starts,
-                                std::vector<quint32> &ends);
+    // For a search through the stored bytes of many rows: where the cell of checkpoint k starts
+    // in the file, the end of the indexed bytes for k the count of checkpoints; -1 for no such k.
+    qint64 checkpointStart(qint64 k) const;
+    // The bytes from checkpoint k's cell to checkpoint next's (see checkpointStart) and up to
+    // extra bytes more, where the file has them, read into the block, which holds no rows after
+    // this: a string without the quote that a cell of theirs holds lies in them. Null when they
+    // could not be read or k and next are no such checkpoints.
+    std::string_view checkpointBytes(qint64 k, qint64 next, qint64 extra);
+    // The file row of the last cell that starts at or before position at of the last
+    // checkpointBytes, and where in them that row's cells end (their end when the row goes on
+    // beyond them). False when that cannot be told.
+    bool rowAt(std::size_t at, int &row, std::size_t &rowEnd);
     // A walk down file column fileCol: the rows from fileRow on, at most count of them, read as
     // one block whose field walk keeps that column's cells alone, within the bounds a block of
     // whole rows keeps. The count of rows read; 0 when they could not be read, or for a table
@@ -79,4 +84,10 @@ private:
     qint64 served = 0;
     // Set once a block served few of its cells: single reads from then on.
     bool sparse = false;
+    // The checkpoints the last checkpointBytes read from, where the first's cell starts, and
+    // the last one rowAt started a walk at, from which the next looks on.
+    qint64 searchFirst = 0;
+    qint64 searchNext = 0;
+    qint64 searchStart = 0;
+    qint64 searchFrom = 0;
 };

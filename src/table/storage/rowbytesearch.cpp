@@ -142,14 +142,21 @@ public:
             mark(r);
             return rowEnd;
         };
+        hits(bytes, markHit);
+    }
+
+    // hit(at, length) for each hit in bytes, a byte beyond ASCII counting as one of one byte
+    // without regard to case; it answers where to look on from.
+    template<typename Hit> void hits(std::string_view bytes, Hit hit) const
+    {
         std::size_t at = 0;
         Cursor cursor;
-        while ((at = find(bytes, at, cursor)) != std::string_view::npos)
-            at = markHit(at, needle.size());
+        while (at < bytes.size() && (at = find(bytes, at, cursor)) != std::string_view::npos)
+            at = std::max(hit(at, needle.size()), at + 1);
         if (ignoreCase) {
             at = 0;
-            while ((at = nextHighByte(bytes, at)) != std::string_view::npos)
-                at = markHit(at, 1);
+            while (at < bytes.size() && (at = nextHighByte(bytes, at)) != std::string_view::npos)
+                at = std::max(hit(at, std::size_t(1)), at + 1);
         }
     }
 
@@ -276,58 +283,79 @@ namespace {
 // The most bytes a search of loaded rows looks through at once.
 constexpr qint64 runBytes = 8388608;
 
-// candidateRows of a Read-Only storage: its rows read a block at a time, each looked through
-// whole once where a search reads every one of its cells.
+// candidateRows of a Read-Only storage: its file read a stretch of checkpoints at a time and
+// searched whole, the row of each hit told by a walk from the checkpoint before it, so that
+// only rows with hits are walked at all.
 template<class Mark>
 bool markReadOnlyRows(const ReadOnlyDataContainer &store, std::string_view needle,
                       bool ignoreAsciiCase, const std::function<bool()> &canceled, std::size_t rows,
                       Mark mark)
 {
-    // Blocks cover whole words of the list, so that no two threads write one.
-    const std::size_t words = (rows + 63) / 64;
-    const int blocks = ThreadPool::blockCount(words, 256);
+    const qint64 points = store.checkpointCount();
+    const std::vector<ReadOnlyDataContainer::CellCheckpoint> &list = store.checkpointList();
+    // The checkpoints of about a MiB of cells.
+    const int blocks = ThreadPool::blockCount(std::size_t(points), 4096);
     std::atomic_bool stopped { false };
     const BlockScan scan(needle, ignoreAsciiCase);
+    // The rows of checkpoints first .. last, all taken as candidates.
+    const auto markAll = [&](qint64 first, qint64 last) {
+        const std::size_t from = std::size_t(list[std::size_t(first)].row);
+        const std::size_t to = last < points ? std::size_t(list[std::size_t(last)].row) : rows - 1;
+        for (std::size_t r = from; r <= to && r < rows; ++r)
+            mark(r);
+    };
     ThreadPool::runBlocks(blocks, [&](int block) {
-        const SourceWindow window(&store);
         ReadOnlyRowBlock reader(store);
-        const std::size_t from = words * std::size_t(block) / std::size_t(blocks) * 64;
-        const std::size_t to
-            = std::min(rows, words * (std::size_t(block) + 1) / std::size_t(blocks) * 64);
-        std::vector<quint32> starts;
-        std::vector<quint32> ends;
-        std::size_t checked = from;
-        for (std::size_t r = from; r < to;) {
-            if (r >= checked) {
-                if (canceled && (stopped.load() || canceled())) {
-                    stopped.store(true);
-                    return;
-                }
-                checked = r + 16384;
+        const qint64 from = points * block / blocks;
+        const qint64 to = points * (block + 1) / blocks;
+        for (qint64 k = from; k < to;) {
+            if (canceled && (stopped.load() || canceled())) {
+                stopped.store(true);
+                return;
             }
-            // The rows of the block read for r are searched as one run of bytes, where their
-            // bytes follow one another.
-            int first = 0;
-            const std::string_view bytes = reader.blockBytes(int(r), first, starts, ends);
-            const std::size_t begin = r - std::size_t(first);
-            const std::size_t end = std::min(starts.size(), to - std::size_t(first));
-            if (!bytes.data() || first < 0 || std::size_t(first) > r || begin >= end) {
-                mark(r);
-                ++r;
+            // The checkpoints of at most largestBytes, from k on, up to the block's end.
+            const qint64 start = reader.checkpointStart(k);
+            qint64 low = k + 1;
+            qint64 high = to;
+            while (low < high) {
+                const qint64 middle = low + (high - low + 1) / 2;
+                if (reader.checkpointStart(middle) - start <= ReadOnlyRowBlock::largestBytes)
+                    low = middle;
+                else
+                    high = middle - 1;
+            }
+            const qint64 next = low;
+            // No cell between them holds a byte.
+            if (reader.checkpointStart(next) == start) {
+                k = next;
                 continue;
             }
-            if (BlockScan::follow(starts, ends, begin, end)) {
-                scan.scan(starts, ends, begin, end,
-                          bytes.substr(starts[begin], ends[end - 1] - starts[begin]),
-                          [&](std::size_t k) { mark(std::size_t(first) + k); });
-            } else {
-                for (std::size_t k = begin; k < end; ++k) {
-                    if (mayHold(bytes.substr(starts[k], ends[k] - starts[k]), needle,
-                                ignoreAsciiCase))
-                        mark(std::size_t(first) + k);
-                }
+            // A hit that begins before the next checkpoint's cell and runs on into it lies in
+            // the bytes of a row as well, if in no cell.
+            const std::size_t length = std::size_t(reader.checkpointStart(next) - start);
+            const std::string_view bytes = next - k > 1 || length <= ReadOnlyRowBlock::largestBytes
+                ? reader.checkpointBytes(k, next, qint64(needle.size()) - 1)
+                : std::string_view();
+            if (!bytes.data()) {
+                // Cells too large to read at once, or bytes that could not be read.
+                markAll(k, next);
+                k = next;
+                continue;
             }
-            r = std::size_t(first) + end;
+            scan.hits(bytes, [&](std::size_t at, std::size_t hitLength) {
+                int row = 0;
+                std::size_t rowEnd = 0;
+                if (at >= length)
+                    return bytes.size();
+                if (!reader.rowAt(at, row, rowEnd)) {
+                    markAll(k, next);
+                    return bytes.size();
+                }
+                if (at + hitLength <= rowEnd)
+                    mark(std::size_t(row));
+                return rowEnd;
+            });
+            k = next;
         }
     });
     return !stopped.load();
@@ -402,15 +430,8 @@ bool markEditableRows(const EditableDataContainer &m, std::string_view needle, b
             const qint64 base = m.blockBases[b];
             starts.resize(to - from);
             ends.resize(to - from);
-            for (std::size_t r = from; r < to; ++r) {
-                // A row without entries reads as one that ends before it starts: a candidate.
-                qint64 cells = 0;
-                if (!index.rowBounds(qint64(r), std::numeric_limits<qint64>::max(), cells,
-                                     starts[r - from], ends[r - from])) {
-                    starts[r - from] = 1;
-                    ends[r - from] = 0;
-                }
-            }
+            // A row without entries reads as one that ends before it starts: a candidate.
+            index.blockRowBounds(qint64(from), qint64(to), starts.data(), ends.data());
             const std::size_t count = to - from;
             // Runs of rows of at most runBytes, one larger row excepted, so that a read of a
             // source's rows needs no more.
@@ -450,13 +471,14 @@ Candidates candidateRows(const AbstractDataContainer *store, std::string_view ne
     if (store && typeid(*store) == typeid(ReadOnlyDataContainer)) {
         const auto &readOnly = static_cast<const ReadOnlyDataContainer &>(*store);
         if (needle.empty() || needle.find('"') != std::string_view::npos
-            || !ReadOnlyRowBlock::quotesOnlyWithQuote(readOnly) || readOnly.rowCount() <= 0)
+            || !ReadOnlyRowBlock::quotesOnlyWithQuote(readOnly) || readOnly.rowCount() <= 0
+            || readOnly.checkpointCount() <= 0)
             return {};
         Candidates marks;
         marks.rows = std::size_t(readOnly.rowCount());
         marks.words.assign((marks.rows + 63) / 64, 0);
         if (!markReadOnlyRows(readOnly, needle, ignoreAsciiCase, canceled, marks.rows,
-                              [&marks](std::size_t r) { marks.mark(r); }))
+                              [&marks](std::size_t r) { marks.markShared(r); }))
             return {};
         return marks;
     }

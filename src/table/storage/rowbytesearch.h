@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <string_view>
@@ -34,6 +35,12 @@ private:
     friend Candidates candidateRows(const class AbstractDataContainer *, std::string_view, bool,
                                     const std::function<bool()> &);
     void mark(std::size_t r) { words[r / 64] |= quint64(1) << (r % 64); }
+    // mark where other threads mark rows of the same word.
+    void markShared(std::size_t r)
+    {
+        std::atomic_ref<quint64>(words[r / 64])
+            .fetch_or(quint64(1) << (r % 64), std::memory_order_relaxed);
+    }
 
     std::vector<quint64> words;
     std::size_t rows = 0;

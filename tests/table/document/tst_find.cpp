@@ -2,6 +2,7 @@
 // next and previous over the table and over a selection, find all, replace all, cancel, and
 // the cache shared by the GUI thread and the worker thread.
 
+#include "core/threadpool.h"
 #include "support/arrivalspy.h"
 #include "support/tabledatafixture.h"
 #include "table/document/tabledata.h"
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void findAllMatchesCellByCell_data();
     void findAllMatchesCellByCell();
     void findAllKeepsTheTextsOfTheListedMatchesOnly();
+    void findAllReadsTheListedTextsItDidNotKeep();
     void emptyFindText();
     void replaceNextEntryPoints();
     void invalidExpression();
@@ -518,8 +520,8 @@ void TestFind::findAllMatchesCellByCell_data()
     QTest::newRow("a quote") << "\"" << true << false << false;
     QTest::newRow("non-ASCII search text") << "\u00E9" << false << false << false;
     QTest::newRow("replacement character") << "\uFFFD" << true << false << false;
-    QTest::newRow("no letters, any case, beside other characters") << "_7 " << false << false
-                                                                    << false;
+    QTest::newRow("no letters, any case, beside other characters")
+        << "_7 " << false << false << false;
     QTest::newRow("a digit, any case") << "7" << false << false << false;
 }
 
@@ -608,6 +610,48 @@ void TestFind::findAllKeepsTheTextsOfTheListedMatchesOnly()
         QCOMPARE(found.text(std::size_t(texted - 1)), QStringLiteral("a%1a").arg(texted - 1));
         QCOMPARE(found.text(std::size_t(texted)), QString());
         QCOMPARE(found[std::size_t(texted + 1)], (FoundCell { int(texted + 1), 1, 2 }));
+    }
+}
+
+// A find-all keeps the texts of the cells it matched while it walks, up to a bound: with many
+// more matches than the results list shows, over a table sorted out of storage order, the
+// listed texts it did not keep are read again, and every one is its cell's, on one thread and
+// on several.
+void TestFind::findAllReadsTheListedTextsItDidNotKeep()
+{
+    const qsizetype texted = qsizetype(FoundCells::textedCount);
+    const qsizetype rows = 2 * texted + 1000;
+    QByteArray csv;
+    for (qsizetype r = 0; r < rows; ++r)
+        csv += QByteArray::number(r % 7) + ",a" + QByteArray::number(r) + "a\n";
+    TableDataFixture fixture;
+    const QString path = fixture.write(QStringLiteral("many.csv"), csv);
+    QVERIFY(!path.isEmpty());
+    for (const FileHandlingModeType mode : { EDIT, STREAM_EDIT, READ_ONLY }) {
+        TableData data;
+        TableDataFixture::loadSync(data, path, mode);
+        QVERIFY(data.loadResult == TableData::LoadResult::Ok);
+        std::vector<int> permutation;
+        QVERIFY(
+            data.getSortIndexes(permutation, 0, Axis::Row, SortType::Descending, 0, MDY, false));
+        data.sortRows(permutation);
+        std::vector<FoundCells> runs;
+        for (const int threads : { 1, 4 }) {
+            ThreadPool::setThreadLimit(threads);
+            ThreadPool::setSmallestBlock(threads > 1 ? 3 : 0);
+            runs.push_back(data.findAll(makeQuery(QStringLiteral("a"))));
+            ThreadPool::setThreadLimit(0);
+            ThreadPool::setSmallestBlock(0);
+        }
+        for (const FoundCells &found : runs) {
+            QCOMPARE(qsizetype(found.size()), rows);
+            QCOMPARE(qsizetype(found.texts.size()), texted);
+            for (std::size_t i = 0; i < found.size(); ++i) {
+                QCOMPARE(found[i], runs.front()[i]);
+                if (i < std::size_t(texted))
+                    QCOMPARE(found.text(i), data.getRawCellData(found[i].row, 1).toString());
+            }
+        }
     }
 }
 

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void sameRowsAsRowByRow();
     void streamEditPassesOverOnlyRowsThatCannotMatch_data();
     void streamEditPassesOverOnlyRowsThatCannotMatch();
+    void readOnlyOverManyReadsOfTheFile_data();
+    void readOnlyOverManyReadsOfTheFile();
     void findBytesIsTheFirstHit();
 };
 
@@ -256,6 +258,89 @@ void TestRowByteSearch::streamEditPassesOverOnlyRowsThatCannotMatch()
         held += holds ? 1 : 0;
     }
     QVERIFY(held < stream.rowCount() / 2);
+}
+
+void TestRowByteSearch::readOnlyOverManyReadsOfTheFile_data()
+{
+    QTest::addColumn<QByteArray>("needle");
+    QTest::addColumn<bool>("ignoreCase");
+    QTest::addColumn<int>("threads");
+
+    // Every cell begins with q and ends with z, so that a stretch of the file read for the
+    // search, which ends where a cell begins, cuts a "z,q" wherever it ends inside a row.
+    QTest::newRow("across a cell end, one thread") << QByteArray("z,q") << false << 1;
+    QTest::newRow("across a cell end, several threads") << QByteArray("z,q") << false << 4;
+    QTest::newRow("in cells, case ignored, one thread") << QByteArray("qz") << true << 1;
+    QTest::newRow("in cells, several threads") << QByteArray("zq") << false << 4;
+}
+
+// Read-Only searches its file a stretch of about a MiB at a time and tells the row of each hit
+// by a walk from the checkpoint before it: over a file of several such stretches, with quoted
+// line breaks, CR LF ends and a last row without one, it must give the rows the in-memory
+// storage gives.
+void TestRowByteSearch::readOnlyOverManyReadsOfTheFile()
+{
+    QFETCH(QByteArray, needle);
+    QFETCH(bool, ignoreCase);
+    QFETCH(int, threads);
+
+    constexpr quint32 seed = 20270101;
+    QRandomGenerator random(seed);
+    static const char *const middles[]
+        = { "a", "qz", "QZ", "zq", "\"\"", "\n", "\r\n", "\xC3\xA9" };
+    QByteArray csv;
+    while (csv.size() < 3 * 1048576 + 1000) {
+        const int cols = 1 + int(random.bounded(3));
+        for (int c = 0; c < cols; ++c) {
+            if (c > 0)
+                csv += ',';
+            QByteArray middle;
+            for (int k = int(random.bounded(3)); k > 0; --k)
+                middle += middles[random.bounded(int(std::size(middles)))];
+            const bool quoted = middle.contains('"') || middle.contains('\n');
+            const QByteArray quote = quoted ? QByteArray("\"") : QByteArray();
+            csv += quote + 'q' + middle + 'z' + quote;
+        }
+        csv += random.bounded(2) == 0 ? "\n" : "\r\n";
+    }
+    const QByteArray lastRow("q,zq");
+    csv += lastRow;
+
+    ContainerFixture fixture;
+    QVERIFY(fixture.isValid());
+    EditableDataContainer m;
+    m.setDelimiters(QStringLiteral(","), QStringLiteral(","));
+    QVERIFY(fixture.load(m, csv));
+    ReadOnlyDataContainer readOnly;
+    readOnly.setFilePath(fixture.writeCsv(csv));
+    QVERIFY(readOnly.loadCSV());
+    QCOMPARE(readOnly.rowCount(), m.loadedRowCount);
+
+    const std::string_view text(needle.constData(), std::size_t(needle.size()));
+    ThreadPool::setThreadLimit(threads);
+    ThreadPool::setSmallestBlock(threads > 1 ? 1 : 0);
+    const RowByteSearch::Candidates expected = RowByteSearch::candidateRows(&m, text, ignoreCase);
+    const RowByteSearch::Candidates candidates
+        = RowByteSearch::candidateRows(&readOnly, text, ignoreCase);
+    ThreadPool::setThreadLimit(0);
+    ThreadPool::setSmallestBlock(0);
+    QVERIFY(!expected.isEmpty());
+    QVERIFY(!candidates.isEmpty());
+    // The in-memory storage takes a last row without a line break for a candidate whatever it
+    // holds; Read-Only tells it by its bytes.
+    const int last = m.loadedRowCount - 1;
+    QCOMPARE(candidates.holds(last),
+             RowByteSearch::mayHold(std::string_view(lastRow.constData(), 4), text, ignoreCase));
+    int held = 0;
+    for (int r = 0; r < last; ++r) {
+        QVERIFY2(
+            candidates.holds(r) == expected.holds(r),
+            qPrintable(
+                QStringLiteral("row %1 of %2, seed %3").arg(r).arg(m.loadedRowCount).arg(seed)));
+        held += expected.holds(r) ? 1 : 0;
+    }
+    QVERIFY(held > 0);
+    QVERIFY(held < m.loadedRowCount);
 }
 
 // The byte finder against std::string_view::find from every start, on texts of a few bytes
