@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QMutexLocker>
+#include <QPointer>
 
 void TableModel::installCancelStateForJob()
 {
@@ -83,6 +85,40 @@ std::optional<ColumnNumberKinds> TableModel::findColumnNumberKinds(int column)
     if (!columnNumberKindsCompleted)
         return std::nullopt;
     return ColumnNumberKinds { worker->columnHasNumbers, worker->columnHasTexts };
+}
+
+std::optional<QStringList> TableModel::readColumnTexts(int column, int firstRow)
+{
+    assertOnModelThread("readColumnTexts");
+    // Inside a cell operation the flag is that operation's, and its Cancel stops this read too.
+    const bool ownsCancel = !progressDialog;
+    if (ownsCancel)
+        clearCancelFlag();
+    installCancelStateForJob();
+    QStringList texts;
+    columnTextsCompleted = false;
+    columnTextsReading = true;
+    const QPointer<TableModel> alive(this);
+    runWorkerJob(&TableModel::endReadColumnTextsSignal,
+                 [&] { Q_EMIT readColumnTextsSignal(column, firstRow, &texts, this); });
+    if (!alive)
+        return std::nullopt;
+    columnTextsReading = false;
+    const bool completed = columnTextsCompleted && !isCellOperationCanceled();
+    // A cancel of this read must not stop the table's next job.
+    if (ownsCancel)
+        clearCancelFlag();
+    if (!completed)
+        return std::nullopt;
+    return texts;
+}
+
+void TableModel::cancelColumnTextsRead()
+{
+    if (!columnTextsReading || !cancelFlag || !cancelMutex)
+        return;
+    QMutexLocker locker(cancelMutex.get());
+    *cancelFlag = true;
 }
 
 int TableModel::getNumTrailingEmptyCols() const
