@@ -521,7 +521,10 @@ void CompareColumnsWindow::onCompareProgress(float fraction)
     if (!compareProgress)
         return;
     compareProgress->setValue(std::clamp(int(std::lround(fraction * 100.0)), 0, 100));
-    compareProgress->repaint();
+    // A shown modal dialog turns the loop inside setValue, where the comparison's end may
+    // close it.
+    if (compareProgress)
+        compareProgress->repaint();
 }
 
 void CompareColumnsWindow::onCompareProgressCanceled()

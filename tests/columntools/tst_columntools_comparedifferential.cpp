@@ -2,6 +2,7 @@
 #include "columntools/loadedtable.h"
 #include "core/threadpool.h"
 #include "support/randomtable.h"
+#include "support/reportclock.h"
 #include "support/tabledatafixture.h"
 #include "table/model/tablemodel.h"
 
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void tableReadMatchesTheDirectRead_data();
     void tableReadMatchesTheDirectRead();
     void tableReadStopsOnTheOperationsCancel();
+    void tableReadStopsOnItsOwnCancel();
 };
 
 using TableChange = std::function<void(TableModel &)>;
@@ -322,6 +324,29 @@ void TestColumnToolsCompareDifferential::tableReadStopsOnTheOperationsCancel()
     const std::optional<QStringList> read = model.readColumnTexts(0, 1);
     QVERIFY(read);
     QCOMPARE(read->size(), 299);
+}
+
+// A table that never ran a cell operation has no cancel flag of its own: its read still stops
+// at the first report that arrives after the cancel, and the next read starts anew.
+void TestColumnToolsCompareDifferential::tableReadStopsOnItsOwnCancel()
+{
+    TableDataFixture fixture;
+    const QString path = fixture.write(QStringLiteral("random.csv"),
+                                       RandomTable::toCsv(RandomTable::randomCells(70, 300), 70));
+    TableModel model(true);
+    model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                   INT_MAX);
+    model.setJobProgressClock(everyReportDue());
+    const QMetaObject::Connection cancel = connect(&model, &TableModel::updateProgressSignal,
+                                                   &model, [&] { model.cancelColumnTextsRead(); });
+    QVERIFY(!model.readColumnTexts(1, 1));
+    disconnect(cancel);
+    const std::optional<QStringList> read = model.readColumnTexts(1, 1);
+    QVERIFY(read);
+    QCOMPARE(read->size(), 299);
+    // Outside a read the call has nothing to stop.
+    model.cancelColumnTextsRead();
+    QVERIFY(model.readColumnTexts(1, 1));
 }
 
 QTEST_MAIN(TestColumnToolsCompareDifferential)

@@ -5,8 +5,11 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
+
+#include <memory>
 
 void TableModel::installCancelStateForJob()
 {
@@ -90,11 +93,14 @@ std::optional<ColumnNumberKinds> TableModel::findColumnNumberKinds(int column)
 std::optional<QStringList> TableModel::readColumnTexts(int column, int firstRow)
 {
     assertOnModelThread("readColumnTexts");
-    // Inside a cell operation the flag is that operation's, and its Cancel stops this read too.
+    // Inside a cell operation the flag is that operation's, and its Cancel stops this read too;
+    // outside one the read gets a pair of its own, as a table that never ran an operation has
+    // none that cancelColumnTextsRead could set.
     const bool ownsCancel = !progressDialog;
     if (ownsCancel)
-        clearCancelFlag();
-    installCancelStateForJob();
+        setCancelFlag(std::make_shared<bool>(false), std::make_shared<QMutex>());
+    else
+        installCancelStateForJob();
     QStringList texts;
     columnTextsCompleted = false;
     columnTextsReading = true;
