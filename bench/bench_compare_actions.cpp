@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
     if (!a || !b)
         return 1;
     // From the request on the GUI thread through the worker to the lists on display.
-    // The sources' columns are read on the GUI thread, where the tables live: its longest stop.
+    // The sources' columns are read on their tables' workers, the GUI thread serving its loop.
     GuiStallMeter meter;
     meter.start();
     BenchSupport::timedStep("first comparison (request to shown result)", [&] {

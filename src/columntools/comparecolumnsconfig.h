@@ -25,8 +25,9 @@ struct CompareColumnSource
     // tables, so it works on values alone.
     QPointer<TableModel> tableModel;
     TableData *tableData = nullptr;
-    // The compared column's texts in visible row order, read on the GUI thread when the
-    // comparison is asked for (CompareColumnsWorker::readSourceValues).
+    // The compared column's texts in visible row order, read from the table before the request
+    // leaves the GUI thread (TableModel::readColumnTexts in the window,
+    // CompareColumnsWorker::readSourceValues elsewhere).
     QStringList values;
     // Whether a table was set when the values were read. The comparison asks this and never the
     // pointer, which the GUI thread clears when it closes the table during the comparison.

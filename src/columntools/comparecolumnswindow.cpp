@@ -2,6 +2,7 @@
 
 #include "columntools/columnpickerwidget.h"
 #include "columntools/comparecolumnsworker.h"
+#include "columntools/compareresultlistmodel.h"
 #include "core/threadhandoff.h"
 #include "core/utilities_numbers.h"
 #include "table/model/tablemodel.h"
@@ -12,9 +13,11 @@
 #include "ui/toolwindowtheme.h"
 
 #include <QFileSystemWatcher>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMutex>
 #include <QMutexLocker>
@@ -22,10 +25,13 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -33,12 +39,27 @@ constexpr qint64 progressDialogBytes = 24 * 1024 * 1024;
 
 enum ResultGroup { AOnlyGroup = 0, BothGroup = 1, BOnlyGroup = 2 };
 
-void fillResultTable(QTableWidget *table, const QStringList &values)
+// The compact list's look (makeCompactListTable) over a model of its own: the widget's item a
+// value took long enough to fill and clear for a large result to stop the window.
+QTableView *makeCompactListView(QAbstractItemModel *model)
 {
-    table->clearContents();
-    table->setRowCount(int(values.size()));
-    for (int row = 0; row < values.size(); ++row)
-        table->setItem(row, 0, new QTableWidgetItem(values.at(row)));
+    auto *table = new QTableView;
+    table->setModel(model);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setShowGrid(false);
+    table->setDragEnabled(false);
+    table->setAcceptDrops(false);
+    table->setDragDropMode(QAbstractItemView::NoDragDrop);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(
+        std::max(QFontMetrics(table->font()).height() + 4, 18));
+    table->setWordWrap(false);
+    setCompactTable(table);
+    return table;
 }
 
 } // namespace
@@ -282,7 +303,8 @@ QGroupBox *CompareColumnsWindow::makeResultGroup(int group, QLayout *controls)
 {
     auto *box = new QGroupBox;
     auto *boxLayout = new QVBoxLayout(box);
-    QTableWidget *table = makeCompactListTable();
+    resultLists[group] = new CompareResultListModel(this);
+    QTableView *table = makeCompactListView(resultLists[group]);
     boxLayout->addWidget(table, 1);
     boxLayout->addLayout(controls);
     resultTables[group] = table;
@@ -385,6 +407,8 @@ void CompareColumnsWindow::cancelRunningComparison()
         *cancelFlag = true;
         canceledCompareId = runningCompareId;
     }
+    if (readingModel)
+        readingModel->cancelColumnTextsRead();
     if (compareProgress) {
         compareProgress->setCancelButtonText(tr("Cancelling..."));
         if (QPushButton *button = compareProgress->cancelButton())
@@ -420,12 +444,54 @@ void CompareColumnsWindow::startComparison(CompareColumnsConfig config, int id)
         source.tableData = source.tableModel ? &source.tableModel->tableData : nullptr;
     }
     // The worker gets the columns' texts, never the live tables.
-    CompareColumnsWorker::readSourceValues(config);
+    const QPointer<CompareColumnsWindow> alive(this);
+    const bool read = readSourceColumns(config, id);
+    if (!alive)
+        return;
+    if (!read) {
+        // Ends as a cancelled comparison does, once this call has unwound, so that a request
+        // that came during the read starts then.
+        QTimer::singleShot(0, this, [this, id] {
+            CompareColumnsResult canceled;
+            canceled.canceled = true;
+            onCompareWorkerFinished(id, std::move(canceled));
+        });
+        return;
+    }
     ++started;
     Q_EMIT runComparisonSignal(config, id);
     config.sourceA.values.clear();
     config.sourceB.values.clear();
     lastRun = std::move(config);
+}
+
+bool CompareColumnsWindow::readSourceColumns(CompareColumnsConfig &config, int id)
+{
+    const QPointer<CompareColumnsWindow> alive(this);
+    for (bool sideA : { true, false }) {
+        CompareColumnSource &source = config.source(sideA);
+        source.values.clear();
+        source.tableChosen = source.hasTable();
+        TableModel *model = source.tableModel;
+        if (!model || source.column < 0)
+            continue;
+        // Each read is its table's own job, so this thread keeps turning its loop, input held,
+        // while the column is decoded; the reading share of the progress is 0.4 a side.
+        readingModel = model;
+        const float from = sideA ? 0.0f : 0.4f;
+        const QMetaObject::Connection relay
+            = connect(model, &TableModel::updateProgressSignal, this,
+                      [this, from](float fraction) { onCompareProgress(from + 0.4f * fraction); });
+        std::optional<QStringList> texts = model->readColumnTexts(source.column, source.headerRows);
+        if (!alive)
+            return false;
+        disconnect(relay);
+        readingModel = nullptr;
+        if (!texts || canceledCompareId == id)
+            return false;
+        source.values = std::move(*texts);
+    }
+    return true;
 }
 
 void CompareColumnsWindow::showCompareProgress()
@@ -455,7 +521,10 @@ void CompareColumnsWindow::onCompareProgress(float fraction)
     if (!compareProgress)
         return;
     compareProgress->setValue(std::clamp(int(std::lround(fraction * 100.0)), 0, 100));
-    compareProgress->repaint();
+    // A shown modal dialog turns the loop inside setValue, where the comparison's end may
+    // close it.
+    if (compareProgress)
+        compareProgress->repaint();
 }
 
 void CompareColumnsWindow::onCompareProgressCanceled()
@@ -499,9 +568,9 @@ void CompareColumnsWindow::showResult(const CompareColumnsResult &result)
         clearResults();
         return;
     }
-    fillResultTable(resultTables[AOnlyGroup], result.aOnly);
-    fillResultTable(resultTables[BothGroup], result.inBoth);
-    fillResultTable(resultTables[BOnlyGroup], result.bOnly);
+    resultLists[AOnlyGroup]->setValues(result.aOnly);
+    resultLists[BothGroup]->setValues(result.inBoth);
+    resultLists[BOnlyGroup]->setValues(result.bOnly);
     resultGroups[AOnlyGroup]->setTitle(tr("A Only (%1)").arg(countText(result.aOnly.size())));
     resultGroups[BothGroup]->setTitle(
         tr("In Both A and B (%1)").arg(countText(result.inBoth.size())));
@@ -519,10 +588,8 @@ void CompareColumnsWindow::clearResults()
     storedResult.inBoth.clear();
     storedResult.bOnly.clear();
     storedResult.message.clear();
-    for (QTableWidget *table : resultTables) {
-        table->clearContents();
-        table->setRowCount(0);
-    }
+    for (CompareResultListModel *list : resultLists)
+        list->setValues({});
     resultGroups[AOnlyGroup]->setTitle(tr("A Only (0)"));
     resultGroups[BothGroup]->setTitle(tr("In Both A and B (0)"));
     resultGroups[BOnlyGroup]->setTitle(tr("B Only (0)"));

@@ -25,7 +25,8 @@ class QGroupBox;
 class QLabel;
 class QMutex;
 class QPushButton;
-class QTableWidget;
+class CompareResultListModel;
+class QTableView;
 class TableModel;
 class ToggleButton;
 
@@ -64,7 +65,7 @@ public:
     ColumnPickerWidget *picker(bool sideA) const { return sideA ? pickerA : pickerB; }
     ToggleButton *caseSensitiveSwitch() const { return caseSwitch; }
     ToggleButton *trimWhitespaceSwitch() const { return trimSwitch; }
-    QTableWidget *resultTable(int group) const { return resultTables[group]; }
+    QTableView *resultTable(int group) const { return resultTables[group]; }
     QGroupBox *resultGroup(int group) const { return resultGroups[group]; }
     const QList<QPushButton *> &actionButtons() const { return actions; }
     QLabel *statusLabel() const { return status; }
@@ -142,6 +143,7 @@ private:
     bool buildConfig(CompareColumnsConfig &config);
     void requestComparison();
     void startComparison(CompareColumnsConfig config, int id);
+    bool readSourceColumns(CompareColumnsConfig &config, int id);
     void cancelRunningComparison();
     void showCompareProgress();
     void closeCompareProgress();
@@ -181,8 +183,11 @@ private:
     std::shared_ptr<bool> cancelFlag;
     std::shared_ptr<QMutex> cancelMutex;
     QPointer<ProgressDialog> compareProgress;
+    // The table whose column is being read for the running comparison, if any.
+    QPointer<TableModel> readingModel;
 
-    QTableWidget *resultTables[3] = {};
+    QTableView *resultTables[3] = {};
+    CompareResultListModel *resultLists[3] = {};
     QGroupBox *resultGroups[3] = {};
     QList<QPushButton *> actions;
     ToggleButton *addMissingAOnly = nullptr;

@@ -160,7 +160,9 @@ void CompareColumnsWindow::onLoadProgressUpdate(int current, int total, int)
     if (!trackedModel || sender() != trackedModel || !loadProgress || total <= 0)
         return;
     loadProgress->setValue(std::clamp(int(qint64(current) * 100 / total), 0, 100));
-    loadProgress->repaint();
+    // A shown modal dialog turns the loop inside setValue, where the load's end may close it.
+    if (loadProgress)
+        loadProgress->repaint();
 }
 
 void CompareColumnsWindow::onLoadProgressCanceled()

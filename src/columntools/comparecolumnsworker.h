@@ -9,7 +9,8 @@ class QMutex;
 
 // Compares the values of two columns into the values only in A, in both and only in B, on
 // the compare window's thread. Keeps nothing between requests. The columns' texts are read
-// on the GUI thread first (readSourceValues), so a comparison never touches a live table.
+// from the tables first (the window has each table's worker read its column, others call
+// readSourceValues), so a comparison never touches a live table.
 class CompareColumnsWorker : public Worker
 {
     Q_OBJECT

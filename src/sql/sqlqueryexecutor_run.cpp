@@ -2,11 +2,15 @@
 
 #include "platform/platformmemory.h"
 #include "sql/sqlquerycancel.h"
+#include "table/document/jobgate.h"
 #include "table/model/tablemodel.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/view/tableview.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLocale>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -391,8 +395,19 @@ void SqlQueryExecutor::createResultTable(TableView *view,
     // enforcement, so that a result that fits one slice gets the single notice it always got.
     const qint64 ahead = qint64(model->getVisibleRowCount()) - model->rowCount()
         - TableModel::displayGrowthSlice();
-    if (ahead > 0)
+    if (ahead > 0) {
         model->growDisplay(Axis::Row, int(ahead));
+        // The loop turns after the last of those slices too, input waiting and the document's
+        // readers served placeholders, so that the slice and the steps below stop the window
+        // each on their own.
+        const QPointer<TableView> alive(view);
+        {
+            JobGate::Scope gate(model->tableData.jobGate());
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        if (!alive)
+            return;
+    }
     model->enforceTableSize();
     model->notifyTableSizeChanged();
 

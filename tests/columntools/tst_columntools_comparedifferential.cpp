@@ -1,12 +1,19 @@
 #include "columntools/comparecolumnsworker.h"
 #include "columntools/loadedtable.h"
 #include "core/threadpool.h"
+#include "support/randomtable.h"
+#include "support/reportclock.h"
+#include "support/tabledatafixture.h"
+#include "table/model/tablemodel.h"
 
 #include <QHash>
 #include <QRandomGenerator>
 #include <QtTest>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
+#include <optional>
 
 // The column comparison against a small reference built from normalizeCompareValue, QHash and
 // QString::compare, on awkward texts, on one thread and on many: the lists must be equal.
@@ -20,7 +27,14 @@ private Q_SLOTS:
     void matchesTheReference();
     void sortMatchesTheReference_data();
     void sortMatchesTheReference();
+    void tableReadMatchesTheDirectRead_data();
+    void tableReadMatchesTheDirectRead();
+    void tableReadStopsOnTheOperationsCancel();
+    void tableReadStopsOnItsOwnCancel();
 };
+
+using TableChange = std::function<void(TableModel &)>;
+Q_DECLARE_METATYPE(TableChange)
 
 namespace {
 
@@ -204,6 +218,135 @@ void TestColumnToolsCompareDifferential::sortMatchesTheReference()
         QVERIFY(CompareColumnsWorker::sortWithProgress({}, sorted, 0, 1));
         QVERIFY2(sorted == expected, qPrintable(QStringLiteral("threads %1").arg(threads)));
     }
+}
+
+void TestColumnToolsCompareDifferential::tableReadMatchesTheDirectRead_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<TableChange>("change");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("headerRows");
+    const TableChange none = [](TableModel &) {};
+    const TableChange sorted = [](TableModel &model) {
+        std::vector<int> permutation;
+        model.tableData.getSortIndexes(permutation, 3, Axis::Row, SortType::Descending, 0, MDY,
+                                       true);
+        model.tableData.sortRows(permutation);
+    };
+    const TableChange hidden = [](TableModel &model) {
+        model.tableData.hiddenRows = { 0, 2, 3, 70, 71, 399 };
+        model.tableData.hiddenCols = { 1 };
+    };
+    const TableChange reshaped = [sorted, hidden](TableModel &model) {
+        sorted(model);
+        hidden(model);
+        TableData &data = model.tableData;
+        data.insertRows(30, 3);
+        data.setCellData(31, 2, QStringLiteral("  inserted, é "));
+        data.removeRows(100, 40);
+        data.setCellData(5, 2, QStringLiteral("edited \u00e9"));
+    };
+    const TableChange transposed = [](TableModel &model) { model.tableData.toggleTranspose(); };
+    for (const auto &[name, mode] :
+         { std::pair("Edit", int(EDIT)), std::pair("Stream Edit", int(STREAM_EDIT)),
+           std::pair("Read-Only", int(READ_ONLY)) }) {
+        const QByteArray storage(name);
+        QTest::newRow(QByteArray(storage + ", seed 61, as loaded").constData())
+            << 61u << mode << none << 2 << 1;
+        QTest::newRow(QByteArray(storage + ", seed 62, sorted").constData())
+            << 62u << mode << sorted << 0 << 1;
+        QTest::newRow(QByteArray(storage + ", seed 63, hidden rows and column").constData())
+            << 63u << mode << hidden << 2 << 1;
+        QTest::newRow(
+            QByteArray(storage + ", seed 64, sorted, hidden, rows added and removed, edited")
+                .constData())
+            << 64u << mode << reshaped << 2 << 3;
+    }
+    QTest::newRow("Edit, seed 65, transposed") << 65u << int(EDIT) << transposed << 7 << 1;
+    QTest::newRow("Edit, seed 66, no header rows") << 66u << int(EDIT) << none << 4 << 0;
+    QTest::newRow("Edit, seed 67, a column past the table") << 67u << int(EDIT) << none << 5 << 1;
+    QTest::newRow("Edit, seed 68, header rows past the table")
+        << 68u << int(EDIT) << none << 0 << 1000;
+}
+
+// The table's worker reads a column as the direct read of the same table does, on one thread and
+// on several, whatever the storage and the order and hiding of the rows.
+void TestColumnToolsCompareDifferential::tableReadMatchesTheDirectRead()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, mode);
+    QFETCH(TableChange, change);
+    QFETCH(int, column);
+    QFETCH(int, headerRows);
+    TableDataFixture fixture;
+    const QString path
+        = fixture.write(QStringLiteral("random.csv"),
+                        RandomTable::toCsv(RandomTable::randomCells(seed, 400), seed));
+    QVERIFY(!path.isEmpty());
+    TableModel model(true);
+    model.loadFile(path, false, FileHandlingModeType(mode), QStringLiteral(","),
+                   QStringLiteral(","), UTF8, RFC_4180, INT_MAX);
+    QCOMPARE(model.tableData.getDataRowCount(true), 400);
+    change(model);
+    CompareColumnSource source;
+    source.tableModel = &model;
+    source.tableData = &model.tableData;
+    source.column = column;
+    source.headerRows = headerRows;
+    QStringList expected;
+    QVERIFY(CompareColumnsWorker::readColumnValues({}, source, expected, 0.0f, 1.0f));
+    const bool inside = column < model.tableData.getVisibleColCount()
+        && headerRows < model.tableData.getVisibleRowCount();
+    QCOMPARE(expected.isEmpty(), !inside);
+    for (const int threads : { 1, 4 }) {
+        ThreadPool::setThreadLimit(threads);
+        ThreadPool::setSmallestBlock(threads > 1 ? 29 : 0);
+        const std::optional<QStringList> read = model.readColumnTexts(column, headerRows);
+        QVERIFY2(read, qPrintable(QStringLiteral("threads %1").arg(threads)));
+        QVERIFY2(*read == expected, qPrintable(QStringLiteral("threads %1").arg(threads)));
+    }
+}
+
+// Inside a cell operation the read shares its Cancel; a read of its own afterwards starts anew.
+void TestColumnToolsCompareDifferential::tableReadStopsOnTheOperationsCancel()
+{
+    TableDataFixture fixture;
+    const QString path = fixture.write(QStringLiteral("random.csv"),
+                                       RandomTable::toCsv(RandomTable::randomCells(69, 300), 69));
+    TableModel model(true);
+    model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                   INT_MAX);
+    model.initCellOperation(QStringLiteral("Reading"), {}, false, false);
+    model.requestCellOperationCancel(false, true);
+    QVERIFY(!model.readColumnTexts(0, 1));
+    model.closeCellOperation();
+    const std::optional<QStringList> read = model.readColumnTexts(0, 1);
+    QVERIFY(read);
+    QCOMPARE(read->size(), 299);
+}
+
+// A table that never ran a cell operation has no cancel flag of its own: its read still stops
+// at the first report that arrives after the cancel, and the next read starts anew.
+void TestColumnToolsCompareDifferential::tableReadStopsOnItsOwnCancel()
+{
+    TableDataFixture fixture;
+    const QString path = fixture.write(QStringLiteral("random.csv"),
+                                       RandomTable::toCsv(RandomTable::randomCells(70, 300), 70));
+    TableModel model(true);
+    model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                   INT_MAX);
+    model.setJobProgressClock(everyReportDue());
+    const QMetaObject::Connection cancel = connect(&model, &TableModel::updateProgressSignal,
+                                                   &model, [&] { model.cancelColumnTextsRead(); });
+    QVERIFY(!model.readColumnTexts(1, 1));
+    disconnect(cancel);
+    const std::optional<QStringList> read = model.readColumnTexts(1, 1);
+    QVERIFY(read);
+    QCOMPARE(read->size(), 299);
+    // Outside a read the call has nothing to stop.
+    model.cancelColumnTextsRead();
+    QVERIFY(model.readColumnTexts(1, 1));
 }
 
 QTEST_MAIN(TestColumnToolsCompareDifferential)

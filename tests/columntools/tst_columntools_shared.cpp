@@ -1,10 +1,13 @@
 #include "columntools/comparecolumnsconfig.h"
+#include "columntools/compareresultlistmodel.h"
 #include "core/fileextension.h"
 #include "support/testfiles.h"
 #include "table/model/tablemodel.h"
 #include "ui/stylemarks.h"
 
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -21,6 +24,7 @@ private Q_SLOTS:
     void sourceFileSize_data();
     void sourceFileSize();
     void compactListTable();
+    void resultListModel();
     void styleMarks();
 };
 
@@ -111,6 +115,29 @@ void TestColumnToolsShared::compactListTable()
     QVERIFY(!table->wordWrap());
     QCOMPARE(table->property("compactTable"), QVariant(true));
     QVERIFY(!table->property("transparentBackground").isValid());
+}
+
+// One row a value, in the list's order, read-only; a new list replaces the old as a reset.
+void TestColumnToolsShared::resultListModel()
+{
+    CompareResultListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.columnCount(), 1);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    const QStringList values = { QStringLiteral("b"), QString(), QStringLiteral(" a ") };
+    model.setValues(values);
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(model.rowCount(), 3);
+    for (int row = 0; row < values.size(); ++row)
+        QCOMPARE(model.index(row, 0).data().toString(), values.at(row));
+    QVERIFY(!model.index(3, 0).isValid());
+    QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEditable));
+    QCOMPARE(model.rowCount(model.index(0, 0)), 0);
+    model.setValues({ QStringLiteral("c") });
+    QCOMPARE(resets.size(), 2);
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("c"));
 }
 
 void TestColumnToolsShared::styleMarks()

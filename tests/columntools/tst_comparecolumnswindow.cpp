@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTableView>
 #include <QUrl>
 #include <QtTest>
 
@@ -69,9 +70,9 @@ QStringList titles(const CompareColumnsWindow &window)
 QStringList shown(const CompareColumnsWindow &window, int group)
 {
     QStringList values;
-    const QTableWidget *list = window.resultTable(group);
+    const QAbstractItemModel *list = window.resultTable(group)->model();
     for (int row = 0; row < list->rowCount(); ++row)
-        values.append(list->item(row, 0)->text());
+        values.append(list->index(row, 0).data().toString());
     return values;
 }
 
@@ -248,12 +249,12 @@ void TestCompareColumnsWindow::aSideThatGoesAwayEmptiesTheResults()
         window->picker(false)->clearSource();
     QCOMPARE(titles(*window), QStringList({ "A Only (0)", "In Both A and B (0)", "B Only (0)" }));
     for (int group = 0; group < 3; ++group)
-        QCOMPARE(window->resultTable(group)->rowCount(), 0);
+        QCOMPARE(window->resultTable(group)->model()->rowCount(), 0);
     QVERIFY(window->shownResult().aOnly.isEmpty());
     QVERIFY(actionsDisabled(*window));
     QTRY_VERIFY(!window->isComparing());
     // The cancelled comparison's lists never come back.
-    QCOMPARE(window->resultTable(0)->rowCount(), 0);
+    QCOMPARE(window->resultTable(0)->model()->rowCount(), 0);
     QVERIFY(actionsDisabled(*window));
 }
 

@@ -247,6 +247,7 @@ void TestSqlQueryRun::resultReachesEveryPane()
     QList<int> partialRows;
     bool gateShut = true;
     bool panesInStep = true;
+    bool shownMeanwhile = true;
     QTimer watch;
     watch.setInterval(0);
     connect(&watch, &QTimer::timeout, &window, [&] {
@@ -256,6 +257,7 @@ void TestSqlQueryRun::resultReachesEveryPane()
             partialRows << table->tableModel()->rowCount();
             gateShut = gateShut && table->tableModel()->tableData.jobGate().isActive();
             panesInStep = panesInStep && inStep(table);
+            shownMeanwhile = shownMeanwhile && window.activeTable() == table;
         }
     });
     watch.start();
@@ -273,6 +275,8 @@ void TestSqlQueryRun::resultReachesEveryPane()
     QCOMPARE(!partialRows.isEmpty(), sliced);
     QVERIFY(gateShut);
     QVERIFY(panesInStep);
+    // The tab is switched to before its rows arrive, while it is small to lay out and paint.
+    QVERIFY(shownMeanwhile);
     for (int partial : partialRows)
         QVERIFY(partial < model->rowCount());
 }

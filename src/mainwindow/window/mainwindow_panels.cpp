@@ -245,7 +245,14 @@ void MainWindow::onSqlQueryExportRequested()
     }
     TableView *placed = view.release();
     addTableViewToActivePane(placed, EDIT);
+    // The switch shows and lays out the new tab, which with a million rows in it already took
+    // long enough to add a stop of its own to the result's last turn; once they are in, the
+    // table is made active again, so that what follows the active table sees the result.
+    setActiveTable(placed);
+    const QPointer<TableView> shown(placed);
     SqlQueryExecutor::createResultTable(placed, std::move(storage));
+    if (!shown)
+        return;
     setActiveTable(placed);
     setContext();
 }

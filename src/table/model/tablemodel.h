@@ -659,6 +659,8 @@ public:
     QPointer<QWidget> activeWindowBeforeOperation;
     bool jobCompleted = false;
     bool columnNumberKindsCompleted = false;
+    bool columnTextsCompleted = false;
+    bool columnTextsReading = false;
     // Set while a group of commands takes its run back; such a restore must not be cancelled.
     bool rollbackInProgress = false;
     Worker::ProgressClock jobProgressClock;
@@ -737,6 +739,7 @@ Q_SIGNALS:
                                          std::vector<int> *indexes, TableModel *model);
     void isColumnAllNumbersSignal(int col, TableModel *model);
     void findColumnNumberKindsSignal(int col, int numberFormat, TableModel *model);
+    void readColumnTextsSignal(int col, int firstRow, QStringList *out, TableModel *model);
     void applyColumnFiltersSignal(std::vector<int> *out, const std::vector<FilterData> *filters,
                                   TableModel *model, const std::vector<int> *rows,
                                   const std::vector<int> *cols);
@@ -760,6 +763,7 @@ Q_SIGNALS:
     void endGetDuplicateRowsOrColumnsLoopSignal();
     void endIsColumnAllNumbersSignal();
     void endFindColumnNumberKindsSignal();
+    void endReadColumnTextsSignal();
     void endApplyColumnFiltersLoopSignal();
     void endUpdateFilterViolationListLoopSignal();
     void endBuildCopyMimeDataLoopSignal();
@@ -896,6 +900,7 @@ public Q_SLOTS:
     void onGetDuplicateRowsOrColumnsFinished(bool completed);
     void onIsColumnAllNumbersFinished(bool completed);
     void onFindColumnNumberKindsFinished(bool completed);
+    void onReadColumnTextsFinished(bool completed);
     void onApplyColumnFiltersFinished(bool completed);
     void onUpdateFilterViolationListFinished(bool completed);
     void onStatusBarStatsFinished(StatusBarStatsResult result);
@@ -1071,6 +1076,13 @@ public:
     // is none, numbers read with the decimal character of the table's number format; nothing
     // when the user cancelled.
     std::optional<ColumnNumberKinds> findColumnNumberKinds(int column);
+    // The decoded texts of the visible column from visible row firstRow on, in visible row
+    // order, read on the worker while the event loop turns and input waits; nothing when
+    // cancelled (cancelColumnTextsRead) or when the model ended meanwhile. A column outside
+    // the table reads as no texts.
+    std::optional<QStringList> readColumnTexts(int column, int firstRow);
+    // Stops a readColumnTexts that is running; nothing otherwise.
+    void cancelColumnTextsRead();
     int getNumTrailingEmptyCols() const;
     int getNumTrailingEmptyRows() const;
 

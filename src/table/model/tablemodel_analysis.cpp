@@ -5,6 +5,11 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPointer>
+
+#include <memory>
 
 void TableModel::installCancelStateForJob()
 {
@@ -83,6 +88,43 @@ std::optional<ColumnNumberKinds> TableModel::findColumnNumberKinds(int column)
     if (!columnNumberKindsCompleted)
         return std::nullopt;
     return ColumnNumberKinds { worker->columnHasNumbers, worker->columnHasTexts };
+}
+
+std::optional<QStringList> TableModel::readColumnTexts(int column, int firstRow)
+{
+    assertOnModelThread("readColumnTexts");
+    // Inside a cell operation the flag is that operation's, and its Cancel stops this read too;
+    // outside one the read gets a pair of its own, as a table that never ran an operation has
+    // none that cancelColumnTextsRead could set.
+    const bool ownsCancel = !progressDialog;
+    if (ownsCancel)
+        setCancelFlag(std::make_shared<bool>(false), std::make_shared<QMutex>());
+    else
+        installCancelStateForJob();
+    QStringList texts;
+    columnTextsCompleted = false;
+    columnTextsReading = true;
+    const QPointer<TableModel> alive(this);
+    runWorkerJob(&TableModel::endReadColumnTextsSignal,
+                 [&] { Q_EMIT readColumnTextsSignal(column, firstRow, &texts, this); });
+    if (!alive)
+        return std::nullopt;
+    columnTextsReading = false;
+    const bool completed = columnTextsCompleted && !isCellOperationCanceled();
+    // A cancel of this read must not stop the table's next job.
+    if (ownsCancel)
+        clearCancelFlag();
+    if (!completed)
+        return std::nullopt;
+    return texts;
+}
+
+void TableModel::cancelColumnTextsRead()
+{
+    if (!columnTextsReading || !cancelFlag || !cancelMutex)
+        return;
+    QMutexLocker locker(cancelMutex.get());
+    *cancelFlag = true;
 }
 
 int TableModel::getNumTrailingEmptyCols() const

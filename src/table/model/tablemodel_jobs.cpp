@@ -24,6 +24,8 @@ void TableModel::connectWorkerJobs()
                                  &TableModelWorker::isColumnAllNumbers);
     ThreadHandoff::connectQueued(this, &TableModel::findColumnNumberKindsSignal, w,
                                  &TableModelWorker::findColumnNumberKinds);
+    ThreadHandoff::connectQueued(this, &TableModel::readColumnTextsSignal, w,
+                                 &TableModelWorker::readColumnTexts);
     ThreadHandoff::connectQueued(this, &TableModel::applyColumnFiltersSignal, w,
                                  &TableModelWorker::applyColumnFilters);
     ThreadHandoff::connectQueued(this, &TableModel::updateFilterViolationListSignal, w,
@@ -53,6 +55,8 @@ void TableModel::connectWorkerJobs()
                                  &TableModel::onIsColumnAllNumbersFinished);
     ThreadHandoff::connectQueued(w, &TableModelWorker::findColumnNumberKindsFinishedSignal, this,
                                  &TableModel::onFindColumnNumberKindsFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::readColumnTextsFinishedSignal, this,
+                                 &TableModel::onReadColumnTextsFinished);
     ThreadHandoff::connectQueued(w, &TableModelWorker::applyColumnFiltersFinishedSignal, this,
                                  &TableModel::onApplyColumnFiltersFinished);
     ThreadHandoff::connectQueued(w, &TableModelWorker::updateFilterViolationListFinishedSignal,
@@ -236,6 +240,12 @@ void TableModel::onFindColumnNumberKindsFinished(bool completed)
 {
     columnNumberKindsCompleted = completed;
     Q_EMIT endFindColumnNumberKindsSignal();
+}
+
+void TableModel::onReadColumnTextsFinished(bool completed)
+{
+    columnTextsCompleted = completed;
+    Q_EMIT endReadColumnTextsSignal();
 }
 
 void TableModel::onApplyColumnFiltersFinished(bool)

@@ -6,6 +6,7 @@
 #include "table/model/tablemodelrecords.h"
 
 #include <QMutex>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -38,6 +39,7 @@ Q_SIGNALS:
     void getDuplicateRowsOrColumnsFinishedSignal(bool completed);
     void isColumnAllNumbersFinishedSignal(bool completed);
     void findColumnNumberKindsFinishedSignal(bool completed);
+    void readColumnTextsFinishedSignal(bool completed);
     void applyColumnFiltersFinishedSignal(bool completed);
     void updateFilterViolationListFinishedSignal(bool completed);
     void statusBarStatsFinishedSignal(StatusBarStatsResult result);
@@ -59,6 +61,9 @@ public Q_SLOTS:
     // Whether the column holds a number and a text that is none, numbers read with the
     // decimal character of numberFormat; stops once it has found both.
     void findColumnNumberKinds(int column, int numberFormat, TableModel *model);
+    // Fills out with the decoded texts of the visible column from visible row firstRow on, in
+    // visible row order, over the pool; out is left empty when cancelled.
+    void readColumnTexts(int column, int firstRow, QStringList *out, TableModel *model);
     void applyColumnFilters(std::vector<int> *out, const std::vector<FilterData> *filters,
                             TableModel *model, const std::vector<int> *hiddenRows,
                             const std::vector<int> *hiddenCols);

@@ -649,3 +649,48 @@ void TableModelWorker::findColumnNumberKinds(int column, int numberFormat, Table
     columnHasTexts = found.texts.load();
     Q_EMIT findColumnNumberKindsFinishedSignal(completed);
 }
+
+void TableModelWorker::readColumnTexts(int column, int firstRow, QStringList *out,
+                                       TableModel *model)
+{
+    if (!model || !out) {
+        Q_EMIT readColumnTextsFinishedSignal(false);
+        return;
+    }
+    resetProgress();
+    out->clear();
+    const TableData &data = model->tableData;
+    const int end = data.getVisibleRowCount();
+    const int start = std::max(firstRow, 0);
+    if (column < 0 || column >= data.getVisibleColCount() || start >= end) {
+        Q_EMIT readColumnTextsFinishedSignal(true);
+        return;
+    }
+    const std::size_t rows = std::size_t(end - start);
+    out->resize(qsizetype(rows));
+    QString *texts = out->data();
+    const int rawCol = data.getRawColIndex(column);
+    const int blocks = ThreadPool::blockCount(rows, 16384);
+    BlockProgress progress(this, qint64(rows));
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const std::size_t from = rows * std::size_t(block) / std::size_t(blocks);
+        const std::size_t to = rows * (std::size_t(block) + 1) / std::size_t(blocks);
+        CellSpanReader reader(data.container);
+        std::size_t reported = from;
+        for (std::size_t k = from; k < to; ++k) {
+            if ((k - from) % 4096 == 0) {
+                if (!progress.advance(qint64(k - reported)))
+                    return;
+                reported = k;
+            }
+            const int row = start + int(k);
+            data.decodeBytesInto(data.readRawCellSpan(data.getRawRowIndex(row), rawCol, reader),
+                                 texts[k]);
+        }
+        progress.advance(qint64(to - reported));
+    });
+    const bool completed = !progress.isStopped();
+    if (!completed)
+        out->clear();
+    Q_EMIT readColumnTextsFinishedSignal(completed);
+}
