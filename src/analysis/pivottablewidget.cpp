@@ -688,8 +688,7 @@ void PivotTableWidget::updateProgress(float fraction)
     }
     const double low = progressPlan.spanStart;
     const double high = progressPlan.spanEnd;
-    dialog->setValue(int(std::lround(low + (high - low) * double(fraction))));
-    dialog->repaint();
+    dialog->setValueAndPaint(int(std::lround(low + (high - low) * double(fraction))));
 }
 
 void PivotTableWidget::showProgressDialog()

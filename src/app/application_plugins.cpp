@@ -165,8 +165,7 @@ Application::PluginInstallOutcome Application::installPluginWithProgress(const Q
                   ThreadHandoff::post(this, [guardedDialog, percent] {
                       if (!guardedDialog)
                           return;
-                      guardedDialog->setValue(percent);
-                      guardedDialog->repaint();
+                      guardedDialog->setValueAndPaint(percent);
                   });
               }
               return !canceled.load();

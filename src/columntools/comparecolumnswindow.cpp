@@ -13,11 +13,9 @@
 #include "ui/toolwindowtheme.h"
 
 #include <QFileSystemWatcher>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMutex>
 #include <QMutexLocker>
@@ -38,29 +36,6 @@ namespace {
 constexpr qint64 progressDialogBytes = 24 * 1024 * 1024;
 
 enum ResultGroup { AOnlyGroup = 0, BothGroup = 1, BOnlyGroup = 2 };
-
-// The compact list's look (makeCompactListTable) over a model of its own: the widget's item a
-// value took long enough to fill and clear for a large result to stop the window.
-QTableView *makeCompactListView(QAbstractItemModel *model)
-{
-    auto *table = new QTableView;
-    table->setModel(model);
-    table->horizontalHeader()->hide();
-    table->verticalHeader()->hide();
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setShowGrid(false);
-    table->setDragEnabled(false);
-    table->setAcceptDrops(false);
-    table->setDragDropMode(QAbstractItemView::NoDragDrop);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setDefaultSectionSize(
-        std::max(QFontMetrics(table->font()).height() + 4, 18));
-    table->setWordWrap(false);
-    setCompactTable(table);
-    return table;
-}
 
 } // namespace
 
@@ -520,11 +495,7 @@ void CompareColumnsWindow::onCompareProgress(float fraction)
 {
     if (!compareProgress)
         return;
-    compareProgress->setValue(std::clamp(int(std::lround(fraction * 100.0)), 0, 100));
-    // A shown modal dialog turns the loop inside setValue, where the comparison's end may
-    // close it.
-    if (compareProgress)
-        compareProgress->repaint();
+    compareProgress->setValueAndPaint(std::clamp(int(std::lround(fraction * 100.0)), 0, 100));
 }
 
 void CompareColumnsWindow::onCompareProgressCanceled()

@@ -159,10 +159,7 @@ void CompareColumnsWindow::onLoadProgressUpdate(int current, int total, int)
 {
     if (!trackedModel || sender() != trackedModel || !loadProgress || total <= 0)
         return;
-    loadProgress->setValue(std::clamp(int(qint64(current) * 100 / total), 0, 100));
-    // A shown modal dialog turns the loop inside setValue, where the load's end may close it.
-    if (loadProgress)
-        loadProgress->repaint();
+    loadProgress->setValueAndPaint(std::clamp(int(qint64(current) * 100 / total), 0, 100));
 }
 
 void CompareColumnsWindow::onLoadProgressCanceled()

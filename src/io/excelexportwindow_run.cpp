@@ -301,8 +301,7 @@ void ExcelExportWindow::onExportProgress(float fraction)
     if (!progressDialog)
         return;
     const int value = std::clamp(int(std::lround(double(fraction) * 100.0)), 0, 100);
-    progressDialog->setValue(value);
-    progressDialog->repaint();
+    progressDialog->setValueAndPaint(value);
 }
 
 void ExcelExportWindow::onExportProgressCanceled()

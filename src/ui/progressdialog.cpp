@@ -84,3 +84,11 @@ bool ProgressDialog::eventFilter(QObject *watched, QEvent *event)
         return true;
     return QProgressDialog::eventFilter(watched, event);
 }
+
+void ProgressDialog::setValueAndPaint(int value)
+{
+    const QPointer<ProgressDialog> self(this);
+    setValue(value);
+    if (self)
+        repaint();
+}

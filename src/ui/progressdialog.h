@@ -18,6 +18,10 @@ public:
                    Qt::WindowFlags flags = Qt::WindowFlags());
 
     QPushButton *cancelButton() const { return m_cancelButton; }
+    // The value, painted at once for a job that keeps this thread busy between its reports. A
+    // shown modal dialog turns the event loop inside setValue, where the operation's end may
+    // close and delete it: a caller that uses the dialog afterwards checks it still stands.
+    void setValueAndPaint(int value);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

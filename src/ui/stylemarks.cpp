@@ -18,10 +18,10 @@ void setCompactTable(QWidget *widget)
         widget->setProperty("compactTable", true);
 }
 
-QTableWidget *makeCompactListTable()
+namespace {
+
+void applyCompactListLook(QTableView *table)
 {
-    auto *table = new QTableWidget;
-    table->setColumnCount(1);
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
     table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -30,12 +30,30 @@ QTableWidget *makeCompactListTable()
     table->setAcceptDrops(false);
     table->setDragDropMode(QAbstractItemView::NoDragDrop);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    if (table->horizontalHeader()->count() > 0)
+        table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(
         std::max(QFontMetrics(table->font()).height() + 4, 18));
     table->setWordWrap(false);
     setCompactTable(table);
+}
+
+} // namespace
+
+QTableWidget *makeCompactListTable()
+{
+    auto *table = new QTableWidget;
+    table->setColumnCount(1);
+    applyCompactListLook(table);
+    return table;
+}
+
+QTableView *makeCompactListView(QAbstractItemModel *model)
+{
+    auto *table = new QTableView;
+    table->setModel(model);
+    applyCompactListLook(table);
     return table;
 }

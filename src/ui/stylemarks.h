@@ -1,5 +1,7 @@
 #pragma once
 
+class QAbstractItemModel;
+class QTableView;
 class QTableWidget;
 class QWidget;
 
@@ -12,3 +14,5 @@ void setCompactTable(QWidget *widget);
 // A one-column list of texts in the compact look, owned by the caller: no headers, grid,
 // selection, editing or drag and drop, one fixed-height line per text.
 QTableWidget *makeCompactListTable();
+// The same look over a one-column model of the caller's, for lists too long to fill with items.
+QTableView *makeCompactListView(QAbstractItemModel *model);

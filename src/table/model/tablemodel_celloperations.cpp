@@ -172,10 +172,8 @@ void TableModel::updateProgress(float fraction)
 {
     const double value = progressPlan.spanStart
         + double(progressPlan.spanEnd - progressPlan.spanStart) * double(fraction);
-    if (progressDialog) {
-        progressDialog->setValue(int(value));
-        progressDialog->repaint();
-    }
+    if (progressDialog)
+        progressDialog->setValueAndPaint(int(value));
     Q_EMIT updateProgressSignal(float(value / 100.0));
 }
 
