@@ -28,6 +28,7 @@ ProgressDialog::ProgressDialog(const QString &label, const QString &cancelText, 
     auto *bar = new QProgressBar(this);
     bar->setTextVisible(false);
     setBar(bar);
+    m_bar = bar;
     setRange(minimum, maximum);
 
     m_cancelButton = new QPushButton(cancelText, this);
@@ -87,8 +88,16 @@ bool ProgressDialog::eventFilter(QObject *watched, QEvent *event)
 
 void ProgressDialog::setValueAndPaint(int value)
 {
-    const QPointer<ProgressDialog> self(this);
-    setValue(value);
-    if (self)
+    // Before it is shown, setValue decides when to show it, and turns no loop.
+    if (!isVisible() || !m_bar) {
+        setValue(value);
+        if (isVisible())
+            repaint();
+        return;
+    }
+    m_bar->setValue(value);
+    if (value >= maximum() && autoReset())
+        reset();
+    else
         repaint();
 }

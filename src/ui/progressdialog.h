@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 
@@ -18,9 +19,10 @@ public:
                    Qt::WindowFlags flags = Qt::WindowFlags());
 
     QPushButton *cancelButton() const { return m_cancelButton; }
-    // The value, painted at once for a job that keeps this thread busy between its reports. A
-    // shown modal dialog turns the event loop inside setValue, where the operation's end may
-    // close and delete it: a caller that uses the dialog afterwards checks it still stands.
+    // The value, painted at once. Unlike setValue, it never turns the event loop: Qt does that
+    // inside setValue once a modal dialog has been shown, and there the operation's end could
+    // close and delete the dialog under Qt's own call. The jobs report from a loop that turns
+    // anyway.
     void setValueAndPaint(int value);
 
 protected:
@@ -35,4 +37,5 @@ private:
 
     // QProgressDialog deletes its button when it is replaced or its text set to null.
     QPointer<QPushButton> m_cancelButton;
+    QPointer<QProgressBar> m_bar;
 };

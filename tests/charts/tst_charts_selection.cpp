@@ -173,7 +173,9 @@ void TestChartsSelection::theCommandReadsAtMostItsCellLimit()
     adding.onAddSelectedColumnButtonClicked();
     QCOMPARE(adding.textColumnList(), Columns { 0 });
     QCOMPARE(adding.numericColumnList(), Columns({ 0, 1 }));
-    QTRY_VERIFY(!adding.isWaitingForWorker());
+    // The worker reads both whole columns of 100,000 rows, which under the thread checker on
+    // a loaded machine outlasts the default five seconds.
+    QTRY_VERIFY_WITH_TIMEOUT(!adding.isWaitingForWorker(), 30000);
 }
 
 void TestChartsSelection::wholeColumnsReadOnTheWorkerAsTheChartReads_data()

@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -26,6 +28,7 @@ private Q_SLOTS:
     void centredOverParentWindow_data();
     void centredOverParentWindow();
     void activeItselfIsNotMoved();
+    void valueSetRunsNoOtherWork();
 };
 
 namespace {
@@ -245,6 +248,31 @@ void TestProgressDialog::activeItselfIsNotMoved()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.pos(), QPoint(37, 53));
+}
+
+// A job's reports reach the dialog from the event loop; work queued meanwhile, such as the
+// job's end closing and deleting the dialog, must wait until the report is painted.
+void TestProgressDialog::valueSetRunsNoOtherWork()
+{
+    QPointer<ProgressDialog> dialog
+        = new ProgressDialog(QStringLiteral("Working"), QStringLiteral("Cancel"), 0, 100);
+    // Shown by its own reports, as a job's dialog is: past its minimum duration.
+    dialog->setMinimumDuration(0);
+    dialog->setValue(0);
+    dialog->setValue(1);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(dialog->isModal());
+    bool ran = false;
+    QTimer::singleShot(0, dialog, [&ran, &dialog] {
+        ran = true;
+        delete dialog;
+    });
+    dialog->setValueAndPaint(40);
+    QVERIFY(!ran);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->value(), 40);
+    QTRY_VERIFY(ran);
+    QVERIFY(!dialog);
 }
 
 QTEST_MAIN(TestProgressDialog)
