@@ -75,8 +75,9 @@ public:
         return packedEntry(begin, checkpointsOf(packedCells(begin, end)), k);
     }
     // Entries col and col + 1 of a row that holdsAnyRow, with one look at its span; false
-    // when the row has no cell col.
-    bool cellEntries(qint64 row, qint64 col, quint32 &at, quint32 &next) const
+    // when the row has no cell col. Inlined into the column walks, which ask it of every row.
+    [[gnu::always_inline]] bool cellEntries(qint64 row, qint64 col, quint32 &at,
+                                            quint32 &next) const
     {
         qint64 begin = 0;
         qint64 end = 0;
@@ -157,7 +158,10 @@ public:
 private:
     const quint8 *bytes() const { return reinterpret_cast<const quint8 *>(offsets.data()); }
     qint64 packedBytes() const { return qint64(offsets.size() * sizeof(quint32)); }
-    static qint64 checkpointsOf(qint64 cells) { return cells > 0 ? (cells - 1) / checkpointCells : 0; }
+    static qint64 checkpointsOf(qint64 cells)
+    {
+        return cells > 0 ? (cells - 1) / checkpointCells : 0;
+    }
     // The cells of the packed row at [begin, end), end - begin >= 5: each full run of
     // checkpointCells distances has one checkpoint.
     qint64 packedCells(qint64 begin, qint64 end) const

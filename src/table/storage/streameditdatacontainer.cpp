@@ -327,6 +327,15 @@ bool StreamEditDataContainer::cellByteRange(int rawRow, int rawCol, qint64 &star
     return loadedCellRange(rawRow, rawCol, start, end);
 }
 
+void StreamEditDataContainer::cellByteRanges(int first, int count, int rawCol, qint64 *starts,
+                                             qint64 *ends) const
+{
+    if (hasSource.load(std::memory_order_relaxed))
+        loadedCellRanges(first, count, rawCol, starts, ends);
+    else
+        std::fill_n(starts, std::max(count, 0), qint64(-1));
+}
+
 CharVec StreamEditDataContainer::rawCellBytes(int rawRow, int rawCol) const
 {
     qint64 start = 0;
@@ -1169,16 +1178,16 @@ bool StreamEditDataContainer::loadedBytesIntact(bool withDigest,
     const int handle = sourceFile.handle();
     if (handle < 0)
         return false;
-    return BlockDigest::ofSource(fileSize,
-                                 [handle](qint64 position, char *out, qint64 length) {
-                                     return CsvParallelScan::readAt(handle, position, out, length);
-                                 },
-                                 {}, progress)
+    return BlockDigest::ofSource(
+               fileSize,
+               [handle](qint64 position, char *out, qint64 length) {
+                   return CsvParallelScan::readAt(handle, position, out, length);
+               },
+               {}, progress)
         == loadedDigest;
 }
 
-bool StreamEditDataContainer::sourceUsableFor(const QString &path, bool withDigest,
-                                              QString &why,
+bool StreamEditDataContainer::sourceUsableFor(const QString &path, bool withDigest, QString &why,
                                               const std::function<void(int)> &progress) const
 {
     if (loadedRowCount == 0 || loadedColCount == 0)

@@ -215,6 +215,10 @@ void TestParallelFiltersStats::sameOnEveryThreadCount_data()
     QTest::newRow("seed 27, sorted, rows added and removed, cells edited")
         << 27u << 400 << reshaped << int(EDIT);
     QTest::newRow("seed 28, sorted, most rows removed") << 28u << 1500 << mostRemoved << int(EDIT);
+    // The rejected rows are gathered from the storage rows' verdicts a word of 64 rows at a
+    // time, in stretches of thousands: a count that fills neither.
+    QTest::newRow("seed 31, sorted, rows over several stretches")
+        << 31u << 9301 << sorted << int(EDIT);
     // A storage that reads its cells from its file, sorted: its jobs read it in storage
     // order through the read-ahead window.
     QTest::newRow("seed 29, Stream Edit, sorted, cells edited")
