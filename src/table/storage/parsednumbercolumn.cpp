@@ -5,34 +5,9 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
-
 namespace {
-
-// A hint that the whole pages within the bytes at data, which are about to be written, be
-// given in large pages; nothing for less than one of them, or where the system has none.
-void hintLargePages(void *data, std::size_t bytes)
-{
-#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
-    constexpr std::size_t largePageBytes = 2097152;
-    constexpr std::uintptr_t pageSize = 4096;
-    if (bytes < largePageBytes)
-        return;
-    const auto start = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t first = (start + pageSize - 1) / pageSize * pageSize;
-    const std::uintptr_t last = (start + bytes) / pageSize * pageSize;
-    if (data && last > first)
-        ::madvise(reinterpret_cast<void *>(first), std::size_t(last - first), MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(bytes);
-#endif
-}
 
 // The digits of the eight bytes at p less '0' each, the first in the lowest byte, when they
 // all are digits.
@@ -100,11 +75,11 @@ ParsedNumberColumn::ParsedNumberColumn(int rawCol, int rows, quint64 version)
     , contents(version)
     , held((std::size_t(this->rows) + 63) / 64, 0)
 {
-    values.reserve(std::size_t(this->rows));
     // The recording threads fault the array in as they write it, each its own rows, alongside
-    // their reads: in large pages these are a few dozen faults, where small ones were tens of
-    // thousands that the threads took in turn, or a pass of their own before the walk.
-    hintLargePages(values.data(), values.capacity() * sizeof(double));
+    // their reads, where a pass of its own before them held every thread up. (Large pages
+    // fault in faster, but where memory is short the system first compacts it for them, which
+    // took longer than the whole walk.)
+    values.reserve(std::size_t(this->rows));
     values.resize(std::size_t(this->rows));
 }
 
