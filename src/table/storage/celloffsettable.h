@@ -158,10 +158,7 @@ public:
 private:
     const quint8 *bytes() const { return reinterpret_cast<const quint8 *>(offsets.data()); }
     qint64 packedBytes() const { return qint64(offsets.size() * sizeof(quint32)); }
-    static qint64 checkpointsOf(qint64 cells)
-    {
-        return cells > 0 ? (cells - 1) / checkpointCells : 0;
-    }
+    static qint64 checkpointsOf(qint64 cells) { return cells > 0 ? (cells - 1) / checkpointCells : 0; }
     // The cells of the packed row at [begin, end), end - begin >= 5: each full run of
     // checkpointCells distances has one checkpoint.
     qint64 packedCells(qint64 begin, qint64 end) const

@@ -1178,16 +1178,16 @@ bool StreamEditDataContainer::loadedBytesIntact(bool withDigest,
     const int handle = sourceFile.handle();
     if (handle < 0)
         return false;
-    return BlockDigest::ofSource(
-               fileSize,
-               [handle](qint64 position, char *out, qint64 length) {
-                   return CsvParallelScan::readAt(handle, position, out, length);
-               },
-               {}, progress)
+    return BlockDigest::ofSource(fileSize,
+                                 [handle](qint64 position, char *out, qint64 length) {
+                                     return CsvParallelScan::readAt(handle, position, out, length);
+                                 },
+                                 {}, progress)
         == loadedDigest;
 }
 
-bool StreamEditDataContainer::sourceUsableFor(const QString &path, bool withDigest, QString &why,
+bool StreamEditDataContainer::sourceUsableFor(const QString &path, bool withDigest,
+                                              QString &why,
                                               const std::function<void(int)> &progress) const
 {
     if (loadedRowCount == 0 || loadedColCount == 0)
