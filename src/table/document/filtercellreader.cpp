@@ -94,17 +94,17 @@ void FilterCellReader::markRejectedStored(const FilterData &filter, int from, in
     // longest compared as a double.
     const bool negated = numberTest.term->negated;
     const FilterEvaluation::NumberVerdict &verdict = numberTest.verdict;
+    // The verdicts go in without a branch, as they fall either way from row to row.
     const auto visitNumber = [&](int s, double value) {
-        if (verdict.holds(value) == negated)
-            reject(s);
+        rejected[(s - from) / 64] |= quint64(verdict.holds(value) == negated) << ((s - from) % 64);
     };
     if (held) {
         // Every held number is tested first, a word of rows at a time; the rows the walk then
         // reads as bytes, edited cells among them, settle their own verdicts over those.
         heldRejected.assign(std::size_t(to - from + 63) / 64, 0);
         held->forEachHeld(from, to, [&](int s, double value) {
-            if (verdict.holds(value) == negated)
-                heldRejected[std::size_t(s - from) / 64] |= quint64(1) << ((s - from) % 64);
+            heldRejected[std::size_t(s - from) / 64] |= quint64(verdict.holds(value) == negated)
+                << ((s - from) % 64);
         });
         spans.forEachNumberAtStorageRows(
             from, to, rawCol, *held, {}, [&](int s, std::string_view bytes) {

@@ -44,7 +44,8 @@ public:
 
 private:
     // Utilities::compareDoubles: 0 equal, 1 smaller, 2 larger (and unordered).
-    static int order(double a, double b) { return a == b ? 0 : a < b ? 1 : 2; }
+    // Without branches: a column of numbers on both sides of a bound would mispredict them.
+    static int order(double a, double b) { return int(a < b) + 2 * int(!(a <= b)); }
     bool answers[3][3] = {};
     double lower = 0;
     double upper = 0;

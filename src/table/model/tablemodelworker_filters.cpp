@@ -3,6 +3,7 @@
 #include "core/blockprogress.h"
 #include "core/prefaultedmemory.h"
 #include "core/threadpool.h"
+#include "core/uninitializedallocator.h"
 #include "table/document/filtercellreader.h"
 #include "table/model/tablemodel.h"
 #include "table/storage/parsednumbercolumn.h"
@@ -44,12 +45,12 @@ private:
 };
 
 // Appends valueOf(i) for every i in [0, n) that a block's walk reports, ascending. Blocks
-// walk their rows side by side into one bit per row, counting; then each fills its own part
-// of the list from its bits. walk(from, to, report) calls report(i) for the reported i in
-// from .. to - 1, ascending.
-template<typename Walk, typename ValueOf>
-void appendReportedRows(std::size_t n, const Walk &walk, const ValueOf &valueOf,
-                        std::vector<int> &out)
+// walk their rows side by side into one bit per row; then each fills its own part of the
+// list from its bits. walkWords(from, to, bits) sets bit i % 64 of bits[i / 64] for the
+// reported i in from * 64 .. min(n, to * 64) - 1, the words from .. to - 1 all zero on entry.
+template<typename WalkWords, typename ValueOf>
+void appendReportedWords(std::size_t n, const WalkWords &walkWords, const ValueOf &valueOf,
+                         std::vector<int> &out)
 {
     const std::size_t words = (n + 63) / 64;
     // Blocks cover whole words, so that no two threads write one.
@@ -58,15 +59,15 @@ void appendReportedRows(std::size_t n, const Walk &walk, const ValueOf &valueOf,
         return std::pair(words * std::size_t(block) / std::size_t(blocks),
                          words * (std::size_t(block) + 1) / std::size_t(blocks));
     };
-    std::vector<quint64> bits(words, 0);
+    std::vector<quint64, UninitializedAllocator<quint64>> bits(words);
     std::vector<std::size_t> starts(static_cast<std::size_t>(blocks) + 1, 0);
     ThreadPool::runBlocks(blocks, [&](int block) {
         const auto [from, to] = blockRange(block);
+        std::fill(bits.begin() + std::ptrdiff_t(from), bits.begin() + std::ptrdiff_t(to), 0);
+        walkWords(from, to, bits.data());
         std::size_t reported = 0;
-        walk(from * 64, std::min(n, to * 64), [&](std::size_t i) {
-            bits[i / 64] |= quint64(1) << (i % 64);
-            ++reported;
-        });
+        for (std::size_t w = from; w < to; ++w)
+            reported += std::size_t(std::popcount(bits[w]));
         starts[std::size_t(block) + 1] = reported;
     });
     starts[0] = out.size();
@@ -82,6 +83,21 @@ void appendReportedRows(std::size_t n, const Walk &walk, const ValueOf &valueOf,
                 *next++ = valueOf(w * 64 + std::size_t(std::countr_zero(word)));
         }
     });
+}
+
+// appendReportedWords for a walk(from, to, report) that calls report(i) for the reported i
+// in from .. to - 1, ascending.
+template<typename Walk, typename ValueOf>
+void appendReportedRows(std::size_t n, const Walk &walk, const ValueOf &valueOf,
+                        std::vector<int> &out)
+{
+    appendReportedWords(
+        n,
+        [&](std::size_t from, std::size_t to, quint64 *bits) {
+            walk(from * 64, std::min(n, to * 64),
+                 [bits](std::size_t i) { bits[i / 64] |= quint64(1) << (i % 64); });
+        },
+        valueOf, out);
 }
 
 // The count of storage rows a column filter is best read over, storage row after storage
@@ -274,30 +290,45 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
         }
         // The rejected rows in row order, without the user-hidden and the exempt ones.
         const bool skipping = !userRows.empty() || !exempt.empty();
-        const auto walkRejected = [&](std::size_t from, std::size_t to, const auto &report) {
+        const auto walkRejected = [&](std::size_t fromWord, std::size_t toWord, quint64 *bits) {
+            const std::size_t from = fromWord * 64;
+            const std::size_t to = std::min(rows, toWord * 64);
             SkippedRows skipped(userRows, exempt, first + int(from));
             if (!storageWalk) {
                 for (std::size_t at = from; at < to; ++at) {
                     if (rejectedMarks[at] && !skipped.contains(first + int(at)))
-                        report(at);
+                        bits[at / 64] |= quint64(1) << (at % 64);
                 }
                 return;
             }
             FilterCellReader reader(data);
-            // The storage rows of a stretch of rows are looked up together.
+            // The storage rows of a stretch of rows are looked up together, and each word of
+            // rows is gathered from their bits before it is written.
             constexpr std::size_t stretch = 4096;
+            static_assert(stretch % 64 == 0);
             int stored[stretch];
-            for (std::size_t at = from; at < to; ++at) {
-                const std::size_t i = (at - from) % stretch;
-                const int r = first + int(at);
-                if (i == 0)
-                    reader.cells().storageRows(r, int(std::min(stretch, to - at)), stored);
-                if (storedRowRejected(reader, rejectedBits, storageRows, filter, r, stored[i], col)
-                    && (!skipping || !skipped.contains(r)))
-                    report(at);
+            for (std::size_t at = from; at < to; at += stretch) {
+                const std::size_t count = std::min(stretch, to - at);
+                reader.cells().storageRows(first + int(at), int(count), stored);
+                for (std::size_t i = 0; i < count; i += 64) {
+                    const std::size_t inWord = std::min<std::size_t>(64, count - i);
+                    quint64 word = 0;
+                    for (std::size_t j = 0; j < inWord; ++j) {
+                        const int r = first + int(at + i + j);
+                        word |= quint64(storedRowRejected(reader, rejectedBits, storageRows, filter,
+                                                          r, stored[i + j], col))
+                            << j;
+                    }
+                    for (quint64 left = skipping ? word : 0; left != 0; left &= left - 1) {
+                        const int j = std::countr_zero(left);
+                        if (skipped.contains(first + int(at + i) + j))
+                            word &= ~(quint64(1) << j);
+                    }
+                    bits[(at + i) / 64] = word;
+                }
             }
         };
-        appendReportedRows(
+        appendReportedWords(
             rows, walkRejected, [first](std::size_t at) { return first + int(at); }, *out);
         ++done;
     }

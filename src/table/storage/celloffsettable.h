@@ -75,8 +75,9 @@ public:
         return packedEntry(begin, checkpointsOf(packedCells(begin, end)), k);
     }
     // Entries col and col + 1 of a row that holdsAnyRow, with one look at its span; false
-    // when the row has no cell col.
-    bool cellEntries(qint64 row, qint64 col, quint32 &at, quint32 &next) const
+    // when the row has no cell col. Inlined into the column walks, which ask it of every row.
+    [[gnu::always_inline]] bool cellEntries(qint64 row, qint64 col, quint32 &at,
+                                            quint32 &next) const
     {
         qint64 begin = 0;
         qint64 end = 0;

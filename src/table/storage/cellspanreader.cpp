@@ -110,16 +110,42 @@ void CellSpanReader::storageRows(int first, int count, int *out) const
     if (readOnly) {
         // rawRowIndex without a virtual call a row.
         for (int i = 0; i < count; ++i) {
-            int fileRow = 0;
+            int fileRow = -1;
             out[i] = readOnly->fileRowOf(first + i, false, fileRow) ? fileRow : -1;
         }
         return;
     }
     const int rows = memory ? memory->currentRowCount : 0;
-    for (int i = 0; i < count; ++i) {
+    const IndexMapping *mapping = memory ? &memory->rowMapping : nullptr;
+    int i = 0;
+    for (; i < count && first + i < 0; ++i)
+        out[i] = -1;
+    // The rows of one chunk of the mapping at a time: its explicit values, then its run.
+    while (i < count && first + i < rows) {
         const int row = first + i;
-        out[i] = row < 0 || row >= rows ? -1 : memory->rowMapping.mapOrSelf(row);
+        const int end = std::min(count, rows - first);
+        if (row >= mapping->size()) {
+            for (; i < end; ++i)
+                out[i] = first + i;
+            break;
+        }
+        const IndexMapping::Chunk &chunk
+            = mapping->chunks[std::size_t(row / IndexMapping::chunkSize)];
+        const int offset = row % IndexMapping::chunkSize;
+        const int chunkEnd = std::min(end, i + (IndexMapping::chunkSize - offset));
+        const int chunkRows = std::min(chunkEnd, mapping->size() - first) - i;
+        const int explicitRows = std::clamp(int(chunk.values.size()) - offset, 0, chunkRows);
+        if (explicitRows > 0)
+            std::copy_n(chunk.values.data() + offset, explicitRows, out + i);
+        const int runStart = chunk.values.empty()
+            ? chunk.base + offset + explicitRows
+            : chunk.values.back() + 1 + (offset + explicitRows - int(chunk.values.size()));
+        for (int k = explicitRows; k < chunkRows; ++k)
+            out[i + k] = runStart + (k - explicitRows);
+        i += chunkRows;
     }
+    for (; i < count; ++i)
+        out[i] = -1;
 }
 
 template<typename Cell>
@@ -209,17 +235,15 @@ void CellSpanReader::forEachSourceCell(int from, int to, int rawCol, Cell &cell)
         const std::size_t count = std::size_t(last - first);
         source.starts.resize(count);
         source.ends.resize(count);
+        stream.cellByteRanges(first, int(count), rawCol, source.starts.data(), source.ends.data());
         qint64 low = -1;
         qint64 high = -1;
-        for (int row = first; row < last; ++row) {
-            qint64 &start = source.starts[std::size_t(row - first)];
-            qint64 &end = source.ends[std::size_t(row - first)];
-            if (!stream.cellByteRange(row, rawCol, start, end)) {
-                start = -1;
+        for (std::size_t k = 0; k < count; ++k) {
+            const qint64 start = source.starts[k];
+            if (start < 0)
                 continue;
-            }
             low = low < 0 ? start : std::min(low, start);
-            high = std::max(high, end);
+            high = std::max(high, source.ends[k]);
         }
         // One read for the block where it can be had, else the single reads, which count a
         // failed read as the storage's own.

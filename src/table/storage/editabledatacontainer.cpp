@@ -122,26 +122,41 @@ bool EditableDataContainer::cellByteRange(int rawRow, int rawCol, qint64 &start,
 bool EditableDataContainer::loadedCellRange(int rawRow, int rawCol, qint64 &start,
                                             qint64 &end) const
 {
-    if (rawRow < 0 || rawCol < 0 || rawRow >= loadedRowCount || rawCol >= loadedColCount)
-        return false;
-    if (!cellOffsets.holdsAnyRow(rawRow))
-        return false;
-    // The row's cells are followed by its end: a cell beyond them is missing from it.
-    quint32 s = 0;
-    quint32 n = 0;
-    if (!cellOffsets.cellEntries(rawRow, rawCol, s, n) || s == n)
-        return false;
-    const size_t block = size_t(rawRow) / blockRows;
-    if (block >= blockBases.size())
-        return false;
-    const qint64 base = blockBases[block];
-    const qint64 from = base + qint64(s);
-    const qint64 to = base + qint64(n) - delimiterLength;
-    if (from < 0 || to < from)
+    qint64 from = -1;
+    qint64 to = -1;
+    loadedCellRanges(rawRow, 1, rawCol, &from, &to);
+    if (from < 0)
         return false;
     start = from;
     end = to;
     return true;
+}
+
+void EditableDataContainer::loadedCellRanges(int first, int count, int rawCol, qint64 *starts,
+                                             qint64 *ends) const
+{
+    for (int i = 0; i < count; ++i) {
+        const int rawRow = first + i;
+        starts[i] = -1;
+        if (rawRow < 0 || rawCol < 0 || rawRow >= loadedRowCount || rawCol >= loadedColCount
+            || !cellOffsets.holdsAnyRow(rawRow))
+            continue;
+        // The row's cells are followed by its end: a cell beyond them is missing from it.
+        quint32 s = 0;
+        quint32 n = 0;
+        if (!cellOffsets.cellEntries(rawRow, rawCol, s, n) || s == n)
+            continue;
+        const size_t block = size_t(rawRow) / blockRows;
+        if (block >= blockBases.size())
+            continue;
+        const qint64 base = blockBases[block];
+        const qint64 from = base + qint64(s);
+        const qint64 to = base + qint64(n) - delimiterLength;
+        if (from < 0 || to < from)
+            continue;
+        starts[i] = from;
+        ends[i] = to;
+    }
 }
 
 bool EditableDataContainer::loadedRowRange(int rawRow, int &cells, qint64 &start, qint64 &end) const

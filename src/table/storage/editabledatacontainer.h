@@ -434,6 +434,9 @@ protected:
     // The file positions of a loaded cell's stored bytes from the offsets alone, whatever
     // holds those bytes; false outside the loaded area or for a cell missing from its row.
     bool loadedCellRange(int rawRow, int rawCol, qint64 &start, qint64 &end) const;
+    // loadedCellRange for column rawCol of the rows first .. first + count - 1 at once, into
+    // starts and ends; a start of -1 where it answers false.
+    void loadedCellRanges(int first, int count, int rawCol, qint64 *starts, qint64 *ends) const;
     // The file positions of a loaded row's first cells as loadedRowSpan takes them.
     bool loadedRowRange(int rawRow, int &cells, qint64 &start, qint64 &end) const;
     // The reader a load takes, by the delimiter's length and the code unit's.

@@ -22,10 +22,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <new>
 #include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 struct ReadOnlyDataContainer::WalkSetup
 {
@@ -361,9 +366,10 @@ struct ReadSink
 
 template<class Scanner>
 void walkRead(Scanner &scanner, ReadSink &sink, const char *, qint64 length, bool atEof,
-              qint64 unit, qint64 delimiterLength, bool quoting)
+              qint64 unit, qint64 delimiterLength, bool quoting, qint64 from = 0)
 {
     FieldWalk<ReadSink> walk(sink, unit, delimiterLength, quoting, CellStart);
+    walk.pos = from;
     if (walk.feed(scanner, length))
         walk.finish(scanner, length, atEof);
 }
@@ -420,6 +426,111 @@ void walkRowHolding(Scanner &scanner, RowHoldingSink &sink, qint64 length, qint6
 {
     FieldWalk<RowHoldingSink> walk(sink, unit, delimiterLength, quoting, CellStart);
     walk.feed(scanner, length);
+}
+
+// What plainWalkRead needs of the storage's walk setup.
+struct WalkSetupView
+{
+    const CsvScan::Specials *specials = nullptr;
+    char delimiter = ',';
+    bool quoting = true;
+};
+
+// Where in the 64 bytes at p a cell or row may end (the delimiter, CR, LF and RS), and where
+// a quote is, one bit a byte: the plain scanner's classes.
+void plainMasks(const char *p, char delimiter, quint64 &structural, quint64 &quotes)
+{
+#if defined(__SSE2__)
+    const __m128i vDelim = _mm_set1_epi8(delimiter);
+    const __m128i vCr = _mm_set1_epi8('\r');
+    const __m128i vLf = _mm_set1_epi8('\n');
+    const __m128i vRs = _mm_set1_epi8('\x1e');
+    const __m128i vQuote = _mm_set1_epi8('"');
+    quint64 s = 0;
+    quint64 q = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i));
+        const __m128i m
+            = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, vCr), _mm_cmpeq_epi8(x, vLf)),
+                           _mm_or_si128(_mm_cmpeq_epi8(x, vRs), _mm_cmpeq_epi8(x, vDelim)));
+        s |= quint64(quint32(_mm_movemask_epi8(m))) << (16 * i);
+        q |= quint64(quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(x, vQuote)))) << (16 * i);
+    }
+    structural = s;
+    quotes = q;
+#else
+    structural = 0;
+    quotes = 0;
+    for (int i = 0; i < 64; ++i) {
+        const char c = p[i];
+        if (c == delimiter || c == '\r' || c == '\n' || c == '\x1e')
+            structural |= quint64(1) << i;
+        if (c == '"')
+            quotes |= quint64(1) << i;
+    }
+#endif
+}
+
+// walkRead with the plain scanner, for cells split by a one-byte delimiter. Until a block of
+// 64 bytes holds a quote that may open a cell, every cell simply ends at the next structural
+// byte: those are taken from the block's mask one after another, without the walk's steps
+// through its states and the scanner's look at each cell's first byte. From the cell that
+// such a block's quote may belong to on, the field walk goes on as walkRead would.
+void plainWalkRead(const WalkSetupView &w, ReadSink &sink, const char *data, qint64 length,
+                   bool atEof)
+{
+    const char delimiter = w.delimiter;
+    // The start of the cell being walked, whose start the sink has not yet been told.
+    qint64 p = 0;
+    for (qint64 b = 0; b < length; b += 64) {
+        quint64 structural = 0;
+        quint64 quotes = 0;
+        if (b + 64 <= length) {
+            plainMasks(data + b, delimiter, structural, quotes);
+        } else {
+            char tail[64] = {};
+            std::memcpy(tail, data + b, std::size_t(length - b));
+            plainMasks(tail, delimiter, structural, quotes);
+            const quint64 valid = (quint64(1) << (length - b)) - 1;
+            structural &= valid;
+            quotes &= valid;
+        }
+        if (w.quoting && quotes != 0) {
+            CsvScan::PlainScanner scanner(data, length, *w.specials);
+            walkRead(scanner, sink, data, length, atEof, 1, 1, true, p);
+            return;
+        }
+        for (; structural != 0; structural &= structural - 1) {
+            const qint64 at = b + std::countr_zero(structural);
+            // The line feed of a CR LF pair went with its CR.
+            if (at < p)
+                continue;
+            sink.cellStart(p);
+            if (!sink.cellEnd(at))
+                return;
+            const char c = data[at];
+            if (c == delimiter) {
+                p = at + 1;
+                continue;
+            }
+            qint64 after = at + 1;
+            int bit = c == '\x1e' ? 4 : 2;
+            if (c == '\r' && after < length && data[after] == '\n') {
+                bit = 1;
+                ++after;
+            }
+            if (!sink.rowEnd(at, bit))
+                return;
+            p = after;
+            if (p >= length)
+                return;
+            sink.rowStart(p);
+        }
+    }
+    // The last cell ends with the stretch.
+    sink.cellStart(p);
+    if (sink.cellEnd(length))
+        sink.rowEnd(length, 0);
 }
 
 // Per-thread scratch of the cell reads: a read allocates only the cells it returns.
@@ -1014,7 +1125,11 @@ bool ReadOnlyDataContainer::stretchWalk(int firstRow, int firstCol, int lastRow,
     sink.lastCol = lastCol;
     sink.spans = spans.data();
     const char *data = stretch.data();
-    if (w.plainScanner) {
+    if (w.plainScanner && w.delimiterLength == 1 && w.specials.hasDelimiter
+        && !w.specials.delimiter.empty()) {
+        plainWalkRead(WalkSetupView { &w.specials, w.specials.delimiter[0], w.quoting }, sink, data,
+                      length, atEof);
+    } else if (w.plainScanner) {
         CsvScan::PlainScanner scanner(data, length, w.specials);
         walkRead(scanner, sink, data, length, atEof, w.unit, w.delimiterLength, w.quoting);
     } else if (w.unit == 2) {

@@ -408,6 +408,15 @@ bool StreamEditDataContainer::cellByteRange(int rawRow, int rawCol, qint64 &star
     return loadedCellRange(rawRow, rawCol, start, end);
 }
 
+void StreamEditDataContainer::cellByteRanges(int first, int count, int rawCol, qint64 *starts,
+                                             qint64 *ends) const
+{
+    if (hasSource.load(std::memory_order_relaxed))
+        loadedCellRanges(first, count, rawCol, starts, ends);
+    else
+        std::fill_n(starts, std::max(count, 0), qint64(-1));
+}
+
 CharVec StreamEditDataContainer::rawCellBytes(int rawRow, int rawCol) const
 {
     qint64 start = 0;

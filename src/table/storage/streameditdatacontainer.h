@@ -144,6 +144,9 @@ public:
     bool commitSaveFile(QSaveFile &file) override;
     void reset() override;
     bool cellByteRange(int rawRow, int rawCol, qint64 &start, qint64 &end) const override;
+    // cellByteRange for raw column rawCol of the rows first .. first + count - 1 at once, into
+    // starts and ends; a start of -1 where it answers false.
+    void cellByteRanges(int first, int count, int rawCol, qint64 *starts, qint64 *ends) const;
     CharVec rawCellBytes(int rawRow, int rawCol) const override;
     CellSpan loadedCellSpan(int rawRow, int rawCol, SourceWindow *window, const char *&data,
                             qint64 &size) const override;

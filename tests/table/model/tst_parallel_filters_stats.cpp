@@ -47,15 +47,16 @@ QStringList runJobs(TableModel &model)
             // Anchored literals are decided on the cells' bytes.
             QStringLiteral("#^a"), QStringLiteral("#^qz"), QStringLiteral("#^say \""),
             QStringLiteral("#^x1"), QStringLiteral("#^"), QStringLiteral("/r ^A") };
-    // Rows the filter leaves alone, out of order as a violation list may hold them.
-    const std::vector<int> exempt { 40, 4, 17, 2 };
+    // Rows the filter leaves alone, out of order as a violation list may hold them, some of
+    // them past the first stretches of rows of a large table.
+    const std::vector<int> exempt { 40, 4, 9100, 17, 2, 4163 };
     const int cols = std::min(5, model.getDataColCount());
     std::vector<FilterData> filters;
     for (int col = 0; col < cols; ++col) {
         for (const QString &pattern : patterns) {
             std::vector<FilterData> one { columnFilter(col, pattern) };
             one.front().hiddenRows = exempt;
-            const std::vector<int> userRows { 2, 9 };
+            const std::vector<int> userRows { 2, 9, 4100, 8191 };
             const std::vector<int> noCols;
             std::vector<int> rejected;
             TableModelWorker worker;
@@ -64,7 +65,8 @@ QStringList runJobs(TableModel &model)
             // The rows the filter rejects when each cell is read as its text.
             std::vector<int> expected;
             for (int r = std::max(0, model.numHeaderRows); r < model.getDataRowCount(); ++r) {
-                if (r != 2 && r != 9 && std::find(exempt.begin(), exempt.end(), r) == exempt.end()
+                if (std::find(userRows.begin(), userRows.end(), r) == userRows.end()
+                    && std::find(exempt.begin(), exempt.end(), r) == exempt.end()
                     && !FilterEvaluation::filterAcceptsText(one.front(),
                                                             model.tableData.rawCellText(r, col)))
                     expected.push_back(r);
@@ -215,6 +217,10 @@ void TestParallelFiltersStats::sameOnEveryThreadCount_data()
     QTest::newRow("seed 27, sorted, rows added and removed, cells edited")
         << 27u << 400 << reshaped << int(EDIT);
     QTest::newRow("seed 28, sorted, most rows removed") << 28u << 1500 << mostRemoved << int(EDIT);
+    // The rejected rows are gathered from the storage rows' verdicts a word of 64 rows at a
+    // time, in stretches of thousands: a count that fills neither.
+    QTest::newRow("seed 31, sorted, rows over several stretches")
+        << 31u << 9301 << sorted << int(EDIT);
     // A storage that reads its cells from its file, sorted: its jobs read it in storage
     // order through the read-ahead window.
     QTest::newRow("seed 29, Stream Edit, sorted, cells edited")

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void editedCellsAsCellBytes();
     void storageWalkAsCellBytes_data();
     void storageWalkAsCellBytes();
+    void storageRowsOverChunks();
     void readOnlyStorageWalk();
     void readOnlyOrdersAsCellBytes();
 
@@ -135,6 +136,39 @@ void TestCellSpanReader::sameBytesAsCellBytes_data()
     }
     QTest::newRow("number columns over block edges")
         << numbers << int(UTF8) << comma << int(RFC_4180);
+    // Cells without quotes, whose edges a Read-Only walk takes straight from the structural
+    // bytes: every kind of line end (a CR LF pair split over 64-byte blocks among them),
+    // empty lines, short rows, trailing delimiters and a last line without a line end.
+    QByteArray unquoted;
+    const QByteArray ends[] = { "\n", "\r\n", "\r", "\x1e", "\r\n\n" };
+    for (int row = 0; row < 2600; ++row) {
+        unquoted += QByteArray::number(row * 13 % 1000);
+        if (row % 3)
+            unquoted += "," + QByteArray(row % 70, 'p') + ",";
+        if (row % 4 == 0)
+            unquoted += QByteArray::number(row) + ",x";
+        unquoted += ends[row % 5];
+    }
+    unquoted += "last,row";
+    QTest::newRow("unquoted cells, every line end")
+        << unquoted << int(UTF8) << comma << int(RFC_4180);
+    // A quote deep inside a walk: the cells before it are read without the field walk, those
+    // from its cell on with it. Quotes inside unquoted cells are plain bytes.
+    QByteArray lateQuote;
+    for (int row = 0; row < 1500; ++row) {
+        lateQuote += QByteArray::number(row) + ",a" + QByteArray(row % 90, 'b');
+        if (row % 500 == 321)
+            lateQuote += ",\"q,\r\n\"\"\",z\"c";
+        lateQuote += row % 2 ? "\n" : "\r\n";
+    }
+    QTest::newRow("quotes deep in unquoted rows")
+        << lateQuote << int(UTF8) << comma << int(RFC_4180);
+    QByteArray plainQuotes;
+    for (int row = 0; row < 1500; ++row)
+        plainQuotes += "\"" + QByteArray::number(row) + "|x\"" + QByteArray(row % 80, '"')
+            + (row % 3 ? "|\"\n" : "\r\n");
+    QTest::newRow("quotes as plain bytes")
+        << plainQuotes << int(UTF8) << QStringLiteral("|") << int(DELIMITER);
 }
 
 void TestCellSpanReader::sameBytesAsCellBytes()
@@ -153,6 +187,12 @@ void TestCellSpanReader::sameBytesAsCellBytes()
     storages.push_back(std::make_unique<EditableDataContainer>());
     storages.push_back(std::make_unique<StreamEditDataContainer>());
     storages.push_back(std::make_unique<ReadOnlyDataContainer>());
+    // The in-memory storage's loader splits the file on its own: in an encoding that keeps
+    // its bytes as they are, the storages that read their file find the very same cells.
+    const bool sameBytes = encoding == UTF8 || encoding == WINDOWS_1252;
+    std::vector<CharVec> loaded;
+    int loadedRows = 0;
+    int loadedCols = 0;
     for (const auto &storage : storages) {
         const QByteArray where = storage->metaObject()->className();
         storage->setFilePath(path);
@@ -170,6 +210,19 @@ void TestCellSpanReader::sameBytesAsCellBytes()
         for (int row = 0; row < rows; ++row) {
             for (int col = 0; col < cols; ++col)
                 expected.push_back(storage->cellBytes(row, col));
+        }
+        if (storage == storages.front()) {
+            loaded = expected;
+            loadedRows = rows;
+            loadedCols = cols;
+        } else if (sameBytes) {
+            QCOMPARE(rows, loadedRows);
+            QCOMPARE(cols, loadedCols);
+            for (std::size_t k = 0; k < expected.size(); ++k) {
+                const QByteArray cellName = where + " cell " + QByteArray::number(qint64(k) / cols)
+                    + ',' + QByteArray::number(qint64(k) % cols) + " as loaded in memory";
+                QVERIFY2(expected[k] == loaded[k], cellName.constData());
+            }
         }
         CellSpanReader reader(storage.get());
         // Along the rows the reads go forward through the file; down the columns they jump
@@ -405,6 +458,38 @@ void TestCellSpanReader::walkStorageRows(ContainerFixture &fixture, EditableData
     }
     if (openBatch)
         storage.overlay.endBatch();
+}
+
+// The storage rows of any stretch of rows, looked up a chunk of the row mapping at a time:
+// chunks of explicit values, of a run, of both, and stretches that begin and end inside them
+// or beyond the table.
+void TestCellSpanReader::storageRowsOverChunks()
+{
+    ContainerFixture fixture;
+    QVERIFY(fixture.isValid());
+    EditableDataContainer storage;
+    QVERIFY(fixture.load(storage, ContainerFixture::gridCsv(13000, 2)));
+    storage.moveRow(4200, 10);
+    storage.moveRow(5, 4100);
+    storage.moveRow(12999, 8195);
+    storage.removeRows(9000, 300);
+    storage.insertRows(11000, 7);
+    const int rows = storage.rowCount();
+    CellSpanReader reader(&storage);
+    for (const auto &[first, count] :
+         { std::pair(-3, rows + 6), std::pair(0, 4096), std::pair(4090, 20), std::pair(4095, 1),
+           std::pair(4101, 8000), std::pair(8190, 9), std::pair(rows - 5, 9),
+           std::pair(rows + 2, 3), std::pair(10990, 30) }) {
+        std::vector<int> stored(std::size_t(count), -2);
+        reader.storageRows(first, count, stored.data());
+        for (int i = 0; i < count; ++i) {
+            const int row = first + i;
+            const int expected = row < 0 || row >= rows ? -1 : storage.rawRowIndex(row);
+            const QByteArray where = "row " + QByteArray::number(row) + " of the stretch from "
+                + QByteArray::number(first);
+            QVERIFY2(stored[std::size_t(i)] == expected, where.constData());
+        }
+    }
 }
 
 // Read-Only keeps no rows of its own to walk.

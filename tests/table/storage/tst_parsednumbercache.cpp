@@ -1,6 +1,7 @@
 // The bounds of the parsed numbers the process keeps: a few columns, a share of the free
 // memory, nothing once free memory runs low, and nothing read from other contents.
 
+#include "core/utilities_numbers.h"
 #include "table/storage/parsednumbercache.h"
 #include "table/storage/parsednumbercolumn.h"
 
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void columnTooLargeForTheFreeMemoryIsNotRead();
     void numbersKeptOnlyForHeldCells_data();
     void numbersKeptOnlyForHeldCells();
+    void heldNumbersReadAsPlainDecimals();
     void heldRowsWalkedWithinTheirRange_data();
     void heldRowsWalkedWithinTheirRange();
 };
@@ -131,6 +133,44 @@ void TestParsedNumberCache::numbersKeptOnlyForHeldCells_data()
     QTest::newRow("exponent") << QByteArray("1e3") << false << 0.0;
     QTest::newRow("empty") << QByteArray() << false << 0.0;
     QTest::newRow("text") << QByteArray("abc") << false << 0.0;
+    // Whole numbers of eight digits and more are read as two words of eight bytes.
+    QTest::newRow("eight digits") << QByteArray("12345678") << true << 12345678.0;
+    QTest::newRow("nine digits") << QByteArray("100000009") << true << 100000009.0;
+    QTest::newRow("fourteen nines") << QByteArray("99999999999999") << true << 99999999999999.0;
+    QTest::newRow("eight zeros, a text to the sort") << QByteArray("00000000") << false << 0.0;
+    QTest::newRow("colon after the digits") << QByteArray("1234567:") << false << 0.0;
+    QTest::newRow("slash where the words overlap") << QByteArray("1234567/9") << false << 0.0;
+    QTest::newRow("letter in the second word only")
+        << QByteArray("123456789012a45") << false << 0.0;
+    QTest::newRow("long decimal") << QByteArray("98765432.5") << true << 98765432.5;
+    QTest::newRow("long negative") << QByteArray("-123456789") << true << -123456789.0;
+}
+
+void TestParsedNumberCache::heldNumbersReadAsPlainDecimals()
+{
+    // Every length up to one past the longest held, with a byte that is no digit (the
+    // neighbours of the digits among them) at each place or none, digits on both sides.
+    const char others[] = { '/', ':', '.', '-', 'a', ' ', '\x80', '\0', '0' };
+    for (std::size_t n = 1; n <= ParsedNumberColumn::maxHeldLength + 1; ++n) {
+        for (std::size_t at = 0; at <= n; ++at) {
+            for (const char other : others) {
+                std::string bytes;
+                for (std::size_t i = 0; i < n; ++i)
+                    bytes += char('1' + (i * 7 + n) % 9);
+                if (at < n)
+                    bytes[at] = other;
+                double held = -1;
+                double plain = -1;
+                const bool isHeld = ParsedNumberColumn::readHeldNumber(bytes, held);
+                const bool leadingZero = n > 1 && bytes[0] == '0' && bytes[1] != '.';
+                const bool isPlain = n <= ParsedNumberColumn::maxHeldLength && !leadingZero
+                    && Utilities::parsePlainDecimal(bytes, plain);
+                const QByteArray where = QByteArray::fromStdString(bytes).toHex();
+                QVERIFY2(isHeld == isPlain, where.constData());
+                QVERIFY2(!isHeld || held == plain, where.constData());
+            }
+        }
+    }
 }
 
 void TestParsedNumberCache::numbersKeptOnlyForHeldCells()
