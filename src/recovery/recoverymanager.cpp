@@ -207,6 +207,10 @@ void RecoveryManager::ensureRecoveryPaths()
 
 void RecoveryManager::setEnabled(bool on)
 {
+    // A snapshot still being written would otherwise land after its files were cleared, and
+    // stay beside the table while recovery is off.
+    if (!on)
+        stopBackgroundSnapshot();
     if (!on && !rec.id.isEmpty())
         clearSnapshot(true);
     enabled = on;

@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 // What reaches the application from the desktop around it: folders named on a command line,
 // at start-up or handed over by a later launch, and the desktop's switch of colour scheme.
 class TestAppDesktop : public QObject
@@ -48,10 +50,23 @@ void reportFolders(MainWindow *window)
     say(QStringLiteral("FILE %1").arg(fileIsOpen(window, dataPath("table.csv")) ? 1 : 0));
 }
 
+// What a command line with the folder and the file asks for has been done: the start and a
+// handed-over command line both open them through queued steps, which a loaded machine may
+// take long to reach. Under the sanitizers that can be seconds.
+bool waitForFolderAndFile(MainWindow *window)
+{
+    return QTest::qWaitFor(
+        [window] {
+            return !window->findChild<SideBar *>()->openFolders().isEmpty()
+                && fileIsOpen(window, dataPath("table.csv"));
+        },
+        60000);
+}
+
 // The program was started with the folder and the file on its command line.
 int startupFolders(Application &app)
 {
-    QTest::qWait(200);
+    waitForFolderAndFile(app.currentWindow());
     reportFolders(app.currentWindow());
     return 0;
 }
@@ -65,7 +80,7 @@ int handedOverFolders(Application &app)
                      [&] { fileBeforeFolder = fileIsOpen(window, dataPath("table.csv")); });
     app.onMessageReceived(7, makeCliHandoffMessage({ QCoreApplication::applicationFilePath(),
                                                      dataPath("folder"), dataPath("table.csv") }));
-    QTest::qWait(200);
+    waitForFolderAndFile(window);
     reportFolders(window);
     say(QStringLiteral("FILE_FIRST %1").arg(fileBeforeFolder ? 1 : 0));
     return 0;
@@ -77,6 +92,35 @@ QString paletteNames(Application &app)
     for (MainWindow *window : app.windows())
         names.append(window->windowTheme().paletteName());
     return names.join(u' ');
+}
+
+// Turns the desktop to scheme and waits until every window has heard of it, whatever it made of
+// it. The change reaches the windows through two rounds of queued calls, posted as the notifier
+// reports it: each window's reaction, then the application's to the theme a window reports. A
+// call queued behind each round runs once it has; two windows restyled under the sanitizers on
+// a loaded machine can take seconds.
+bool switchScheme(PlatformColorScheme::Scheme scheme)
+{
+    PlatformColorScheme::ChangeNotifier *notifier = PlatformColorScheme::changeNotifier();
+    if (!notifier)
+        return false;
+    QObject heard;
+    bool windowsHeard = false;
+    std::function<void(int)> behind = [&](int rounds) {
+        QMetaObject::invokeMethod(
+            &heard,
+            [&, rounds] {
+                if (rounds > 1)
+                    behind(rounds - 1);
+                else
+                    windowsHeard = true;
+            },
+            Qt::QueuedConnection);
+    };
+    QObject::connect(notifier, &PlatformColorScheme::ChangeNotifier::schemeChanged, &heard,
+                     [&] { behind(2); });
+    PlatformColorScheme::setTestOverride(scheme);
+    return QTest::qWaitFor([&] { return windowsHeard; }, 60000);
 }
 
 // Two windows with the chosen theme; the desktop then turns to the other scheme.
@@ -95,8 +139,8 @@ int schemeSwitch(Application &app)
     Q_EMIT app.currentWindow()->settingUpdatedSignal(setting);
     QTest::qWait(100);
     say(QStringLiteral("BEFORE %1").arg(paletteNames(app)));
-    PlatformColorScheme::setTestOverride(startsDark ? Scheme::Light : Scheme::Dark);
-    QTest::qWait(300);
+    if (!switchScheme(startsDark ? Scheme::Light : Scheme::Dark))
+        return 2;
     say(QStringLiteral("AFTER %1").arg(paletteNames(app)));
     say(QStringLiteral("APPLICATION %1").arg(app.property("zbrx_theme_name").toString()));
     PlatformColorScheme::setTestOverride(std::nullopt);

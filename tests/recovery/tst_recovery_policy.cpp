@@ -36,6 +36,7 @@ private Q_SLOTS:
     void busyTableWaits_data();
     void busyTableWaits();
     void turningOffDeletesSnapshot();
+    void turningOffWhileTheSnapshotIsWritten();
     void readOnlyTableNeverGetsOne();
     void unsavedDocumentAlternatesStandaloneCopies();
     void transposeIsInTheHeader_data();
@@ -452,6 +453,25 @@ void TestRecoveryPolicy::turningOffDeletesSnapshot()
     f.elapse(RecoveryManager::pendingDelayMs);
     f.check();
     QVERIFY(!QFileInfo::exists(snapshot));
+}
+
+// Turned off while the files of a snapshot are still being written: they must not land beside
+// the table once the write ends.
+void TestRecoveryPolicy::turningOffWhileTheSnapshotIsWritten()
+{
+    RecoveryViewFixture f;
+    RecoveryManager::holdSnapshotWritesForTesting(true);
+    const auto release = qScopeGuard([] { RecoveryManager::holdSnapshotWritesForTesting(false); });
+    QVERIFY(f.edit(20));
+    QTRY_VERIFY(RecoveryManager::isSnapshotWriteHeldForTesting());
+    const QString snapshot = f.record().snapshot;
+    QVERIFY(!snapshot.isEmpty());
+    f.setEnabled(false);
+    RecoveryManager::holdSnapshotWritesForTesting(false);
+    QVERIFY(f.waitForBackgroundSnapshot());
+    settle();
+    QVERIFY(!QFileInfo::exists(snapshot));
+    QVERIFY(!f.manager().isChangePending());
 }
 
 void TestRecoveryPolicy::readOnlyTableNeverGetsOne()

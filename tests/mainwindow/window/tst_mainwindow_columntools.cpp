@@ -24,14 +24,14 @@ QByteArray longNumericColumn()
 ColumnToolsWidget *openPopup(MainWindow &window, TableView *view, int column)
 {
     Q_EMIT view->columnToolsRequestedSignal(view, column);
-    for (int i = 0; i < 100; ++i) {
-        QCoreApplication::processEvents();
-        if (auto *popup = window.findChild<ColumnToolsWidget *>();
-            popup && popup->isVisible() && popup->table() == view)
-            return popup;
-        QTest::qWait(10);
-    }
-    return nullptr;
+    ColumnToolsWidget *shown = nullptr;
+    const auto opened = [&] {
+        auto *popup = window.findChild<ColumnToolsWidget *>();
+        if (popup && popup->isVisible() && popup->table() == view)
+            shown = popup;
+        return shown != nullptr;
+    };
+    return QTest::qWaitFor(opened) ? shown : nullptr;
 }
 
 } // namespace
