@@ -436,41 +436,6 @@ struct WalkSetupView
     bool quoting = true;
 };
 
-// Where in the 64 bytes at p a cell or row may end (the delimiter, CR, LF and RS), and where
-// a quote is, one bit a byte: the plain scanner's classes.
-void plainMasks(const char *p, char delimiter, quint64 &structural, quint64 &quotes)
-{
-#if defined(__SSE2__)
-    const __m128i vDelim = _mm_set1_epi8(delimiter);
-    const __m128i vCr = _mm_set1_epi8('\r');
-    const __m128i vLf = _mm_set1_epi8('\n');
-    const __m128i vRs = _mm_set1_epi8('\x1e');
-    const __m128i vQuote = _mm_set1_epi8('"');
-    quint64 s = 0;
-    quint64 q = 0;
-    for (int i = 0; i < 4; ++i) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i));
-        const __m128i m
-            = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, vCr), _mm_cmpeq_epi8(x, vLf)),
-                           _mm_or_si128(_mm_cmpeq_epi8(x, vRs), _mm_cmpeq_epi8(x, vDelim)));
-        s |= quint64(quint32(_mm_movemask_epi8(m))) << (16 * i);
-        q |= quint64(quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(x, vQuote)))) << (16 * i);
-    }
-    structural = s;
-    quotes = q;
-#else
-    structural = 0;
-    quotes = 0;
-    for (int i = 0; i < 64; ++i) {
-        const char c = p[i];
-        if (c == delimiter || c == '\r' || c == '\n' || c == '\x1e')
-            structural |= quint64(1) << i;
-        if (c == '"')
-            quotes |= quint64(1) << i;
-    }
-#endif
-}
-
 // walkRead with the plain scanner, for cells split by a one-byte delimiter. Until a block of
 // 64 bytes holds a quote that may open a cell, every cell simply ends at the next structural
 // byte: those are taken from the block's mask one after another, without the walk's steps
@@ -483,14 +448,14 @@ void plainWalkRead(const WalkSetupView &w, ReadSink &sink, const char *data, qin
     // The start of the cell being walked, whose start the sink has not yet been told.
     qint64 p = 0;
     for (qint64 b = 0; b < length; b += 64) {
-        quint64 structural = 0;
-        quint64 quotes = 0;
+        uint64_t structural = 0;
+        uint64_t quotes = 0;
         if (b + 64 <= length) {
-            plainMasks(data + b, delimiter, structural, quotes);
+            CsvScan::structuralMasks(data + b, delimiter, structural, quotes);
         } else {
             char tail[64] = {};
             std::memcpy(tail, data + b, std::size_t(length - b));
-            plainMasks(tail, delimiter, structural, quotes);
+            CsvScan::structuralMasks(tail, delimiter, structural, quotes);
             const quint64 valid = (quint64(1) << (length - b)) - 1;
             structural &= valid;
             quotes &= valid;
