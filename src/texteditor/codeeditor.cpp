@@ -57,13 +57,19 @@ CodeEditor::CodeEditor(QWidget *parent)
     // The records describe steps of this document's stack; once a side of the stack is gone
     // they describe nothing. The editor's own undo and redo pass through an empty side on the
     // way and keep theirs.
+    // So do the records of sliced pastes: an empty undo side may have been cleared, which
+    // renumbers the steps, and a redo side that goes takes the steps above the current one.
     connect(document(), &QTextDocument::undoAvailable, this, [this](bool available) {
-        if (!available && !inUndoRedo)
+        if (!available && !inUndoRedo) {
             undoCursorRecords.clear();
+            slicedPasteSteps.clear();
+        }
     });
     connect(document(), &QTextDocument::redoAvailable, this, [this](bool available) {
-        if (!available && !inUndoRedo)
+        if (!available && !inUndoRedo) {
             redoCursorRecords.clear();
+            forgetSlicedPastesAbove(document()->availableUndoSteps());
+        }
     });
 
     setEditorFont(makeEditorFont(monospaceFontFamily(), 11));
