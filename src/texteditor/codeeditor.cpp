@@ -2,6 +2,7 @@
 
 #include "core/utilities_fonts.h"
 #include "settings/settings.h"
+#include "texteditor/codeeditordocumentlayout.h"
 #include "texteditor/deferredhighlighting.h"
 #include "texteditor/framedtextattribute.h"
 #include "texteditor/jsonhighlighter.h"
@@ -31,6 +32,12 @@ CodeEditor::CodeEditor(QWidget *parent)
     , gutter(new LineNumberArea(this))
     , framedAttribute(new FramedTextAttribute(this))
 {
+    // Before anything holds on to the document the widget made itself.
+    auto *text = new QTextDocument(this);
+    auto *layout = new CodeEditorDocumentLayout(text);
+    layout->setPaintDevice(viewport());
+    text->setDocumentLayout(layout);
+    setDocument(text);
     document()->documentLayout()->registerHandler(FramedTextAttribute::frameObjectType,
                                                   framedAttribute);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);

@@ -131,14 +131,16 @@ bool redoBy(CodeEditor *editor, Trigger trigger)
     return false;
 }
 
-// The text with every cursor, the cursor list's order and what is left to undo and redo.
+// The text with every cursor, the cursor list's order, what is left to undo and redo, and
+// whether the text differs from the text of the start.
 QString editorState(const ShownCodeEditor &shown)
 {
     const QTextDocument *document = shown.editor->document();
-    return QStringLiteral("%1 (%2) undo %3 redo %4")
+    return QStringLiteral("%1 (%2) undo %3 redo %4 modified %5")
         .arg(shown.markedText(), shown.cursorOrder())
         .arg(document->isUndoAvailable())
-        .arg(document->isRedoAvailable());
+        .arg(document->isRedoAvailable())
+        .arg(document->isModified());
 }
 
 // Runs the actions, separated by spaces, on a new editor: "paste", "undo", "redo" (by keys),
