@@ -2,6 +2,7 @@
 
 #include "core/utilities_fonts.h"
 #include "settings/settings.h"
+#include "texteditor/codeeditordocumentlayout.h"
 #include "texteditor/deferredhighlighting.h"
 #include "texteditor/framedtextattribute.h"
 #include "texteditor/jsonhighlighter.h"
@@ -31,6 +32,12 @@ CodeEditor::CodeEditor(QWidget *parent)
     , gutter(new LineNumberArea(this))
     , framedAttribute(new FramedTextAttribute(this))
 {
+    // Before anything holds on to the document the widget made itself.
+    auto *text = new QTextDocument(this);
+    auto *layout = new CodeEditorDocumentLayout(text);
+    layout->setPaintDevice(viewport());
+    text->setDocumentLayout(layout);
+    setDocument(text);
     document()->documentLayout()->registerHandler(FramedTextAttribute::frameObjectType,
                                                   framedAttribute);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -57,13 +64,19 @@ CodeEditor::CodeEditor(QWidget *parent)
     // The records describe steps of this document's stack; once a side of the stack is gone
     // they describe nothing. The editor's own undo and redo pass through an empty side on the
     // way and keep theirs.
+    // So do the records of sliced pastes: an empty undo side may have been cleared, which
+    // renumbers the steps, and a redo side that goes takes the steps above the current one.
     connect(document(), &QTextDocument::undoAvailable, this, [this](bool available) {
-        if (!available && !inUndoRedo)
+        if (!available && !inUndoRedo) {
             undoCursorRecords.clear();
+            slicedPasteSteps.clear();
+        }
     });
     connect(document(), &QTextDocument::redoAvailable, this, [this](bool available) {
-        if (!available && !inUndoRedo)
+        if (!available && !inUndoRedo) {
             redoCursorRecords.clear();
+            forgetSlicedPastesAbove(document()->availableUndoSteps());
+        }
     });
 
     setEditorFont(makeEditorFont(monospaceFontFamily(), 11));

@@ -19,6 +19,7 @@ class DeferredHighlighting;
 class FramedTextAttribute;
 class LineNumberArea;
 class QCompleter;
+class QContextMenuEvent;
 class QKeyEvent;
 class QMimeData;
 class Settings;
@@ -54,6 +55,15 @@ public:
     {
         int undoSteps = 0;
         QList<CursorSpan> cursors;
+    };
+
+    // A paste that went in slices: the document's steps to undo before and after it, each slice
+    // being a step of its own, and the lines the document had after it.
+    struct SlicedPaste
+    {
+        int firstStep = 0;
+        int lastStep = 0;
+        int lineCount = 0;
     };
 
     struct BracketPair
@@ -136,7 +146,8 @@ public:
     static QString defaultCommentPrefix() { return QStringLiteral("# "); }
 
     // A paste larger than one slice goes in slices, as many a turn of the event loop as fit in
-    // pasteTurnMs, so that the window keeps answering; one undo still takes it all back. A
+    // pasteTurnMs, so that the window keeps answering; one undo still takes it all back, and
+    // one redo brings it all again, in slices the same way. A
     // slice holds up to this many characters and a thirty-second as many lines, since Qt's
     // cost of a line break is that of some thirty characters.
     static constexpr int defaultPasteSlice = 64 * 1024;
@@ -146,8 +157,12 @@ public:
     // The lines the gutter keeps room for beside those the document has, so that its width,
     // and with it the layout of every line, does not change with each slice of a paste.
     int reservedLineCount() const { return lineCountReserve; }
-    // True while a paste goes in slices; the user's input then waits for its end.
+    // True while a paste, or its undo or redo, goes in slices; the user's input then waits for
+    // its end.
     bool isPasting() const { return pasting; }
+    // The pastes that went in slices whose steps are still on the document's stack, oldest
+    // first.
+    QList<SlicedPaste> slicedPastes() const { return slicedPasteSteps; }
 
 public Q_SLOTS:
     void undo();
@@ -173,6 +188,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // The widget's own menu, whose Undo and Redo are the editor's.
+    void contextMenuEvent(QContextMenuEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData *source) override;
 
@@ -218,6 +235,10 @@ private:
     void restoreCursorRecord(QList<UndoCursorRecord> &from, QList<UndoCursorRecord> &to,
                              int stepsBefore, int stepsAfter, const QList<CursorSpan> &before);
     void onCursorsReplaced();
+    // Plain numbers: the cursors themselves would follow the document through an undo.
+    static QList<CursorSpan> spansOf(const QList<QTextCursor> &cursors);
+    // Cursors at the spans, each place kept inside the document.
+    QList<QTextCursor> cursorsAt(const QList<CursorSpan> &spans) const;
     // Indexes into the list from the cursor that starts last in the text to the one that starts
     // first (ties: the later selection end first), so that editing in this order leaves the
     // places of the cursors not yet edited valid. With backspace, a cursor without a selection
@@ -228,6 +249,14 @@ private:
     // in between; a Cancel takes everything back. parts is empty when every cursor gets text.
     void insertInSlices(QList<QTextCursor> &cursors, const QList<int> &order,
                         const QStringList &parts, const QString &text);
+    // The sliced paste whose undo (or redo) starts at the document's current step; null when
+    // that step is not inside one.
+    const SlicedPaste *slicedPasteAt(bool undo) const;
+    // Undoes or redoes the steps of a sliced paste in slices with the event loop turned in
+    // between; a Cancel leaves the paste as it was before. False when the editor went away.
+    bool stepSlicedPaste(const SlicedPaste &paste, bool undo);
+    // Drops the records of pastes whose steps above the current one left the stack.
+    void forgetSlicedPastesAbove(int steps);
 
     LineNumberArea *gutter = nullptr;
     FramedTextAttribute *framedAttribute = nullptr;
@@ -265,4 +294,5 @@ private:
     int lineCountReserve = 0;
     QList<UndoCursorRecord> undoCursorRecords;
     QList<UndoCursorRecord> redoCursorRecords;
+    QList<SlicedPaste> slicedPasteSteps;
 };

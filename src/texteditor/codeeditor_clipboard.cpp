@@ -1,7 +1,6 @@
 #include "texteditor/codeeditor.h"
 
-#include "table/document/jobgate.h"
-#include "ui/progressdialog.h"
+#include "texteditor/slicededitturns.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -188,129 +187,190 @@ void CodeEditor::insertInSlices(QList<QTextCursor> &cursors, const QList<int> &o
 {
     // Qt lays out, and the document reports, each slice at the end of its own edit block,
     // where one block kept open over the whole paste would lay out everything at its end in
-    // one go; the blocks after the first join it, so that the paste stays one undo step.
-    // Typed keys wait for the end and then land after the pasted text; the progress dialog
-    // alone takes input meanwhile, and its Cancel takes the paste back.
+    // one go. Each slice stays a step of its own, so that its undo and redo can go in slices
+    // too; the record of the steps makes one undo or redo of them all. Typed keys wait for the
+    // end and then land after the pasted text; the progress dialog alone takes input
+    // meanwhile, and its Cancel takes the paste back.
     pasting = true;
-    const QPointer<CodeEditor> self(this);
-    QList<CursorSpan> before;
-    for (const QTextCursor &cursor : std::as_const(cursors))
-        before.append({ cursor.anchor(), cursor.position() });
-    QWidget *focusBefore = QApplication::focusWidget();
-    QWidget *activeBefore = QApplication::activeWindow();
-    JobGate gate;
-    gate.holdInput();
-
-    std::unique_ptr<ProgressDialog> dialog;
-    bool canceled = false;
+    const QList<CursorSpan> before = spansOf(cursors);
+    // Cancel takes the paste back by undo, which a document without one lacks.
+    SlicedEditTurns turns(this, QCoreApplication::translate("TableView", "Pasting..."), pasteTurnMs,
+                          !document()->isUndoRedoEnabled());
     qsizetype total = 0;
     qsizetype inserted = 0;
     for (const int index : order)
         total += parts.isEmpty() ? text.size() : parts.at(index).size();
-    QElapsedTimer turn;
-    turn.start();
-    // False when the editor is gone after the turn.
-    const auto turnEventLoop = [&] {
-        if (!dialog) {
-            // Without a parent: the dialog must outlive whatever window closes meanwhile.
-            // Cancel takes the paste back by undo, which a document without one lacks.
-            dialog = std::make_unique<ProgressDialog>(
-                QCoreApplication::translate("TableView", "Pasting..."),
-                QCoreApplication::translate("TableModel", "Cancel"), 0, 100,
-                !document()->isUndoRedoEnabled());
-            dialog->setAutoClose(false);
-            dialog->setAutoReset(false);
-            dialog->setValue(0);
-            connect(dialog.get(), &QProgressDialog::canceled, dialog.get(),
-                    [&canceled] { canceled = true; });
-        }
-        dialog->setValue(int(inserted * 100 / std::max<qsizetype>(total, 1)));
-        QCoreApplication::processEvents();
-        turn.start();
-        return !self.isNull();
-    };
 
     // A gutter that widens as the lines come in would have Qt lay out the whole document anew
     // at each new digit.
     qsizetype breaks = 0;
     for (const int index : order) {
         const QStringView piece = parts.isEmpty() ? QStringView(text) : parts.at(index);
-        for (qsizetype at = 0; at < piece.size() && !canceled; at += countedPiece) {
+        for (qsizetype at = 0; at < piece.size() && !turns.isCanceled(); at += countedPiece) {
             breaks += lineBreaks(piece.sliced(at, std::min(countedPiece, piece.size() - at)));
-            if (turn.elapsed() >= pasteTurnMs && !turnEventLoop())
+            if (turns.due() && !turns.turn(0, total))
                 return;
         }
     }
     lineCountReserve = int(std::min<qsizetype>(document()->blockCount() + breaks, INT_MAX));
     updateLineNumberAreaWidth(0);
 
+    const int firstStep = document()->availableUndoSteps();
     bool started = false;
     for (const int index : order) {
-        if (canceled)
+        if (turns.isCanceled())
             break;
         const QString &piece = parts.isEmpty() ? text : parts.at(index);
         QTextCursor &cursor = cursors[index];
         qsizetype at = 0;
         do {
             const qsizetype end = sliceEnd(piece, at);
-            // A slice that changes nothing leaves no step of its own, and the next slice would
-            // then join the edit before the paste.
+            // A slice that changes nothing would leave no step of its own.
             if (end == at && !cursor.hasSelection())
                 continue;
-            if (started)
-                cursor.joinPreviousEditBlock();
-            else
-                cursor.beginEditBlock();
+            cursor.beginEditBlock();
             started = true;
             // The first slice also replaces the cursor's selection, as one insert would.
             cursor.insertText(QStringView(piece).sliced(at, end - at).toString());
             cursor.endEditBlock();
             inserted += end - at;
             at = end;
-            if (turn.elapsed() >= pasteTurnMs && inserted < total && !turnEventLoop())
+            if (turns.due() && inserted < total && !turns.turn(inserted, total))
                 return;
-        } while (at < piece.size() && !canceled);
+        } while (at < piece.size() && !turns.isCanceled());
     }
 
-    if (canceled) {
+    if (turns.isCanceled()) {
         // Back to the text and cursors of before, with nothing left to redo: the redo of a
         // part of the clipboard would be a paste that never was.
-        if (started) {
-            QTextCursor undoCursor = textCursor();
+        turns.disableCancel();
+        QTextCursor undoCursor = textCursor();
+        const int done = document()->availableUndoSteps() - firstStep;
+        while (started && document()->availableUndoSteps() > firstStep) {
+            const int steps = document()->availableUndoSteps();
             document()->undo(&undoCursor);
+            if (document()->availableUndoSteps() == steps)
+                break;
+            if (turns.due() && !turns.turn(steps - firstStep, done))
+                return;
+        }
+        if (started)
             document()->clearUndoRedoStacks(QTextDocument::RedoStack);
-        }
-        const int last = std::max(document()->characterCount() - 1, 0);
-        QList<QTextCursor> restored;
-        for (const CursorSpan &span : std::as_const(before)) {
-            QTextCursor cursor(document());
-            cursor.setPosition(std::clamp(span.anchor, 0, last));
-            cursor.setPosition(std::clamp(span.position, 0, last), QTextCursor::KeepAnchor);
-            restored.append(cursor);
-        }
-        setCursors(restored);
+        setCursors(cursorsAt(before));
     } else {
+        const int lastStep = document()->availableUndoSteps();
+        // A paste of one step is undone by Qt's own undo.
+        if (document()->isUndoRedoEnabled() && lastStep - firstStep > 1)
+            slicedPasteSteps.append({ firstStep, lastStep, document()->blockCount() });
         setCursors(cursors);
     }
     lineCountReserve = 0;
     updateLineNumberAreaWidth(0);
     ensureCursorVisible();
-
-    const bool dialogShown = dialog && dialog->isVisible();
-    if (dialog)
-        dialog->close();
-    dialog.reset();
     pasting = false;
-    QWidget *activating = nullptr;
-    if (dialogShown) {
-        // The dialog took the focus and the activation; the editor's window takes them back
-        // unless another window was opened meanwhile.
-        if (focusBefore && !QApplication::focusWidget() && focusBefore->isVisible())
-            focusBefore->setFocus(Qt::OtherFocusReason);
-        if (activeBefore && activeBefore->isVisible() && !QApplication::activeWindow()) {
-            activeBefore->activateWindow();
-            activating = activeBefore;
+    turns.finish();
+}
+
+const CodeEditor::SlicedPaste *CodeEditor::slicedPasteAt(bool undo) const
+{
+    if (!document()->isUndoRedoEnabled())
+        return nullptr;
+    // Within a paste too, should something have undone a part of it step by step.
+    const int steps = document()->availableUndoSteps();
+    for (const SlicedPaste &paste : slicedPasteSteps) {
+        if (undo ? paste.firstStep < steps && steps <= paste.lastStep
+                 : paste.firstStep <= steps && steps < paste.lastStep)
+            return &paste;
+    }
+    return nullptr;
+}
+
+void CodeEditor::forgetSlicedPastesAbove(int steps)
+{
+    slicedPasteSteps.removeIf([steps](const SlicedPaste &paste) { return paste.lastStep > steps; });
+}
+
+bool CodeEditor::stepSlicedPaste(const SlicedPaste &paste, bool undo)
+{
+    // The steps go one slice at a time, each laid out and reported on its own, as the paste
+    // went in. A Cancel goes back the steps taken so far, so that the paste is either wholly
+    // there or wholly gone and the stack stays as it was; the way back does not take longer
+    // than the way there did.
+    const SlicedPaste record = paste;
+    const int stepsBefore = document()->availableUndoSteps();
+    const int target = undo ? record.firstStep : record.lastStep;
+    const QList<CursorSpan> before = spansOf(allCursors());
+    pasting = true;
+    inUndoRedo = true;
+    SlicedEditTurns turns(this,
+                          undo ? QCoreApplication::translate("UndoCommands", "Undoing paste...")
+                               : QCoreApplication::translate("UndoCommands", "Pasting..."),
+                          pasteTurnMs, false);
+    // The gutter keeps the width of the longer text throughout, so that it widens or narrows
+    // once at most.
+    lineCountReserve = std::max(document()->blockCount(), undo ? 0 : record.lineCount);
+    updateLineNumberAreaWidth(0);
+
+    QTextCursor cursor = textCursor();
+    const auto step = [this, &cursor](bool back) {
+        const int steps = document()->availableUndoSteps();
+        if (back)
+            document()->undo(&cursor);
+        else
+            document()->redo(&cursor);
+        return document()->availableUndoSteps() != steps;
+    };
+    // Something that edits the document during a turn leaves the steps of the record behind.
+    bool broken = false;
+    const int total = std::abs(target - stepsBefore);
+    int steps = stepsBefore;
+    while (steps != target && !turns.isCanceled()) {
+        if (!step(undo)) {
+            broken = true;
+            break;
+        }
+        steps = document()->availableUndoSteps();
+        if (turns.due() && steps != target) {
+            if (!turns.turn(std::abs(steps - stepsBefore), total))
+                return false;
+            broken = document()->availableUndoSteps() != steps;
+            if (broken)
+                break;
         }
     }
-    gate.releaseInput(activating);
+    if (turns.isCanceled() && !broken) {
+        turns.disableCancel();
+        const int back = std::abs(steps - stepsBefore);
+        while (steps != stepsBefore) {
+            if (!step(!undo)) {
+                broken = true;
+                break;
+            }
+            steps = document()->availableUndoSteps();
+            if (turns.due() && steps != stepsBefore
+                && !turns.turn(back - std::abs(steps - stepsBefore), back))
+                return false;
+        }
+    }
+    inUndoRedo = false;
+    if (broken) {
+        slicedPasteSteps.clear();
+        undoCursorRecords.clear();
+        redoCursorRecords.clear();
+    }
+    if (steps == stepsBefore) {
+        setCursors(cursorsAt(before));
+    } else {
+        setTextCursor(cursor);
+        if (undo)
+            restoreCursorRecord(undoCursorRecords, redoCursorRecords, stepsBefore, steps, before);
+        else
+            restoreCursorRecord(redoCursorRecords, undoCursorRecords, stepsBefore, steps, before);
+    }
+    lineCountReserve = 0;
+    updateLineNumberAreaWidth(0);
+    ensureCursorVisible();
+    pasting = false;
+    turns.finish();
+    return true;
 }

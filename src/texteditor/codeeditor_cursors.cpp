@@ -1,5 +1,7 @@
 #include "texteditor/codeeditor.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSet>
 #include <QTextBlock>
@@ -49,17 +51,30 @@ struct ColumnGroup
     int lastLineLength = 0;
 };
 
-// Plain numbers: the cursors themselves would follow the document through the undo.
-QList<CodeEditor::CursorSpan> spansOf(const QList<QTextCursor> &cursors)
+} // namespace
+
+QList<CodeEditor::CursorSpan> CodeEditor::spansOf(const QList<QTextCursor> &cursors)
 {
-    QList<CodeEditor::CursorSpan> spans;
+    QList<CursorSpan> spans;
     spans.reserve(cursors.size());
     for (const QTextCursor &cursor : cursors)
         spans.append({ cursor.anchor(), cursor.position() });
     return spans;
 }
 
-} // namespace
+QList<QTextCursor> CodeEditor::cursorsAt(const QList<CursorSpan> &spans) const
+{
+    const int last = qMax(document()->characterCount() - 1, 0);
+    QList<QTextCursor> cursors;
+    cursors.reserve(spans.size());
+    for (const CursorSpan &span : spans) {
+        QTextCursor cursor(document());
+        cursor.setPosition(qBound(0, span.anchor, last));
+        cursor.setPosition(qBound(0, span.position, last), QTextCursor::KeepAnchor);
+        cursors.append(cursor);
+    }
+    return cursors;
+}
 
 QList<QTextCursor> CodeEditor::allCursors() const
 {
@@ -231,7 +246,13 @@ void CodeEditor::pushCursorUndoState()
 
 void CodeEditor::undo()
 {
+    if (pasting)
+        return;
     resetEditGroup();
+    if (const SlicedPaste *paste = slicedPasteAt(true)) {
+        stepSlicedPaste(*paste, true);
+        return;
+    }
     const QList<CursorSpan> before = spansOf(allCursors());
     const int stepsBefore = document()->availableUndoSteps();
     inUndoRedo = true;
@@ -243,7 +264,13 @@ void CodeEditor::undo()
 
 void CodeEditor::redo()
 {
+    if (pasting)
+        return;
     resetEditGroup();
+    if (const SlicedPaste *paste = slicedPasteAt(false)) {
+        stepSlicedPaste(*paste, false);
+        return;
+    }
     const QList<CursorSpan> before = spansOf(allCursors());
     const int stepsBefore = document()->availableUndoSteps();
     inUndoRedo = true;
@@ -251,6 +278,26 @@ void CodeEditor::redo()
     inUndoRedo = false;
     restoreCursorRecord(redoCursorRecords, undoCursorRecords, stepsBefore,
                         document()->availableUndoSteps(), before);
+}
+
+void CodeEditor::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The widget's own Undo and Redo would take one step of the document's stack, a slice of a
+    // sliced paste, and leave every cursor but the main one where the edit left it.
+    QMenu *menu = createStandardContextMenu(event->pos());
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        const bool isUndo = action->objectName() == QLatin1String("edit-undo");
+        if (!isUndo && action->objectName() != QLatin1String("edit-redo"))
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, isUndo ? &CodeEditor::undo : &CodeEditor::redo);
+    }
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 void CodeEditor::restoreCursorRecord(QList<UndoCursorRecord> &from, QList<UndoCursorRecord> &to,
@@ -262,16 +309,7 @@ void CodeEditor::restoreCursorRecord(QList<UndoCursorRecord> &from, QList<UndoCu
     if (stepsBefore != stepsAfter && !from.isEmpty() && from.last().undoSteps == stepsAfter) {
         const UndoCursorRecord record = from.takeLast();
         to.append({ stepsBefore, before });
-
-        const int last = qMax(document()->characterCount() - 1, 0);
-        QList<QTextCursor> cursors;
-        for (const CursorSpan &span : record.cursors) {
-            QTextCursor cursor(document());
-            cursor.setPosition(qBound(0, span.anchor, last));
-            cursor.setPosition(qBound(0, span.position, last), QTextCursor::KeepAnchor);
-            cursors.append(cursor);
-        }
-        setCursors(cursors);
+        setCursors(cursorsAt(record.cursors));
     }
     onCursorsReplaced();
 }

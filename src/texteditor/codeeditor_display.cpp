@@ -366,8 +366,8 @@ void CodeEditor::highlightMatchingBrackets(QList<QTextEdit::ExtraSelection> &sel
 
     const QTextDocument *text = document();
     const int start = position;
-    const int match = matchingBracketPosition(text->findBlock(position), position, direction,
-                                              own, counter);
+    const int match
+        = matchingBracketPosition(text->findBlock(position), position, direction, own, counter);
     if (match < 0)
         return;
 

@@ -2,11 +2,15 @@
 // spreads lines over as many cursors, cut is one undo step, and one cursor pastes the text as
 // it is. A paste larger than a slice goes in slices over turns of the event loop and still ends
 // as one paste: the same text, one undo step, keys typed meanwhile after it, and Cancel takes
-// it back.
+// it back. Its undo and redo go in slices as well, whatever asks for them, and end where the
+// undo and redo of the same paste in one step end.
 #include "showncodeeditor.h"
 #include "ui/progressdialog.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -51,6 +55,120 @@ void duringPaste(CodeEditor *editor, bool &sawPaste, std::function<void()> work)
         PasteWatch { editor, &sawPaste, std::move(work), editor->document()->revision() }));
 }
 
+// Clicks Cancel in the progress dialog that is up; false when there is none.
+bool clickCancel()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *dialog = qobject_cast<ProgressDialog *>(window)) {
+            dialog->cancelButton()->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Opens the editor's context menu and triggers its action of that object name; false when
+// the menu has no such action.
+bool triggerMenuAction(CodeEditor *editor, const QString &name)
+{
+    const QPoint at = editor->viewport()->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, editor->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(editor->viewport(), &event);
+    QMenu *menu = nullptr;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *found = qobject_cast<QMenu *>(window); found && found->isVisible())
+            menu = found;
+    }
+    if (!menu)
+        return false;
+    QAction *action = nullptr;
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *candidate : actions) {
+        if (candidate->objectName() == name)
+            action = candidate;
+    }
+    if (action && action->isEnabled())
+        action->trigger();
+    menu->close();
+    return action && action->isEnabled();
+}
+
+enum class Trigger { Keys, ControlY, Slots, ContextMenu };
+
+bool undoBy(CodeEditor *editor, Trigger trigger)
+{
+    switch (trigger) {
+    case Trigger::Keys:
+    case Trigger::ControlY:
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        return true;
+    case Trigger::Slots:
+        editor->undo();
+        return true;
+    case Trigger::ContextMenu:
+        return triggerMenuAction(editor, QStringLiteral("edit-undo"));
+    }
+    return false;
+}
+
+bool redoBy(CodeEditor *editor, Trigger trigger)
+{
+    switch (trigger) {
+    case Trigger::Keys:
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        return true;
+    case Trigger::ControlY:
+        QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);
+        return true;
+    case Trigger::Slots:
+        editor->redo();
+        return true;
+    case Trigger::ContextMenu:
+        return triggerMenuAction(editor, QStringLiteral("edit-redo"));
+    }
+    return false;
+}
+
+// The text with every cursor, the cursor list's order, what is left to undo and redo, and
+// whether the text differs from the text of the start.
+QString editorState(const ShownCodeEditor &shown)
+{
+    const QTextDocument *document = shown.editor->document();
+    return QStringLiteral("%1 (%2) undo %3 redo %4 modified %5")
+        .arg(shown.markedText(), shown.cursorOrder())
+        .arg(document->isUndoAvailable())
+        .arg(document->isRedoAvailable())
+        .arg(document->isModified());
+}
+
+// Runs the actions, separated by spaces, on a new editor: "paste", "undo", "redo" (by keys),
+// or "type:" followed by keys for ShownCodeEditor::type. The state after each action.
+QStringList runHistory(const QString &before, const QString &clipboard, const QString &actions)
+{
+    QStringList states;
+    ShownCodeEditor shown;
+    if (!shown.show())
+        return { QStringLiteral("never shown") };
+    shown.editor->setMultiCursorEnabled(true);
+    shown.setMarkedText(before);
+    QGuiApplication::clipboard()->setText(clipboard);
+    const QStringList steps = actions.split(QLatin1Char(' '));
+    for (const QString &action : steps) {
+        if (action == QLatin1String("paste"))
+            QTest::keyClick(shown.editor, Qt::Key_V, Qt::ControlModifier);
+        else if (action == QLatin1String("undo"))
+            QTest::keyClick(shown.editor, Qt::Key_Z, Qt::ControlModifier);
+        else if (action == QLatin1String("redo"))
+            QTest::keyClick(shown.editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else if (action.startsWith(QLatin1String("type:")))
+            shown.type(action.mid(5));
+        states.append(action + QLatin1String(": ") + editorState(shown));
+    }
+    return states;
+}
+
 } // namespace
 
 class TestCodeEditorClipboard : public QObject
@@ -69,6 +187,13 @@ private Q_SLOTS:
     void slicedPaste();
     void keysTypedDuringASlicedPasteFollowIt();
     void cancelTakesASlicedPasteBack();
+    void slicedUndoAndRedo_data();
+    void slicedUndoAndRedo();
+    void slicedPasteHistory_data();
+    void slicedPasteHistory();
+    void keysTypedDuringASlicedUndoFollowIt();
+    void cancelLeavesTheSlicedPasteAsItWas_data();
+    void cancelLeavesTheSlicedPasteAsItWas();
 };
 
 void TestCodeEditorClipboard::cleanup()
@@ -308,6 +433,155 @@ void TestCodeEditorClipboard::cancelTakesASlicedPasteBack()
     // Nothing of it is left to undo or to redo.
     QVERIFY(!shown.editor->document()->isUndoAvailable());
     QVERIFY(!shown.editor->document()->isRedoAvailable());
+}
+
+void TestCodeEditorClipboard::slicedUndoAndRedo_data()
+{
+    QTest::addColumn<Trigger>("trigger");
+    QTest::addColumn<QString>("before");
+
+    const QList<QPair<const char *, Trigger>> triggers = {
+        { "Ctrl+Z and Ctrl+Shift+Z", Trigger::Keys },
+        { "Ctrl+Z and Ctrl+Y", Trigger::ControlY },
+        { "the undo and redo slots", Trigger::Slots },
+        { "the context menu", Trigger::ContextMenu },
+    };
+    for (const auto &[name, trigger] : triggers) {
+        QTest::addRow("%s, one cursor over a selection", name)
+            << trigger << QStringLiteral("head [gone\ngone] tail");
+        QTest::addRow("%s, two cursors", name) << trigger << QStringLiteral("x|\ny <z>");
+    }
+}
+
+void TestCodeEditorClipboard::slicedUndoAndRedo()
+{
+    QFETCH(Trigger, trigger);
+    QFETCH(QString, before);
+    const QString clipboard = QStringLiteral("one\ntwo two\nthree three\nfour four four");
+
+    // The same paste in one step, undone and redone by Qt's own stack, gives what to expect.
+    const QStringList expected
+        = runHistory(before, clipboard, QStringLiteral("paste undo redo")).mid(1);
+
+    CodeEditor::setPasteSlicing(testSlice, 0);
+    ShownCodeEditor shown;
+    QVERIFY(shown.show());
+    shown.editor->setMultiCursorEnabled(true);
+    shown.setMarkedText(before);
+    QGuiApplication::clipboard()->setText(clipboard);
+    QTest::keyClick(shown.editor, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(shown.editor->slicedPastes().size(), 1);
+
+    bool sawUndo = false;
+    duringPaste(shown.editor, sawUndo, [] {});
+    QVERIFY(undoBy(shown.editor, trigger));
+    QVERIFY(sawUndo);
+    QVERIFY(!shown.editor->isPasting());
+    QCOMPARE(QStringLiteral("undo: ") + editorState(shown), expected.at(0));
+
+    bool sawRedo = false;
+    duringPaste(shown.editor, sawRedo, [] {});
+    QVERIFY(redoBy(shown.editor, trigger));
+    QVERIFY(sawRedo);
+    QCOMPARE(QStringLiteral("redo: ") + editorState(shown), expected.at(1));
+}
+
+void TestCodeEditorClipboard::slicedPasteHistory_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("actions");
+
+    const QString start = QStringLiteral("ab|cd");
+    QTest::newRow("undo and redo twice") << start << "paste undo redo undo redo";
+    // The edit after the paste is a step of its own, undone before the paste.
+    QTest::newRow("a small edit after the paste then two undos")
+        << start << "paste type:<Home>z undo undo redo redo";
+    // Keys typed right where the paste ended join its last step, as after any paste.
+    QTest::newRow("typing right after the paste") << start << "paste type:xy undo redo";
+    QTest::newRow("two pastes") << start << "paste paste undo undo redo redo undo";
+    // An edit after the undo takes the paste off the stack: nothing is left to redo.
+    QTest::newRow("an edit after the undo") << start << "paste undo type:q redo undo undo";
+    QTest::newRow("an undo further back than the paste")
+        << start << "type:<End>w paste undo undo redo redo";
+    QTest::newRow("over a selection at two cursors") << "[ab] c|d"
+                                                     << "paste undo redo";
+}
+
+void TestCodeEditorClipboard::slicedPasteHistory()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, actions);
+    const QString clipboard = QStringLiteral("one\ntwo two\nthree three\nfour");
+    const QStringList expected = runHistory(before, clipboard, actions);
+    CodeEditor::setPasteSlicing(testSlice, 0);
+    QCOMPARE(runHistory(before, clipboard, actions), expected);
+}
+
+void TestCodeEditorClipboard::keysTypedDuringASlicedUndoFollowIt()
+{
+    CodeEditor::setPasteSlicing(testSlice, 0);
+    ShownCodeEditor shown;
+    QVERIFY(shown.show());
+    QTest::keyClicks(shown.editor, QStringLiteral("ab"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("one\ntwo two\nthree three\nfour"));
+    QTest::keyClick(shown.editor, Qt::Key_V, Qt::ControlModifier);
+    bool sawUndo = false;
+    duringPaste(shown.editor, sawUndo,
+                [&shown] { QTest::keyClicks(shown.editor, QStringLiteral("xy")); });
+    QTest::keyClick(shown.editor, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(sawUndo);
+    QTRY_COMPARE(shown.editor->toPlainText(), QStringLiteral("abxy"));
+    QCOMPARE(shown.markedText(), QStringLiteral("abxy|"));
+    // The keys came after the undo, so they took the paste's redo away.
+    QVERIFY(!shown.editor->document()->isRedoAvailable());
+}
+
+void TestCodeEditorClipboard::cancelLeavesTheSlicedPasteAsItWas_data()
+{
+    QTest::addColumn<bool>("undo");
+    QTest::newRow("undo") << true;
+    QTest::newRow("redo") << false;
+}
+
+void TestCodeEditorClipboard::cancelLeavesTheSlicedPasteAsItWas()
+{
+    QFETCH(bool, undo);
+    const QString before = QStringLiteral("a[bc]d|e");
+    const QString clipboard = QStringLiteral("one\ntwo two\nthree three\nfour");
+    const QStringList expected
+        = runHistory(before, clipboard, QStringLiteral("paste undo redo")).mid(1);
+
+    CodeEditor::setPasteSlicing(testSlice, 0);
+    ShownCodeEditor shown;
+    QVERIFY(shown.show());
+    shown.editor->setMultiCursorEnabled(true);
+    shown.setMarkedText(before);
+    QGuiApplication::clipboard()->setText(clipboard);
+    QTest::keyClick(shown.editor, Qt::Key_V, Qt::ControlModifier);
+    if (!undo)
+        QTest::keyClick(shown.editor, Qt::Key_Z, Qt::ControlModifier);
+    const QString state = editorState(shown);
+
+    bool sawStep = false;
+    bool clicked = false;
+    duringPaste(shown.editor, sawStep, [&clicked] { clicked = clickCancel(); });
+    if (undo)
+        QTest::keyClick(shown.editor, Qt::Key_Z, Qt::ControlModifier);
+    else
+        QTest::keyClick(shown.editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(sawStep);
+    QVERIFY(clicked);
+    QVERIFY(!shown.editor->isPasting());
+    QCOMPARE(editorState(shown), state);
+
+    // The stack is whole: the same undo or redo, left alone, goes through.
+    if (undo) {
+        QTest::keyClick(shown.editor, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(QStringLiteral("undo: ") + editorState(shown), expected.at(0));
+    } else {
+        QTest::keyClick(shown.editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QStringLiteral("redo: ") + editorState(shown), expected.at(1));
+    }
 }
 
 QTEST_MAIN(TestCodeEditorClipboard)

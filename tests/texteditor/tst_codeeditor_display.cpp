@@ -11,9 +11,14 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+
+#include <functional>
 
 namespace {
 
@@ -384,9 +389,8 @@ private Q_SLOTS:
         const QString farLines = QStringLiteral("x\n").repeated(1000);
         QTest::newRow("pair far apart across lines")
             << "(" + farLines + ")" << 0 << QList<int> { 0, int(farLines.size()) + 1 };
-        QTest::newRow("backwards across lines")
-            << "(" + farLines + ")" << int(farLines.size()) + 2
-            << QList<int> { 0, int(farLines.size()) + 1 };
+        QTest::newRow("backwards across lines") << "(" + farLines + ")" << int(farLines.size()) + 2
+                                                << QList<int> { 0, int(farLines.size()) + 1 };
         // Beyond the bounded search the pair is left unmarked rather than stall the key.
         QTest::newRow("closed past the search window")
             << "(" + QString(1 << 17, QLatin1Char('a')) + ")" << 0 << QList<int> {};
@@ -600,6 +604,105 @@ private Q_SLOTS:
         QTextCharFormat format;
         format.setObjectType(101);
         QCOMPARE(handler->intrinsicSize(editor.document(), 0, format), QSizeF(0, 0));
+    }
+
+    // The editor lays out a wrapped block on its own; the lines, their heights and the scroll
+    // range must be those Qt's own layout gives the same text at the same width, however the
+    // text changes.
+    void layoutMatchesQtsOwn_data()
+    {
+        QTest::addColumn<QPlainTextEdit::LineWrapMode>("wrap");
+        QTest::newRow("wrapped at the widget's width") << QPlainTextEdit::WidgetWidth;
+        QTest::newRow("not wrapped") << QPlainTextEdit::NoWrap;
+    }
+
+    void layoutMatchesQtsOwn()
+    {
+        QFETCH(QPlainTextEdit::LineWrapMode, wrap);
+        ShownCodeEditor shown;
+        QWidget plainWindow;
+        auto *plain = new QPlainTextEdit(&plainWindow);
+        QVERIFY(shown.show());
+        plainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plainWindow));
+        CodeEditor *editor = shown.editor;
+        editor->setLineWrapMode(wrap);
+        plain->setLineWrapMode(wrap);
+        plain->document()->setDefaultFont(editor->document()->defaultFont());
+        plain->document()->setDefaultTextOption(editor->document()->defaultTextOption());
+        // The same viewport, so that both wrap at the same width.
+        plain->resize(editor->viewport()->width() + plain->width() - plain->viewport()->width(),
+                      editor->height());
+        QCOMPARE(plain->viewport()->size(), editor->viewport()->size());
+
+        const QString words = QStringLiteral("word ").repeated(60);
+        QStringList lines;
+        for (int line = 0; line < 40; ++line)
+            lines.append(line % 7 == 3 ? words + QString::number(line) : QString::number(line));
+        const QString text = lines.join(QLatin1Char('\n'));
+        const auto layoutOf = [](QPlainTextEdit *edit) {
+            // A block has its count of lines once it is laid out, which each view does for
+            // the blocks it shows; all are laid out here.
+            QAbstractTextDocumentLayout *layout = edit->document()->documentLayout();
+            QStringList parts;
+            for (QTextBlock block = edit->document()->begin(); block.isValid();
+                 block = block.next()) {
+                const qreal height = layout->blockBoundingRect(block).height();
+                parts.append(QStringLiteral("%1:%2").arg(block.lineCount()).arg(height));
+            }
+            QCoreApplication::processEvents();
+            return QStringLiteral("%1 lines, scroll %2, %3")
+                .arg(edit->document()->lineCount())
+                .arg(edit->verticalScrollBar()->maximum())
+                .arg(parts.join(QLatin1Char(' ')));
+        };
+        // Edits at the end of the widest line: it grows past a wrap, shrinks, splits and joins.
+        const QList<std::function<void(QTextCursor &)>> edits = {
+            [](QTextCursor &cursor) { cursor.insertText(QStringLiteral("x").repeated(90)); },
+            [](QTextCursor &cursor) {
+                for (int index = 0; index < 95; ++index)
+                    cursor.deletePreviousChar();
+            },
+            [](QTextCursor &cursor) { cursor.insertText(QStringLiteral("\nnew line")); },
+            [](QTextCursor &cursor) {
+                cursor.movePosition(QTextCursor::StartOfBlock);
+                cursor.deletePreviousChar();
+            },
+        };
+        editor->setPlainText(text);
+        plain->setPlainText(text);
+        QCOMPARE(layoutOf(editor), layoutOf(plain));
+        for (const auto &edit : edits) {
+            for (QPlainTextEdit *edited : { static_cast<QPlainTextEdit *>(editor), plain }) {
+                QTextCursor cursor(edited->document()->findBlockByNumber(3));
+                cursor.movePosition(QTextCursor::EndOfBlock);
+                edit(cursor);
+                edited->setTextCursor(cursor);
+                QCoreApplication::processEvents();
+            }
+            QCOMPARE(layoutOf(editor), layoutOf(plain));
+        }
+    }
+
+    // Qt's layout looks through every line for the widest one when the widest gets narrower;
+    // the wrapped editor's does not, so a Backspace at the end of the widest line reports no
+    // new document size.
+    void backspaceOnTheWidestLineWalksNoLines()
+    {
+        ShownCodeEditor shown;
+        QVERIFY(shown.show());
+        CodeEditor *editor = shown.editor;
+        QCOMPARE(editor->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        editor->setPlainText(QStringLiteral("a\nbb\nccc"));
+        QTextCursor cursor = editor->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        editor->setTextCursor(cursor);
+        QTest::keyClick(editor, Qt::Key_D);
+        QSignalSpy sizes(editor->document()->documentLayout(),
+                         &QAbstractTextDocumentLayout::documentSizeChanged);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QCOMPARE(editor->toPlainText(), QStringLiteral("a\nbb\nccc"));
+        QCOMPARE(sizes.count(), 0);
     }
 
     void showWhitespaceFromSettings()
