@@ -14,6 +14,14 @@ namespace {
 constexpr int numberRightGap = 5;
 constexpr int widthPadding = 13;
 
+// A change of the gutter's width has Qt lay every line of the text out again, a stop that
+// grows with the text: from six digits on the width moves in steps of two, so that no such
+// stop falls at a million lines, the last count a text in the editor still commonly passes.
+int reservedDigits(int digits)
+{
+    return digits <= 5 ? digits : digits | 1;
+}
+
 } // namespace
 
 LineNumberArea::LineNumberArea(CodeEditor *editor)
@@ -27,7 +35,7 @@ QSize LineNumberArea::sizeHint() const
         return QWidget::sizeHint();
     const int lines = qMax(editor->document()->blockCount(), editor->reservedLineCount());
     const qint64 highest = qMax<qint64>(qint64(editor->firstLineNumber()) + lines - 1, 1);
-    const int digits = int(QString::number(highest).size());
+    const int digits = reservedDigits(int(QString::number(highest).size()));
     const int advance = QFontMetrics(editor->editorTextFont()).horizontalAdvance(QLatin1Char('9'));
     return QSize(digits * advance + widthPadding, 0);
 }

@@ -59,6 +59,12 @@ private Q_SLOTS:
         QTest::newRow("first line 0, one line") << 1 << 0 << 1;
         QTest::newRow("first line below 0") << 3 << -7 << 1;
         QTest::newRow("91 lines from 10") << 91 << 10 << 3;
+        // From six digits on the width takes two digits at a time.
+        QTest::newRow("line 99999") << 1 << 99999 << 5;
+        QTest::newRow("line 100000") << 1 << 100000 << 7;
+        QTest::newRow("line 999999, one line before a million") << 2 << 999998 << 7;
+        QTest::newRow("line 1000000") << 2 << 999999 << 7;
+        QTest::newRow("line 10000000") << 1 << 10000000 << 9;
     }
     void width()
     {
