@@ -119,6 +119,8 @@ struct CountSink
 // first row; they are rebased once the block's base, found by an earlier chunk, is known.
 struct StoreSink
 {
+    static constexpr bool takesRowsFromMasks = true;
+
     quint32 *offsets;
     quint32 *rowFirsts;
     qint64 *blockFirsts;

@@ -24,6 +24,14 @@ concept CountingSink = requires(Sink &sink)
     sink.addCells(qint64(1));
 };
 
+// A sink whose cellEnd never stops the walk may take the rows whose quotes are regular from
+// the masks too, cell by cell, once the whole row is known to be regular.
+template<class Sink>
+concept MaskRowSink = requires
+{
+    requires Sink::takesRowsFromMasks;
+};
+
 template<class Sink> class FieldWalk
 {
 public:
@@ -48,17 +56,19 @@ public:
             state = st;
             return result;
         };
+        constexpr bool fromMasks
+            = (CountingSink<Sink> || MaskRowSink<Sink>)&&std::is_same_v<Scanner, PlainScanner>;
         [[maybe_unused]] bool countRows = false;
-        if constexpr (CountingSink<Sink> && std::is_same_v<Scanner, PlainScanner>)
+        if constexpr (fromMasks)
             countRows = rowCountsFromMasks(s);
         for (;;) {
             switch (st) {
             case Walk::RowStart:
                 if (p >= limit)
                     return leave(true);
-                if constexpr (CountingSink<Sink> && std::is_same_v<Scanner, PlainScanner>) {
+                if constexpr (fromMasks) {
                     if (countRows) {
-                        const RowCount counted = countRowsFromMasks(s, p, limit);
+                        const RowCount counted = countRowsFromMasks(s, p, limit, st);
                         if (counted == RowCount::Stopped)
                             return leave(false);
                         if (counted == RowCount::Irregular) {
@@ -161,8 +171,14 @@ public:
     // the row irregular: a quote in mid-cell, or after text that followed a closing quote, is
     // text to the grammar, which the parity cannot tell. Each block read is whole, inside the
     // window and followed by one more byte before limit (a CR's LF may be there).
-    RowCount countRowsFromMasks(PlainScanner &s, qint64 &p, qint64 limit)
+    //   A sink that is not only counting gets the row's cells once the row is whole and
+    // regular; a row of more than maskedRowBlocks blocks is walked by the grammar.
+    RowCount countRowsFromMasks(PlainScanner &s, qint64 &p, qint64 limit, WalkState &st)
     {
+        constexpr bool emit = !CountingSink<Sink>;
+        constexpr int maskedRowBlocks = 8;
+        [[maybe_unused]] uint64_t rowCellEnds[maskedRowBlocks];
+        [[maybe_unused]] int rowBlocks = 0;
         const char *d = s.bytes();
         const qint64 lo = s.windowStart();
         const char delim = s.splitsCells() ? s.delimiter() : '\r';
@@ -179,12 +195,14 @@ public:
             const qint64 rowStart = p;
             if (!sink.rowStart(p))
                 return RowCount::Stopped;
-            qint64 cells = 1;
+            [[maybe_unused]] qint64 cells = 1;
             // All ones while a quoted cell runs on from the block before.
             uint64_t inQuotes = 0;
             // The bytes that begin a cell, as far as the bytes before the block tell.
             uint64_t starts = uint64_t(1) << (p - b);
             uint64_t from = ~uint64_t(0) << (p - b);
+            const qint64 firstBlock = b;
+            rowBlocks = 0;
             for (;;) {
                 if (b != masked) {
                     masked = b;
@@ -215,7 +233,6 @@ public:
                         p = rowStart;
                         return RowCount::Irregular;
                     }
-                    cells += __builtin_popcountll(cellEnds & before);
                     const qint64 at = b + e;
                     int bit = d[at] == '\x1e' ? 4 : 2;
                     qint64 next = at + unit;
@@ -223,7 +240,29 @@ public:
                         bit = 1;
                         next += unit;
                     }
-                    sink.addCells(cells);
+                    if constexpr (emit) {
+                        rowCellEnds[rowBlocks++] = cellEnds & before;
+                        if (!sink.cellStart(rowStart)) {
+                            p = rowStart;
+                            st = Walk::CellStart;
+                            return RowCount::Stopped;
+                        }
+                        for (int k = 0; k < rowBlocks; ++k) {
+                            const qint64 kb = firstBlock + 64 * k;
+                            for (uint64_t m = rowCellEnds[k]; m; m &= m - 1) {
+                                const qint64 cellEnd = kb + __builtin_ctzll(m);
+                                sink.cellEnd(cellEnd);
+                                if (!sink.cellStart(cellEnd + delimLen)) {
+                                    p = cellEnd + delimLen;
+                                    st = Walk::CellStart;
+                                    return RowCount::Stopped;
+                                }
+                            }
+                        }
+                    } else {
+                        cells += __builtin_popcountll(cellEnds & before);
+                        sink.addCells(cells);
+                    }
                     p = next;
                     if (!sink.cellEnd(at) || !sink.rowEnd(at, bit))
                         return RowCount::Stopped;
@@ -233,7 +272,15 @@ public:
                     p = rowStart;
                     return RowCount::Irregular;
                 }
-                cells += __builtin_popcountll(cellEnds);
+                if constexpr (emit) {
+                    if (rowBlocks + 1 == maskedRowBlocks) {
+                        p = rowStart;
+                        return RowCount::Irregular;
+                    }
+                    rowCellEnds[rowBlocks++] = cellEnds;
+                } else {
+                    cells += __builtin_popcountll(cellEnds);
+                }
                 inQuotes = uint64_t(0) - (inside >> 63);
                 starts = (cellEnds | closing) >> 63;
                 from = ~uint64_t(0);
