@@ -67,8 +67,7 @@ inline const char *windowBase(const char *data, qint64 origin)
 
 // Where in the 64 bytes at p a cell or row may end (the one-byte delimiter, CR, LF and RS),
 // and where a quote is, one bit a byte: the plain scanner's structural classes.
-inline void structuralMasks(const char *p, char delimiter, uint64_t &structural,
-                            uint64_t &quotes)
+inline void structuralMasks(const char *p, char delimiter, uint64_t &structural, uint64_t &quotes)
 {
 #if defined(__SSE2__)
     const __m128i vDelim = _mm_set1_epi8(delimiter);
@@ -101,6 +100,59 @@ inline void structuralMasks(const char *p, char delimiter, uint64_t &structural,
 #endif
 }
 
+// Where in the 64 bytes at p a row may end (CR, LF and RS), where the one-byte delimiter is
+// and where a quote is, one bit a byte.
+inline void lineDelimiterQuoteMasks(const char *p, char delimiter, uint64_t &lineEnds,
+                                    uint64_t &delimiters, uint64_t &quotes)
+{
+#if defined(__SSE2__)
+    const __m128i vDelim = _mm_set1_epi8(delimiter);
+    const __m128i vCr = _mm_set1_epi8('\r');
+    const __m128i vLf = _mm_set1_epi8('\n');
+    const __m128i vRs = _mm_set1_epi8('\x1e');
+    const __m128i vQuote = _mm_set1_epi8('"');
+    uint64_t n = 0;
+    uint64_t d = 0;
+    uint64_t q = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i));
+        const __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, vCr), _mm_cmpeq_epi8(x, vLf)),
+                                       _mm_cmpeq_epi8(x, vRs));
+        n |= uint64_t(uint32_t(_mm_movemask_epi8(m))) << (16 * i);
+        d |= uint64_t(uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(x, vDelim)))) << (16 * i);
+        q |= uint64_t(uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(x, vQuote)))) << (16 * i);
+    }
+    lineEnds = n;
+    delimiters = d;
+    quotes = q;
+#else
+    lineEnds = 0;
+    delimiters = 0;
+    quotes = 0;
+    for (int i = 0; i < 64; ++i) {
+        const char c = p[i];
+        if (c == '\r' || c == '\n' || c == '\x1e')
+            lineEnds |= uint64_t(1) << i;
+        if (c == delimiter)
+            delimiters |= uint64_t(1) << i;
+        if (c == '"')
+            quotes |= uint64_t(1) << i;
+    }
+#endif
+}
+
+// Bit i: the parity of the bits 0 to i of x.
+inline uint64_t prefixParity(uint64_t x)
+{
+    x ^= x << 1;
+    x ^= x << 2;
+    x ^= x << 4;
+    x ^= x << 8;
+    x ^= x << 16;
+    x ^= x << 32;
+    return x;
+}
+
 // The fast scanner: every ASCII byte is a character and the delimiter is one byte (or none).
 class PlainScanner
 {
@@ -115,9 +167,17 @@ public:
         table[0x1e] = RS;
         table[uint8_t('"')] = Quote;
         delim = specials.hasDelimiter ? specials.delimiter[0] : '\r';
+        splits = specials.hasDelimiter;
         if (specials.hasDelimiter)
             table[uint8_t(delim)] = Delim;
     }
+
+    // For a walk that classifies the bytes itself: the window's bytes by absolute position
+    // (those from windowStart() to the length given), and the delimiter when cells are split.
+    const char *bytes() const { return d; }
+    qint64 windowStart() const { return lo; }
+    bool splitsCells() const { return splits; }
+    char delimiter() const { return delim; }
 
     Cls classAt(qint64 p) { return Cls(table[uint8_t(d[p])]); }
 
@@ -224,6 +284,7 @@ private:
     qint64 lo = 0;
     uint8_t table[256];
     char delim;
+    bool splits = false;
     qint64 cachedBlock = -1;
     uint64_t structBits = 0;
     uint64_t quoteBits = 0;

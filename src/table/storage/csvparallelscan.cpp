@@ -66,6 +66,8 @@ struct Chunk
 
 struct CountSink
 {
+    static constexpr bool countsCellsOnly = true;
+
     Chunk &chunk;
     CsvParallelScan::Progress &progress;
     const std::atomic_bool &cancelled;
@@ -93,6 +95,7 @@ struct CountSink
         ++cells;
         return true;
     }
+    void addCells(qint64 n) { cells += n; }
     bool cellEnd(qint64) { return true; }
     bool rowEnd(qint64, int bit)
     {
@@ -116,6 +119,8 @@ struct CountSink
 // first row; they are rebased once the block's base, found by an earlier chunk, is known.
 struct StoreSink
 {
+    static constexpr bool takesRowsFromMasks = true;
+
     quint32 *offsets;
     quint32 *rowFirsts;
     qint64 *blockFirsts;

@@ -228,6 +228,7 @@ struct IndexSink
 struct SplitIndexSink
 {
     using CellCheckpoint = ReadOnlyDataContainer::CellCheckpoint;
+    static constexpr bool takesRowsFromMasks = true;
 
     CellCheckpoint *out;
     qint64 count;

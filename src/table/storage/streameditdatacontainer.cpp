@@ -150,12 +150,14 @@ QString reloadFailedText()
     return AbstractDataContainer::tr("The saved file could not be reloaded.");
 }
 
+std::function<bool(qint64)> digestPieceFilter;
+
 // The block digest of the source taken from the split load's first pass, whose walks read
-// every block whole but a few: each block is hashed as a walk hands it over, while its bytes
-// are still in the processor's cache, and only the blocks no walk read whole are read again.
-// A separate read of the whole file for the digest cost a third pass over the bytes, and its
-// per-thread block buffers stayed in the worker threads' heaps after the load. Safe on several
-// threads at once; a block that comes again is left as it was.
+// whole blocks on the blocks' own grid: each block is hashed as a walk hands it over, while
+// its bytes are still in the processor's cache. A separate read of the whole file for the
+// digest cost a third pass over the bytes, and its per-thread block buffers stayed in the
+// worker threads' heaps after the load. Safe on several threads at once; a block that comes
+// again is left as it was.
 class SourceLeaves
 {
 public:
@@ -181,44 +183,14 @@ public:
         }
     }
 
-    // The digest of the whole source, once every walk has returned; empty when a block that
-    // had to be read again could not be, or stopped answered true.
-    QByteArray digest(const std::function<bool(qint64, char *, qint64)> &read,
-                      const std::function<bool()> &stopped)
+    // The digest of the whole source once every walk has returned; empty while a block was
+    // never handed over whole, as a digest that left it out would not be the source's.
+    QByteArray digest() const
     {
-        constexpr qint64 block = BlockDigest::blockBytes;
-        std::vector<qint64> missing;
         for (qint64 k = 0; k < count; ++k) {
             if (!taken[size_t(k)].load())
-                missing.push_back(k);
+                return {};
         }
-        std::atomic_bool failed { false };
-        if (!missing.empty()) {
-            const int jobs = int(
-                std::min<qint64>(qint64(missing.size()), std::max(1, ThreadPool::threadCount())));
-            ThreadPool::runBlocks(jobs, [&](int job) {
-                // Mapped from the system, so that no worker's heap keeps the block afterwards.
-                FileBuffer piece;
-                const size_t all = missing.size();
-                for (size_t i = all * size_t(job) / size_t(jobs);
-                     i < all * size_t(job + 1) / size_t(jobs); ++i) {
-                    if (failed.load() || (stopped && stopped())) {
-                        failed.store(true);
-                        return;
-                    }
-                    const qint64 at = missing[i] * block;
-                    const qint64 n = std::min(block, length - at);
-                    piece.resize(size_t(n));
-                    if (!read(at, piece.data(), n)) {
-                        failed.store(true);
-                        return;
-                    }
-                    leaves[size_t(missing[i])] = BlockDigest::leafOf(piece.data(), n);
-                }
-            });
-        }
-        if (failed.load())
-            return {};
         return BlockDigest::combine(leaves, quint64(length));
     }
 
@@ -240,6 +212,11 @@ StreamEditDataContainer::~StreamEditDataContainer()
 {
     closeSource();
     removeSwitchFile();
+}
+
+void StreamEditDataContainer::setDigestPieceFilterForTesting(std::function<bool(qint64)> keep)
+{
+    digestPieceFilter = std::move(keep);
 }
 
 // ---- Reads ----
@@ -1150,8 +1127,12 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
     // from the first pass's reads.
     QByteArray digest = written ? written->digest : QByteArray();
     std::unique_ptr<SourceLeaves> leaves;
-    if (digest.isEmpty())
+    if (digest.isEmpty()) {
         leaves = std::make_unique<SourceLeaves>(toRead);
+        // A source shorter than one unit gives the walks nothing to read.
+        if (headLength == toRead)
+            leaves->take(0, head, headLength);
+    }
 
     CsvParallelScan::Input input;
     input.read = readAt;
@@ -1173,7 +1154,8 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
     if (leaves) {
         input.pieceBytes = BlockDigest::blockBytes;
         input.readPiece = [&leaves](qint64 position, const char *bytes, qint64 length) {
-            leaves->take(position, bytes, length);
+            if (!digestPieceFilter || digestPieceFilter(position))
+                leaves->take(position, bytes, length);
         };
     }
     int lastPercent = 0;
@@ -1183,8 +1165,13 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
     // failed or cancelled one need not finish it.
     const bool keeps = parsed.outcome == CsvLoadRun::Outcome::Running
         || parsed.outcome == CsvLoadRun::Outcome::RowLimit;
-    if (keeps && leaves)
-        digest = leaves->digest(readAt, [this] { return cancelled.load(); });
+    if (keeps && leaves) {
+        digest = leaves->digest();
+        // No walk is known to leave a block out; should one, the digest comes from a read of
+        // the whole source rather than from the blocks at hand.
+        if (digest.isEmpty())
+            digest = BlockDigest::ofSource(toRead, readAt, [this] { return cancelled.load(); });
+    }
     leaves.reset();
     lineEndingsSeen |= parsed.lineBits;
     switch (parsed.outcome) {

@@ -41,6 +41,10 @@ public:
     StreamEditDataContainer();
     ~StreamEditDataContainer() override;
 
+    // For tests: the split load hands the digest only the pieces its first pass read for which
+    // keep answers true, as if no walk had read the others whole (empty: every piece).
+    static void setDigestPieceFilterForTesting(std::function<bool(qint64 position)> keep);
+
     // Holds the storage's read lock on this thread while it lives, in any order with the
     // others: every read entry point takes one, and a thread that already holds one for the
     // storage only counts it, so a read that calls other reads does not lock again (a writer

@@ -380,6 +380,28 @@ void TestParallelScan::fixedCases_data()
         << qint64(3);
     QTest::newRow("UTF-16 boundary between CR and LF")
         << QByteArray("a\0\r\0\n\0b\0\r\0", 10) << comma << int(UTF16LE) << INT_MAX << qint64(4);
+    // Rows counted 64 bytes at a time from the quotes' parity must fall back to the grammar
+    // where the parity is not the grammar's: text after a closing quote makes later quotes of
+    // the cell text, and so does a quote in mid-cell; each at every place in a block.
+    QByteArray irregular;
+    for (int i = 0; i < 400; ++i) {
+        irregular += QByteArray(i % 64, 'p') + ",\"q\"\"r\",s\r\n";
+        irregular += i % 2 ? "\"ab\"c\"d,e\nf,g\"h\n" : "t\"u,\"v\"w\"x,y\r";
+    }
+    QTest::newRow("quotes the parity misreads, at every place in a block")
+        << irregular << comma << int(UTF8) << INT_MAX << qint64(4096);
+    // Rows of one to a dozen blocks of 64 bytes, whose cells are taken from the masks of
+    // every block they span (up to the most a row may span, then by the grammar).
+    QByteArray wide;
+    for (int i = 0; i < 300; ++i) {
+        for (int j = 0; j < i % 45; ++j) {
+            const QByteArray text((i * 7 + j * 3) % 23, char('a' + j % 26));
+            wide += j % 5 == 3 ? "\"" + text + ",\r\n\"\"" + text + "\"" : text;
+            wide += ',';
+        }
+        wide += i % 3 ? "end\n" : "end\r\n";
+    }
+    QTest::newRow("rows over many blocks") << wide << comma << int(UTF8) << INT_MAX << qint64(8192);
     QByteArray blocks;
     for (int i = 0; i < 3000; ++i)
         blocks += (i % 7 == 0 ? "\"q\nq\",r\n" : "s,t,u\n");

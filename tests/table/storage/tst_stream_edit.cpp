@@ -1062,19 +1062,32 @@ void TestStreamEdit::splitLoadDigestsEveryByte_data()
     QTest::addColumn<int>("encoding");
     QTest::addColumn<int>("rowLimit");
     QTest::addColumn<bool>("digested");
+    // A block whose pieces are kept from the digest, as if no walk had read it whole (-1:
+    // none).
+    QTest::addColumn<qint64>("withheld");
     const qint64 block = BlockDigest::blockBytes;
-    QTest::newRow("exactly two blocks") << plainRowsOf(2 * block) << int(UTF8) << INT_MAX << true;
+    QTest::newRow("exactly two blocks")
+        << plainRowsOf(2 * block) << int(UTF8) << INT_MAX << true << qint64(-1);
     QTest::newRow("three blocks and a few bytes")
-        << plainRowsOf(3 * block + 17) << int(UTF8) << INT_MAX << true;
+        << plainRowsOf(3 * block + 17) << int(UTF8) << INT_MAX << true << qint64(-1);
     QTest::newRow("a mark before the rows")
-        << QByteArray("\xEF\xBB\xBF") + plainRowsOf(2 * block + 5) << int(UTF8) << INT_MAX << true;
+        << QByteArray("\xEF\xBB\xBF") + plainRowsOf(2 * block + 5) << int(UTF8) << INT_MAX << true
+        << qint64(-1);
     QTest::newRow("UTF-16 with its mark")
         << QByteArray("\xFF\xFE") + utf16le(QString::fromLatin1(plainRowsOf(block + 100)))
-        << int(UTF16) << INT_MAX << true;
+        << int(UTF16) << INT_MAX << true << qint64(-1);
     // The table leaves out the odd byte, so no digest may claim to be the file's.
     QTest::newRow("UTF-16 with an odd byte at the end")
         << utf16le(QString::fromLatin1(plainRowsOf(block + 100))) + 'x' << int(UTF16LE) << INT_MAX
-        << false;
+        << false << qint64(-1);
+    // The digest must not be made of the blocks at hand alone.
+    QTest::newRow("a middle block no walk handed over")
+        << plainRowsOf(3 * block + 17) << int(UTF8) << INT_MAX << true << qint64(1);
+    QTest::newRow("the short last block no walk handed over")
+        << plainRowsOf(3 * block + 17) << int(UTF8) << INT_MAX << true << qint64(3);
+    // Shorter than one unit: no walk reads a byte, the mark's own read has them all.
+    QTest::newRow("UTF-32 of three bytes")
+        << QByteArray("a\0\0", 3) << int(UTF32LE) << INT_MAX << true << qint64(-1);
     // Every row start guessed inside the cell is wrong, so walks are taken again from the
     // true row starts.
     QByteArray quoted = plainRowsOf(block / 2);
@@ -1087,9 +1100,10 @@ void TestStreamEdit::splitLoadDigestsEveryByte_data()
             + (i % 7 == 0 ? "\"\"" : "");
     quoted += "\",last\r\n" + plainRowsOf(block / 3);
     QTest::newRow("a quoted cell of line breaks across blocks")
-        << quoted << int(UTF8) << INT_MAX << true;
+        << quoted << int(UTF8) << INT_MAX << true << qint64(-1);
     // The rows beyond the limit are not kept, but a save writes the file's bytes after them.
-    QTest::newRow("a row limit") << plainRowsOf(3 * block + 17) << int(UTF8) << 40 << true;
+    QTest::newRow("a row limit") << plainRowsOf(3 * block + 17) << int(UTF8) << 40 << true
+                                 << qint64(-1);
 }
 
 // The split load digests the blocks its first pass reads and reads again only those no walk
@@ -1101,15 +1115,20 @@ void TestStreamEdit::splitLoadDigestsEveryByte()
     QFETCH(int, encoding);
     QFETCH(int, rowLimit);
     QFETCH(bool, digested);
+    QFETCH(qint64, withheld);
     struct Restore
     {
         ~Restore()
         {
             ThreadPool::setThreadLimit(0);
             CsvParallelScan::setChunkBytesForTesting(0);
+            StreamEditDataContainer::setDigestPieceFilterForTesting({});
         }
     } restore;
     ThreadPool::setThreadLimit(4);
+    if (withheld >= 0)
+        StreamEditDataContainer::setDigestPieceFilterForTesting(
+            [withheld](qint64 position) { return position / BlockDigest::blockBytes != withheld; });
     // Chunks far smaller than a block: most walks begin and end inside one.
     CsvParallelScan::setChunkBytesForTesting(65536);
     const QString path = write(QStringLiteral("in.csv"), bytes);
