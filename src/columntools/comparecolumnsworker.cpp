@@ -5,9 +5,8 @@
 #include "core/blockprogress.h"
 #include "core/reportprogress.h"
 #include "core/threadpool.h"
-#include "table/document/tabledata.h"
+#include "table/document/columncellwalk.h"
 #include "table/model/tablemodel.h"
-#include "table/storage/cellspanreader.h"
 
 #include <QCoreApplication>
 
@@ -18,8 +17,6 @@
 
 namespace {
 
-constexpr int readReportRows = 512;
-constexpr std::size_t smallestReadBlock = std::size_t(1) << 14;
 constexpr std::size_t smallestGatherBlock = std::size_t(1) << 14;
 
 // Fills the three lists with the first texts of their keys in row order, over the pool:
@@ -103,58 +100,19 @@ bool CompareColumnsWorker::readSourceValues(CompareColumnsConfig &config,
         CompareColumnSource &side = config.source(isA);
         side.values.clear();
         side.tableChosen = side.hasTable();
+        const TableData *data = side.tableData;
+        if (!data && side.tableModel)
+            data = &side.tableModel->tableData;
+        if (!data)
+            continue;
+        // The columns are read on the GUI thread, where the tables live, so over the pool.
+        const ColumnCellWalk column(*data, side.column, side.headerRows);
         const float from = isA ? 0.0f : 0.5f;
-        if (!readColumnValues(progress, side, side.values, from, from + 0.5f))
+        BlockProgress reading(progress, qint64(column.size()), from, from + 0.5f);
+        if (!column.readTexts(side.values, reading) || !reportProgress(progress, from + 0.5f))
             return false;
     }
     return true;
-}
-
-bool CompareColumnsWorker::readColumnValues(const ProgressCallback &progress,
-                                            const CompareColumnSource &side, QStringList &out,
-                                            float from, float to)
-{
-    const TableData *data = side.tableData;
-    if (!data && side.tableModel)
-        data = &side.tableModel->tableData;
-    if (!data || side.column < 0 || side.column >= data->getVisibleColCount())
-        return true;
-    const int end = data->getVisibleRowCount();
-    const int start = std::max(side.headerRows, 0);
-    if (start >= end)
-        return reportProgress(progress, to);
-
-    // The columns are read on the GUI thread, where the tables live, so over the pool: each
-    // block decodes its rows into its own part of the list.
-    const qsizetype first = out.size();
-    const std::size_t rows = std::size_t(end - start);
-    out.resize(first + qsizetype(rows));
-    QString *texts = out.data() + first;
-    const int rawCol = data->getRawColIndex(side.column);
-    const int blocks = ThreadPool::blockCount(rows, smallestReadBlock);
-    BlockProgress reading(progress, qint64(rows), from, to);
-    ThreadPool::runBlocks(blocks, [&](int block) {
-        const std::size_t blockFrom = rows * std::size_t(block) / std::size_t(blocks);
-        const std::size_t blockTo = rows * (std::size_t(block) + 1) / std::size_t(blocks);
-        CellSpanReader reader(data->container);
-        std::size_t reported = blockFrom;
-        for (std::size_t k = blockFrom; k < blockTo; ++k) {
-            if ((k - blockFrom) % readReportRows == 0) {
-                if (!reading.advance(qint64(k - reported)))
-                    return;
-                reported = k;
-            }
-            const int row = start + int(k);
-            data->decodeBytesInto(data->readRawCellSpan(data->getRawRowIndex(row), rawCol, reader),
-                                  texts[k]);
-        }
-        reading.advance(qint64(blockTo - reported));
-    });
-    if (reading.isStopped()) {
-        out.resize(first);
-        return false;
-    }
-    return reportProgress(progress, to);
 }
 
 CompareColumnsResult CompareColumnsWorker::computeComparison(const CompareColumnsConfig &config,

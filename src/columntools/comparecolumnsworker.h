@@ -20,14 +20,11 @@ public:
 
     static void registerMetaTypes();
 
-    // Fills both sides' values from their tables. GUI thread, as the tables are read.
+    // Fills both sides' values from their tables: the texts of each side's column from row
+    // headerRows on, visible rows only, in row order, none for a side without table or with a
+    // column outside it. GUI thread, as the tables are read. False when progress asked to stop.
     static bool readSourceValues(CompareColumnsConfig &config,
                                  const ProgressCallback &progress = {});
-    // Appends the texts of the side's column from row headerRows on, visible rows only, in
-    // row order; a side without table or with a column outside it adds nothing. Reports
-    // between from and to; false when the callback asked to stop.
-    static bool readColumnValues(const ProgressCallback &progress, const CompareColumnSource &side,
-                                 QStringList &out, float from, float to);
     // Each list holds the first text of its keys, sorted as sortWithProgress does, so texts
     // equal but for case keep the order their keys were first seen in, A before B.
     static CompareColumnsResult computeComparison(const CompareColumnsConfig &config,

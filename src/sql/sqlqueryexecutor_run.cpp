@@ -2,13 +2,10 @@
 
 #include "platform/platformmemory.h"
 #include "sql/sqlquerycancel.h"
-#include "table/document/jobgate.h"
 #include "table/model/tablemodel.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/view/tableview.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QLocale>
 #include <QPointer>
 #include <QSqlDatabase>
@@ -396,15 +393,9 @@ void SqlQueryExecutor::createResultTable(TableView *view,
     const qint64 ahead = qint64(model->getVisibleRowCount()) - model->rowCount()
         - TableModel::displayGrowthSlice();
     if (ahead > 0) {
-        model->growDisplay(Axis::Row, int(ahead));
-        // The loop turns after the last of those slices too, input waiting and the document's
-        // readers served placeholders, so that the slice and the steps below stop the window
-        // each on their own.
+        // The growth turns the loop, in which the view may be closed.
         const QPointer<TableView> alive(view);
-        {
-            JobGate::Scope gate(model->tableData.jobGate());
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
+        model->growDisplay(Axis::Row, int(ahead));
         if (!alive)
             return;
     }

@@ -14,6 +14,7 @@
 #include <climits>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The column comparison against a small reference built from normalizeCompareValue, QHash and
 // QString::compare, on awkward texts, on one thread and on many: the lists must be equal.
@@ -27,8 +28,8 @@ private Q_SLOTS:
     void matchesTheReference();
     void sortMatchesTheReference_data();
     void sortMatchesTheReference();
-    void tableReadMatchesTheDirectRead_data();
-    void tableReadMatchesTheDirectRead();
+    void tableReadsMatchTheCellReads_data();
+    void tableReadsMatchTheCellReads();
     void tableReadStopsOnTheOperationsCancel();
     void tableReadStopsOnItsOwnCancel();
 };
@@ -220,7 +221,7 @@ void TestColumnToolsCompareDifferential::sortMatchesTheReference()
     }
 }
 
-void TestColumnToolsCompareDifferential::tableReadMatchesTheDirectRead_data()
+void TestColumnToolsCompareDifferential::tableReadsMatchTheCellReads_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("mode");
@@ -270,9 +271,10 @@ void TestColumnToolsCompareDifferential::tableReadMatchesTheDirectRead_data()
         << 68u << int(EDIT) << none << 0 << 1000;
 }
 
-// The table's worker reads a column as the direct read of the same table does, on one thread and
-// on several, whatever the storage and the order and hiding of the rows.
-void TestColumnToolsCompareDifferential::tableReadMatchesTheDirectRead()
+// The table's worker and the direct read on this thread both read a column as the document
+// reads its cells one by one, on one thread and on several, whatever the storage and the order
+// and hiding of the rows.
+void TestColumnToolsCompareDifferential::tableReadsMatchTheCellReads()
 {
     QFETCH(quint32, seed);
     QFETCH(int, mode);
@@ -289,22 +291,32 @@ void TestColumnToolsCompareDifferential::tableReadMatchesTheDirectRead()
                    QStringLiteral(","), UTF8, RFC_4180, INT_MAX);
     QCOMPARE(model.tableData.getDataRowCount(true), 400);
     change(model);
-    CompareColumnSource source;
-    source.tableModel = &model;
-    source.tableData = &model.tableData;
-    source.column = column;
-    source.headerRows = headerRows;
+    // Each cell on its own, through the storage's cell lookup rather than a reader's.
+    const TableData &data = model.tableData;
+    std::vector<int> rows;
+    std::vector<int> cols;
+    data.getVisibleRawIndexes(rows, cols);
     QStringList expected;
-    QVERIFY(CompareColumnsWorker::readColumnValues({}, source, expected, 0.0f, 1.0f));
-    const bool inside = column < model.tableData.getVisibleColCount()
-        && headerRows < model.tableData.getVisibleRowCount();
+    if (column < int(cols.size())) {
+        for (std::size_t row = std::size_t(std::max(headerRows, 0)); row < rows.size(); ++row)
+            expected << data.getRawCellData(rows[row], cols[std::size_t(column)]).toString();
+    }
+    const bool inside
+        = column < data.getVisibleColCount() && headerRows < data.getVisibleRowCount();
     QCOMPARE(expected.isEmpty(), !inside);
     for (const int threads : { 1, 4 }) {
         ThreadPool::setThreadLimit(threads);
         ThreadPool::setSmallestBlock(threads > 1 ? 29 : 0);
+        const QString where = QStringLiteral("threads %1").arg(threads);
         const std::optional<QStringList> read = model.readColumnTexts(column, headerRows);
-        QVERIFY2(read, qPrintable(QStringLiteral("threads %1").arg(threads)));
-        QVERIFY2(*read == expected, qPrintable(QStringLiteral("threads %1").arg(threads)));
+        QVERIFY2(read, qPrintable(where));
+        QVERIFY2(*read == expected, qPrintable(where));
+        CompareColumnsConfig config;
+        config.sourceA.tableModel = &model;
+        config.sourceA.column = column;
+        config.sourceA.headerRows = headerRows;
+        QVERIFY2(CompareColumnsWorker::readSourceValues(config), qPrintable(where));
+        QVERIFY2(config.sourceA.values == expected, qPrintable(where));
     }
 }
 

@@ -232,7 +232,8 @@ public:
     void hideCols(const std::vector<int> &cols);
     bool insertColumnsDisplayOnly(int column, int count, const QModelIndex &parent = QModelIndex());
     // Grows the display by count lines at the end of the axis without touching the document,
-    // a slice of lines at a time with the event loop turning in between.
+    // a slice of lines at a time with the event loop turning after each, the last too, user
+    // input waiting in the queue and the job gate shut.
     void growDisplay(Axis axis, int count);
     // The lines of one slice, which is also how many rows the end of a background load hands
     // the views per turn of the event loop: each view keeps one header section per line, and

@@ -172,13 +172,8 @@ void TableModel::updateProgress(float fraction)
 {
     const double value = progressPlan.spanStart
         + double(progressPlan.spanEnd - progressPlan.spanStart) * double(fraction);
-    if (progressDialog) {
-        // An operation that runs on this thread (runTask) lets the window answer only through
-        // the loop that setValue turns for a shown dialog, so this one keeps that turn.
-        progressDialog->setValue(int(value));
-        if (progressDialog)
-            progressDialog->repaint();
-    }
+    if (progressDialog)
+        progressDialog->setValueAndPaint(int(value));
     Q_EMIT updateProgressSignal(float(value / 100.0));
 }
 

@@ -3,13 +3,31 @@
 #include "core/threadhandoff.h"
 #include "table/document/jobgate.h"
 #include "table/model/tablemodelworker.h"
+#include "ui/progressdialog.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QPointer>
 #include <QThread>
+
+namespace {
+
+// A job on a temporary worker runs on this thread, which serves the window only where a report
+// turns the loop: without it a shown dialog's Cancel and the window's repaints would wait for
+// the job's end. The turn comes after the dialog has been painted, never inside its paint.
+void relayTemporaryProgress(TableModel &model, const TableModelWorker &temporary)
+{
+    QObject::connect(&temporary, &Worker::updateProgressSignal, &model, [&model](float fraction) {
+        model.updateProgress(fraction);
+        if (model.progressDialog && model.progressDialog->isVisible())
+            QCoreApplication::processEvents();
+    });
+}
+
+} // namespace
 
 void TableModel::connectWorkerJobs()
 {
@@ -102,7 +120,7 @@ bool TableModel::runTask(const Worker::CellOperation &operation, bool async)
     JobGate::Scope gateScope(tableData.jobGate());
     TableModelWorker temporary(cancelFlag, cancelMutex);
     temporary.setProgressClock(jobProgressClock);
-    connect(&temporary, &Worker::updateProgressSignal, this, &TableModel::updateProgress);
+    relayTemporaryProgress(*this, temporary);
     return temporary.runCellOperation(operation);
 }
 
@@ -188,7 +206,7 @@ void TableModel::runOnTemporaryWorker(const std::function<void(TableModelWorker 
     if (cancellable) {
         TableModelWorker temporary(cancelFlag, cancelMutex);
         temporary.setProgressClock(jobProgressClock);
-        connect(&temporary, &Worker::updateProgressSignal, this, &TableModel::updateProgress);
+        relayTemporaryProgress(*this, temporary);
         job(temporary);
     } else {
         TableModelWorker temporary;

@@ -406,22 +406,21 @@ void TableModel::growDisplay(Axis axis, int count)
 {
     // Each view of the table, the grid and its three frozen panes, gives every new line a
     // header section, and the layout notice after an insertion has each header walk its
-    // sections: the million lines of a transposition at once would stop the window. Between
-    // slices user input waits in the queue, and the gate holds back whatever would read the
-    // document while the display still lags it.
+    // sections: the million lines of a transposition at once would stop the window. After each
+    // slice, the last too, so that it and what the caller does next stop the window each on its
+    // own, the loop turns with user input waiting in the queue, and the gate holds back whatever
+    // would read the document while the display still lags it.
     const bool rows = axis == Axis::Row;
     SizeOnlyScope scope(*this);
     std::optional<JobGate::Scope> gate;
     for (int added = 0; added < count;) {
-        if (added > 0) {
-            if (!gate)
-                gate.emplace(tableData.jobGate());
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
         const int lines = std::min(count - added, growthSlice);
         if (!(rows ? insertRows(rowCount(), lines) : insertColumns(columnCount(), lines)))
             return;
         added += lines;
+        if (!gate)
+            gate.emplace(tableData.jobGate());
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/threadpool.h"
 #include "core/utilities_numbers.h"
 #include "core/utilities_references.h"
+#include "table/document/columncellwalk.h"
 #include "table/model/duplicatecolumngroups.h"
 #include "table/model/tablemodel.h"
 #include "table/storage/cellspanreader.h"
@@ -536,65 +537,40 @@ struct ColumnKinds
     std::atomic_bool texts { false };
 };
 
-// Reads the trimmed non-empty data cells of a visible column in row blocks over the pool and
-// marks in found whether each is a number. A block stops once done(found) holds. False when the
-// job was cancelled first.
+// Reads the trimmed non-empty data cells of a visible column and marks in found whether each is
+// a number. The walk stops once done(found) holds. False when the job was cancelled first.
 template<typename ParseBytes, typename ParseText, typename Done>
 bool walkColumnKinds(Worker &worker, const TableModel &model, int column, ColumnKinds &found,
                      ParseBytes parseBytes, ParseText parseText, Done done)
 {
     const TableData &data = model.tableData;
-    std::vector<int> visibleRows;
-    std::vector<int> visibleCols;
-    data.getVisibleRawIndexes(visibleRows, visibleCols);
-    if (column < 0 || column >= int(visibleCols.size()))
-        return true;
-    const int dataCol = visibleCols[std::size_t(column)];
-    const int rowCount = int(visibleRows.size());
     const int first = std::max(0, model.visibleHeaderRows);
-    const std::size_t rows = std::size_t(std::max(0, rowCount - first));
+    const ColumnCellWalk walk(data, column, first);
     const bool ascii = data.asciiTransparent();
-    const int blocks = ThreadPool::blockCount(rows, 16384);
-    BlockProgress progress(&worker, rowCount, first);
-    ThreadPool::runBlocks(blocks, [&](int block) {
-        CellSpanReader reader(data.container);
-        QString text;
-        const int from = first + int(rows * std::size_t(block) / std::size_t(blocks));
-        const int to = first + int(rows * (std::size_t(block) + 1) / std::size_t(blocks));
-        int reported = from;
-        for (int row = from; row < to; ++row) {
-            if ((row - from) % 4096 == 0) {
-                if (done(found) || !progress.advance(row - reported))
-                    return;
-                reported = row;
-            }
-            const std::string_view bytes
-                = data.readRawCellSpan(visibleRows[std::size_t(row)], dataCol, reader);
-            double value = 0;
-            if (ascii && Utilities::isAscii(bytes)) {
-                const QLatin1String trimmed
-                    = QLatin1String(bytes.data(), qsizetype(bytes.size())).trimmed();
-                if (trimmed.isEmpty())
-                    continue;
-                value = parseBytes(bytes, trimmed);
-            } else {
-                data.decodeBytesInto(bytes, text);
-                const QStringView trimmed = QStringView(text).trimmed();
-                if (trimmed.isEmpty())
-                    continue;
-                value = parseText(trimmed);
-            }
-            if (std::isnan(value)) {
-                found.texts.store(true);
-                if (done(found))
-                    return;
-            } else {
-                found.numbers.store(true);
-            }
-        }
-        progress.advance(to - reported);
-    });
-    return !progress.isStopped() || done(found);
+    BlockProgress progress(&worker, data.getVisibleRowCount(), first);
+    const bool completed
+        = walk.run(progress, [&](std::size_t, std::string_view bytes, QString &text) {
+              double value = 0;
+              if (ascii && Utilities::isAscii(bytes)) {
+                  const QLatin1String trimmed
+                      = QLatin1String(bytes.data(), qsizetype(bytes.size())).trimmed();
+                  if (trimmed.isEmpty())
+                      return true;
+                  value = parseBytes(bytes, trimmed);
+              } else {
+                  data.decodeBytesInto(bytes, text);
+                  const QStringView trimmed = QStringView(text).trimmed();
+                  if (trimmed.isEmpty())
+                      return true;
+                  value = parseText(trimmed);
+              }
+              (std::isnan(value) ? found.texts : found.numbers).store(true);
+              if (!done(found))
+                  return true;
+              progress.stop();
+              return false;
+          });
+    return completed || done(found);
 }
 
 } // namespace
@@ -658,39 +634,7 @@ void TableModelWorker::readColumnTexts(int column, int firstRow, QStringList *ou
         return;
     }
     resetProgress();
-    out->clear();
-    const TableData &data = model->tableData;
-    const int end = data.getVisibleRowCount();
-    const int start = std::max(firstRow, 0);
-    if (column < 0 || column >= data.getVisibleColCount() || start >= end) {
-        Q_EMIT readColumnTextsFinishedSignal(true);
-        return;
-    }
-    const std::size_t rows = std::size_t(end - start);
-    out->resize(qsizetype(rows));
-    QString *texts = out->data();
-    const int rawCol = data.getRawColIndex(column);
-    const int blocks = ThreadPool::blockCount(rows, 16384);
-    BlockProgress progress(this, qint64(rows));
-    ThreadPool::runBlocks(blocks, [&](int block) {
-        const std::size_t from = rows * std::size_t(block) / std::size_t(blocks);
-        const std::size_t to = rows * (std::size_t(block) + 1) / std::size_t(blocks);
-        CellSpanReader reader(data.container);
-        std::size_t reported = from;
-        for (std::size_t k = from; k < to; ++k) {
-            if ((k - from) % 4096 == 0) {
-                if (!progress.advance(qint64(k - reported)))
-                    return;
-                reported = k;
-            }
-            const int row = start + int(k);
-            data.decodeBytesInto(data.readRawCellSpan(data.getRawRowIndex(row), rawCol, reader),
-                                 texts[k]);
-        }
-        progress.advance(qint64(to - reported));
-    });
-    const bool completed = !progress.isStopped();
-    if (!completed)
-        out->clear();
-    Q_EMIT readColumnTextsFinishedSignal(completed);
+    const ColumnCellWalk walk(model->tableData, column, firstRow);
+    BlockProgress progress(this, qint64(walk.size()));
+    Q_EMIT readColumnTextsFinishedSignal(walk.readTexts(*out, progress));
 }
