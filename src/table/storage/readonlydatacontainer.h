@@ -207,7 +207,7 @@ private:
     // readBlock straight from the file.
     bool readBlockDirect(qint64 position, char *data, qint64 length) const;
     // Reads at least this large go straight to the file, past an active window.
-    static constexpr qint64 directReadBytes = 65536;
+    static constexpr qint64 directReadBytes = 16384;
     // The size of the open source now; -1 without one.
     qint64 sourceSize() const;
     // out becomes one line of the chosen cells across the row or the column, in this
