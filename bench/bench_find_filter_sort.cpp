@@ -226,8 +226,8 @@ int main(int argc, char *argv[])
         const qint64 hidden = qint64(data.hiddenRows.size());
         const bool filtered = !model.isCellOperationCanceled() && jobEnd.load() >= 0
             && hidden == qint64(model.filteredOutRows.size()) && hidden > 0;
-        std::printf("applyFilters \"%s\" on the %s column: %.2f s (filter job %.2f s, "
-                    "hidden-list application %.2f s), %lld hidden rows (%.2f %% of the rows)%s\n",
+        std::printf("applyFilters \"%s\" on the %s column: %.3f s (filter job %.3f s, "
+                    "hidden-list application %.3f s), %lld hidden rows (%.2f %% of the rows)%s\n",
                     qPrintable(pattern), column, filterSeconds, jobSeconds,
                     filterSeconds - jobSeconds, static_cast<long long>(hidden),
                     100.0 * double(hidden) / double(rows), filtered ? "" : " FILTER FAILED");
@@ -271,9 +271,8 @@ int main(int argc, char *argv[])
     const qint64 toWrite = mode == READ_ONLY ? 0 : qint64(replaced.size());
     for (qint64 k = 0; k < toWrite; ++k) {
         const Range &found = replaced[std::size_t(k)];
-        written += data.setRawCellData(found.startRow, found.startCol, found.value.toString())
-            ? 1
-            : 0;
+        written
+            += data.setRawCellData(found.startRow, found.startCol, found.value.toString()) ? 1 : 0;
     }
     std::printf("writing the %lld replacements: %.2f s%s\n", static_cast<long long>(written),
                 seconds(timer), written == toWrite ? "" : " WRITE FAILED");

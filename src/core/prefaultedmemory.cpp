@@ -43,4 +43,22 @@ void faultIn(void *data, std::size_t bytes)
 #endif
 }
 
+void faultInHere(void *data, std::size_t bytes)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+    const long reported = ::sysconf(_SC_PAGESIZE);
+    if (!data || reported <= 0)
+        return;
+    const auto pageSize = std::uintptr_t(reported);
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + pageSize - 1) / pageSize * pageSize;
+    const std::uintptr_t last = (start + bytes) / pageSize * pageSize;
+    if (last > first)
+        ::madvise(reinterpret_cast<void *>(first), std::size_t(last - first), MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
+#endif
+}
+
 } // namespace PrefaultedMemory

@@ -12,6 +12,9 @@ namespace PrefaultedMemory {
 // Faults in the whole pages within the bytes at data, which belong to the caller and hold
 // nothing yet; nothing happens where the system cannot, or for a few pages.
 void faultIn(void *data, std::size_t bytes);
+// The same on the calling thread alone, for a thread of a job about to fill its own part of
+// a fresh array: one call for its pages in place of a fault at each of them.
+void faultInHere(void *data, std::size_t bytes);
 
 // Makes room for n entries of list, the room newly made faulted in (see faultIn).
 template<class T, class Allocator> void reserve(std::vector<T, Allocator> &list, std::size_t n)

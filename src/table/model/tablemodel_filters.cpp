@@ -1,17 +1,20 @@
 #include "table/model/tablemodel.h"
 
 #include "core/prefaultedmemory.h"
+#include "core/threadpool.h"
 #include "table/document/filtercellreader.h"
 #include "table/model/hiddendisabledblocks.h"
 #include "table/model/tablemodelworker.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <iterator>
 
 namespace {
 
-// list, emptied, is filled; its storage serves again when it is large enough.
+// list becomes the combined list; its storage serves again when it is large enough, and so do
+// its entries, which are written over.
 std::vector<int> combinedHiddenList(std::vector<int> list, const std::vector<int> &userHidden,
                                     const IntPairVec &disabledBlocks, int offset,
                                     const std::vector<int> &filteredOut)
@@ -25,13 +28,28 @@ std::vector<int> combinedHiddenList(std::vector<int> list, const std::vector<int
     // Merged in order, so that the document takes a filter's millions of ascending rows as
     // they are instead of sorting them again.
     std::sort(kept.begin(), kept.end());
-    list.clear();
-    PrefaultedMemory::reserve(list, kept.size() + filteredOut.size());
-    if (kept.empty())
-        list.insert(list.end(), filteredOut.begin(), filteredOut.end());
-    else
+    if (!kept.empty()) {
+        list.clear();
+        PrefaultedMemory::reserve(list, kept.size() + filteredOut.size());
         std::merge(kept.begin(), kept.end(), filteredOut.begin(), filteredOut.end(),
                    std::back_inserter(list));
+        return list;
+    }
+    // A filter's millions of rows are copied on the pool, where one thread alone took about as
+    // long as the rest of the hand-over, over the entries of the list before, which need no
+    // zero fill first; a list too small for them is not copied into new room first.
+    const std::size_t n = filteredOut.size();
+    if (list.capacity() < n)
+        list.clear();
+    list.resize(std::min(list.size(), n));
+    PrefaultedMemory::reserve(list, n);
+    list.resize(n);
+    const int blocks = ThreadPool::blockCount(n, 262144);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const std::size_t from = n * std::size_t(block) / std::size_t(blocks);
+        const std::size_t to = n * (std::size_t(block) + 1) / std::size_t(blocks);
+        std::memcpy(list.data() + from, filteredOut.data() + from, (to - from) * sizeof(int));
+    });
     return list;
 }
 
@@ -222,19 +240,22 @@ void TableModel::applyHiddenCols(bool enforceSize)
 
 void TableModel::applyHiddenSections(Axis axis, bool enforceSize)
 {
-    // The document's list before, shown again, gives its storage to the new one, as the
-    // filter's list does in applyFilters.
+    // The document's list before, taken before it is shown again, gives its storage and its
+    // entries to the new one, as the filter's list does in applyFilters: entries the new list
+    // writes over need no zero fill first.
     std::vector<int> &rowList = tableData.transposed ? tableData.hiddenCols : tableData.hiddenRows;
     std::vector<int> &colList = tableData.transposed ? tableData.hiddenRows : tableData.hiddenCols;
     if (axis == Axis::Row) {
+        std::vector<int> before = std::move(rowList);
         tableData.showAllRows();
-        tableData.hideRows(combinedHiddenList(std::move(rowList), hiddenRows,
+        tableData.hideRows(combinedHiddenList(std::move(before), hiddenRows,
                                               hiddenDisabledRowBlocks, rowNumberOffset,
                                               filteredOutRows));
         updateVisibleHeaderRows();
     } else {
+        std::vector<int> before = std::move(colList);
         tableData.showAllCols();
-        tableData.hideCols(combinedHiddenList(std::move(colList), hiddenCols,
+        tableData.hideCols(combinedHiddenList(std::move(before), hiddenCols,
                                               hiddenDisabledColBlocks, colNumberOffset,
                                               filteredOutCols));
         updateVisibleHeaderCols();

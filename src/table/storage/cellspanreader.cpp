@@ -451,7 +451,10 @@ void CellSpanReader::recordNumbersAtStorageRows(
     const std::function<void(int, double)> &visitNumber,
     const std::function<void(int, std::string_view)> &visit)
 {
-    const auto record = [&](int row, std::string_view bytes) {
+    // Both are inlined into the block walks below, which call them for every cell: a call a
+    // cell cost about a tenth of a walk.
+    const auto record = [&](int row, std::string_view bytes) __attribute__((always_inline))
+    {
         double value = 0;
         if (numbers.record(row, bytes, value)) {
             if (visitNumber)
@@ -471,13 +474,16 @@ void CellSpanReader::recordNumbersAtStorageRows(
         for (; row < heldTo && row < 0; ++row)
             visit(row, std::string_view());
         if (row < heldTo) {
-            forEachBaseCell(row, heldTo, rawCol, [&](int r, std::string_view bytes) {
+            const auto recordBase
+                = [&](int r, std::string_view bytes) __attribute__((always_inline))
+            {
                 std::string_view editedBytes;
                 if (edited && editedCell(r, rawCol, editedBytes))
                     visit(r, editedBytes);
                 else
                     record(r, bytes);
-            });
+            };
+            forEachBaseCell(row, heldTo, rawCol, recordBase);
             row = heldTo;
         }
         for (; row < to; ++row)

@@ -164,9 +164,9 @@ public:
     // unquoteCell of the n bytes at d as a view: the bytes themselves, or what lies between
     // the outer quotes, where unquoting only drops those; else the unquoted copy in scratch,
     // which the view then lies in. In the class: every cell of a walk over a column asks.
-    static std::string_view unquotedView(const char *d, std::size_t n, int standard, int unitSize,
-                                         const CharVec &quote, const CharVec &doubledQuote,
-                                         int encoding, CharVec &scratch)
+    [[gnu::always_inline]] static std::string_view
+    unquotedView(const char *d, std::size_t n, int standard, int unitSize, const CharVec &quote,
+                 const CharVec &doubledQuote, int encoding, CharVec &scratch)
     {
         if (unquoteLeavesAlone(d, n, standard, unitSize, quote, encoding))
             return std::string_view(d, n);

@@ -441,13 +441,28 @@ struct WalkSetupView
 // 64 bytes holds a quote that may open a cell, every cell simply ends at the next structural
 // byte: those are taken from the block's mask one after another, without the walk's steps
 // through its states and the scanner's look at each cell's first byte. From the cell that
-// such a block's quote may belong to on, the field walk goes on as walkRead would.
+// such a block's quote may belong to on, the field walk goes on as walkRead would. A walk down
+// one column (OneColumn, the sink's first and last column the same) keeps the span of that
+// column's cell alone, and asks nothing of the sink at the other cells: what the sink would
+// have kept of them.
+template<bool OneColumn>
 void plainWalkRead(const WalkSetupView &w, ReadSink &sink, const char *data, qint64 length,
                    bool atEof)
 {
     const char delimiter = w.delimiter;
     // The start of the cell being walked, whose start the sink has not yet been told.
     qint64 p = 0;
+    // The one column's walk keeps its place here and hands it back to the sink wherever the
+    // sink goes on.
+    qint64 row = sink.row;
+    qint64 col = sink.col;
+    const qint64 want = sink.firstCol;
+    const auto handBack = [&] {
+        if constexpr (OneColumn) {
+            sink.row = row;
+            sink.col = col;
+        }
+    };
     for (qint64 b = 0; b < length; b += 64) {
         uint64_t structural = 0;
         uint64_t quotes = 0;
@@ -462,6 +477,7 @@ void plainWalkRead(const WalkSetupView &w, ReadSink &sink, const char *data, qin
             quotes &= valid;
         }
         if (w.quoting && quotes != 0) {
+            handBack();
             CsvScan::PlainScanner scanner(data, length, *w.specials);
             walkRead(scanner, sink, data, length, atEof, 1, 1, true, p);
             return;
@@ -471,10 +487,21 @@ void plainWalkRead(const WalkSetupView &w, ReadSink &sink, const char *data, qin
             // The line feed of a CR LF pair went with its CR.
             if (at < p)
                 continue;
-            sink.cellStart(p);
-            if (!sink.cellEnd(at))
-                return;
             const char c = data[at];
+            if constexpr (OneColumn) {
+                if (col == want && row >= sink.firstRow) {
+                    qint64 *span = sink.spans + 2 * (row - sink.firstRow);
+                    span[0] = p;
+                    span[1] = at;
+                    if (row == sink.lastRow)
+                        return;
+                }
+                ++col;
+            } else {
+                sink.cellStart(p);
+                if (!sink.cellEnd(at))
+                    return;
+            }
             if (c == delimiter) {
                 p = at + 1;
                 continue;
@@ -485,8 +512,14 @@ void plainWalkRead(const WalkSetupView &w, ReadSink &sink, const char *data, qin
                 bit = 1;
                 ++after;
             }
-            if (!sink.rowEnd(at, bit))
+            if constexpr (OneColumn) {
+                if (row >= sink.lastRow)
+                    return;
+                ++row;
+                col = 0;
+            } else if (!sink.rowEnd(at, bit)) {
                 return;
+            }
             p = after;
             if (p >= length)
                 return;
@@ -494,6 +527,7 @@ void plainWalkRead(const WalkSetupView &w, ReadSink &sink, const char *data, qin
         }
     }
     // The last cell ends with the stretch.
+    handBack();
     sink.cellStart(p);
     if (sink.cellEnd(length))
         sink.rowEnd(length, 0);
@@ -1012,7 +1046,10 @@ bool ReadOnlyDataContainer::readBlock(qint64 position, char *data, qint64 length
         return true;
     if (position < 0 || length < 0)
         return false;
-    if (SourceWindow *window = SourceWindow::activeFor(this)) {
+    // A block of rows of a column walk is a large read of its own: through the window its
+    // bytes would be copied twice.
+    SourceWindow *window = length < directReadBytes ? SourceWindow::activeFor(this) : nullptr;
+    if (window) {
         const auto fill = [this](qint64 at, char *into, qint64 most) -> qint64 {
             return readBlockDirect(at, into, most) ? most : 0;
         };
@@ -1093,8 +1130,11 @@ bool ReadOnlyDataContainer::stretchWalk(int firstRow, int firstCol, int lastRow,
     const char *data = stretch.data();
     if (w.plainScanner && w.delimiterLength == 1 && w.specials.hasDelimiter
         && !w.specials.delimiter.empty()) {
-        plainWalkRead(WalkSetupView { &w.specials, w.specials.delimiter[0], w.quoting }, sink, data,
-                      length, atEof);
+        const WalkSetupView view { &w.specials, w.specials.delimiter[0], w.quoting };
+        if (firstCol == lastCol)
+            plainWalkRead<true>(view, sink, data, length, atEof);
+        else
+            plainWalkRead<false>(view, sink, data, length, atEof);
     } else if (w.plainScanner) {
         CsvScan::PlainScanner scanner(data, length, w.specials);
         walkRead(scanner, sink, data, length, atEof, w.unit, w.delimiterLength, w.quoting);

@@ -71,8 +71,8 @@ public:
     virtual CharVec cellBytesMultiByte(int fileRow, int fileCol) const;
 
     // Reads exactly length bytes at position; false on a short or failed read
-    // and without a source. A SourceWindow active for this storage serves the read when it
-    // can.
+    // and without a source. A SourceWindow active for this storage serves a read smaller than
+    // directReadBytes when it can.
     bool readBlock(qint64 position, char *data, qint64 length) const;
     bool readBlock(qint64 position, CharVec &buffer) const
     {
@@ -206,6 +206,8 @@ private:
                     std::size_t &rowEnd) const;
     // readBlock straight from the file.
     bool readBlockDirect(qint64 position, char *data, qint64 length) const;
+    // Reads at least this large go straight to the file, past an active window.
+    static constexpr qint64 directReadBytes = 16384;
     // The size of the open source now; -1 without one.
     qint64 sourceSize() const;
     // out becomes one line of the chosen cells across the row or the column, in this

@@ -42,17 +42,6 @@ std::string_view ReadOnlyRowBlock::fileCell(int fileRow, int fileCol)
     return spanCell(span);
 }
 
-std::string_view ReadOnlyRowBlock::spanCell(const qint64 *span)
-{
-    const ReadOnlyDataContainer &s = store;
-    const char *d = bytes.data() + span[0];
-    const std::size_t n = std::size_t(span[1] - span[0]);
-    if (s.loneLineBreak(d, n))
-        return {};
-    return EditableDataContainer::unquotedView(d, n, s.indexStandard, s.indexUnit, s.indexQuote,
-                                               s.indexDoubledQuote, s.indexEncoding, scratch);
-}
-
 std::string_view ReadOnlyRowBlock::rowBytes(int fileRow)
 {
     const ReadOnlyDataContainer &s = store;
@@ -149,11 +138,6 @@ int ReadOnlyRowBlock::readColumn(int fileRow, int count, int fileCol)
     if (!s.stretchWalk(fileRow, fileCol, fileRow + count - 1, fileCol, spans, bytes))
         return 0;
     return count;
-}
-
-std::string_view ReadOnlyRowBlock::columnCell(int k)
-{
-    return spanCell(spans.data() + 2 * qint64(k));
 }
 
 bool ReadOnlyRowBlock::quotesOnlyWithQuote(const ReadOnlyDataContainer &store)

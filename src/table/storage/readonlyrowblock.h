@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/charvec.h"
+#include "table/storage/editabledatacontainer.h"
+#include "table/storage/readonlydatacontainer.h"
 
 #include <QtGlobal>
 
 #include <string_view>
 #include <vector>
-
-class ReadOnlyDataContainer;
 
 // The cells of a Read-Only storage for a walk over many of them. A single read walks from a
 // checkpoint to its cell; here whole file rows are read a block at a time, the block's bytes
@@ -51,7 +51,7 @@ public:
     int readColumn(int fileRow, int count, int fileCol);
     // The cell of the k-th row (0 .. the count - 1) of the last readColumn, as fileCell answers
     // it; a view that lives until the next read.
-    std::string_view columnCell(int k);
+    std::string_view columnCell(int k) { return spanCell(spans.data() + 2 * qint64(k)); }
     // Whether the storage's cells are one-byte units quoted by '"' alone, which unquoting only
     // drops: a string without the quote lies in a row's bytes wherever it lies in its cells.
     static bool quotesOnlyWithQuote(const ReadOnlyDataContainer &store);
@@ -69,7 +69,17 @@ private:
     bool hold(int fileRow);
     bool read(int fileRow);
     // The cell of a (start, end) pair of spans, as fileCell answers it.
-    std::string_view spanCell(const qint64 *span);
+    // In the class: a walk down a column asks it of every cell.
+    std::string_view spanCell(const qint64 *span)
+    {
+        const ReadOnlyDataContainer &s = store;
+        const char *d = bytes.data() + span[0];
+        const std::size_t n = std::size_t(span[1] - span[0]);
+        if (s.loneLineBreak(d, n))
+            return {};
+        return EditableDataContainer::unquotedView(d, n, s.indexStandard, s.indexUnit, s.indexQuote,
+                                                   s.indexDoubledQuote, s.indexEncoding, scratch);
+    }
 
     const ReadOnlyDataContainer &store;
     int firstRow = 0;

@@ -1,6 +1,7 @@
 // Filters and hidden sections at the model: the combined hidden list the document receives,
 // column filters computed inline or on the worker, the cancel path and the violation lists.
 
+#include "core/threadpool.h"
 #include "support/tabledatafixture.h"
 #include "table/model/tablemodel.h"
 #include "table/model/tablemodelworker.h"
@@ -9,6 +10,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -85,6 +87,7 @@ class TestTableModelFilters : public QObject
 
 private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup();
 
     void columnFiltersSameSyncAndAsync_data();
     void columnFiltersSameSyncAndAsync();
@@ -102,7 +105,15 @@ private Q_SLOTS:
     void clearFiltersAndHiddenShowsAll();
     void filtersReadEveryStorage_data();
     void filtersReadEveryStorage();
+    void hiddenListFollowsEveryFilter_data();
+    void hiddenListFollowsEveryFilter();
 };
+
+void TestTableModelFilters::cleanup()
+{
+    ThreadPool::setThreadLimit(0);
+    ThreadPool::setSmallestBlock(0);
+}
 
 void TestTableModelFilters::columnFiltersSameSyncAndAsync_data()
 {
@@ -402,6 +413,73 @@ void TestTableModelFilters::filtersReadEveryStorage()
     model.updateFilterViolationList(true);
     QCOMPARE(model.filters.at(0).hiddenRows, (std::vector<int> { 0 }));
     QVERIFY(model.filters.at(1).hiddenRows.empty());
+}
+
+void TestTableModelFilters::hiddenListFollowsEveryFilter_data()
+{
+    QTest::addColumn<bool>("async");
+    QTest::newRow("inline") << false;
+    QTest::newRow("on the worker") << true;
+}
+
+// The document takes each filter's rows over the storage and the entries of the list before,
+// copied in many blocks: a shorter list after a longer one, a longer one after a shorter one,
+// none, every row, user-hidden rows merged in, and a sort between two filters each leave
+// exactly the rows the filter refuses (column 0 holds the row number, a header row above).
+void TestTableModelFilters::hiddenListFollowsEveryFilter()
+{
+    QFETCH(bool, async);
+    constexpr int rows = 3000;
+    QByteArray csv = "n,w\n";
+    for (int r = 1; r <= rows; ++r)
+        csv += QByteArray::number(r) + ',' + QByteArray::number(r * 7919 % rows) + '\n';
+    TableDataFixture files;
+    const QString path = files.write(QStringLiteral("numbers.csv"), csv);
+    QVERIFY(!path.isEmpty());
+    TableModel model(true);
+    model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                   INT_MAX);
+    QCOMPARE(model.tableData.getDataRowCount(), rows + 1);
+    model.setNumHeaderRows(1);
+    ThreadPool::setThreadLimit(4);
+    ThreadPool::setSmallestBlock(7);
+    struct Step
+    {
+        int below;
+        std::vector<int> userRows;
+        bool sortFirst;
+    };
+    const std::vector<Step> steps { { 100, {}, false },
+                                    { 2900, {}, false },
+                                    { 40, {}, false },
+                                    { 2999, {}, true },
+                                    { 1, {}, false },
+                                    { 5000, {}, false },
+                                    { 1500, { 3, 2999, 1700 }, false },
+                                    { 700, {}, true },
+                                    { 2000, {}, false } };
+    for (const Step &step : steps) {
+        if (step.sortFirst) {
+            std::vector<int> permutation;
+            QVERIFY(model.tableData.getSortIndexes(permutation, 1, Axis::Row, SortType::Ascending,
+                                                   1, MDY, true));
+            model.tableData.sortRows(permutation);
+        }
+        const QString pattern = QStringLiteral("<%1").arg(step.below);
+        model.setHiddenRows(step.userRows, false);
+        model.applyFilters({ phrase(RangeType::Column, 0, pattern) }, step.userRows, {}, async);
+        std::vector<int> expected = step.userRows;
+        for (int r = 1; r <= rows; ++r) {
+            if (model.tableData.rawCellText(r, 0).toInt() >= step.below)
+                expected.push_back(r);
+        }
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        std::vector<int> hidden;
+        model.tableData.getHiddenRows(hidden);
+        QVERIFY2(hidden == expected, qPrintable(pattern));
+        QCOMPARE(model.tableData.getVisibleRowCount(), rows + 1 - int(expected.size()));
+    }
 }
 
 QTEST_MAIN(TestTableModelFilters)
