@@ -65,41 +65,6 @@ inline const char *windowBase(const char *data, qint64 origin)
                                           - std::uintptr_t(origin));
 }
 
-// Where in the 64 bytes at p a cell or row may end (the one-byte delimiter, CR, LF and RS),
-// and where a quote is, one bit a byte: the plain scanner's structural classes.
-inline void structuralMasks(const char *p, char delimiter, uint64_t &structural, uint64_t &quotes)
-{
-#if defined(__SSE2__)
-    const __m128i vDelim = _mm_set1_epi8(delimiter);
-    const __m128i vCr = _mm_set1_epi8('\r');
-    const __m128i vLf = _mm_set1_epi8('\n');
-    const __m128i vRs = _mm_set1_epi8('\x1e');
-    const __m128i vQuote = _mm_set1_epi8('"');
-    uint64_t s = 0;
-    uint64_t q = 0;
-    for (int i = 0; i < 4; ++i) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i));
-        const __m128i m
-            = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, vCr), _mm_cmpeq_epi8(x, vLf)),
-                           _mm_or_si128(_mm_cmpeq_epi8(x, vRs), _mm_cmpeq_epi8(x, vDelim)));
-        s |= uint64_t(uint32_t(_mm_movemask_epi8(m))) << (16 * i);
-        q |= uint64_t(uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(x, vQuote)))) << (16 * i);
-    }
-    structural = s;
-    quotes = q;
-#else
-    structural = 0;
-    quotes = 0;
-    for (int i = 0; i < 64; ++i) {
-        const char c = p[i];
-        if (c == delimiter || c == '\r' || c == '\n' || c == '\x1e')
-            structural |= uint64_t(1) << i;
-        if (c == '"')
-            quotes |= uint64_t(1) << i;
-    }
-#endif
-}
-
 // Where in the 64 bytes at p a row may end (CR, LF and RS), where the one-byte delimiter is
 // and where a quote is, one bit a byte.
 inline void lineDelimiterQuoteMasks(const char *p, char delimiter, uint64_t &lineEnds,
@@ -139,6 +104,16 @@ inline void lineDelimiterQuoteMasks(const char *p, char delimiter, uint64_t &lin
             quotes |= uint64_t(1) << i;
     }
 #endif
+}
+
+// Where in the 64 bytes at p a cell or row may end (the one-byte delimiter, CR, LF and RS),
+// and where a quote is, one bit a byte: the plain scanner's structural classes.
+inline void structuralMasks(const char *p, char delimiter, uint64_t &structural, uint64_t &quotes)
+{
+    uint64_t lineEnds = 0;
+    uint64_t delimiters = 0;
+    lineDelimiterQuoteMasks(p, delimiter, lineEnds, delimiters, quotes);
+    structural = lineEnds | delimiters;
 }
 
 // Bit i: the parity of the bits 0 to i of x.
