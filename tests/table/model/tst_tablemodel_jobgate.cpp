@@ -181,7 +181,8 @@ private Q_SLOTS:
     void cellOperationBlocksInputBeforeAnyDialog();
     void shortcutTypedDuringTheOperationRunsAfterIt_data();
     void shortcutTypedDuringTheOperationRunsAfterIt();
-    void cancelClickOnDialogStopsJob();
+    void cancelOnDialogStopsJob_data();
+    void cancelOnDialogStopsJob();
     void nestedScopesOpenOnce();
     void deferredWorkRunsWhenOpen();
     void shortRunWithoutReadsRepaintsNothing();
@@ -462,8 +463,17 @@ void TestTableModelJobGate::shortcutTypedDuringTheOperationRunsAfterIt()
     QCOMPARE(field->typed, QStringLiteral("ab"));
 }
 
-void TestTableModelJobGate::cancelClickOnDialogStopsJob()
+void TestTableModelJobGate::cancelOnDialogStopsJob_data()
 {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("click on Cancel") << false;
+    // The dialog's Escape is a shortcut, whose event goes to a plain object of the dialog.
+    QTest::newRow("Escape") << true;
+}
+
+void TestTableModelJobGate::cancelOnDialogStopsJob()
+{
+    QFETCH(bool, escape);
     model->initCellOperation(QStringLiteral("Working"), {}, false, false);
     ProgressDialog *dialog = model->progressDialog;
     dialog->setMinimumDuration(0);
@@ -475,7 +485,10 @@ void TestTableModelJobGate::cancelClickOnDialogStopsJob()
     probe->onTick = [&](int ticks) {
         if (ticks >= 3 && !clicked) {
             clicked = true;
-            QTest::mouseClick(cancel, Qt::LeftButton);
+            if (escape)
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                QTest::mouseClick(cancel, Qt::LeftButton);
         }
     };
     probe->running = true;
