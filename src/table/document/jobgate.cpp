@@ -128,6 +128,12 @@ private:
     // The dialog's Cancel must stay usable, or a job could never be stopped.
     static bool belongsToProgressDialog(QObject *object)
     {
+        // A shortcut's event goes to the QShortcut itself, a plain object its widget owns: the
+        // dialog's Escape is one.
+        while (object && !object->isWidgetType() && !object->isWindowType())
+            object = object->parent();
+        if (!object)
+            return false;
         if (object->isWidgetType())
             return qobject_cast<ProgressDialog *>(static_cast<QWidget *>(object)->window());
         if (object->isWindowType()) {

@@ -1,17 +1,20 @@
 #include "table/document/jobgate.h"
 #include "table/document/tabledataworker.h"
+#include "table/document/waitedjob.h"
 #include "table/model/tablemodel.h"
 #include "table/model/tablemodelworker.h"
 #include "ui/progressdialog.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QAction>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -181,7 +184,9 @@ private Q_SLOTS:
     void cellOperationBlocksInputBeforeAnyDialog();
     void shortcutTypedDuringTheOperationRunsAfterIt_data();
     void shortcutTypedDuringTheOperationRunsAfterIt();
-    void cancelClickOnDialogStopsJob();
+    void cancelOnDialogStopsJob_data();
+    void cancelOnDialogStopsJob();
+    void escapeStopsWaitedJob();
     void nestedScopesOpenOnce();
     void deferredWorkRunsWhenOpen();
     void shortRunWithoutReadsRepaintsNothing();
@@ -462,8 +467,17 @@ void TestTableModelJobGate::shortcutTypedDuringTheOperationRunsAfterIt()
     QCOMPARE(field->typed, QStringLiteral("ab"));
 }
 
-void TestTableModelJobGate::cancelClickOnDialogStopsJob()
+void TestTableModelJobGate::cancelOnDialogStopsJob_data()
 {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("click on Cancel") << false;
+    // The dialog's Escape is a shortcut, whose event goes to a plain object of the dialog.
+    QTest::newRow("Escape") << true;
+}
+
+void TestTableModelJobGate::cancelOnDialogStopsJob()
+{
+    QFETCH(bool, escape);
     model->initCellOperation(QStringLiteral("Working"), {}, false, false);
     ProgressDialog *dialog = model->progressDialog;
     dialog->setMinimumDuration(0);
@@ -475,7 +489,10 @@ void TestTableModelJobGate::cancelClickOnDialogStopsJob()
     probe->onTick = [&](int ticks) {
         if (ticks >= 3 && !clicked) {
             clicked = true;
-            QTest::mouseClick(cancel, Qt::LeftButton);
+            if (escape)
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                QTest::mouseClick(cancel, Qt::LeftButton);
         }
     };
     probe->running = true;
@@ -487,6 +504,41 @@ void TestTableModelJobGate::cancelClickOnDialogStopsJob()
     QVERIFY(model->isCellOperationCanceled());
     QCOMPARE(target->inputEvents, 0);
     model->closeCellOperation();
+}
+
+// A job of its own thread behind the gate, which keeps no keys: the dialog's Escape was
+// swallowed with the rest of the input, so only a click could stop it.
+void TestTableModelJobGate::escapeStopsWaitedJob()
+{
+    std::atomic<bool> stop { false };
+    bool escaped = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *shown : windows) {
+            auto *dialog = qobject_cast<ProgressDialog *>(shown);
+            if (dialog && dialog->parentWidget() == window.get() && dialog->isVisible()
+                && !escaped) {
+                escaped = true;
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+        }
+    });
+    poll.start();
+    QDeadlineTimer deadline(10000);
+    const bool finished = WaitedJob::run(
+        window.get(), QStringLiteral("Working"), { &model->tableData.jobGate() },
+        [&] {
+            while (!stop.load() && !deadline.hasExpired())
+                QThread::msleep(1);
+        },
+        [&] { stop.store(true); });
+    poll.stop();
+    QVERIFY(escaped);
+    QVERIFY(stop.load());
+    QVERIFY(!finished);
+    QVERIFY(!JobGate::isInputBlocked());
 }
 
 void TestTableModelJobGate::nestedScopesOpenOnce()
