@@ -23,6 +23,7 @@ class QContextMenuEvent;
 class QKeyEvent;
 class QMimeData;
 class Settings;
+class SlicedEditTurns;
 class StyleSyntaxHighlighter;
 class SyntaxStyle;
 class Theme;
@@ -232,8 +233,13 @@ private:
 
     // Cursor records, codeeditor_cursors.cpp.
     void addCursorsBeside(bool above);
-    void restoreCursorRecord(QList<UndoCursorRecord> &from, QList<UndoCursorRecord> &to,
-                             int stepsBefore, int stepsAfter, const QList<CursorSpan> &before);
+    // The body of undo() and redo(): a sliced paste as a whole, else one step of the document's
+    // stack with the cursors of its record.
+    void undoOrRedo(bool undo);
+    // After an undo (or redo) from stepsBefore to stepsAfter: the cursors the record of that
+    // step holds, and a record of before for the way back.
+    void restoreCursorRecord(bool undo, int stepsBefore, int stepsAfter,
+                             const QList<CursorSpan> &before);
     void onCursorsReplaced();
     // Plain numbers: the cursors themselves would follow the document through an undo.
     static QList<CursorSpan> spansOf(const QList<QTextCursor> &cursors);
@@ -255,6 +261,9 @@ private:
     // Undoes or redoes the steps of a sliced paste in slices with the event loop turned in
     // between; a Cancel leaves the paste as it was before. False when the editor went away.
     bool stepSlicedPaste(const SlicedPaste &paste, bool undo);
+    // The end that a sliced paste, its undo and its redo share: the gutter's own width, the
+    // cursor in view, and the held input let through.
+    void endSlicedEdit(SlicedEditTurns &turns);
     // Drops the records of pastes whose steps above the current one left the stack.
     void forgetSlicedPastesAbove(int steps);
 

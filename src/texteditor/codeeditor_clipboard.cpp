@@ -217,6 +217,9 @@ void CodeEditor::insertInSlices(QList<QTextCursor> &cursors, const QList<int> &o
 
     const int firstStep = document()->availableUndoSteps();
     bool started = false;
+    // Something else that edits the document during a turn puts a step of its own among the
+    // paste's: one undo of the paste, or its Cancel, would take that edit back with it.
+    bool stackChanged = false;
     for (const int index : order) {
         if (turns.isCanceled())
             break;
@@ -235,8 +238,16 @@ void CodeEditor::insertInSlices(QList<QTextCursor> &cursors, const QList<int> &o
             cursor.endEditBlock();
             inserted += end - at;
             at = end;
-            if (turns.due() && inserted < total && !turns.turn(inserted, total))
-                return;
+            if (turns.due() && inserted < total) {
+                const SlicedEditTurns::Outcome turned
+                    = turns.turnWatching(document(), inserted, total);
+                if (turned == SlicedEditTurns::Outcome::EditorGone)
+                    return;
+                if (turned == SlicedEditTurns::Outcome::Changed) {
+                    stackChanged = true;
+                    turns.disableCancel();
+                }
+            }
         } while (at < piece.size() && !turns.isCanceled());
     }
 
@@ -245,25 +256,29 @@ void CodeEditor::insertInSlices(QList<QTextCursor> &cursors, const QList<int> &o
         // part of the clipboard would be a paste that never was.
         turns.disableCancel();
         QTextCursor undoCursor = textCursor();
-        const int done = document()->availableUndoSteps() - firstStep;
-        while (started && document()->availableUndoSteps() > firstStep) {
-            const int steps = document()->availableUndoSteps();
-            document()->undo(&undoCursor);
-            if (document()->availableUndoSteps() == steps)
-                break;
-            if (turns.due() && !turns.turn(steps - firstStep, done))
-                return;
+        const SlicedEditTurns::Outcome back = turns.walkSteps(document(), undoCursor, firstStep);
+        if (back == SlicedEditTurns::Outcome::EditorGone)
+            return;
+        if (back == SlicedEditTurns::Outcome::Done) {
+            if (started)
+                document()->clearUndoRedoStacks(QTextDocument::RedoStack);
+            setCursors(cursorsAt(before));
+        } else {
+            // An edit made on the way back stays, and so do the slices below it.
+            setCursors(cursors);
         }
-        if (started)
-            document()->clearUndoRedoStacks(QTextDocument::RedoStack);
-        setCursors(cursorsAt(before));
     } else {
         const int lastStep = document()->availableUndoSteps();
         // A paste of one step is undone by Qt's own undo.
-        if (document()->isUndoRedoEnabled() && lastStep - firstStep > 1)
+        if (document()->isUndoRedoEnabled() && !stackChanged && lastStep - firstStep > 1)
             slicedPasteSteps.append({ firstStep, lastStep, document()->blockCount() });
         setCursors(cursors);
     }
+    endSlicedEdit(turns);
+}
+
+void CodeEditor::endSlicedEdit(SlicedEditTurns &turns)
+{
     lineCountReserve = 0;
     updateLineNumberAreaWidth(0);
     ensureCursorVisible();
@@ -311,66 +326,30 @@ bool CodeEditor::stepSlicedPaste(const SlicedPaste &paste, bool undo)
     lineCountReserve = std::max(document()->blockCount(), undo ? 0 : record.lineCount);
     updateLineNumberAreaWidth(0);
 
+    // Something that edits the document during a turn leaves the steps of the record behind:
+    // either walk stops there and keeps that edit.
     QTextCursor cursor = textCursor();
-    const auto step = [this, &cursor](bool back) {
-        const int steps = document()->availableUndoSteps();
-        if (back)
-            document()->undo(&cursor);
-        else
-            document()->redo(&cursor);
-        return document()->availableUndoSteps() != steps;
-    };
-    // Something that edits the document during a turn leaves the steps of the record behind.
-    bool broken = false;
-    const int total = std::abs(target - stepsBefore);
-    int steps = stepsBefore;
-    while (steps != target && !turns.isCanceled()) {
-        if (!step(undo)) {
-            broken = true;
-            break;
-        }
-        steps = document()->availableUndoSteps();
-        if (turns.due() && steps != target) {
-            if (!turns.turn(std::abs(steps - stepsBefore), total))
-                return false;
-            broken = document()->availableUndoSteps() != steps;
-            if (broken)
-                break;
-        }
-    }
-    if (turns.isCanceled() && !broken) {
+    SlicedEditTurns::Outcome walked = turns.walkSteps(document(), cursor, target);
+    if (walked == SlicedEditTurns::Outcome::Canceled) {
         turns.disableCancel();
-        const int back = std::abs(steps - stepsBefore);
-        while (steps != stepsBefore) {
-            if (!step(!undo)) {
-                broken = true;
-                break;
-            }
-            steps = document()->availableUndoSteps();
-            if (turns.due() && steps != stepsBefore
-                && !turns.turn(back - std::abs(steps - stepsBefore), back))
-                return false;
-        }
+        walked = turns.walkSteps(document(), cursor, stepsBefore);
     }
+    if (walked == SlicedEditTurns::Outcome::EditorGone)
+        return false;
     inUndoRedo = false;
-    if (broken) {
+    const int steps = document()->availableUndoSteps();
+    if (walked == SlicedEditTurns::Outcome::Changed) {
         slicedPasteSteps.clear();
         undoCursorRecords.clear();
         redoCursorRecords.clear();
-    }
-    if (steps == stepsBefore) {
+        setTextCursor(cursor);
+        onCursorsReplaced();
+    } else if (steps == stepsBefore) {
         setCursors(cursorsAt(before));
     } else {
         setTextCursor(cursor);
-        if (undo)
-            restoreCursorRecord(undoCursorRecords, redoCursorRecords, stepsBefore, steps, before);
-        else
-            restoreCursorRecord(redoCursorRecords, undoCursorRecords, stepsBefore, steps, before);
+        restoreCursorRecord(undo, stepsBefore, steps, before);
     }
-    lineCountReserve = 0;
-    updateLineNumberAreaWidth(0);
-    ensureCursorVisible();
-    pasting = false;
-    turns.finish();
+    endSlicedEdit(turns);
     return true;
 }

@@ -246,38 +246,32 @@ void CodeEditor::pushCursorUndoState()
 
 void CodeEditor::undo()
 {
-    if (pasting)
-        return;
-    resetEditGroup();
-    if (const SlicedPaste *paste = slicedPasteAt(true)) {
-        stepSlicedPaste(*paste, true);
-        return;
-    }
-    const QList<CursorSpan> before = spansOf(allCursors());
-    const int stepsBefore = document()->availableUndoSteps();
-    inUndoRedo = true;
-    QPlainTextEdit::undo();
-    inUndoRedo = false;
-    restoreCursorRecord(undoCursorRecords, redoCursorRecords, stepsBefore,
-                        document()->availableUndoSteps(), before);
+    undoOrRedo(true);
 }
 
 void CodeEditor::redo()
 {
+    undoOrRedo(false);
+}
+
+void CodeEditor::undoOrRedo(bool undo)
+{
     if (pasting)
         return;
     resetEditGroup();
-    if (const SlicedPaste *paste = slicedPasteAt(false)) {
-        stepSlicedPaste(*paste, false);
+    if (const SlicedPaste *paste = slicedPasteAt(undo)) {
+        stepSlicedPaste(*paste, undo);
         return;
     }
     const QList<CursorSpan> before = spansOf(allCursors());
     const int stepsBefore = document()->availableUndoSteps();
     inUndoRedo = true;
-    QPlainTextEdit::redo();
+    if (undo)
+        QPlainTextEdit::undo();
+    else
+        QPlainTextEdit::redo();
     inUndoRedo = false;
-    restoreCursorRecord(redoCursorRecords, undoCursorRecords, stepsBefore,
-                        document()->availableUndoSteps(), before);
+    restoreCursorRecord(undo, stepsBefore, document()->availableUndoSteps(), before);
 }
 
 void CodeEditor::contextMenuEvent(QContextMenuEvent *event)
@@ -300,10 +294,11 @@ void CodeEditor::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
 }
 
-void CodeEditor::restoreCursorRecord(QList<UndoCursorRecord> &from, QList<UndoCursorRecord> &to,
-                                     int stepsBefore, int stepsAfter,
+void CodeEditor::restoreCursorRecord(bool undo, int stepsBefore, int stepsAfter,
                                      const QList<CursorSpan> &before)
 {
+    QList<UndoCursorRecord> &from = undo ? undoCursorRecords : redoCursorRecords;
+    QList<UndoCursorRecord> &to = undo ? redoCursorRecords : undoCursorRecords;
     // A record belongs to one step of the stack: one left behind by typing that pushed no
     // record would put the cursors of another edit back.
     if (stepsBefore != stepsAfter && !from.isEmpty() && from.last().undoSteps == stepsAfter) {

@@ -12,7 +12,8 @@ namespace {
 
 // A line whose colours follow its text. A line without it is new or changed by a large edit.
 class ColouredBlockMark : public QTextBlockUserData
-{ };
+{
+};
 
 } // namespace
 

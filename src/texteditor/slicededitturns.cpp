@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <cstdlib>
 
 SlicedEditTurns::SlicedEditTurns(QWidget *editor, const QString &label, int turnMs,
                                  bool cancelDisabled)
@@ -39,6 +42,47 @@ bool SlicedEditTurns::turn(qint64 done, qint64 total)
     QCoreApplication::processEvents();
     clock.start();
     return !editor.isNull();
+}
+
+SlicedEditTurns::Outcome SlicedEditTurns::turnWatching(const QTextDocument *document, qint64 done,
+                                                       qint64 total)
+{
+    // An edit during the turn pushes a step, or joins the last one and takes the steps to redo
+    // away; either count moves.
+    const int undoSteps = document->availableUndoSteps();
+    const int redoSteps = document->availableRedoSteps();
+    if (!turn(done, total))
+        return Outcome::EditorGone;
+    if (document->availableUndoSteps() != undoSteps || document->availableRedoSteps() != redoSteps)
+        return Outcome::Changed;
+    return Outcome::Done;
+}
+
+SlicedEditTurns::Outcome SlicedEditTurns::walkSteps(QTextDocument *document, QTextCursor &cursor,
+                                                    int target)
+{
+    const int start = document->availableUndoSteps();
+    const bool back = target < start;
+    const qint64 total = std::abs(target - start);
+    for (int steps = start; steps != target;) {
+        if (isCanceled())
+            return Outcome::Canceled;
+        // The count is of the stack's commands, which an edit block has several of.
+        const int previous = steps;
+        if (back)
+            document->undo(&cursor);
+        else
+            document->redo(&cursor);
+        steps = document->availableUndoSteps();
+        if (back ? steps >= previous || steps < target : steps <= previous || steps > target)
+            return Outcome::Changed;
+        if (steps != target && due()) {
+            const Outcome turned = turnWatching(document, std::abs(steps - start), total);
+            if (turned != Outcome::Done)
+                return turned;
+        }
+    }
+    return Outcome::Done;
 }
 
 void SlicedEditTurns::disableCancel()

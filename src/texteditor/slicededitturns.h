@@ -9,6 +9,8 @@
 #include <memory>
 
 class ProgressDialog;
+class QTextCursor;
+class QTextDocument;
 class QWidget;
 
 // The turns of the event loop that a long edit of a code editor takes between its slices, so
@@ -29,7 +31,21 @@ public:
     bool due() const { return clock.elapsed() >= turnMs; }
     // Shows done of total and turns the event loop; false when the editor is gone after it.
     bool turn(qint64 done, qint64 total);
-    bool isCanceled() const { return canceled; }
+
+    // How a turn, or a walk of the document's undo stack, ended. Changed: something else
+    // edited, undid or redid a step of the document during a turn, or a step of the walk did
+    // not move the stack toward the target, so the steps the edit counted are no longer the
+    // document's.
+    enum class Outcome { Done, Canceled, Changed, EditorGone };
+    // turn() that also says whether the document's stack changed during the turn.
+    Outcome turnWatching(const QTextDocument *document, qint64 done, qint64 total);
+    // Undoes or redoes the document's steps one at a time, at the cursor, until target steps
+    // are left to undo, turning when due with the share of the way walked. It stops at a
+    // Cancel while Cancel is enabled, and where the stack changed otherwise than by its steps.
+    Outcome walkSteps(QTextDocument *document, QTextCursor &cursor, int target);
+
+    // True once Cancel was clicked, until Cancel is disabled.
+    bool isCanceled() const { return canceled && !cancelDisabled; }
     // For the way back after a Cancel, which is not itself cancelable.
     void disableCancel();
     // Closes the dialog, gives the focus back to where it was and lets the held input through.

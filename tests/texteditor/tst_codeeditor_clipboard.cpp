@@ -3,7 +3,7 @@
 // it is. A paste larger than a slice goes in slices over turns of the event loop and still ends
 // as one paste: the same text, one undo step, keys typed meanwhile after it, and Cancel takes
 // it back. Its undo and redo go in slices as well, whatever asks for them, and end where the
-// undo and redo of the same paste in one step end.
+// undo and redo of the same paste in one step end. An edit made elsewhere during a turn stays.
 #include "showncodeeditor.h"
 #include "ui/progressdialog.h"
 
@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTimer>
 #include <QtTest>
 
@@ -68,6 +69,28 @@ bool clickCancel()
     return false;
 }
 
+// Shows the editor, several cursors allowed, with the marked text and the clipboard's text;
+// false when the window never came up.
+bool showWithClipboard(ShownCodeEditor &shown, const QString &marked, const QString &clipboard)
+{
+    if (!shown.show())
+        return false;
+    shown.editor->setMultiCursorEnabled(true);
+    shown.setMarkedText(marked);
+    QGuiApplication::clipboard()->setText(clipboard);
+    return true;
+}
+
+// Runs work at each turn of the event loop while the editor pastes, undoes or redoes a paste in
+// slices, until work answers false.
+void atEachTurn(CodeEditor *editor, std::function<bool()> work)
+{
+    QTimer::singleShot(0, editor, [editor, work = std::move(work)]() mutable {
+        if (editor->isPasting() && work())
+            atEachTurn(editor, std::move(work));
+    });
+}
+
 // Opens the editor's context menu and triggers its action of that object name; false when
 // the menu has no such action.
 bool triggerMenuAction(CodeEditor *editor, const QString &name)
@@ -97,36 +120,28 @@ bool triggerMenuAction(CodeEditor *editor, const QString &name)
 
 enum class Trigger { Keys, ControlY, Slots, ContextMenu };
 
-bool undoBy(CodeEditor *editor, Trigger trigger)
+// Undoes, or redoes, the way the trigger does; false when the trigger's action is not there.
+bool undoOrRedoBy(CodeEditor *editor, Trigger trigger, bool undo)
 {
     switch (trigger) {
     case Trigger::Keys:
     case Trigger::ControlY:
-        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        if (undo)
+            QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        else if (trigger == Trigger::Keys)
+            QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);
         return true;
     case Trigger::Slots:
-        editor->undo();
+        if (undo)
+            editor->undo();
+        else
+            editor->redo();
         return true;
     case Trigger::ContextMenu:
-        return triggerMenuAction(editor, QStringLiteral("edit-undo"));
-    }
-    return false;
-}
-
-bool redoBy(CodeEditor *editor, Trigger trigger)
-{
-    switch (trigger) {
-    case Trigger::Keys:
-        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        return true;
-    case Trigger::ControlY:
-        QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);
-        return true;
-    case Trigger::Slots:
-        editor->redo();
-        return true;
-    case Trigger::ContextMenu:
-        return triggerMenuAction(editor, QStringLiteral("edit-redo"));
+        return triggerMenuAction(editor,
+                                 undo ? QStringLiteral("edit-undo") : QStringLiteral("edit-redo"));
     }
     return false;
 }
@@ -149,19 +164,14 @@ QStringList runHistory(const QString &before, const QString &clipboard, const QS
 {
     QStringList states;
     ShownCodeEditor shown;
-    if (!shown.show())
+    if (!showWithClipboard(shown, before, clipboard))
         return { QStringLiteral("never shown") };
-    shown.editor->setMultiCursorEnabled(true);
-    shown.setMarkedText(before);
-    QGuiApplication::clipboard()->setText(clipboard);
     const QStringList steps = actions.split(QLatin1Char(' '));
     for (const QString &action : steps) {
         if (action == QLatin1String("paste"))
             QTest::keyClick(shown.editor, Qt::Key_V, Qt::ControlModifier);
-        else if (action == QLatin1String("undo"))
-            QTest::keyClick(shown.editor, Qt::Key_Z, Qt::ControlModifier);
-        else if (action == QLatin1String("redo"))
-            QTest::keyClick(shown.editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else if (action == QLatin1String("undo") || action == QLatin1String("redo"))
+            undoOrRedoBy(shown.editor, Trigger::Keys, action == QLatin1String("undo"));
         else if (action.startsWith(QLatin1String("type:")))
             shown.type(action.mid(5));
         states.append(action + QLatin1String(": ") + editorState(shown));
@@ -194,6 +204,8 @@ private Q_SLOTS:
     void keysTypedDuringASlicedUndoFollowIt();
     void cancelLeavesTheSlicedPasteAsItWas_data();
     void cancelLeavesTheSlicedPasteAsItWas();
+    void anEditDuringATurnStaysInTheText_data();
+    void anEditDuringATurnStaysInTheText();
 };
 
 void TestCodeEditorClipboard::cleanup()
@@ -364,11 +376,8 @@ void TestCodeEditorClipboard::slicedPaste()
 
     CodeEditor::setPasteSlicing(testSlice, 0);
     ShownCodeEditor shown;
-    QVERIFY(shown.show());
-    shown.editor->setMultiCursorEnabled(true);
-    shown.setMarkedText(before);
+    QVERIFY(showWithClipboard(shown, before, clipboard));
     const QString plainBefore = shown.editor->toPlainText();
-    QGuiApplication::clipboard()->setText(clipboard);
     bool sawPaste = false;
     duringPaste(shown.editor, sawPaste, [] {});
     QTest::keyClick(shown.editor, Qt::Key_V, Qt::ControlModifier);
@@ -410,21 +419,11 @@ void TestCodeEditorClipboard::cancelTakesASlicedPasteBack()
 {
     CodeEditor::setPasteSlicing(testSlice, 0);
     ShownCodeEditor shown;
-    QVERIFY(shown.show());
-    shown.editor->setMultiCursorEnabled(true);
-    shown.setMarkedText(QStringLiteral("a[bc]d|e"));
-    QGuiApplication::clipboard()->setText(QStringLiteral("one\ntwo two\nthree three\nfour"));
+    QVERIFY(showWithClipboard(shown, QStringLiteral("a[bc]d|e"),
+                              QStringLiteral("one\ntwo two\nthree three\nfour")));
     bool sawPaste = false;
     bool clicked = false;
-    duringPaste(shown.editor, sawPaste, [&clicked] {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget *window : windows) {
-            if (auto *dialog = qobject_cast<ProgressDialog *>(window)) {
-                dialog->cancelButton()->click();
-                clicked = true;
-            }
-        }
-    });
+    duringPaste(shown.editor, sawPaste, [&clicked] { clicked = clickCancel(); });
     QTest::keyClick(shown.editor, Qt::Key_V, Qt::ControlModifier);
     QVERIFY(sawPaste);
     QVERIFY(clicked);
@@ -465,23 +464,20 @@ void TestCodeEditorClipboard::slicedUndoAndRedo()
 
     CodeEditor::setPasteSlicing(testSlice, 0);
     ShownCodeEditor shown;
-    QVERIFY(shown.show());
-    shown.editor->setMultiCursorEnabled(true);
-    shown.setMarkedText(before);
-    QGuiApplication::clipboard()->setText(clipboard);
+    QVERIFY(showWithClipboard(shown, before, clipboard));
     QTest::keyClick(shown.editor, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(shown.editor->slicedPastes().size(), 1);
 
     bool sawUndo = false;
     duringPaste(shown.editor, sawUndo, [] {});
-    QVERIFY(undoBy(shown.editor, trigger));
+    QVERIFY(undoOrRedoBy(shown.editor, trigger, true));
     QVERIFY(sawUndo);
     QVERIFY(!shown.editor->isPasting());
     QCOMPARE(QStringLiteral("undo: ") + editorState(shown), expected.at(0));
 
     bool sawRedo = false;
     duringPaste(shown.editor, sawRedo, [] {});
-    QVERIFY(redoBy(shown.editor, trigger));
+    QVERIFY(undoOrRedoBy(shown.editor, trigger, false));
     QVERIFY(sawRedo);
     QCOMPARE(QStringLiteral("redo: ") + editorState(shown), expected.at(1));
 }
@@ -553,10 +549,7 @@ void TestCodeEditorClipboard::cancelLeavesTheSlicedPasteAsItWas()
 
     CodeEditor::setPasteSlicing(testSlice, 0);
     ShownCodeEditor shown;
-    QVERIFY(shown.show());
-    shown.editor->setMultiCursorEnabled(true);
-    shown.setMarkedText(before);
-    QGuiApplication::clipboard()->setText(clipboard);
+    QVERIFY(showWithClipboard(shown, before, clipboard));
     QTest::keyClick(shown.editor, Qt::Key_V, Qt::ControlModifier);
     if (!undo)
         QTest::keyClick(shown.editor, Qt::Key_Z, Qt::ControlModifier);
@@ -565,23 +558,86 @@ void TestCodeEditorClipboard::cancelLeavesTheSlicedPasteAsItWas()
     bool sawStep = false;
     bool clicked = false;
     duringPaste(shown.editor, sawStep, [&clicked] { clicked = clickCancel(); });
-    if (undo)
-        QTest::keyClick(shown.editor, Qt::Key_Z, Qt::ControlModifier);
-    else
-        QTest::keyClick(shown.editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    undoOrRedoBy(shown.editor, Trigger::Keys, undo);
     QVERIFY(sawStep);
     QVERIFY(clicked);
     QVERIFY(!shown.editor->isPasting());
     QCOMPARE(editorState(shown), state);
 
     // The stack is whole: the same undo or redo, left alone, goes through.
-    if (undo) {
-        QTest::keyClick(shown.editor, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(QStringLiteral("undo: ") + editorState(shown), expected.at(0));
-    } else {
-        QTest::keyClick(shown.editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(QStringLiteral("redo: ") + editorState(shown), expected.at(1));
+    undoOrRedoBy(shown.editor, Trigger::Keys, undo);
+    QCOMPARE((undo ? QStringLiteral("undo: ") : QStringLiteral("redo: ")) + editorState(shown),
+             expected.at(undo ? 0 : 1));
+}
+
+void TestCodeEditorClipboard::anEditDuringATurnStaysInTheText_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("cancelFirst");
+    for (const char *operation : { "paste", "undo", "redo" }) {
+        QTest::addRow("an edit during the %s", operation)
+            << QString::fromLatin1(operation) << false;
+        QTest::addRow("an edit on the way back from a Cancel of the %s", operation)
+            << QString::fromLatin1(operation) << true;
     }
+}
+
+// Something other than the held keys, say a reload, may edit the document while the event loop
+// turns: the steps the paste counted are then no longer its own, and neither going on nor a way
+// back from a Cancel may take that edit back with the paste.
+void TestCodeEditorClipboard::anEditDuringATurnStaysInTheText()
+{
+    QFETCH(QString, operation);
+    QFETCH(bool, cancelFirst);
+
+    CodeEditor::setPasteSlicing(testSlice, 0);
+    ShownCodeEditor shown;
+    QVERIFY(showWithClipboard(shown, QStringLiteral("ab|cd"),
+                              QStringLiteral("one\ntwo two\nthree three\nfour four four")));
+    CodeEditor *editor = shown.editor;
+    if (operation != QLatin1String("paste"))
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    if (operation == QLatin1String("redo"))
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!editor->isPasting());
+
+    // Two steps in, so that the way back from a Cancel has a turn of its own; the edit and the
+    // click on Cancel at that turn and the next, in the row's order.
+    int seen = editor->document()->availableUndoSteps();
+    int steps = 0;
+    int done = 0;
+    bool clicked = false;
+    bool edited = false;
+    atEachTurn(editor, [&] {
+        if (editor->document()->availableUndoSteps() != seen) {
+            seen = editor->document()->availableUndoSteps();
+            ++steps;
+        }
+        if (done == 0 && steps < 2)
+            return true;
+        if ((done == 0) == cancelFirst) {
+            clicked = clickCancel();
+        } else {
+            QTextCursor(editor->document()).insertText(QStringLiteral("!"));
+            edited = true;
+        }
+        return ++done < 2;
+    });
+    if (operation == QLatin1String("paste"))
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    else
+        undoOrRedoBy(editor, Trigger::Keys, operation == QLatin1String("undo"));
+
+    QVERIFY(edited);
+    QVERIFY(clicked || !cancelFirst);
+    QVERIFY(!editor->isPasting());
+    QVERIFY2(editor->toPlainText().startsWith(QLatin1Char('!')), qPrintable(editor->toPlainText()));
+    QVERIFY(editor->slicedPastes().isEmpty());
+    // A paste that went on past the edit goes all the way, its Cancel no longer taking back
+    // what the edit was made on.
+    if (operation == QLatin1String("paste") && !cancelFirst)
+        QCOMPARE(editor->toPlainText(),
+                 QStringLiteral("!abone\ntwo two\nthree three\nfour four fourcd"));
 }
 
 QTEST_MAIN(TestCodeEditorClipboard)

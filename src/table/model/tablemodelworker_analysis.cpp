@@ -393,77 +393,24 @@ void TableModelWorker::getEdgeIndexesOfSortedColumns(std::vector<int> columns, b
     }
     resetProgress();
     const TableData &data = model->tableData;
-    std::vector<int> visibleRows;
-    std::vector<int> visibleCols;
-    data.getVisibleRawIndexes(visibleRows, visibleCols);
-    const int rowCount = int(visibleRows.size());
+    const int rowCount = data.getVisibleRowCount();
     const int first = std::clamp(model->visibleHeaderRows, 0, rowCount);
     const qint64 total = std::max<qint64>(1, qint64(columns.size()) * (rowCount - first));
 
     std::vector<int> edges;
-    const bool ascii = data.asciiTransparent();
+    std::vector<int> changes;
     qint64 done = 0;
     for (const int col : columns) {
         edges.push_back(first);
-        const bool inside = col >= 0 && col < int(visibleCols.size());
-        if (!inside || first >= rowCount)
-            continue;
-        const int dataCol = visibleCols[std::size_t(col)];
-        const std::size_t rows = std::size_t(rowCount - first);
-        const int blocks = ThreadPool::blockCount(rows, 16384);
-        // Each block compares its rows with the row before them, the block's first row with
-        // the last row of the block before; the edges joined in block order are ascending.
-        std::vector<std::vector<int>> parts(static_cast<std::size_t>(blocks));
+        const ColumnCellWalk walk(data, col, first);
         BlockProgress progress(this, total, done);
-        ThreadPool::runBlocks(blocks, [&](int block) {
-            CellSpanReader previousReader(data.container);
-            CellSpanReader reader(data.container);
-            QString previousText;
-            QString text;
-            const int from = first + int(rows * std::size_t(block) / std::size_t(blocks));
-            const int to = first + int(rows * (std::size_t(block) + 1) / std::size_t(blocks));
-            std::string_view previous = data.readRawCellSpan(
-                visibleRows[std::size_t(std::max(first, from - 1))], dataCol, previousReader);
-            bool previousDecoded = false;
-            int reported = from;
-            for (int row = from; row < to; ++row) {
-                if ((row - from) % 4096 == 0) {
-                    if (!progress.advance(row - reported))
-                        return;
-                    reported = row;
-                }
-                const std::string_view current
-                    = data.readRawCellSpan(visibleRows[std::size_t(row)], dataCol, reader);
-                // Equal ASCII bytes are equal texts; anything else is compared decoded.
-                bool differs = false;
-                bool currentDecoded = false;
-                if (ascii && Utilities::isAscii(previous) && Utilities::isAscii(current)) {
-                    differs = previous != current;
-                } else {
-                    if (!previousDecoded)
-                        data.decodeBytesInto(previous, previousText);
-                    data.decodeBytesInto(current, text);
-                    differs = text != previousText;
-                    std::swap(previousText, text);
-                    currentDecoded = true;
-                }
-                if (differs)
-                    parts[std::size_t(block)].push_back(row);
-                // The current cell becomes the previous one; its view lives in its reader.
-                std::swap(previousReader, reader);
-                previous = current;
-                previousDecoded = currentDecoded;
-            }
-            progress.advance(to - reported);
-        });
-        if (progress.isStopped()) {
+        if (!walk.changedRows(changes, progress)) {
             edgeIndexes.clear();
             Q_EMIT getEdgeIndexesOfSortedColumnsFinishedSignal(false);
             return;
         }
-        for (const std::vector<int> &part : parts)
-            edges.insert(edges.end(), part.begin(), part.end());
-        done += qint64(rows);
+        edges.insert(edges.end(), changes.begin(), changes.end());
+        done += qint64(walk.size());
     }
     Utilities::sortUnique(edgeIndexes, edges);
     if (includeEndIndex)

@@ -104,8 +104,29 @@ QStringList runJobs(TableModel &model)
         worker.isColumnAllNumbers(col, &model);
         out << QStringLiteral("all numbers %1: %2").arg(col).arg(worker.allNumbers);
     }
-    worker.getEdgeIndexesOfSortedColumns({ 0, 1, 2, 3, 4 }, true, &model);
-    out << QStringLiteral("edges: %1").arg(joined(worker.edgeIndexes));
+    // The shown rows below the header where a cell of the columns, read as its text, differs
+    // from the cell above, after the first row and before the end; the sorted column alone has
+    // runs of equal cells.
+    const int shownRows = data.getVisibleRowCount();
+    const int firstEdge = std::clamp(model.visibleHeaderRows, 0, shownRows);
+    const auto shownText = [&data](int row, int col) {
+        return data.rawCellText(data.getRawRowIndex(row), data.getRawColIndex(col));
+    };
+    const std::vector<std::vector<int>> edgeColumnLists { { 0, 1, 2, 3, 4 }, { 3 } };
+    for (const std::vector<int> &edgeCols : edgeColumnLists) {
+        worker.getEdgeIndexesOfSortedColumns(edgeCols, true, &model);
+        std::vector<int> edges { firstEdge };
+        for (int r = firstEdge + 1; r < shownRows; ++r) {
+            if (std::any_of(edgeCols.begin(), edgeCols.end(),
+                            [&](int c) { return shownText(r, c) != shownText(r - 1, c); }))
+                edges.push_back(r);
+        }
+        edges.push_back(data.getDataRowCount());
+        out << QStringLiteral("edges of %1: %2%3")
+                   .arg(joined(edgeCols), joined(worker.edgeIndexes),
+                        worker.edgeIndexes == edges ? QString()
+                                                    : QStringLiteral(" NOT AS READ AS TEXT"));
+    }
     for (const IndexMaskType mask : { IndexMaskType::All, IndexMaskType::AllButHidden }) {
         std::vector<int> duplicates;
         std::vector<int> listed;

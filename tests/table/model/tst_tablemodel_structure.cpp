@@ -1,9 +1,13 @@
 #include "support/tabledatafixture.h"
+#include "table/document/jobgate.h"
 #include "table/model/tablemodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTimer>
+#include <QWidget>
 #include <QtTest>
 
 #include <climits>
@@ -38,6 +42,18 @@ struct GridModel
     TableDataFixture files;
     TableModel model { true };
     std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+// Counts the key presses that reach a widget past the application's filters.
+struct KeyCounter : QObject
+{
+    explicit KeyCounter(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        presses += event->type() == QEvent::KeyPress;
+        return false;
+    }
+    int presses = 0;
 };
 
 enum class Op { InsertRows, InsertCols, RemoveRows, RemoveCols };
@@ -99,6 +115,7 @@ private Q_SLOTS:
     void progressRelayIsOneConnection();
     void insertAndRemoveBlocks();
     void growthAtTheEndAnnouncesOnlyTheNewLines();
+    void transposeTurnsTheLoopAfterItsLastSlice();
     void insertColumnsDisplayOnlyKeepsFlag_data();
     void insertColumnsDisplayOnlyKeepsFlag();
     void duplicateToHiddenTargetsNotifiesNothing();
@@ -596,6 +613,53 @@ void TestTableModelStructure::growthAtTheEndAnnouncesOnlyTheNewLines()
     QCOMPARE(layout.count(), 1);
 }
 
+// The display grows a slice at a time, and the loop turns after the last slice too, before the
+// rest of the transposition, so that the two stop the window each on their own. In that turn the
+// gate is shut: the table takes no key and serves no cell while its display lags the document.
+void TestTableModelStructure::transposeTurnsTheLoopAfterItsLastSlice()
+{
+    GridModel grid(30, 3);
+    TableModel::setDisplayGrowthSlice(4);
+    const auto reset = qScopeGuard(
+        [] { TableModel::setDisplayGrowthSlice(TableModel::defaultDisplayGrowthSlice); });
+    TableModel &model = grid.model;
+    const int grownCols = model.rowCount();
+    bool growing = true;
+    connect(&model, &TableModel::toggleTransposeSignal, this, [&] { growing = false; });
+    QWidget window;
+    KeyCounter keys(&window);
+    int turnsAfterLastSlice = 0;
+    bool gateShut = true;
+    bool cellsServed = false;
+    bool keysTaken = false;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (!growing || model.columnCount() < grownCols)
+            return;
+        ++turnsAfterLastSlice;
+        gateShut = gateShut && model.tableData.jobGate().isActive();
+        cellsServed = cellsServed || model.data(model.index(0, 0)).isValid();
+        const int before = keys.presses;
+        QTest::keyClick(&window, Qt::Key_Right);
+        keysTaken = keysTaken || keys.presses != before;
+    });
+    watch.start();
+    model.transposeTable();
+    watch.stop();
+
+    QVERIFY(!growing);
+    QVERIFY(turnsAfterLastSlice > 0);
+    QVERIFY(gateShut);
+    QVERIFY(!cellsServed);
+    QVERIFY(!keysTaken);
+    QVERIFY(!model.tableData.jobGate().isActive());
+    QVERIFY(model.columnCount() >= grownCols);
+    QCOMPARE(model.data(model.index(0, 29)).toString(), QStringLiteral("r29c0"));
+    QTest::keyClick(&window, Qt::Key_Right);
+    QCOMPARE(keys.presses, 1);
+}
+
 void TestTableModelStructure::insertColumnsDisplayOnlyKeepsFlag_data()
 {
     QTest::addColumn<bool>("flagBefore");
@@ -802,8 +866,8 @@ void TestTableModelStructure::colsInRanges_data()
     QTest::newRow("cells repeat once")
         << RangeVector { Range(0, 1, 1), Range(2, 1, 1) } << 1 << std::vector<int> { 1 };
     QTest::newRow("cells past either end of the table repeat once too")
-        << RangeVector { Range(0, 9, 1), Range(1, 3, 1), Range(2, 9, 1), Range(0, -1, 1),
-                         Range(3, 3, 1), Range(1, -1, 1) }
+        << RangeVector { Range(0, 9, 1),  Range(1, 3, 1), Range(2, 9, 1),
+                         Range(0, -1, 1), Range(3, 3, 1), Range(1, -1, 1) }
         << 1 << std::vector<int> { -1, 3, 9 };
     QTest::newRow("an empty list") << RangeVector {} << 1 << std::vector<int>();
     QTest::newRow("None adds nothing")

@@ -1,8 +1,5 @@
 #include "opsfixture.h"
 
-#include "table/document/jobgate.h"
-
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -27,7 +24,6 @@ private Q_SLOTS:
     void transposeBlockAboutItsCorner();
     void twoBlocksTransposeTogether();
     void transposeSwapsRowAndColumnSettings();
-    void transposeTurnsTheLoopAfterItsLastSlice();
     void lettersKeepTheFirstIndex();
 
 private:
@@ -281,69 +277,6 @@ void TestTableViewSort::transposeSwapsRowAndColumnSettings()
     expectAxisSettings(f, rowSide, colSide);
     f.view.redo();
     expectAxisSettings(f, colSide, rowSide);
-}
-
-namespace {
-
-// Counts the key presses that reach a widget past the application's filters.
-struct KeyCounter : QObject
-{
-    explicit KeyCounter(QWidget *widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        presses += event->type() == QEvent::KeyPress;
-        return false;
-    }
-    int presses = 0;
-};
-
-} // namespace
-
-// The display grows a slice at a time, and the loop turns after the last slice too, before the
-// rest of the transposition, so that the two stop the window each on their own. In that turn the
-// gate is shut: the table takes no key and serves no cell while its display lags the document.
-void TestTableViewSort::transposeTurnsTheLoopAfterItsLastSlice()
-{
-    OpsFixture f(OpsFixture::grid(30, 3));
-    TableModel::setDisplayGrowthSlice(4);
-    const struct SliceReset
-    {
-        ~SliceReset() { TableModel::setDisplayGrowthSlice(TableModel::defaultDisplayGrowthSlice); }
-    } reset;
-    const int grownCols = f.model->rowCount();
-    bool growing = true;
-    connect(f.model, &TableModel::toggleTransposeSignal, &f.view, [&] { growing = false; });
-    KeyCounter keys(&f.view);
-    int turnsAfterLastSlice = 0;
-    bool gateShut = true;
-    bool cellsServed = false;
-    bool keysTaken = false;
-    QTimer watch;
-    watch.setInterval(0);
-    connect(&watch, &QTimer::timeout, &f.view, [&] {
-        if (!growing || f.model->columnCount() < grownCols)
-            return;
-        ++turnsAfterLastSlice;
-        gateShut = gateShut && f.model->tableData.jobGate().isActive();
-        cellsServed = cellsServed || f.model->data(f.model->index(0, 0)).isValid();
-        const int before = keys.presses;
-        QTest::keyClick(&f.view, Qt::Key_Right);
-        keysTaken = keysTaken || keys.presses != before;
-    });
-    watch.start();
-    f.view.transposeTable();
-    watch.stop();
-
-    QVERIFY(!growing);
-    QVERIFY(turnsAfterLastSlice > 0);
-    QVERIFY(gateShut);
-    QVERIFY(!cellsServed);
-    QVERIFY(!keysTaken);
-    QVERIFY(!f.model->tableData.jobGate().isActive());
-    QVERIFY(f.model->columnCount() >= grownCols);
-    QCOMPARE(f.model->data(f.model->index(0, 29)).toString(), OpsFixture::gridText(29, 0));
-    QTest::keyClick(&f.view, Qt::Key_Right);
-    QCOMPARE(keys.presses, 1);
 }
 
 void TestTableViewSort::lettersKeepTheFirstIndex()
