@@ -483,6 +483,11 @@ void TestTableModelJobGate::cancelOnDialogStopsJob()
     dialog->setMinimumDuration(0);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    if (escape) {
+        // A shortcut answers only in the active window.
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+    }
     QPushButton *cancel = dialog->cancelButton();
     QVERIFY(cancel);
     bool clicked = false;
@@ -518,11 +523,16 @@ void TestTableModelJobGate::escapeStopsWaitedJob()
         const QWidgetList windows = QApplication::topLevelWidgets();
         for (QWidget *shown : windows) {
             auto *dialog = qobject_cast<ProgressDialog *>(shown);
-            if (dialog && dialog->parentWidget() == window.get() && dialog->isVisible()
-                && !escaped) {
-                escaped = true;
-                QTest::keyClick(dialog, Qt::Key_Escape);
+            if (!dialog || dialog->parentWidget() != window.get() || !dialog->isVisible()
+                || escaped)
+                continue;
+            // A shortcut answers only in the active window.
+            if (!dialog->isActiveWindow()) {
+                dialog->activateWindow();
+                continue;
             }
+            escaped = true;
+            QTest::keyClick(dialog, Qt::Key_Escape);
         }
     });
     poll.start();
