@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <memory>
 #include <new>
@@ -207,6 +208,115 @@ CsvLoadRun::Outcome CsvLoadRun::storeRow(qint64 rowEnd)
     if (rowsStored == 100)
         reserveAll();
     return Outcome::Running;
+}
+
+// The sequential counterpart of the split load's masked walk (FieldWalk::countRowsFromMasks):
+// a row whose every quote that opens by the parity of the quotes before it also begins a cell
+// is split by the masks of its 64-byte blocks alone, and its cells are stored at once. The
+// grammar's step per cell, whose branches the cells' lengths and quotes defeat, cost about a
+// second a GiB. Any other row, one of more than maskedRowBlocks blocks, and the rows too near
+// the window's edges are left to the grammar; after a row the masks could not take, a few rows
+// go to the grammar before they are tried again.
+CsvLoadRun::Outcome CsvLoadRun::takeRowsFromMasks(const CsvScan::PlainScanner &s, qint64 limit)
+{
+    using namespace CsvScan;
+    constexpr int maskedRowBlocks = 16;
+    constexpr int longestPause = 64;
+    if (unit != 1 || delimLen != 1)
+        return Outcome::Running;
+    const bool splits = s.splitsCells();
+    const char delim = splits ? s.delimiter() : '\r';
+    // The delimiter must be none of the bytes the masks tell apart from it.
+    if (splits && (delim == '"' || delim == '\r' || delim == '\n' || delim == '\x1e'))
+        return Outcome::Running;
+    const char *d = s.bytes();
+    const qint64 lo = s.windowStart();
+    uint64_t rowCellEnds[maskedRowBlocks];
+    qint64 masked = -1;
+    uint64_t blockLineEnds = 0;
+    uint64_t blockDelimiters = 0;
+    uint64_t blockQuotes = 0;
+    for (;;) {
+        const qint64 rowAt = pos;
+        qint64 b = rowAt & ~qint64(63);
+        if (b < lo || b + 64 >= limit)
+            return Outcome::Running;
+        const qint64 firstBlock = b;
+        int blocks = 0;
+        uint64_t inQuotes = 0;
+        uint64_t starts = uint64_t(1) << (rowAt - b);
+        uint64_t from = ~uint64_t(0) << (rowAt - b);
+        qint64 at = -1;
+        for (;;) {
+            if (b != masked) {
+                masked = b;
+                lineDelimiterQuoteMasks(d + b, delim, blockLineEnds, blockDelimiters, blockQuotes);
+                if (!splits)
+                    blockDelimiters = 0;
+                if (!quoting)
+                    blockQuotes = 0;
+            }
+            const uint64_t quotes = blockQuotes & from;
+            const uint64_t inside = prefixParity(quotes) ^ inQuotes;
+            const uint64_t closing = quotes & ~inside;
+            const uint64_t cellEnds = blockDelimiters & from & ~inside;
+            const uint64_t rowEnds = blockLineEnds & from & ~inside;
+            starts |= (cellEnds | closing) << 1;
+            const uint64_t irregular = quotes & inside & ~starts;
+            if (rowEnds) {
+                const int e = __builtin_ctzll(rowEnds);
+                const uint64_t before = (uint64_t(1) << e) - 1;
+                if (!(irregular & before)) {
+                    rowCellEnds[blocks++] = cellEnds & before;
+                    at = b + e;
+                }
+                break;
+            }
+            if (irregular || blocks + 1 == maskedRowBlocks)
+                break;
+            rowCellEnds[blocks++] = cellEnds;
+            inQuotes = uint64_t(0) - (inside >> 63);
+            starts = (cellEnds | closing) >> 63;
+            from = ~uint64_t(0);
+            b += 64;
+            // Not the row's fault: the next window may hold it whole.
+            if (b + 64 >= limit)
+                return Outcome::Running;
+        }
+        if (at < 0) {
+            maskBackoff = std::min(longestPause, std::max(1, 2 * maskBackoff));
+            maskPause = maskBackoff;
+            return Outcome::Running;
+        }
+        maskBackoff = 0;
+        Outcome o = beginRow(rowAt);
+        if (o != Outcome::Running)
+            return o;
+        // A row of at most maskedRowBlocks blocks has far fewer cells than the guard allows.
+        if (!push(quint32(rowAt - base), rowAt))
+            return Outcome::Failed;
+        ++cell;
+        for (int k = 0; k < blocks; ++k) {
+            const qint64 kb = firstBlock + 64 * k + 1;
+            for (uint64_t m = rowCellEnds[k]; m; m &= m - 1) {
+                const qint64 next = kb + __builtin_ctzll(m);
+                if (!push(quint32(next - base), next))
+                    return Outcome::Failed;
+                ++cell;
+            }
+        }
+        qint64 next = at + 1;
+        if (d[at] == '\r' && d[next] == '\n') {
+            lineBits |= 1;
+            ++next;
+        } else {
+            lineBits |= d[at] == '\x1e' ? 4 : 2;
+        }
+        o = storeRow(at + 1);
+        pos = next;
+        if (o != Outcome::Running)
+            return o;
+    }
 }
 
 bool CsvLoadRun::tooManyCells()
@@ -443,6 +553,36 @@ template<class Scanner> CsvLoadRun::Outcome parseAll(CsvLoadRun &run, Scanner &s
     return o;
 }
 
+// parseAll on bytes that a reader of its own brings into data meanwhile: each step walks what
+// has arrived but a margin, so that every token is seen whole. readFailed when a piece could
+// not be read.
+template<class Scanner>
+CsvLoadRun::Outcome parseArriving(CsvLoadRun &run, Scanner &scanner,
+                                  CsvParallelScan::PieceReader &arrival, const char *data,
+                                  qint64 available, qint64 end, qint64 margin, bool &readFailed)
+{
+    constexpr qint64 step = 4 * mebibyte;
+    qint64 ready = 0;
+    for (;;) {
+        const qint64 upTo = std::min(available, ready + step);
+        if (!arrival.ensure(ready, upTo)) {
+            readFailed = true;
+            return CsvLoadRun::Outcome::Failed;
+        }
+        ready = upTo;
+        const bool last = ready >= available;
+        scanner.setWindow(data, 0, last ? available : ready);
+        const CsvLoadRun::Outcome o = run.feed(scanner, last ? end : ready - margin);
+        if (o != CsvLoadRun::Outcome::Running)
+            return o;
+        if (last)
+            return run.finishInput(scanner, end);
+    }
+}
+
+// A file from this size on is read on a thread of its own while a sequential load walks it.
+constexpr qint64 readAheadMinimumBytes = 16 * mebibyte;
+
 } // namespace
 
 bool EditableDataContainer::loadWholeFile(LoadKind kind)
@@ -478,10 +618,13 @@ bool EditableDataContainer::loadWholeFile(LoadKind kind)
                 .arg(reader.readInOrder())
                 .arg(length));
     };
-    // A split parse reads the file itself, each job the pieces it walks first; a sequential
-    // one reads it whole before walking it.
+    // A split parse reads the file itself, each job the pieces it walks first. A sequential
+    // one of a large file walks it as a thread of its own reads it ahead, in order: waiting
+    // for the whole read, whose copy into fresh pages is as slow as the walk's first steps,
+    // took a fifth of the load. A small file is read whole before it is walked.
     std::unique_ptr<CsvParallelScan::PieceReader> arrival;
-    if (CsvParallelScan::worthSplitting(toRead)) {
+    const bool split = CsvParallelScan::worthSplitting(toRead);
+    if (split || (!preview && toRead >= readAheadMinimumBytes)) {
         try {
             buffer.resize(size_t(toRead));
         } catch (const std::exception &) {
@@ -545,7 +688,7 @@ bool EditableDataContainer::loadWholeFile(LoadKind kind)
     input.reporting = reporting;
     input.progressTotal = length;
     input.mib = mib;
-    if (arrival) {
+    if (arrival && split) {
         const CsvParallelScan::Result parsed = CsvParallelScan::parse(*this, input, lastPercent);
         outcome = parsed.outcome;
         rows = parsed.rows;
@@ -564,18 +707,60 @@ bool EditableDataContainer::loadWholeFile(LoadKind kind)
         run.setRestCounter([this, &input](qint64 from) {
             return CsvParallelScan::countRows(input, from, cancelled);
         });
+        // The reader stops at a cancel or once the walk has failed; the walk never waits for
+        // a piece it could read itself (PieceReader).
+        std::atomic_bool stopReading { false };
+        std::thread reader;
+        if (arrival) {
+            reader = std::thread([this, &arrival, &stopReading, toRead] {
+                const qint64 piece = CsvParallelScan::readPieceBytes();
+                for (qint64 at = 0; at < toRead; at += piece) {
+                    if (stopReading.load(std::memory_order_relaxed) || cancelled.load()
+                        || !arrival->ensure(at, at + piece))
+                        return;
+                }
+            });
+        }
+        auto stopReader = [&] {
+            stopReading.store(true);
+            if (reader.joinable())
+                reader.join();
+        };
+        struct StopReader
+        {
+            const std::function<void()> stop;
+            ~StopReader() { stop(); }
+        } stopAtEnd { stopReader };
+        bool readFailed = false;
+        const qint64 margin = std::max<qint64>(2 * unit, 4);
+        auto walk = [&](auto &scanner, qint64 available) {
+            return arrival ? parseArriving(run, scanner, *arrival, buffer.data(), available, end,
+                                           margin, readFailed)
+                           : parseAll(run, scanner, end);
+        };
         if (unit == 1 && charset == CsvScan::Charset::Plain) {
             CsvScan::PlainScanner scanner(buffer.data(), length, specials);
-            outcome = parseAll(run, scanner, length);
+            outcome = walk(scanner, length);
         } else if (unit == 1) {
             CsvScan::GenericScanner<1> scanner(buffer.data(), length, specials, charset, encoding);
-            outcome = parseAll(run, scanner, length);
+            outcome = walk(scanner, length);
         } else if (unit == 2) {
             CsvScan::GenericScanner<2> scanner(buffer.data(), end, specials, charset, encoding);
-            outcome = parseAll(run, scanner, end);
+            outcome = walk(scanner, end);
         } else {
             CsvScan::GenericScanner<4> scanner(buffer.data(), end, specials, charset, encoding);
-            outcome = parseAll(run, scanner, end);
+            outcome = walk(scanner, end);
+        }
+        if (arrival) {
+            // Every byte is kept, those beyond a row limit too (saves and recovery use them).
+            const bool ended = outcome != CsvLoadRun::Outcome::Cancelled
+                && outcome != CsvLoadRun::Outcome::Failed;
+            if (readFailed || (ended && !arrival->complete())) {
+                stopReader();
+                return failReadAll(*arrival, toRead);
+            }
+            stopReader();
+            file.close();
         }
         lineEndingsSeen |= run.lineEndingBits();
         rows = run.rows();
