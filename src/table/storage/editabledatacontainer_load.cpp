@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <thread>
@@ -971,6 +972,153 @@ CsvLoadRun::Outcome streamWith(EditableDataContainer &c, CsvLoadRun &run, Scanne
     }
 }
 
+// streamWith for a load that keeps none of the bytes, with two windows: while a block is
+// parsed, a thread of its own hashes it and reads the next block into the other window. The
+// read, which copies into a window too large for the processor's cache, and the hash ran one
+// after the other beside the parse, and took longer than it. Only the bytes a token may still
+// need are copied from one window to the other, into the room kept before each block.
+template<class Scanner>
+CsvLoadRun::Outcome streamAhead(EditableDataContainer &c, CsvLoadRun &run, Scanner &scanner,
+                                const CsvStreamInput &in, int &lastPercent, QString &error)
+{
+    const qint64 unit = in.unit;
+    const qint64 margin = std::max<qint64>({ qint64(c.encodedDelimiterOpen.size()), 2 * unit, 4 });
+    // What is carried over is at most two margins (see keepFrom below).
+    const qint64 room = 2 * margin + 64;
+    FileBuffer windows[2];
+    windows[0].resize(size_t(room + in.blockBytes));
+    windows[1].resize(size_t(room + in.blockBytes));
+    int current = 0;
+    auto readInto = [&in](char *to, qint64 want) {
+        qint64 got = 0;
+        while (got < want) {
+            const qint64 n = in.read(to + got, want - got);
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        return got;
+    };
+    // Declared after everything its thread uses, so that it is joined before they go.
+    struct Ahead
+    {
+        std::thread thread;
+        qint64 got = 0;
+        ~Ahead()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+        void join()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+    } ahead;
+    auto shortRead = [&](qint64 readEnd) {
+        QString detail = in.readError ? in.readError() : QString();
+        if (detail == QLatin1String("Unknown error"))
+            detail.clear();
+        error = c.stripFilePathFromError(
+            AbstractDataContainer::tr("The file could not be read completely (%1 of %2 "
+                                      "bytes)")
+                    .arg(readEnd)
+                    .arg(in.toRead)
+                + (detail.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + detail),
+            QString());
+        return CsvLoadRun::Outcome::Failed;
+    };
+
+    if (c.cancelled.load())
+        return CsvLoadRun::Outcome::Cancelled;
+    qint64 origin = 0; // the file position of data[0]
+    char *data = windows[0].data() + room;
+    qint64 want = std::min(in.blockBytes, in.toRead);
+    qint64 got = readInto(data, want);
+    qint64 readEnd = got;
+    if (got < want)
+        return shortRead(readEnd);
+    qint64 firstUnit = 0;
+    bool first = true;
+    for (;;) {
+        // The block just read: hashed, and the next one read, while it is parsed.
+        const char *fresh = data + (readEnd - got - origin);
+        const qint64 freshBytes = in.hash ? got : 0;
+        if (freshBytes > 0)
+            c.bytesHashed += quint64(freshBytes);
+        const qint64 nextWant = std::min(in.blockBytes, in.toRead - readEnd);
+        char *nextData = windows[1 - current].data() + room;
+        ahead.got = 0;
+        ahead.thread = std::thread([&c, &ahead, &readInto, fresh, freshBytes, nextData, nextWant] {
+            if (freshBytes > 0)
+                c.runningHash.addData(QByteArrayView(fresh, freshBytes));
+            if (nextWant > 0)
+                ahead.got = readInto(nextData, nextWant);
+        });
+        if (first) {
+            first = false;
+            const int start = c.skipBom(data, std::min<qint64>(4, readEnd - origin), true);
+            firstUnit = start;
+            if (c.hasBom && (c.encoding == UTF16 || c.encoding == UTF32)) {
+                c.rebuildEncodedSpecialChars();
+                if constexpr (requires { scanner.setSpecials(CsvScan::specialsOf(c, true)); })
+                    scanner.setSpecials(CsvScan::specialsOf(c, in.withDelimiter));
+            }
+            c.blockBases[0] = start;
+            run.startAt(start);
+        }
+        scanner.setWindow(data, origin, readEnd);
+        const bool last = readEnd >= in.toRead;
+        // At the end only whole units are parsed (an input shorter than one gives no row).
+        const qint64 limit
+            = last ? firstUnit + (readEnd - firstUnit) / unit * unit : readEnd - margin;
+        const CsvLoadRun::Outcome o = run.feed(scanner, limit);
+        if (o != CsvLoadRun::Outcome::Running) {
+            if (o == CsvLoadRun::Outcome::Failed)
+                error = run.errorText();
+            return o;
+        }
+        if (in.blockProgress) {
+            int p = int(std::min(in.toRead, readEnd) * 95 / in.toRead);
+            p = std::clamp(p, 1, 95);
+            if (p > lastPercent) {
+                lastPercent = p;
+                c.emitLoadProgress(p, 100, in.mib);
+            }
+        }
+        if (last) {
+            if (limit < readEnd)
+                c.partialLoad = true;
+            const CsvLoadRun::Outcome end = run.finishInput(scanner, limit);
+            if (end == CsvLoadRun::Outcome::Failed)
+                error = run.errorText();
+            return end;
+        }
+        const qint64 keepFrom = std::max(origin, std::min(run.position(), limit) - margin);
+        const qint64 carry = readEnd - keepFrom;
+        ahead.join();
+        got = ahead.got;
+        readEnd += got;
+        if (got < nextWant)
+            return shortRead(readEnd);
+        if (c.cancelled.load())
+            return CsvLoadRun::Outcome::Cancelled;
+        FileBuffer &next = windows[1 - current];
+        if (carry <= room) {
+            std::memcpy(nextData - carry, data + (keepFrom - origin), size_t(carry));
+            data = nextData - carry;
+        } else {
+            // Never expected; the block moves up to make the room.
+            next.resize(size_t(carry + got));
+            std::memmove(next.data() + carry, next.data() + room, size_t(got));
+            std::memcpy(next.data(), data + (keepFrom - origin), size_t(carry));
+            data = next.data();
+        }
+        origin = keepFrom;
+        current = 1 - current;
+    }
+}
+
 } // namespace
 
 CsvLoadRun::Outcome streamCsv(EditableDataContainer &c, CsvLoadRun &run, const CsvStreamInput &in,
@@ -978,20 +1126,24 @@ CsvLoadRun::Outcome streamCsv(EditableDataContainer &c, CsvLoadRun &run, const C
 {
     const CsvScan::Specials specials = CsvScan::specialsOf(c, in.withDelimiter);
     const CsvScan::Charset charset = CsvScan::charsetFor(c.encoding);
+    auto walk = [&](auto &scanner) {
+        return in.keepBytes ? streamWith(c, run, scanner, in, lastPercent, error)
+                            : streamAhead(c, run, scanner, in, lastPercent, error);
+    };
     if (in.unit == 2) {
         CsvScan::GenericScanner<2> scanner(nullptr, 0, specials, charset, c.encoding);
-        return streamWith(c, run, scanner, in, lastPercent, error);
+        return walk(scanner);
     }
     if (in.unit == 4) {
         CsvScan::GenericScanner<4> scanner(nullptr, 0, specials, charset, c.encoding);
-        return streamWith(c, run, scanner, in, lastPercent, error);
+        return walk(scanner);
     }
     if (charset == CsvScan::Charset::Plain && specials.delimiter.size() <= 1) {
         CsvScan::PlainScanner scanner(nullptr, 0, specials);
-        return streamWith(c, run, scanner, in, lastPercent, error);
+        return walk(scanner);
     }
     CsvScan::GenericScanner<1> scanner(nullptr, 0, specials, charset, c.encoding);
-    return streamWith(c, run, scanner, in, lastPercent, error);
+    return walk(scanner);
 }
 
 void EditableDataContainer::finishLoad(int rows, int cols, bool reporting, int mib)
