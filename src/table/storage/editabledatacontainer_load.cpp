@@ -620,9 +620,9 @@ bool EditableDataContainer::loadWholeFile(LoadKind kind)
                 .arg(length));
     };
     // A split parse reads the file itself, each job the pieces it walks first. A sequential
-    // one of a large file walks it as a thread of its own reads it ahead, in order: waiting
-    // for the whole read, whose copy into fresh pages is as slow as the walk's first steps,
-    // took a fifth of the load. A small file is read whole before it is walked.
+    // one of a large file walks it as a thread of its own reads it ahead, in order: the read
+    // of 1 GiB into fresh pages took about as long as the masked walk of it, and waiting for
+    // it came on top. A small file is read whole before it is walked.
     std::unique_ptr<CsvParallelScan::PieceReader> arrival;
     const bool split = CsvParallelScan::worthSplitting(toRead);
     if (split || (!preview && toRead >= readAheadMinimumBytes)) {
