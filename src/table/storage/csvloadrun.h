@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 
 #include <climits>
 #include <cstdint>
@@ -627,6 +628,11 @@ private:
 
     Outcome storeRow(qint64 rowEnd);
 
+    // Stores whole rows from pos (a row start) on, taken from the masks of their bytes while
+    // they are regular (see takeRowsFromMasks); leaves the walk at the first row start it
+    // cannot take, in RowStart.
+    Outcome takeRowsFromMasks(const CsvScan::PlainScanner &s, qint64 limit);
+
     template<class Scanner>
     [[gnu::always_inline]] Outcome terminate(Scanner &s, qint64 p, CsvScan::Cls c)
     {
@@ -678,6 +684,10 @@ private:
     int maxCells = 0;
     int widestRow = 0;
     int lineBits = 0;
+    // Row starts the grammar walks before the masks are tried again, after a row they could
+    // not take: a file of such rows would otherwise have each one looked at twice.
+    int maskPause = 0;
+    int maskBackoff = 0;
     bool stepProgress = false;
     qint64 stepTotal = 0;
     QString error;
@@ -692,6 +702,15 @@ template<class Scanner> CsvLoadRun::Outcome CsvLoadRun::feed(Scanner &s, qint64 
     for (;;) {
         switch (state) {
         case RowStart: {
+            if constexpr (std::is_same_v<Scanner, PlainScanner>) {
+                if (maskPause > 0) {
+                    --maskPause;
+                } else {
+                    const Outcome taken = takeRowsFromMasks(s, limit);
+                    if (taken != Outcome::Running)
+                        return taken;
+                }
+            }
             if (pos >= limit)
                 return Outcome::Running;
             const Outcome o = beginRow(pos);

@@ -12,7 +12,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <thread>
@@ -207,6 +209,115 @@ CsvLoadRun::Outcome CsvLoadRun::storeRow(qint64 rowEnd)
     if (rowsStored == 100)
         reserveAll();
     return Outcome::Running;
+}
+
+// The sequential counterpart of the split load's masked walk (FieldWalk::countRowsFromMasks):
+// a row whose every quote that opens by the parity of the quotes before it also begins a cell
+// is split by the masks of its 64-byte blocks alone, and its cells are stored at once. The
+// grammar's step per cell, whose branches the cells' lengths and quotes defeat, cost about a
+// second a GiB. Any other row, one of more than maskedRowBlocks blocks, and the rows too near
+// the window's edges are left to the grammar; after a row the masks could not take, a few rows
+// go to the grammar before they are tried again.
+CsvLoadRun::Outcome CsvLoadRun::takeRowsFromMasks(const CsvScan::PlainScanner &s, qint64 limit)
+{
+    using namespace CsvScan;
+    constexpr int maskedRowBlocks = 16;
+    constexpr int longestPause = 64;
+    if (unit != 1 || delimLen != 1)
+        return Outcome::Running;
+    const bool splits = s.splitsCells();
+    const char delim = splits ? s.delimiter() : '\r';
+    // The delimiter must be none of the bytes the masks tell apart from it.
+    if (splits && (delim == '"' || delim == '\r' || delim == '\n' || delim == '\x1e'))
+        return Outcome::Running;
+    const char *d = s.bytes();
+    const qint64 lo = s.windowStart();
+    uint64_t rowCellEnds[maskedRowBlocks];
+    qint64 masked = -1;
+    uint64_t blockLineEnds = 0;
+    uint64_t blockDelimiters = 0;
+    uint64_t blockQuotes = 0;
+    for (;;) {
+        const qint64 rowAt = pos;
+        qint64 b = rowAt & ~qint64(63);
+        if (b < lo || b + 64 >= limit)
+            return Outcome::Running;
+        const qint64 firstBlock = b;
+        int blocks = 0;
+        uint64_t inQuotes = 0;
+        uint64_t starts = uint64_t(1) << (rowAt - b);
+        uint64_t from = ~uint64_t(0) << (rowAt - b);
+        qint64 at = -1;
+        for (;;) {
+            if (b != masked) {
+                masked = b;
+                lineDelimiterQuoteMasks(d + b, delim, blockLineEnds, blockDelimiters, blockQuotes);
+                if (!splits)
+                    blockDelimiters = 0;
+                if (!quoting)
+                    blockQuotes = 0;
+            }
+            const uint64_t quotes = blockQuotes & from;
+            const uint64_t inside = prefixParity(quotes) ^ inQuotes;
+            const uint64_t closing = quotes & ~inside;
+            const uint64_t cellEnds = blockDelimiters & from & ~inside;
+            const uint64_t rowEnds = blockLineEnds & from & ~inside;
+            starts |= (cellEnds | closing) << 1;
+            const uint64_t irregular = quotes & inside & ~starts;
+            if (rowEnds) {
+                const int e = __builtin_ctzll(rowEnds);
+                const uint64_t before = (uint64_t(1) << e) - 1;
+                if (!(irregular & before)) {
+                    rowCellEnds[blocks++] = cellEnds & before;
+                    at = b + e;
+                }
+                break;
+            }
+            if (irregular || blocks + 1 == maskedRowBlocks)
+                break;
+            rowCellEnds[blocks++] = cellEnds;
+            inQuotes = uint64_t(0) - (inside >> 63);
+            starts = (cellEnds | closing) >> 63;
+            from = ~uint64_t(0);
+            b += 64;
+            // Not the row's fault: the next window may hold it whole.
+            if (b + 64 >= limit)
+                return Outcome::Running;
+        }
+        if (at < 0) {
+            maskBackoff = std::min(longestPause, std::max(1, 2 * maskBackoff));
+            maskPause = maskBackoff;
+            return Outcome::Running;
+        }
+        maskBackoff = 0;
+        Outcome o = beginRow(rowAt);
+        if (o != Outcome::Running)
+            return o;
+        // A row of at most maskedRowBlocks blocks has far fewer cells than the guard allows.
+        if (!push(quint32(rowAt - base), rowAt))
+            return Outcome::Failed;
+        ++cell;
+        for (int k = 0; k < blocks; ++k) {
+            const qint64 kb = firstBlock + 64 * k + 1;
+            for (uint64_t m = rowCellEnds[k]; m; m &= m - 1) {
+                const qint64 next = kb + __builtin_ctzll(m);
+                if (!push(quint32(next - base), next))
+                    return Outcome::Failed;
+                ++cell;
+            }
+        }
+        qint64 next = at + 1;
+        if (d[at] == '\r' && d[next] == '\n') {
+            lineBits |= 1;
+            ++next;
+        } else {
+            lineBits |= d[at] == '\x1e' ? 4 : 2;
+        }
+        o = storeRow(at + 1);
+        pos = next;
+        if (o != Outcome::Running)
+            return o;
+    }
 }
 
 bool CsvLoadRun::tooManyCells()
@@ -443,6 +554,36 @@ template<class Scanner> CsvLoadRun::Outcome parseAll(CsvLoadRun &run, Scanner &s
     return o;
 }
 
+// parseAll on bytes that a reader of its own brings into data meanwhile: each step walks what
+// has arrived but a margin, so that every token is seen whole. readFailed when a piece could
+// not be read.
+template<class Scanner>
+CsvLoadRun::Outcome parseArriving(CsvLoadRun &run, Scanner &scanner,
+                                  CsvParallelScan::PieceReader &arrival, const char *data,
+                                  qint64 available, qint64 end, qint64 margin, bool &readFailed)
+{
+    constexpr qint64 step = 4 * mebibyte;
+    qint64 ready = 0;
+    for (;;) {
+        const qint64 upTo = std::min(available, ready + step);
+        if (!arrival.ensure(ready, upTo)) {
+            readFailed = true;
+            return CsvLoadRun::Outcome::Failed;
+        }
+        ready = upTo;
+        const bool last = ready >= available;
+        scanner.setWindow(data, 0, last ? available : ready);
+        const CsvLoadRun::Outcome o = run.feed(scanner, last ? end : ready - margin);
+        if (o != CsvLoadRun::Outcome::Running)
+            return o;
+        if (last)
+            return run.finishInput(scanner, end);
+    }
+}
+
+// A file from this size on is read on a thread of its own while a sequential load walks it.
+constexpr qint64 readAheadMinimumBytes = 16 * mebibyte;
+
 } // namespace
 
 bool EditableDataContainer::loadWholeFile(LoadKind kind)
@@ -478,10 +619,13 @@ bool EditableDataContainer::loadWholeFile(LoadKind kind)
                 .arg(reader.readInOrder())
                 .arg(length));
     };
-    // A split parse reads the file itself, each job the pieces it walks first; a sequential
-    // one reads it whole before walking it.
+    // A split parse reads the file itself, each job the pieces it walks first. A sequential
+    // one of a large file walks it as a thread of its own reads it ahead, in order: the read
+    // of 1 GiB into fresh pages took about as long as the masked walk of it, and waiting for
+    // it came on top. A small file is read whole before it is walked.
     std::unique_ptr<CsvParallelScan::PieceReader> arrival;
-    if (CsvParallelScan::worthSplitting(toRead)) {
+    const bool split = CsvParallelScan::worthSplitting(toRead);
+    if (split || (!preview && toRead >= readAheadMinimumBytes)) {
         try {
             buffer.resize(size_t(toRead));
         } catch (const std::exception &) {
@@ -545,7 +689,7 @@ bool EditableDataContainer::loadWholeFile(LoadKind kind)
     input.reporting = reporting;
     input.progressTotal = length;
     input.mib = mib;
-    if (arrival) {
+    if (arrival && split) {
         const CsvParallelScan::Result parsed = CsvParallelScan::parse(*this, input, lastPercent);
         outcome = parsed.outcome;
         rows = parsed.rows;
@@ -564,18 +708,60 @@ bool EditableDataContainer::loadWholeFile(LoadKind kind)
         run.setRestCounter([this, &input](qint64 from) {
             return CsvParallelScan::countRows(input, from, cancelled);
         });
+        // The reader stops at a cancel or once the walk has failed; the walk never waits for
+        // a piece it could read itself (PieceReader).
+        std::atomic_bool stopReading { false };
+        std::thread reader;
+        if (arrival) {
+            reader = std::thread([this, &arrival, &stopReading, toRead] {
+                const qint64 piece = CsvParallelScan::readPieceBytes();
+                for (qint64 at = 0; at < toRead; at += piece) {
+                    if (stopReading.load(std::memory_order_relaxed) || cancelled.load()
+                        || !arrival->ensure(at, at + piece))
+                        return;
+                }
+            });
+        }
+        auto stopReader = [&] {
+            stopReading.store(true);
+            if (reader.joinable())
+                reader.join();
+        };
+        struct StopReader
+        {
+            const std::function<void()> stop;
+            ~StopReader() { stop(); }
+        } stopAtEnd { stopReader };
+        bool readFailed = false;
+        const qint64 margin = std::max<qint64>(2 * unit, 4);
+        auto walk = [&](auto &scanner, qint64 available) {
+            return arrival ? parseArriving(run, scanner, *arrival, buffer.data(), available, end,
+                                           margin, readFailed)
+                           : parseAll(run, scanner, end);
+        };
         if (unit == 1 && charset == CsvScan::Charset::Plain) {
             CsvScan::PlainScanner scanner(buffer.data(), length, specials);
-            outcome = parseAll(run, scanner, length);
+            outcome = walk(scanner, length);
         } else if (unit == 1) {
             CsvScan::GenericScanner<1> scanner(buffer.data(), length, specials, charset, encoding);
-            outcome = parseAll(run, scanner, length);
+            outcome = walk(scanner, length);
         } else if (unit == 2) {
             CsvScan::GenericScanner<2> scanner(buffer.data(), end, specials, charset, encoding);
-            outcome = parseAll(run, scanner, end);
+            outcome = walk(scanner, end);
         } else {
             CsvScan::GenericScanner<4> scanner(buffer.data(), end, specials, charset, encoding);
-            outcome = parseAll(run, scanner, end);
+            outcome = walk(scanner, end);
+        }
+        if (arrival) {
+            // Every byte is kept, those beyond a row limit too (saves and recovery use them).
+            const bool ended = outcome != CsvLoadRun::Outcome::Cancelled
+                && outcome != CsvLoadRun::Outcome::Failed;
+            if (readFailed || (ended && !arrival->complete())) {
+                stopReader();
+                return failReadAll(*arrival, toRead);
+            }
+            stopReader();
+            file.close();
         }
         lineEndingsSeen |= run.lineEndingBits();
         rows = run.rows();
@@ -786,6 +972,153 @@ CsvLoadRun::Outcome streamWith(EditableDataContainer &c, CsvLoadRun &run, Scanne
     }
 }
 
+// streamWith for a load that keeps none of the bytes, with two windows: while a block is
+// parsed, a thread of its own hashes it and reads the next block into the other window. The
+// read, which copies into a window too large for the processor's cache, and the hash ran one
+// after the other beside the parse, and took longer than it. Only the bytes a token may still
+// need are copied from one window to the other, into the room kept before each block.
+template<class Scanner>
+CsvLoadRun::Outcome streamAhead(EditableDataContainer &c, CsvLoadRun &run, Scanner &scanner,
+                                const CsvStreamInput &in, int &lastPercent, QString &error)
+{
+    const qint64 unit = in.unit;
+    const qint64 margin = std::max<qint64>({ qint64(c.encodedDelimiterOpen.size()), 2 * unit, 4 });
+    // What is carried over is at most two margins (see keepFrom below).
+    const qint64 room = 2 * margin + 64;
+    FileBuffer windows[2];
+    windows[0].resize(size_t(room + in.blockBytes));
+    windows[1].resize(size_t(room + in.blockBytes));
+    int current = 0;
+    auto readInto = [&in](char *to, qint64 want) {
+        qint64 got = 0;
+        while (got < want) {
+            const qint64 n = in.read(to + got, want - got);
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        return got;
+    };
+    // Declared after everything its thread uses, so that it is joined before they go.
+    struct Ahead
+    {
+        std::thread thread;
+        qint64 got = 0;
+        ~Ahead()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+        void join()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+    } ahead;
+    auto shortRead = [&](qint64 readEnd) {
+        QString detail = in.readError ? in.readError() : QString();
+        if (detail == QLatin1String("Unknown error"))
+            detail.clear();
+        error = c.stripFilePathFromError(
+            AbstractDataContainer::tr("The file could not be read completely (%1 of %2 "
+                                      "bytes)")
+                    .arg(readEnd)
+                    .arg(in.toRead)
+                + (detail.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + detail),
+            QString());
+        return CsvLoadRun::Outcome::Failed;
+    };
+
+    if (c.cancelled.load())
+        return CsvLoadRun::Outcome::Cancelled;
+    qint64 origin = 0; // the file position of data[0]
+    char *data = windows[0].data() + room;
+    qint64 want = std::min(in.blockBytes, in.toRead);
+    qint64 got = readInto(data, want);
+    qint64 readEnd = got;
+    if (got < want)
+        return shortRead(readEnd);
+    qint64 firstUnit = 0;
+    bool first = true;
+    for (;;) {
+        // The block just read: hashed, and the next one read, while it is parsed.
+        const char *fresh = data + (readEnd - got - origin);
+        const qint64 freshBytes = in.hash ? got : 0;
+        if (freshBytes > 0)
+            c.bytesHashed += quint64(freshBytes);
+        const qint64 nextWant = std::min(in.blockBytes, in.toRead - readEnd);
+        char *nextData = windows[1 - current].data() + room;
+        ahead.got = 0;
+        ahead.thread = std::thread([&c, &ahead, &readInto, fresh, freshBytes, nextData, nextWant] {
+            if (freshBytes > 0)
+                c.runningHash.addData(QByteArrayView(fresh, freshBytes));
+            if (nextWant > 0)
+                ahead.got = readInto(nextData, nextWant);
+        });
+        if (first) {
+            first = false;
+            const int start = c.skipBom(data, std::min<qint64>(4, readEnd - origin), true);
+            firstUnit = start;
+            if (c.hasBom && (c.encoding == UTF16 || c.encoding == UTF32)) {
+                c.rebuildEncodedSpecialChars();
+                if constexpr (requires { scanner.setSpecials(CsvScan::specialsOf(c, true)); })
+                    scanner.setSpecials(CsvScan::specialsOf(c, in.withDelimiter));
+            }
+            c.blockBases[0] = start;
+            run.startAt(start);
+        }
+        scanner.setWindow(data, origin, readEnd);
+        const bool last = readEnd >= in.toRead;
+        // At the end only whole units are parsed (an input shorter than one gives no row).
+        const qint64 limit
+            = last ? firstUnit + (readEnd - firstUnit) / unit * unit : readEnd - margin;
+        const CsvLoadRun::Outcome o = run.feed(scanner, limit);
+        if (o != CsvLoadRun::Outcome::Running) {
+            if (o == CsvLoadRun::Outcome::Failed)
+                error = run.errorText();
+            return o;
+        }
+        if (in.blockProgress) {
+            int p = int(std::min(in.toRead, readEnd) * 95 / in.toRead);
+            p = std::clamp(p, 1, 95);
+            if (p > lastPercent) {
+                lastPercent = p;
+                c.emitLoadProgress(p, 100, in.mib);
+            }
+        }
+        if (last) {
+            if (limit < readEnd)
+                c.partialLoad = true;
+            const CsvLoadRun::Outcome end = run.finishInput(scanner, limit);
+            if (end == CsvLoadRun::Outcome::Failed)
+                error = run.errorText();
+            return end;
+        }
+        const qint64 keepFrom = std::max(origin, std::min(run.position(), limit) - margin);
+        const qint64 carry = readEnd - keepFrom;
+        ahead.join();
+        got = ahead.got;
+        readEnd += got;
+        if (got < nextWant)
+            return shortRead(readEnd);
+        if (c.cancelled.load())
+            return CsvLoadRun::Outcome::Cancelled;
+        FileBuffer &next = windows[1 - current];
+        if (carry <= room) {
+            std::memcpy(nextData - carry, data + (keepFrom - origin), size_t(carry));
+            data = nextData - carry;
+        } else {
+            // Never expected; the block moves up to make the room.
+            next.resize(size_t(carry + got));
+            std::memmove(next.data() + carry, next.data() + room, size_t(got));
+            std::memcpy(next.data(), data + (keepFrom - origin), size_t(carry));
+            data = next.data();
+        }
+        origin = keepFrom;
+        current = 1 - current;
+    }
+}
+
 } // namespace
 
 CsvLoadRun::Outcome streamCsv(EditableDataContainer &c, CsvLoadRun &run, const CsvStreamInput &in,
@@ -793,20 +1126,24 @@ CsvLoadRun::Outcome streamCsv(EditableDataContainer &c, CsvLoadRun &run, const C
 {
     const CsvScan::Specials specials = CsvScan::specialsOf(c, in.withDelimiter);
     const CsvScan::Charset charset = CsvScan::charsetFor(c.encoding);
+    auto walk = [&](auto &scanner) {
+        return in.keepBytes ? streamWith(c, run, scanner, in, lastPercent, error)
+                            : streamAhead(c, run, scanner, in, lastPercent, error);
+    };
     if (in.unit == 2) {
         CsvScan::GenericScanner<2> scanner(nullptr, 0, specials, charset, c.encoding);
-        return streamWith(c, run, scanner, in, lastPercent, error);
+        return walk(scanner);
     }
     if (in.unit == 4) {
         CsvScan::GenericScanner<4> scanner(nullptr, 0, specials, charset, c.encoding);
-        return streamWith(c, run, scanner, in, lastPercent, error);
+        return walk(scanner);
     }
     if (charset == CsvScan::Charset::Plain && specials.delimiter.size() <= 1) {
         CsvScan::PlainScanner scanner(nullptr, 0, specials);
-        return streamWith(c, run, scanner, in, lastPercent, error);
+        return walk(scanner);
     }
     CsvScan::GenericScanner<1> scanner(nullptr, 0, specials, charset, c.encoding);
-    return streamWith(c, run, scanner, in, lastPercent, error);
+    return walk(scanner);
 }
 
 void EditableDataContainer::finishLoad(int rows, int cols, bool reporting, int mib)

@@ -2,6 +2,8 @@
 
 #include "table/storage/csvloadrun.h"
 
+#include <concepts>
+#include <cstdint>
 #include <type_traits>
 
 namespace CsvScan {
@@ -30,6 +32,19 @@ template<class Sink>
 concept MaskRowSink = requires
 {
     requires Sink::takesRowsFromMasks;
+};
+
+// A sink that takes the rows from the masks may take a whole row's cells in one call: the row
+// starts at rowStart, and each cell after the first delimiterLength past the end of the one
+// before, the ends being the bits of ends[0 .. blocks) (bit i of ends[k] the byte
+// firstBlock + 64 k + i). A sink that needs only some of the cells then skips the rest.
+template<class Sink>
+concept WholeRowSink = requires(Sink &sink, const uint64_t *ends)
+{
+    requires Sink::takesWholeRows;
+    {
+        sink.rowCells(qint64(0), qint64(0), ends, 1, qint64(1))
+        } -> std::same_as<bool>;
 };
 
 template<class Sink> class FieldWalk
@@ -242,7 +257,15 @@ public:
                         bit = 1;
                         next += unit;
                     }
-                    if constexpr (emit) {
+                    if constexpr (emit && WholeRowSink<Sink>) {
+                        rowCellEnds[rowBlocks++] = cellEnds & before;
+                        if (!sink.rowCells(rowStart, firstBlock, rowCellEnds, rowBlocks,
+                                           delimLen)) {
+                            p = rowStart;
+                            st = Walk::CellStart;
+                            return RowCount::Stopped;
+                        }
+                    } else if constexpr (emit) {
                         rowCellEnds[rowBlocks++] = cellEnds & before;
                         if (!sink.cellStart(rowStart)) {
                             p = rowStart;

@@ -229,6 +229,7 @@ struct SplitIndexSink
 {
     using CellCheckpoint = ReadOnlyDataContainer::CellCheckpoint;
     static constexpr bool takesRowsFromMasks = true;
+    static constexpr bool takesWholeRows = true;
 
     CellCheckpoint *out;
     qint64 count;
@@ -267,6 +268,41 @@ struct SplitIndexSink
         if (linear == nextCheckpoint && !put({ qint32(row), qint32(cells), p / unit }))
             return false;
         ++cells;
+        return true;
+    }
+
+    // A regular row's cells at once: only those that get a checkpoint are looked for, where
+    // a call per cell cost more than the rest of the pass on one thread.
+    bool rowCells(qint64 rowStart, qint64 firstBlock, const uint64_t *ends, int blocks,
+                  qint64 delimiterLength)
+    {
+        qint64 n = 1;
+        for (int k = 0; k < blocks; ++k)
+            n += std::popcount(ends[k]);
+        if (n > colCount) {
+            changed = true;
+            return false;
+        }
+        const qint64 last = linear + n;
+        while (nextCheckpoint <= last) {
+            // The cell's index in the row; cell j > 0 starts past the end of cell j - 1.
+            qint64 j = nextCheckpoint - linear - 1;
+            qint64 at = rowStart;
+            if (j > 0) {
+                qint64 before = j - 1;
+                int k = 0;
+                while (std::popcount(ends[k]) <= before)
+                    before -= std::popcount(ends[k++]);
+                uint64_t m = ends[k];
+                for (; before > 0; --before)
+                    m &= m - 1;
+                at = firstBlock + 64 * k + std::countr_zero(m) + delimiterLength;
+            }
+            if (!put({ qint32(row), qint32(j), at / unit }))
+                return false;
+        }
+        linear = last;
+        cells = n;
         return true;
     }
 

@@ -5,13 +5,16 @@
 #include "csvgenerator.h"
 #include "support/sanitizedsizes.h"
 
+#include "core/threadpool.h"
 #include "core/utilities_fileparams.h"
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/streameditdatacontainer.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStringDecoder>
@@ -406,6 +409,10 @@ private Q_SLOTS:
     void generatedTables_data();
     void generatedTables();
     void generatorStopsAtRowTarget();
+    void maskedRows_data();
+    void maskedRows();
+    void sequentialLargeFile_data();
+    void sequentialLargeFile();
     void blockBoundaries_data();
     void blockBoundaries();
     void tokenAcrossChunkBoundary_data();
@@ -752,6 +759,148 @@ void TestLoaderReference::generatorStopsAtRowTarget()
     QCOMPARE(container.rowCount(), 1000);
 }
 
+void TestLoaderReference::maskedRows_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("delimiter");
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<int>("rowLimit");
+    QTest::addColumn<QString>("tail");
+
+    const QString comma = QStringLiteral(",");
+    const int rfc = int(RFC_4180);
+    QTest::newRow("plain rows") << "abc,de,f\n" << comma << rfc << INT_MAX << QString();
+    QTest::newRow("CR LF rows and empty cells") << "a,,b\r\n,\r\n\r\n"
+                                                << comma << rfc << INT_MAX << QString();
+    QTest::newRow("lone CR, RS and CR CR LF") << "a,b\rc\x1e"
+                                                 "d,e\r\r\n"
+                                              << comma << rfc << INT_MAX << QString();
+    QTest::newRow("quoted delimiters and doubled quotes") << "\"a,b\",\"c\"\"d\",\"\"\n\"\"\"\",e\n"
+                                                          << comma << rfc << INT_MAX << QString();
+    QTest::newRow("quoted line breaks") << "\"a\r\nb\",c\n\"x\ny\rz\x1e\"\n"
+                                        << comma << rfc << INT_MAX << QString();
+    QTest::newRow("ragged rows") << "a\nb,c,d,e,f,g,h\n\ni,j\n"
+                                 << comma << rfc << INT_MAX << QString();
+    QTest::newRow("quote in mid-cell") << "ab\"c,d\"\ne,f\n"
+                                       << comma << rfc << INT_MAX << QString();
+    QTest::newRow("text after the closing quote") << "\"ab\"c\"d,e\nf,\"g\"h,\"i\n\"\n"
+                                                  << comma << rfc << INT_MAX << QString();
+    QTest::newRow("irregular rows among regular ones") << "a,b,c\nd\"e,f\ng,\"h,i\",j\n\"k\"l,m\n"
+                                                       << comma << rfc << INT_MAX << QString();
+    QTest::newRow("quoted cell over several blocks")
+        << "\"" + QStringLiteral("p,q\r\n").repeated(40) + "\",z\nshort\n"
+        << comma << rfc << INT_MAX << QString();
+    QTest::newRow("rows longer than the masks take") << QStringLiteral("cell,").repeated(170)
+            + "mid\n" + QStringLiteral("cell,").repeated(260)
+            + "end\nx,y\n" << comma << rfc << INT_MAX << QString();
+    QTest::newRow("unclosed quote at the end")
+        << "a,\"b\"\nc,d\n"
+        << comma << rfc << INT_MAX << QStringLiteral("e,\"f,g\nh\n");
+    QTest::newRow("Delimiter Only takes quotes as text")
+        << "\"a,b\",c\"d\n\"e\n"
+        << comma << int(DELIMITER) << INT_MAX << QString();
+    QTest::newRow("no delimiter") << "a,b\n\"c\nd\"\r\n"
+                                  << QString() << rfc << INT_MAX << QString();
+    QTest::newRow("semicolon") << "a;\"b;c\";d\n"
+                               << QStringLiteral(";") << rfc << INT_MAX << QString();
+    QTest::newRow("row limit in the middle of masked rows") << "abc,de,f\n"
+                                                            << comma << rfc << 37 << QString();
+}
+
+// Files long enough for the sequential walks to take rows from the masks of their 64-byte
+// blocks: each case's rows come again and again after a row of growing length, so every
+// quote, delimiter and row end falls on every position of a block and on block ends. The
+// whole-file load and the stream-edit load in windows of several sizes must both give what
+// the reference gives.
+void TestLoaderReference::maskedRows()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, delimiter);
+    QFETCH(int, standard);
+    QFETCH(int, rowLimit);
+    QFETCH(QString, tail);
+
+    QString text;
+    for (int k = 0; k < 140; ++k)
+        text += QString(k % 67, u'p') + QLatin1Char('\n') + rows;
+    text += tail;
+    const FileEncoding encoding { QStringLiteral("UTF-8"), UTF8, UTF8, false };
+    const QByteArray bytes = encodeFile(text, encoding);
+    LoadSetup setup;
+    setup.delimiter = delimiter;
+    setup.standard = ParsingStandard(standard);
+    setup.rowLimit = rowLimit;
+    QVERIFY(checkAgainstReference(bytes, encoding, setup, QStringLiteral("whole file")));
+
+    const bool quoting = standard != DELIMITER && !delimiter.isEmpty();
+    const Reference ref = referenceParse(text, delimiter, quoting, false, rowLimit);
+    const QString path = writeTemp(QStringLiteral("masked"), bytes);
+    for (const qint64 block : { 200, 1000, 4096 }) {
+        StreamEditDataContainer stream;
+        stream.rowLimit = rowLimit;
+        stream.setFilePath(path);
+        stream.setDelimiters(delimiter, delimiter);
+        stream.setEncoding(UTF8);
+        stream.setParsingStandard(ParsingStandard(standard));
+        stream.loadBlockBytes = block;
+        QVERIFY2(stream.loadCSV(), qPrintable(stream.loadErrorText));
+        const QString diff = difference(stream, ref.rows, UTF8);
+        QVERIFY2(diff.isEmpty(),
+                 qPrintable(
+                     QStringLiteral("stream edit, windows of %1 bytes: %2").arg(block).arg(diff)));
+        QCOMPARE(stream.lineEndingsSeen, ref.lineEndings);
+    }
+}
+
+void TestLoaderReference::sequentialLargeFile_data()
+{
+    QTest::addColumn<int>("encodingIndex");
+    QTest::addColumn<QString>("delimiter");
+    QTest::addColumn<int>("rowLimit");
+    QTest::newRow("UTF-8") << 0 << QStringLiteral(",") << INT_MAX;
+    QTest::newRow("UTF-8, row limit") << 0 << QStringLiteral(",") << 20000;
+    QTest::newRow("UTF-16LE") << 2 << QStringLiteral(";") << INT_MAX;
+    QTest::newRow("Shift-JIS") << 19 << QStringLiteral(",") << INT_MAX;
+    QTest::newRow("no delimiter") << 0 << QString() << INT_MAX;
+}
+
+// A file large enough for the sequential walk to run while its own thread reads the file
+// ahead of it: every cell as the reference reads it, those beyond a row limit kept too.
+void TestLoaderReference::sequentialLargeFile()
+{
+    QFETCH(int, encodingIndex);
+    QFETCH(QString, delimiter);
+    QFETCH(int, rowLimit);
+    const FileEncoding encoding = allEncodings().at(encodingIndex);
+    ThreadPool::setThreadLimit(1);
+    const auto allThreads = qScopeGuard([] { ThreadPool::setThreadLimit(0); });
+
+    CsvGeneratorOptions options;
+    options.seed = 1234 + quint64(encodingIndex);
+    options.targetBytes = 18 << 20;
+    options.columns = delimiter.isEmpty() ? 1 : 9;
+    options.quotedPercent = 25;
+    options.lineBreakPercent = 10;
+    options.encoding = encoding.written;
+    options.delimiter = delimiter;
+    CsvGenerator generator(options);
+    QVERIFY2(generator.isValid(), qPrintable(generator.errorText()));
+    const QByteArray bytes = generator.generateAll();
+    QVERIFY(bytes.size() > 16 << 20);
+    LoadSetup setup;
+    setup.delimiter = delimiter;
+    setup.encoding = encoding.opened;
+    setup.rowLimit = rowLimit;
+    QVERIFY(checkAgainstReference(bytes, encoding, setup, encoding.name));
+    if (rowLimit != INT_MAX) {
+        EditableDataContainer container;
+        configure(container, writeTemp(QStringLiteral("limited"), bytes), setup);
+        QVERIFY(container.loadCSV());
+        QVERIFY(container.partialLoad);
+        QCOMPARE(qsizetype(container.buffer.size()), bytes.size());
+    }
+}
+
 void TestLoaderReference::blockBoundaries_data()
 {
     QTest::addColumn<int>("rows");
@@ -1045,10 +1194,14 @@ void TestLoaderReference::progressWithHandshake_data()
 {
     QTest::addColumn<QString>("delimiter");
     QTest::addColumn<int>("encoding");
-    QTest::newRow("one-byte") << QStringLiteral(",") << int(UTF8);
-    QTest::newRow("multi-byte") << QStringLiteral(",") << int(UTF16LE);
-    QTest::newRow("no delimiter") << QString() << int(UTF8);
-    QTest::newRow("long delimiter") << QStringLiteral("::") << int(UTF8);
+    QTest::addColumn<int>("threads"); // 0: every thread
+    QTest::newRow("one-byte") << QStringLiteral(",") << int(UTF8) << 0;
+    QTest::newRow("multi-byte") << QStringLiteral(",") << int(UTF16LE) << 0;
+    QTest::newRow("no delimiter") << QString() << int(UTF8) << 0;
+    QTest::newRow("long delimiter") << QStringLiteral("::") << int(UTF8) << 0;
+    // The sequential walk of a large file, while its own thread reads the file ahead of it.
+    QTest::newRow("one-byte, one thread") << QStringLiteral(",") << int(UTF8) << 1;
+    QTest::newRow("multi-byte, one thread") << QStringLiteral(",") << int(UTF16LE) << 1;
 }
 
 // A threaded load with the lent mutex and wait condition, as the table model runs it: the
@@ -1057,6 +1210,9 @@ void TestLoaderReference::progressWithHandshake()
 {
     QFETCH(QString, delimiter);
     QFETCH(int, encoding);
+    QFETCH(int, threads);
+    ThreadPool::setThreadLimit(threads);
+    const auto allThreads = qScopeGuard([] { ThreadPool::setThreadLimit(0); });
     const QString path = largeFile(delimiter, EncodingType(encoding));
     QVERIFY(!path.isEmpty());
 
@@ -1164,6 +1320,9 @@ void TestLoaderReference::cancelFromAnotherThread()
 {
     QFETCH(QString, delimiter);
     QFETCH(int, encoding);
+    QFETCH(int, threads);
+    ThreadPool::setThreadLimit(threads);
+    const auto allThreads = qScopeGuard([] { ThreadPool::setThreadLimit(0); });
     const QString path = largeFile(delimiter, EncodingType(encoding));
     QVERIFY(!path.isEmpty());
 
