@@ -1,11 +1,14 @@
 // Select All Matches and Find All in a shown window over one generated table (rows of "id,word"
 // where every tenth word is "needle", so 1,000,000 matches in 10,000,000 rows), each with the
 // repaint after it; then the hidden-range answer "1-<rows>" that hides every row (the list
-// built and pushed as one undo step). Prints time and peak resident memory of each step.
+// built and pushed as one undo step). Prints time and peak resident memory of each step, and
+// the longest stop of the GUI thread meanwhile, seen by a precise 5 ms timer: a step that serves
+// events as it goes (a progress dialog's loop) is no stop.
 //
 // Usage: zbrx_bench_select_matches [--rows N] [--threads N]
 
 #include "benchsupport.h"
+#include "guistallmeter.h"
 #include "windowbench.h"
 
 #include "core/threadpool.h"
@@ -18,6 +21,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -42,6 +46,16 @@ bool writeTable(const QString &path, qint64 rows)
         }
     }
     return file.write(chunk) == chunk.size() && file.commit();
+}
+
+// The step as BenchSupport::timedStep prints it, then the longest GUI stop it made.
+void timedStepWithStops(const char *name, const std::function<void()> &work, qint64 &runPeak)
+{
+    GuiStallMeter meter;
+    meter.start();
+    BenchSupport::timedStep(name, work, runPeak);
+    std::printf("    longest GUI stop %8.1f ms\n", meter.stopMs());
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -80,22 +94,29 @@ int main(int argc, char *argv[])
     bar->optionButton(FindReplaceWidget::WholeCellOption)->setChecked(true);
     QApplication::processEvents();
 
-    const auto repaint = [view] { view->viewport()->repaint(); };
+    // The viewport and both headers, as a scroll repaints them: the headers ask about the
+    // selection too. The first paint after a step comes in the event-loop turn that ends the
+    // step's stop measurement, so these lines show what each later paint costs.
+    const auto repaint = [view] {
+        view->viewport()->repaint();
+        view->horizontalHeader()->viewport()->repaint();
+        view->verticalHeader()->viewport()->repaint();
+    };
     bool selected = false;
-    BenchSupport::timedStep(
+    timedStepWithStops(
         "select all matches", [&] { selected = window.commandSelectAllMatches(); }, runPeak);
-    BenchSupport::timedStep("  repaint after", repaint, runPeak);
+    timedStepWithStops("  repaint after", repaint, runPeak);
     std::printf("  selected ranges %zu (%s)\n", view->tableModel()->selection.size(),
                 selected ? "matched" : "no match");
-    BenchSupport::timedStep(
+    timedStepWithStops(
         "find all matches", [&] { window.commandFindAllMatches(); }, runPeak);
-    BenchSupport::timedStep("  repaint after", repaint, runPeak);
+    timedStepWithStops("  repaint after", repaint, runPeak);
 
     // One selected cell, as after a click: the command maps the selection to the new rows.
     view->moveSelection(0, 0);
     const int first = view->tableModel()->rowNumberOffset;
     const QString answer = QStringLiteral("%1-%2").arg(first).arg(first + rows - 1);
-    BenchSupport::timedStep(
+    timedStepWithStops(
         "hide rows \"1-<rows>\"", [&] { window.onAddHiddenRangePromptReceived(answer); }, runPeak);
     std::printf("  hidden rows %zu\n", view->tableModel()->hiddenRows.size());
     std::printf("run peak %.1f MiB\n", BenchSupport::mib(double(runPeak)));

@@ -706,6 +706,7 @@ void TableModel::onStatusBarStatsInvalidated()
 void TableModel::rebuildSelectionIndex()
 {
     selectionIndex.build(selection, RangeLookup::ReserveRoom);
+    headerSelectionIndex.invalidate();
 }
 
 void TableModel::rebuildFindReplaceMatchLookup()

@@ -12,6 +12,7 @@
 #include "table/document/rangelookup.h"
 #include "table/document/sortkey.h"
 #include "table/document/tabledata.h"
+#include "table/model/headerselectionindex.h"
 #include "table/model/rangesize.h"
 #include "table/model/rangetextsource.h"
 #include "table/model/servedsections.h"
@@ -622,6 +623,7 @@ public:
     RangeVector selection;
     Range mainCell;
     RangeLookup selectionIndex;
+    mutable HeaderSelectionIndex headerSelectionIndex;
     Range pendingSelectionAnchor { -1, -1, 1 };
     Range pendingSelectionCorner { -1, -1, 1 };
     int hoverRow = -1;

@@ -1,4 +1,5 @@
 #include "core/utilities_fonts.h"
+#include "table/model/headerselectionindex.h"
 #include "table/model/sortmarkglyph.h"
 #include "table/model/tablemodel.h"
 
@@ -30,57 +31,6 @@ const QColor &byParity(bool rowOdd, bool colOdd, const QColor &base, const QColo
     if (rowOdd || colOdd)
         return shade1;
     return base;
-}
-
-bool containsIndex(const std::vector<int> &list, int value)
-{
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-// Whether the range holds a cell of the section within the displayed bounds that it does not
-// exclude. A section is a column (rowsAxis false) or a row; the cross axis is the other one,
-// and lastCross its last displayed index.
-bool touchesSection(const Range &r, int section, int lastCross, bool rowsAxis)
-{
-    const int crossStart = rowsAxis ? r.startCol : r.startRow;
-    const int crossEnd = rowsAxis ? r.endCol : r.endRow;
-    const int lineStart = rowsAxis ? r.startRow : r.startCol;
-    const int lineEnd = rowsAxis ? r.endRow : r.endCol;
-    const std::vector<int> &excludedLines = rowsAxis ? r.excludedRows : r.excludedCols;
-    const std::vector<int> &excludedCross = rowsAxis ? r.excludedCols : r.excludedRows;
-    // The range type that covers many sections at one cross position (a Row range for
-    // columns), and the one that covers many cross positions of one section.
-    const RangeType along = rowsAxis ? RangeType::Column : RangeType::Row;
-    const RangeType across = rowsAxis ? RangeType::Row : RangeType::Column;
-
-    const auto someCrossFree = [&](int first, int last) {
-        first = std::max(first, 0);
-        last = std::min(last, lastCross);
-        if (first > last)
-            return false;
-        // Fewer exclusions than positions leave one free.
-        if (qint64(excludedCross.size()) < qint64(last) - first + 1)
-            return true;
-        for (int i = first; i <= last; ++i) {
-            if (!containsIndex(excludedCross, i))
-                return true;
-        }
-        return false;
-    };
-    const auto sectionInLines = [&] {
-        return section >= std::max(lineStart, 0) && section <= lineEnd
-            && !containsIndex(excludedLines, section);
-    };
-
-    if (r.type == RangeType::Cell)
-        return lineStart == section && crossStart >= 0 && crossStart <= lastCross;
-    if (r.type == along)
-        return crossStart >= 0 && crossStart <= lastCross && sectionInLines();
-    if (r.type == across)
-        return lineStart == section && someCrossFree(crossStart, crossEnd);
-    if (r.type == RangeType::Block)
-        return sectionInLines() && someCrossFree(crossStart, crossEnd);
-    return false;
 }
 
 } // namespace
@@ -286,10 +236,10 @@ bool TableModel::isHeaderSectionSelected(int section, Qt::Orientation orientatio
     const int lastLine = rowsAxis ? displayRowCount - 1 : displayColCount - 1;
     if (section > lastLine)
         return false;
-    for (const Range &range : selection) {
-        if (touchesSection(range, section, lastCross, rowsAxis))
-            return true;
-    }
+    const HeaderSelectionIndex::Axis axis
+        = rowsAxis ? HeaderSelectionIndex::Rows : HeaderSelectionIndex::Columns;
+    if (headerSelectionIndex.touches(selection, axis, section, lastCross))
+        return true;
     if (pendingSelectionAnchor.startRow == -1 || pendingSelectionAnchor.startCol == -1)
         return false;
     const Range &anchor = pendingSelectionAnchor;
@@ -300,7 +250,11 @@ bool TableModel::isHeaderSectionSelected(int section, Qt::Orientation orientatio
                         std::min(anchor.startCol, corner.startCol),
                         std::max(anchor.startRow, corner.startRow),
                         std::max(anchor.startCol, corner.startCol), 1);
-    return touchesSection(pending, section, lastCross, rowsAxis);
+    IntPairVec reached;
+    HeaderSelectionIndex::appendSections(pending, axis, lastCross, reached);
+    return std::any_of(reached.begin(), reached.end(), [section](const std::pair<int, int> &span) {
+        return section >= span.first && section <= span.second;
+    });
 }
 
 std::optional<SortType> TableModel::sectionSortOrder(int section, Qt::Orientation orientation) const

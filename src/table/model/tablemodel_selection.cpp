@@ -157,8 +157,13 @@ void TableModel::normalizeSelection(bool merge)
         return;
     }
 
-    std::stable_sort(selection.begin(), selection.end(), Range::lessByStartCol);
-    std::stable_sort(selection.begin(), selection.end(), Range::lessByStartRow);
+    // By start row, then start column, equal starts keeping their order. The ranges are large,
+    // so a list already in that order, as the match commands build it, is not moved at all.
+    const auto byStart = [](const Range &a, const Range &b) {
+        return a.startRow != b.startRow ? a.startRow < b.startRow : a.startCol < b.startCol;
+    };
+    if (!std::is_sorted(selection.begin(), selection.end(), byStart))
+        std::stable_sort(selection.begin(), selection.end(), byStart);
 
     // Duplicates are adjacent after the sort; the survivor inherits a main-cell flag.
     std::size_t kept = 0;

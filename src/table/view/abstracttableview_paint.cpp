@@ -8,6 +8,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int markerPenWidth = 4;
@@ -136,13 +138,25 @@ void AbstractTableView::paintPreEditText(QPainter &painter)
         = delegate ? delegate->editorBackgroundColor() : palette().color(QPalette::Base);
     painter.setPen(text);
     painter.setFont(font());
+    // Only the shown cells of each range are drawn: a whole selected column holds millions.
+    int shownTop, shownBottom, shownLeft, shownRight;
+    ViewportSections::visibleSpan(
+        viewport()->height(), m->rowCount(), [this](int y) { return rowAt(y); }, shownTop,
+        shownBottom);
+    ViewportSections::visibleSpan(
+        viewport()->width(), m->columnCount(), [this](int x) { return columnAt(x); }, shownLeft,
+        shownRight);
     for (const Range &range : m->selection) {
         const std::optional<TableViewOverlays::CellSpan> span
             = TableViewOverlays::clampedCellSpan(range, m->rowCount(), m->columnCount());
         if (!span)
             continue;
-        for (int row = span->startRow; row <= span->lastRow; ++row) {
-            for (int col = span->startCol; col <= span->lastCol; ++col) {
+        const int top = std::max(span->startRow, shownTop);
+        const int bottom = std::min(span->lastRow, shownBottom);
+        const int left = std::max(span->startCol, shownLeft);
+        const int right = std::min(span->lastCol, shownRight);
+        for (int row = top; row <= bottom; ++row) {
+            for (int col = left; col <= right; ++col) {
                 const QModelIndex index = m->index(row, col);
                 const QRect cell = index.isValid() ? visualRect(index) : QRect();
                 if (!cell.isValid())
