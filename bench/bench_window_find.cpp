@@ -2,9 +2,9 @@
 // item and the launcher all reach), with the time it takes and the longest stop of the GUI
 // thread meanwhile, seen by a precise 5 ms timer; a progress dialog with Cancel serves events
 // and is no stop. Find All with an expression that matches every cell of a --rows × 5 table,
-// Select All Matches over a fifth of it, then Find Next and Find Previous of a text no cell
-// holds (the walk goes round the whole table) in a header-sorted table of about --mib MiB,
-// opened Read-Only and then Stream Edit.
+// Select All Matches over a fifth of it, then Find Next and Find Previous of a text and of an
+// expression no cell holds (the walk goes round the whole table) in a table of about --mib MiB,
+// as loaded and header-sorted, opened Read-Only and then Stream Edit.
 // Replace All over every cell of the fifth, opened in Stream Edit and again in Edit, with its
 // undo and redo, come between.
 // Usage: zbrx_bench_window_find [--mib N] [--rows N] [--threads N] (every core by default,
@@ -113,15 +113,22 @@ private:
     MainWindow &window;
 };
 
-// Sorted by its first column, the storage's rows are walked out of their stored order.
+// As loaded, a backward walk reads the storage's rows against their stored order; sorted by
+// its first column, both directions read them all over it. An expression is matched against
+// every cell's text, where a plain text passes over the rows whose bytes cannot hold it.
 bool findInSortedTable(FindActions &actions, const QString &path, qint64 rows,
                        FileHandlingModeType mode, const char *openName)
 {
     bool ok = actions.open(openName, path, rows, mode);
-    ok = ok && actions.headerSort("  header double-click sort", 1);
     actions.type(QStringLiteral("no cell holds this"), false);
+    ok = ok
+        && actions.command("  Find Previous of an absent text, as loaded", "commandFindPrevMatch");
+    ok = ok && actions.headerSort("  header double-click sort", 1);
     ok = ok && actions.command("  Find Next of an absent text", "commandFindNextMatch");
     ok = ok && actions.command("  Find Previous of an absent text", "commandFindPrevMatch");
+    actions.type(QStringLiteral("no cell holds th[i]s"), true);
+    ok = ok && actions.command("  Find Next of an absent expression", "commandFindNextMatch");
+    ok = ok && actions.command("  Find Previous of an absent expression", "commandFindPrevMatch");
     return ok;
 }
 

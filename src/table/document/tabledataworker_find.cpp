@@ -17,6 +17,8 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -74,8 +76,10 @@ int displayedRowLength(const TableData *data, int rawRow)
 
 // Tells from a cell's bytes that a plain search cannot match it, before any decoding. Only
 // for an ASCII search text in UTF-8 or Latin-1, where an ASCII character of the decoded text
-// comes from the same byte and no other byte decodes to ASCII. Without regard to case only
-// all-ASCII cells are judged, since some other characters fold to ASCII letters.
+// comes from the same byte and no other byte decodes to ASCII. Without regard to case, of all
+// the characters beyond ASCII only the Kelvin sign and the long s fold to ASCII letters (k and
+// s), and neither is a Latin-1 character: a cell without the bytes of one that the search
+// text's letters fold from holds the text only as ASCII bytes.
 class BytePrefilter
 {
 public:
@@ -100,13 +104,35 @@ public:
         if (!caseSensitive) {
             for (char &c : needle)
                 c = foldAscii(c);
+            if (mib == 106) {
+                if (needle.find('k') != std::string::npos)
+                    foldingForms.emplace_back("\xE2\x84\xAA");
+                if (needle.find('s') != std::string::npos)
+                    foldingForms.emplace_back("\xC5\xBF");
+            }
         }
         active = true;
     }
 
     bool cannotMatch(std::string_view hay) const
     {
-        return active && !RowByteSearch::mayHold(hay, needle, !caseSensitive);
+        if (!active)
+            return false;
+        if (caseSensitive)
+            return !RowByteSearch::mayHold(hay, needle, false);
+        for (const std::string &form : foldingForms) {
+            if (hay.find(form) != std::string_view::npos)
+                return false;
+        }
+        return !holdsIgnoringAsciiCase(hay);
+    }
+
+    // Whether a search of the stored bytes for the text (see RowByteSearch) keeps a row that
+    // holds this cell; it takes every cell beyond ASCII for one that may match when case is
+    // ignored.
+    bool rowSearchKeeps(std::string_view hay) const
+    {
+        return !active || RowByteSearch::mayHold(hay, needle, !caseSensitive);
     }
 
     // The ASCII bytes every matching cell holds, lower-case when case is ignored; empty when
@@ -120,7 +146,31 @@ public:
 private:
     static char foldAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
+    // Whether the needle lies in hay with ASCII letters of either case; a byte beyond ASCII
+    // never equals one of the needle's.
+    bool holdsIgnoringAsciiCase(std::string_view hay) const
+    {
+        const std::size_t n = needle.size();
+        if (hay.size() < n)
+            return false;
+        const char first = needle[0];
+        const char upper = first >= 'a' && first <= 'z' ? char(first - 'a' + 'A') : first;
+        const std::size_t last = hay.size() - n;
+        for (std::size_t at = 0; at <= last; ++at) {
+            if (hay[at] != first && hay[at] != upper)
+                continue;
+            std::size_t k = 1;
+            while (k < n && foldAscii(hay[at + k]) == needle[k])
+                ++k;
+            if (k == n)
+                return true;
+        }
+        return false;
+    }
+
     std::string needle;
+    // The UTF-8 bytes of the characters beyond ASCII that fold to one of the needle's letters.
+    std::vector<std::string> foldingForms;
     bool caseSensitive = true;
     bool active = false;
 };
@@ -137,6 +187,7 @@ public:
         , job(jobExpression(query, data, false))
         , prefilter(query, data)
         , spans(data->container)
+        , emptyMatches(data->matchText(query, QString(), job.expression, job.valid, nullptr))
     { }
 
     // A walk of its own for one block of a parallel job, with an expression of its own, so
@@ -148,6 +199,7 @@ public:
         , job(other.job)
         , prefilter(other.prefilter)
         , spans(other.data->container)
+        , emptyMatches(other.emptyMatches)
     {
         if (job.valid)
             job.expression
@@ -161,6 +213,8 @@ public:
         if (positions)
             positions->clear();
         const std::string_view bytes = data->readRawCellSpan(rawRow, rawCol, spans, storeRow);
+        if (countKept && !rowKept)
+            rowKept = prefilter.rowSearchKeeps(bytes);
         if (prefilter.cannotMatch(bytes))
             return false;
         data->decodeBytesInto(bytes, text);
@@ -176,10 +230,12 @@ public:
         return cellText();
     }
 
-    // Reads and matches one raw cell; on a match fills result and positions.
-    bool examine(int rawRow, int rawCol, Range *result, std::vector<int> *positions)
+    // Reads and matches one raw cell; on a match fills result and positions. storeRow as
+    // matches takes it.
+    bool examine(int rawRow, int rawCol, Range *result, std::vector<int> *positions,
+                 int storeRow = -1)
     {
-        if (!matches(rawRow, rawCol, positions))
+        if (!matches(rawRow, rawCol, positions, storeRow))
             return false;
         *result = Range(rawRow, rawCol, 0);
         result->value = cellText();
@@ -210,6 +266,13 @@ public:
     JobExpression job;
     BytePrefilter prefilter;
     CellSpanReader spans;
+    // Whether an empty cell matches: only then does a backward walk need to know where each
+    // row's filled cells end, which a file-backed storage answers by reading the row.
+    bool emptyMatches;
+    // While countKept, rowKept is set once a cell is read that a search of the stored bytes
+    // for the text would keep the row of (see RowCandidates).
+    bool countKept = false;
+    bool rowKept = false;
     QString text;
     // A cell's match positions, kept between cells so that they cost no allocation each.
     std::vector<int> positions;
@@ -239,26 +302,107 @@ int backwardEntryCol(const TableData *data, const VisibleGrid &grid, int visible
     return std::min(data->getVisibleColIndex(length - 1, true), grid.colCount() - 1);
 }
 
+// The rows of the storage a walk may pass over unread. Until the walk has read about as much
+// as a search of the whole storage's bytes costs, it reads every row: a match near the start is
+// found without that search. Past that point the rows that can hold a match are told from the
+// loaded bytes at once (see RowByteSearch), as find-all does, and only they are read; a walk
+// round a sorted table, which reads its rows all over the file, then reads next to nothing.
+class RowCandidates
+{
+public:
+    explicit RowCandidates(FindWalk &walk)
+        : walk(walk)
+    {
+        // Only a query that tells cells by their bytes, and only the displayed rows that are
+        // the storage's rows.
+        if (walk.data->transposed || walk.prefilter.needleBytes().empty())
+            return;
+        const int stored = walk.spans.storageRowCount();
+        directRows = std::max<qint64>(
+            0, qint64(stored >= 0 ? stored : walk.data->container->rowCount()) / directShare);
+    }
+
+    // How many of count rows the walk reads before the search, when it has not searched yet.
+    int readFirst(int count) const
+    {
+        if (searched || directRows < 0)
+            return count;
+        return int(std::clamp<qint64>(directRows - walkedRows, 0, count));
+    }
+    void walked(int rows) { walkedRows += rows; }
+
+    // Where the walk counts the rows read before the search that the search would keep.
+    std::atomic<qint64> *keptCounter() { return searched || directRows < 0 ? nullptr : &kept; }
+
+    // The rows that can hold a match, searched for once; null when every row can. False when
+    // cancelled. The rows read so far show what share of the rows the search would keep
+    // (after a sort they are a sample of the whole table); when that is most of them, as when
+    // case is ignored in a table with letters beyond ASCII in most rows, it is not made.
+    bool search(const RowByteSearch::Candidates *&rows)
+    {
+        if (!searched && directRows >= 0 && kept.load() * 4 > walkedRows)
+            searched = true;
+        if (!searched && directRows >= 0) {
+            searched = true;
+            TableDataWorker *worker = walk.worker;
+            candidates = RowByteSearch::candidateRows(
+                walk.data->container, walk.prefilter.needleBytes(), walk.prefilter.ignoresCase(),
+                [worker] { return worker->isCanceled(); });
+            if (worker->isCanceled())
+                return false;
+        }
+        rows = candidates.isEmpty() ? nullptr : &candidates;
+        return true;
+    }
+
+private:
+    // A row read after a sort costs about as much as the search of this many stored rows.
+    static constexpr qint64 directShare = 32;
+
+    FindWalk &walk;
+    // Rows read before the search; -1: never searched.
+    qint64 directRows = -1;
+    qint64 walkedRows = 0;
+    std::atomic<qint64> kept { 0 };
+    bool searched = false;
+    RowByteSearch::Candidates candidates;
+};
+
 // The first match among the whole displayed rows from, from + 1, … (from, from - 1, … going
 // backward), count of them: a forward walk takes every column of a row left to right, a
 // backward one the row's filled columns right to left. The rows are cut into blocks in walk
 // order and searched on the pool; the first block in that order with a match gives it, and
-// the blocks after a block with a match stop.
-WalkEnd firstInRows(FindWalk &walk, const VisibleGrid &grid, int from, int count, bool forward,
-                    BlockProgress &progress, Range *result, std::vector<int> *positions)
+// the blocks after a block with a match stop. Rows that candidates, when given, leaves out
+// hold no match and are passed over. kept, when given, counts the rows that a search of the
+// stored bytes would have kept.
+WalkEnd searchRows(FindWalk &walk, const VisibleGrid &grid, int from, int count, bool forward,
+                   const RowByteSearch::Candidates *candidates, std::atomic<qint64> *kept,
+                   BlockProgress &progress, Range *result, std::vector<int> *positions)
 {
     if (count <= 0)
         return WalkEnd::NotFound;
+    const TableData *data = walk.data;
     const int cols = grid.colCount();
-    // Blocks of about 65,536 cells however many threads there are, so that a match near the
-    // start is found without waiting for a share of the whole table; on one thread a single
-    // block walks on to the first match, as a plain loop does.
-    const qint64 cells = qint64(count) * qint64(cols);
-    const int poolBlocks = ThreadPool::blockCount(std::size_t(cells), 65536);
-    const qint64 wanted
-        = poolBlocks <= 1 ? 1 : std::max<qint64>(poolBlocks, (cells + 65535) / 65536);
-    const int rowsPerBlock = int((qint64(count) + wanted - 1) / wanted);
-    const int blocks = int((qint64(count) + rowsPerBlock - 1) / rowsPerBlock);
+    // Blocks that grow from a few rows (at most about 65,536 cells), so that a match near the
+    // start is found at once, to a share of the storage's rows large enough that, read in
+    // storage order, they lie a few rows apart: the readers of the file-backed storages then
+    // read on through the file where rows all over it cost a fresh read each. Never so large
+    // that one block holds much more than its share of the threads' work.
+    const int stored = walk.spans.storageRowCount();
+    const qint64 storeRows = stored >= 0 ? stored : data->container->rowCount();
+    const qint64 firstRows = std::clamp<qint64>(count / 1024, 1, std::max(1, 65536 / cols));
+    const qint64 largestRows = std::max<qint64>(
+        firstRows,
+        std::min<qint64>(storeRows / 16, qint64(count) / (2 * ThreadPool::threadCount())));
+    std::vector<int> starts;
+    for (qint64 at = 0, size = firstRows; at < count;
+         at += size, size = std::min(size * 2, largestRows))
+        starts.push_back(int(at));
+    starts.push_back(count);
+    const int blocks = int(starts.size()) - 1;
+    // Cells past a row's filled ones are empty; unless an empty cell matches, a backward walk
+    // may enter every row at its last column.
+    const bool lengthsMatter = !forward && walk.emptyMatches;
     std::atomic<int> firstFound { INT_MAX };
     std::mutex foundLock;
     Range found;
@@ -267,31 +411,121 @@ WalkEnd firstInRows(FindWalk &walk, const VisibleGrid &grid, int from, int count
         if (block > firstFound.load(std::memory_order_relaxed))
             return;
         FindWalk own(walk);
+        own.countKept = kept != nullptr;
         BlockProgressBatch batch(progress);
-        Range match;
-        std::vector<int> matchPositions;
-        const int first = block * rowsPerBlock;
-        const int last = std::min(count, first + rowsPerBlock);
-        for (int k = first; k < last; ++k) {
-            if (block > firstFound.load(std::memory_order_relaxed) || !batch.add(cols))
-                return;
-            const int r = forward ? from + k : from - k;
-            const int rawRow = grid.rows[std::size_t(r)];
-            const int entry = forward ? 0 : backwardEntryCol(walk.data, grid, r);
-            for (int c = entry; c >= 0 && c < cols; c += forward ? 1 : -1) {
-                if (!own.examine(rawRow, grid.cols[std::size_t(c)], &match,
-                                 positions ? &matchPositions : nullptr))
-                    continue;
-                const std::lock_guard<std::mutex> hold(foundLock);
-                if (block < firstFound.load()) {
-                    firstFound.store(block);
-                    found = std::move(match);
-                    foundPositions = std::move(matchPositions);
-                }
-                return;
+        const int first = starts[std::size_t(block)];
+        const int last = starts[std::size_t(block) + 1];
+        // The storage row of each row, looked up once for all its cells.
+        const bool mapped = !data->transposed && own.spans.storageRowCount() >= 0;
+        const bool stores = mapped || candidates;
+        std::vector<int> storeRowOf;
+        int low = INT_MAX;
+        int high = -1;
+        bool ascending = true;
+        if (stores) {
+            storeRowOf.resize(std::size_t(last - first));
+            for (int k = first; k < last; ++k) {
+                const int rawRow = grid.rows[std::size_t(forward ? from + k : from - k)];
+                const int storeRow
+                    = mapped ? own.spans.storageRow(rawRow) : data->container->rawRowIndex(rawRow);
+                storeRowOf[std::size_t(k - first)] = storeRow;
+                ascending = ascending && (k == first || storeRow > high);
+                low = std::min(low, storeRow);
+                high = std::max(high, storeRow);
             }
         }
+        Range match;
+        std::vector<int> matchPositions;
+        qint64 keptHere = 0;
+        // The walk's k-th row's first match in walk order into match, false when it has none.
+        const auto rowMatch = [&](int k) {
+            const int r = forward ? from + k : from - k;
+            const int rawRow = grid.rows[std::size_t(r)];
+            const int storeRow = stores ? storeRowOf[std::size_t(k - first)] : -1;
+            if (candidates && !candidates->holds(storeRow))
+                return false;
+            const int entry = forward ? 0
+                : lengthsMatter       ? backwardEntryCol(data, grid, r)
+                                      : cols - 1;
+            own.rowKept = false;
+            bool matched = false;
+            if (forward) {
+                for (int c = 0; c < cols && !matched; ++c)
+                    matched = own.examine(rawRow, grid.cols[std::size_t(c)], &match,
+                                          positions ? &matchPositions : nullptr, storeRow);
+            } else {
+                // A row's cells are read left to right, in the order they lie in the file
+                // (Stream Edit's window, read on from a cell, starts over at every cell before
+                // it), and the last match is the one a walk right to left meets first.
+                Range cellMatch;
+                std::vector<int> cellPositions;
+                for (int c = 0; c <= entry && c < cols; ++c) {
+                    if (!own.examine(rawRow, grid.cols[std::size_t(c)], &cellMatch,
+                                     positions ? &cellPositions : nullptr, storeRow))
+                        continue;
+                    matched = true;
+                    match = std::move(cellMatch);
+                    std::swap(matchPositions, cellPositions);
+                }
+            }
+            keptHere += own.rowKept || matched ? 1 : 0;
+            return matched;
+        };
+        const auto keep = [&]() {
+            const std::lock_guard<std::mutex> hold(foundLock);
+            if (block < firstFound.load()) {
+                firstFound.store(block);
+                found = std::move(match);
+                foundPositions = std::move(matchPositions);
+            }
+        };
+        const auto countKept = [&]() {
+            if (kept)
+                kept->fetch_add(keptHere, std::memory_order_relaxed);
+        };
+        // Rows that lie a few rows apart in the storage but out of its order (a block of a
+        // sorted table's rows, or of a backward walk's) are read in storage order, and the
+        // first match in walk order is kept. Rows further apart gain nothing so and are read in
+        // walk order, which stops at the first match.
+        const qint64 rowsHere = qint64(last - first);
+        if (!stores || ascending || low < 0 || qint64(high) - qint64(low) >= 32 * rowsHere) {
+            for (int k = first; k < last; ++k) {
+                if (block > firstFound.load(std::memory_order_relaxed) || !batch.add(cols))
+                    return;
+                if (rowMatch(k)) {
+                    countKept();
+                    keep();
+                    return;
+                }
+            }
+            countKept();
+            batch.flush();
+            return;
+        }
+        std::vector<std::pair<int, int>> order;
+        order.reserve(std::size_t(rowsHere));
+        for (int k = first; k < last; ++k)
+            order.emplace_back(storeRowOf[std::size_t(k - first)], k);
+        std::sort(order.begin(), order.end());
+        int best = INT_MAX;
+        Range bestMatch;
+        std::vector<int> bestPositions;
+        for (const auto &[storeRow, k] : order) {
+            if (block > firstFound.load(std::memory_order_relaxed) || !batch.add(cols))
+                return;
+            if (k > best || !rowMatch(k))
+                continue;
+            best = k;
+            bestMatch = std::move(match);
+            bestPositions = std::move(matchPositions);
+        }
+        countKept();
         batch.flush();
+        if (best != INT_MAX) {
+            match = std::move(bestMatch);
+            matchPositions = std::move(bestPositions);
+            keep();
+        }
     });
     if (firstFound.load() != INT_MAX) {
         *result = std::move(found);
@@ -300,6 +534,24 @@ WalkEnd firstInRows(FindWalk &walk, const VisibleGrid &grid, int from, int count
         return WalkEnd::Found;
     }
     return progress.isStopped() ? WalkEnd::Canceled : WalkEnd::NotFound;
+}
+
+// searchRows over the rows, those after the first few read only where candidates holds them.
+WalkEnd firstInRows(FindWalk &walk, RowCandidates &candidates, const VisibleGrid &grid, int from,
+                    int count, bool forward, BlockProgress &progress, Range *result,
+                    std::vector<int> *positions)
+{
+    const int direct = candidates.readFirst(count);
+    const WalkEnd end = searchRows(walk, grid, from, direct, forward, nullptr,
+                                   candidates.keptCounter(), progress, result, positions);
+    candidates.walked(direct);
+    if (end != WalkEnd::NotFound || direct >= count)
+        return end;
+    const RowByteSearch::Candidates *rows = nullptr;
+    if (!candidates.search(rows))
+        return WalkEnd::Canceled;
+    return searchRows(walk, grid, forward ? from + direct : from - direct, count - direct, forward,
+                      rows, nullptr, progress, result, positions);
 }
 
 // The first match in the visible columns from .. to of one displayed row, in walk order.
@@ -364,14 +616,15 @@ WalkEnd walkTable(FindWalk &walk, const Range &start, bool includeCurrentCell, b
         && walk.examine(grid.rows[std::size_t(vr)], grid.cols[std::size_t(vc)], result, positions))
         return WalkEnd::Found;
     BlockProgress progress(walk.worker, qint64(rows) * qint64(cols));
+    RowCandidates candidates(walk);
     if (forward) {
         if (firstInRow(walk, grid, vr, vc + 1, cols - 1, true, result, positions))
             return WalkEnd::Found;
-        WalkEnd end
-            = firstInRows(walk, grid, vr + 1, rows - vr - 1, true, progress, result, positions);
+        WalkEnd end = firstInRows(walk, candidates, grid, vr + 1, rows - vr - 1, true, progress,
+                                  result, positions);
         if (end != WalkEnd::NotFound || !wrapAllowed)
             return end;
-        end = firstInRows(walk, grid, 0, vr, true, progress, result, positions);
+        end = firstInRows(walk, candidates, grid, 0, vr, true, progress, result, positions);
         if (end != WalkEnd::NotFound)
             return end;
         return firstInRow(walk, grid, vr, 0, vc - 1, true, result, positions) ? WalkEnd::Found
@@ -379,10 +632,12 @@ WalkEnd walkTable(FindWalk &walk, const Range &start, bool includeCurrentCell, b
     }
     if (firstInRow(walk, grid, vr, vc - 1, 0, false, result, positions))
         return WalkEnd::Found;
-    WalkEnd end = firstInRows(walk, grid, vr - 1, vr, false, progress, result, positions);
+    WalkEnd end
+        = firstInRows(walk, candidates, grid, vr - 1, vr, false, progress, result, positions);
     if (end != WalkEnd::NotFound || !wrapAllowed)
         return end;
-    end = firstInRows(walk, grid, rows - 1, rows - vr - 1, false, progress, result, positions);
+    end = firstInRows(walk, candidates, grid, rows - 1, rows - vr - 1, false, progress, result,
+                      positions);
     if (end != WalkEnd::NotFound)
         return end;
     return firstInRow(walk, grid, vr, backwardEntryCol(data, grid, vr), vc + 1, false, result,
