@@ -332,27 +332,35 @@ struct ReadSink
     qint64 firstCol = 0;
     qint64 lastCol = 0;
     qint64 *spans = nullptr;
-    qint64 cellFrom = -1;
+    // The start of the cell being walked.
+    qint64 cellFrom = 0;
+
+    // Keeps from .. to as the span of the cell at the walk's row and column when the read wants
+    // it; false once that was the last cell wanted, where the walk ends.
+    [[gnu::always_inline]] bool keep(qint64 from, qint64 to) const
+    {
+        if (row >= firstRow && col >= firstCol && col <= lastCol) {
+            qint64 *span
+                = spans + 2 * ((row - firstRow) * (lastCol - firstCol + 1) + col - firstCol);
+            span[0] = from;
+            span[1] = to;
+        }
+        return !(row == lastRow && col >= lastCol);
+    }
 
     bool rowStart(qint64) { return true; }
 
     bool cellStart(qint64 p)
     {
-        cellFrom = row >= firstRow && col >= firstCol && col <= lastCol ? p : -1;
+        cellFrom = p;
         return true;
     }
 
     bool cellEnd(qint64 p)
     {
-        if (cellFrom >= 0) {
-            qint64 *span
-                = spans + 2 * ((row - firstRow) * (lastCol - firstCol + 1) + col - firstCol);
-            span[0] = cellFrom;
-            span[1] = p;
-            cellFrom = -1;
-        }
+        const bool more = keep(cellFrom, p);
         ++col;
-        return !(row == lastRow && col > lastCol);
+        return more;
     }
 
     bool rowEnd(qint64, int)
@@ -439,98 +447,78 @@ struct WalkSetupView
 
 // walkRead with the plain scanner, for cells split by a one-byte delimiter. Until a block of
 // 64 bytes holds a quote that may open a cell, every cell simply ends at the next structural
-// byte: those are taken from the block's mask one after another, without the walk's steps
-// through its states and the scanner's look at each cell's first byte. From the cell that
-// such a block's quote may belong to on, the field walk goes on as walkRead would. A walk down
-// one column (OneColumn, the sink's first and last column the same) keeps the span of that
-// column's cell alone, and asks nothing of the sink at the other cells: what the sink would
-// have kept of them.
-template<bool OneColumn>
-void plainWalkRead(const WalkSetupView &w, ReadSink &sink, const char *data, qint64 length,
+// byte: those are taken from the block's masks one after another, without the walk's steps
+// through its states and the scanner's look at each cell's first byte, and past the last
+// column wanted only the line ends are, since the row's other cells are not kept. From the
+// cell that such a block's quote may belong to on, the field walk goes on as walkRead would.
+void plainWalkRead(const WalkSetupView &w, ReadSink &out, const char *data, qint64 length,
                    bool atEof)
 {
     const char delimiter = w.delimiter;
+    // The walk keeps its place in a copy, whose members the stores of the spans cannot alias,
+    // and hands it back where the sink goes on.
+    ReadSink sink = out;
     // The start of the cell being walked, whose start the sink has not yet been told.
     qint64 p = 0;
-    // The one column's walk keeps its place here and hands it back to the sink wherever the
-    // sink goes on.
-    qint64 row = sink.row;
-    qint64 col = sink.col;
-    const qint64 want = sink.firstCol;
-    const auto handBack = [&] {
-        if constexpr (OneColumn) {
-            sink.row = row;
-            sink.col = col;
-        }
+    // The bits of the block at or after position at.
+    const auto from = [](qint64 at) {
+        return at <= 0 ? ~quint64(0) : at >= 64 ? quint64(0) : ~quint64(0) << at;
     };
     for (qint64 b = 0; b < length; b += 64) {
-        uint64_t structural = 0;
+        uint64_t lineEnds = 0;
+        uint64_t delimiters = 0;
         uint64_t quotes = 0;
         if (b + 64 <= length) {
-            CsvScan::structuralMasks(data + b, delimiter, structural, quotes);
+            CsvScan::lineDelimiterQuoteMasks(data + b, delimiter, lineEnds, delimiters, quotes);
         } else {
             char tail[64] = {};
             std::memcpy(tail, data + b, std::size_t(length - b));
-            CsvScan::structuralMasks(tail, delimiter, structural, quotes);
+            CsvScan::lineDelimiterQuoteMasks(tail, delimiter, lineEnds, delimiters, quotes);
             const quint64 valid = (quint64(1) << (length - b)) - 1;
-            structural &= valid;
+            lineEnds &= valid;
+            delimiters &= valid;
             quotes &= valid;
         }
         if (w.quoting && quotes != 0) {
-            handBack();
+            out = sink;
             CsvScan::PlainScanner scanner(data, length, *w.specials);
-            walkRead(scanner, sink, data, length, atEof, 1, 1, true, p);
+            walkRead(scanner, out, data, length, atEof, 1, 1, true, p);
             return;
         }
-        for (; structural != 0; structural &= structural - 1) {
-            const qint64 at = b + std::countr_zero(structural);
-            // The line feed of a CR LF pair went with its CR.
-            if (at < p)
-                continue;
-            const char c = data[at];
-            if constexpr (OneColumn) {
-                if (col == want && row >= sink.firstRow) {
-                    qint64 *span = sink.spans + 2 * (row - sink.firstRow);
-                    span[0] = p;
-                    span[1] = at;
-                    if (row == sink.lastRow)
-                        return;
-                }
-                ++col;
-            } else {
-                sink.cellStart(p);
-                if (!sink.cellEnd(at))
-                    return;
-            }
-            if (c == delimiter) {
+        // A line feed of a CR LF pair that went with its CR lies before p.
+        quint64 pending = (lineEnds | (sink.col > sink.lastCol ? 0 : delimiters)) & from(p - b);
+        while (pending != 0) {
+            const int bit = std::countr_zero(pending);
+            const qint64 at = b + bit;
+            if (!sink.keep(p, at))
+                return;
+            ++sink.col;
+            if ((delimiters >> bit) & 1) {
                 p = at + 1;
+                pending &= pending - 1;
+                if (sink.col > sink.lastCol)
+                    pending &= lineEnds;
                 continue;
             }
             qint64 after = at + 1;
-            int bit = c == '\x1e' ? 4 : 2;
+            const char c = data[at];
+            int kind = c == '\x1e' ? 4 : 2;
             if (c == '\r' && after < length && data[after] == '\n') {
-                bit = 1;
+                kind = 1;
                 ++after;
             }
-            if constexpr (OneColumn) {
-                if (row >= sink.lastRow)
-                    return;
-                ++row;
-                col = 0;
-            } else if (!sink.rowEnd(at, bit)) {
+            if (!sink.rowEnd(at, kind) || after >= length)
                 return;
-            }
             p = after;
-            if (p >= length)
-                return;
             sink.rowStart(p);
+            pending = (lineEnds | delimiters) & from(p - b);
         }
     }
     // The last cell ends with the stretch.
-    handBack();
-    sink.cellStart(p);
-    if (sink.cellEnd(length))
-        sink.rowEnd(length, 0);
+    out = sink;
+    out.cellStart(p);
+    if (out.cellEnd(length))
+        out.rowEnd(length, 0);
 }
 
 // Per-thread scratch of the cell reads: a read allocates only the cells it returns.
@@ -1131,10 +1119,7 @@ bool ReadOnlyDataContainer::stretchWalk(int firstRow, int firstCol, int lastRow,
     if (w.plainScanner && w.delimiterLength == 1 && w.specials.hasDelimiter
         && !w.specials.delimiter.empty()) {
         const WalkSetupView view { &w.specials, w.specials.delimiter[0], w.quoting };
-        if (firstCol == lastCol)
-            plainWalkRead<true>(view, sink, data, length, atEof);
-        else
-            plainWalkRead<false>(view, sink, data, length, atEof);
+        plainWalkRead(view, sink, data, length, atEof);
     } else if (w.plainScanner) {
         CsvScan::PlainScanner scanner(data, length, w.specials);
         walkRead(scanner, sink, data, length, atEof, w.unit, w.delimiterLength, w.quoting);
