@@ -393,8 +393,8 @@ void StreamEditDataContainer::cellByteRanges(int first, int count, int rawCol, q
         return;
     }
     // The rows of a block of rows are decoded from the packed index in one pass, with one look
-    // at the block, where a lookup a row took a sixth of a column walk; rows outside the
-    // index, or a block it does not hold whole, go through the lookup of a single cell.
+    // at the block, where a lookup a row took about a quarter of a number filter's walk; rows
+    // outside the index, or a block it does not hold whole, go through the single lookups.
     quint32 at[blockRows];
     quint32 next[blockRows];
     int i = 0;
