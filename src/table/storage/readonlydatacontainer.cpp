@@ -336,12 +336,17 @@ struct ReadSink
     qint64 cellFrom = 0;
 
     // Keeps from .. to as the span of the cell at the walk's row and column when the read wants
-    // it; false once that was the last cell wanted, where the walk ends.
-    [[gnu::always_inline]] bool keep(qint64 from, qint64 to) const
+    // it; false once that was the last cell wanted, where the walk ends. OneColumn: the read
+    // wants one column (firstCol == lastCol), whose test and place are simpler.
+    template<bool OneColumn = false> [[gnu::always_inline]] bool keep(qint64 from, qint64 to) const
     {
-        if (row >= firstRow && col >= firstCol && col <= lastCol) {
-            qint64 *span
-                = spans + 2 * ((row - firstRow) * (lastCol - firstCol + 1) + col - firstCol);
+        const bool wanted = OneColumn ? col == firstCol && row >= firstRow
+                                      : row >= firstRow && col >= firstCol && col <= lastCol;
+        if (wanted) {
+            qint64 *span = spans
+                + 2
+                    * (OneColumn ? row - firstRow
+                                 : (row - firstRow) * (lastCol - firstCol + 1) + col - firstCol);
             span[0] = from;
             span[1] = to;
         }
@@ -447,10 +452,11 @@ struct WalkSetupView
 
 // walkRead with the plain scanner, for cells split by a one-byte delimiter. Until a block of
 // 64 bytes holds a quote that may open a cell, every cell simply ends at the next structural
-// byte: those are taken from the block's masks one after another, without the walk's steps
-// through its states and the scanner's look at each cell's first byte, and past the last
-// column wanted only the line ends are, since the row's other cells are not kept. From the
-// cell that such a block's quote may belong to on, the field walk goes on as walkRead would.
+// byte: those are taken from the block's mask one after another, without the walk's steps
+// through its states and the scanner's look at each cell's first byte. From the cell that
+// such a block's quote may belong to on, the field walk goes on as walkRead would. OneColumn:
+// the read wants one column (see ReadSink::keep).
+template<bool OneColumn>
 void plainWalkRead(const WalkSetupView &w, ReadSink &out, const char *data, qint64 length,
                    bool atEof)
 {
@@ -460,23 +466,17 @@ void plainWalkRead(const WalkSetupView &w, ReadSink &out, const char *data, qint
     ReadSink sink = out;
     // The start of the cell being walked, whose start the sink has not yet been told.
     qint64 p = 0;
-    // The bits of the block at or after position at.
-    const auto from = [](qint64 at) {
-        return at <= 0 ? ~quint64(0) : at >= 64 ? quint64(0) : ~quint64(0) << at;
-    };
     for (qint64 b = 0; b < length; b += 64) {
-        uint64_t lineEnds = 0;
-        uint64_t delimiters = 0;
+        uint64_t structural = 0;
         uint64_t quotes = 0;
         if (b + 64 <= length) {
-            CsvScan::lineDelimiterQuoteMasks(data + b, delimiter, lineEnds, delimiters, quotes);
+            CsvScan::structuralMasks(data + b, delimiter, structural, quotes);
         } else {
             char tail[64] = {};
             std::memcpy(tail, data + b, std::size_t(length - b));
-            CsvScan::lineDelimiterQuoteMasks(tail, delimiter, lineEnds, delimiters, quotes);
+            CsvScan::structuralMasks(tail, delimiter, structural, quotes);
             const quint64 valid = (quint64(1) << (length - b)) - 1;
-            lineEnds &= valid;
-            delimiters &= valid;
+            structural &= valid;
             quotes &= valid;
         }
         if (w.quoting && quotes != 0) {
@@ -485,33 +485,31 @@ void plainWalkRead(const WalkSetupView &w, ReadSink &out, const char *data, qint
             walkRead(scanner, out, data, length, atEof, 1, 1, true, p);
             return;
         }
-        // A line feed of a CR LF pair that went with its CR lies before p.
-        quint64 pending = (lineEnds | (sink.col > sink.lastCol ? 0 : delimiters)) & from(p - b);
-        while (pending != 0) {
-            const int bit = std::countr_zero(pending);
-            const qint64 at = b + bit;
-            if (!sink.keep(p, at))
+        for (; structural != 0; structural &= structural - 1) {
+            const qint64 at = b + std::countr_zero(structural);
+            // The line feed of a CR LF pair went with its CR.
+            if (at < p)
+                continue;
+            const char c = data[at];
+            if (!sink.template keep<OneColumn>(p, at))
                 return;
             ++sink.col;
-            if ((delimiters >> bit) & 1) {
+            if (c == delimiter) {
                 p = at + 1;
-                pending &= pending - 1;
-                if (sink.col > sink.lastCol)
-                    pending &= lineEnds;
                 continue;
             }
             qint64 after = at + 1;
-            const char c = data[at];
-            int kind = c == '\x1e' ? 4 : 2;
+            int bit = c == '\x1e' ? 4 : 2;
             if (c == '\r' && after < length && data[after] == '\n') {
-                kind = 1;
+                bit = 1;
                 ++after;
             }
-            if (!sink.rowEnd(at, kind) || after >= length)
+            if (!sink.rowEnd(at, bit))
                 return;
             p = after;
+            if (p >= length)
+                return;
             sink.rowStart(p);
-            pending = (lineEnds | delimiters) & from(p - b);
         }
     }
     // The last cell ends with the stretch.
@@ -1119,7 +1117,10 @@ bool ReadOnlyDataContainer::stretchWalk(int firstRow, int firstCol, int lastRow,
     if (w.plainScanner && w.delimiterLength == 1 && w.specials.hasDelimiter
         && !w.specials.delimiter.empty()) {
         const WalkSetupView view { &w.specials, w.specials.delimiter[0], w.quoting };
-        plainWalkRead(view, sink, data, length, atEof);
+        if (firstCol == lastCol)
+            plainWalkRead<true>(view, sink, data, length, atEof);
+        else
+            plainWalkRead<false>(view, sink, data, length, atEof);
     } else if (w.plainScanner) {
         CsvScan::PlainScanner scanner(data, length, w.specials);
         walkRead(scanner, sink, data, length, atEof, w.unit, w.delimiterLength, w.quoting);
