@@ -223,7 +223,7 @@ void TestReadOnly::compareWithInMemory(const QByteArray &bytes, const Params &p,
         QVERIFY2(got == want, qPrintable(QStringLiteral("%1: column %2").arg(context).arg(col)));
     }
     // A walk down a column reads its rows a block at a time, keeping that column's cells
-    // alone, and from a row on whose quotes the walk cannot skip the cells after it.
+    // alone, and hands over to the field walk from the cell a quote may belong to.
     CellSpanReader walker(&r);
     for (int col = 0; col < cols; ++col) {
         int next = 0;
