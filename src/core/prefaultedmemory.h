@@ -25,4 +25,16 @@ template<class T, class Allocator> void reserve(std::vector<T, Allocator> &list,
     faultIn(list.data() + list.size(), (list.capacity() - list.size()) * sizeof(T));
 }
 
+// Grows list to n entries at least on the calling thread alone, for a thread that makes a
+// list ready while others work: the new pages faulted in by one call (see faultInHere),
+// then the new entries value-initialised.
+template<class T, class Allocator> void growHere(std::vector<T, Allocator> &list, std::size_t n)
+{
+    if (list.size() >= n)
+        return;
+    list.reserve(n);
+    faultInHere(list.data() + list.size(), (list.capacity() - list.size()) * sizeof(T));
+    list.resize(n);
+}
+
 } // namespace PrefaultedMemory

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstring>
 #include <iterator>
+#include <new>
 
 namespace {
 
@@ -121,6 +122,11 @@ void TableModel::applyFilters(std::vector<FilterData> list, std::vector<int> use
         }
     }
 
+    // The document's hidden-row list, in the stored orientation.
+    const auto documentRows = [this]() -> std::vector<int> & {
+        return tableData.transposed ? tableData.hiddenCols : tableData.hiddenRows;
+    };
+    std::vector<int> room;
     if (anyColumnFilter) {
         // The job wants the user-hidden lists in ascending order for its bisection.
         std::sort(userHiddenRows.begin(), userHiddenRows.end());
@@ -134,6 +140,16 @@ void TableModel::applyFilters(std::vector<FilterData> list, std::vector<int> use
             runWorkerJob(&TableModel::endApplyColumnFiltersLoopSignal, [&] {
                 Q_EMIT applyColumnFiltersSignal(&rows, &filters, this, &userHiddenRows,
                                                 &userHiddenCols);
+                // While the job runs, this thread makes room for the document's list of every
+                // row, where its list before has none: the hand-over then copies the job's rows
+                // over entries, not into a fresh list that waits for its zero fill first.
+                const std::size_t shown = std::size_t(std::max(0, getDataRowCount()));
+                try {
+                    if (documentRows().capacity() < shown)
+                        PrefaultedMemory::growHere(room, shown);
+                } catch (const std::bad_alloc &) {
+                    room = {};
+                }
             });
             if (isCellOperationCanceled())
                 return;
@@ -149,6 +165,11 @@ void TableModel::applyFilters(std::vector<FilterData> list, std::vector<int> use
     }
 
     applyHiddenCols(false);
+    // The document's list before only lends its storage to the new one (see
+    // applyHiddenSections), which nothing reads in between: room made while the job ran
+    // takes its place where that storage is too small for the rows.
+    if (documentRows().capacity() < filteredOutRows.size() && room.size() >= filteredOutRows.size())
+        documentRows().swap(room);
     applyHiddenRows(false);
     enforceTableSize();
     Q_EMIT refreshHeadersSignal(Axis::Both);

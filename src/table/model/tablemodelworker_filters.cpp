@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -44,13 +46,30 @@ private:
     std::vector<int>::const_iterator bEnd;
 };
 
-// Appends valueOf(i) for every i in [0, n) that a block's walk reports, ascending. Blocks
-// walk their rows side by side into one bit per row; then each fills its own part of the
-// list from its bits. walkWords(from, to, bits) sets bit i % 64 of bits[i / 64] for the
-// reported i in from * 64 .. min(n, to * 64) - 1, the words from .. to - 1 all zero on entry.
+// Runs body(block) for every block in [0, blocks) on the pool, and alongside, where given,
+// once among them on a thread of its own: work the job needs once the walk is done, which
+// would otherwise wait for it.
+void runBlocksAlongside(int blocks, const std::function<void(int)> &body,
+                        const std::function<void()> &alongside)
+{
+    const int extra = alongside ? 1 : 0;
+    ThreadPool::runBlocks(blocks + extra, [&](int block) {
+        if (block < extra)
+            alongside();
+        else
+            body(block - extra);
+    });
+}
+
+// Writes valueOf(i) for every i in [0, n) that a block's walk reports, ascending, into out
+// from entry at on (at most out.size()), over the entries there, and answers where they end;
+// out grows to hold them where it is shorter. Blocks walk their rows side by side into one
+// bit per row; then each fills its own part of the list from its bits. walkWords(from, to,
+// bits) sets bit i % 64 of bits[i / 64] for the reported i in from * 64 .. min(n, to * 64) - 1,
+// the words from .. to - 1 all zero on entry.
 template<typename WalkWords, typename ValueOf>
-void appendReportedWords(std::size_t n, const WalkWords &walkWords, const ValueOf &valueOf,
-                         std::vector<int> &out)
+std::size_t writeReportedWords(std::size_t n, const WalkWords &walkWords, const ValueOf &valueOf,
+                               std::vector<int> &out, std::size_t at)
 {
     const std::size_t words = (n + 63) / 64;
     // Blocks cover whole words, so that no two threads write one.
@@ -70,11 +89,13 @@ void appendReportedWords(std::size_t n, const WalkWords &walkWords, const ValueO
             reported += std::size_t(std::popcount(bits[w]));
         starts[std::size_t(block) + 1] = reported;
     });
-    starts[0] = out.size();
+    starts[0] = at;
     for (std::size_t k = 1; k < starts.size(); ++k)
         starts[k] += starts[k - 1];
-    PrefaultedMemory::reserve(out, starts.back());
-    out.resize(starts.back());
+    if (out.size() < starts.back()) {
+        PrefaultedMemory::reserve(out, starts.back());
+        out.resize(starts.back());
+    }
     ThreadPool::runBlocks(blocks, [&](int block) {
         const auto [from, to] = blockRange(block);
         int *next = out.data() + starts[std::size_t(block)];
@@ -83,21 +104,22 @@ void appendReportedWords(std::size_t n, const WalkWords &walkWords, const ValueO
                 *next++ = valueOf(w * 64 + std::size_t(std::countr_zero(word)));
         }
     });
+    return starts.back();
 }
 
-// appendReportedWords for a walk(from, to, report) that calls report(i) for the reported i
-// in from .. to - 1, ascending.
+// writeReportedWords after the entries of out, for a walk(from, to, report) that calls
+// report(i) for the reported i in from .. to - 1, ascending.
 template<typename Walk, typename ValueOf>
 void appendReportedRows(std::size_t n, const Walk &walk, const ValueOf &valueOf,
                         std::vector<int> &out)
 {
-    appendReportedWords(
+    writeReportedWords(
         n,
         [&](std::size_t from, std::size_t to, quint64 *bits) {
             walk(from * 64, std::min(n, to * 64),
                  [bits](std::size_t i) { bits[i / 64] |= quint64(1) << (i % 64); });
         },
-        valueOf, out);
+        valueOf, out, out.size());
 }
 
 // The count of storage rows a column filter is best read over, storage row after storage
@@ -114,10 +136,12 @@ int storageWalkRows(const TableData &data, std::size_t rows)
 }
 
 // Sets bit s of rejected (one word per 64 storage rows, all zero on entry) for every storage
-// row s below storageRows whose cell of column col the filter refuses, on every thread;
-// progress counts a unit per storage row. False when the job was cancelled.
+// row s below storageRows whose cell of column col the filter refuses, on every thread, and
+// runs alongside (see runBlocksAlongside); progress counts a unit per storage row. False when
+// the job was cancelled.
 bool markStoredRejections(const TableData &data, const FilterData &filter, int col, int storageRows,
-                          BlockProgress &progress, std::vector<quint64> &rejected)
+                          BlockProgress &progress, std::vector<quint64> &rejected,
+                          const std::function<void()> &alongside = {})
 {
     const std::size_t words = (std::size_t(storageRows) + 63) / 64;
     rejected.assign(words, 0);
@@ -132,7 +156,7 @@ bool markStoredRejections(const TableData &data, const FilterData &filter, int c
     }
     // Blocks cover whole words, so that no two threads write one.
     const int blocks = ThreadPool::blockCount(words, 256);
-    ThreadPool::runBlocks(blocks, [&](int block) {
+    const auto walkBlock = [&](int block) {
         FilterCellReader reader(data);
         const std::size_t from = words * std::size_t(block) / std::size_t(blocks);
         const std::size_t to = words * (std::size_t(block) + 1) / std::size_t(blocks);
@@ -155,7 +179,8 @@ bool markStoredRejections(const TableData &data, const FilterData &filter, int c
             tested += end - base;
         }
         progress.advance(tested - reported);
-    });
+    };
+    runBlocksAlongside(blocks, walkBlock, alongside);
     if (progress.isStopped())
         return false;
     if (recorded)
@@ -166,16 +191,18 @@ bool markStoredRejections(const TableData &data, const FilterData &filter, int c
 // marks becomes n entries, set for every position at whose row rowOf(at) the filter refuses
 // in column col, on every thread: positions 0 .. n - 1 in order, or, with
 // slots, slots[k] for the storage rows k in order (-1 for none), each read with its storage
-// row. Progress counts a unit per position tested. False when the job was cancelled.
+// row; alongside runs as markStoredRejections runs it. Progress counts a unit per position
+// tested. False when the job was cancelled.
 template<typename RowOf>
 bool markRejectedPositions(const TableData &data, const FilterData &filter, int col, std::size_t n,
                            const std::vector<int> &slots, const RowOf &rowOf,
-                           BlockProgress &progress, std::vector<char> &marks)
+                           BlockProgress &progress, std::vector<char> &marks,
+                           const std::function<void()> &alongside = {})
 {
     marks.assign(n, 0);
     const std::size_t units = slots.empty() ? n : slots.size();
     const int blocks = ThreadPool::blockCount(units, 16384);
-    ThreadPool::runBlocks(blocks, [&](int block) {
+    const auto walkBlock = [&](int block) {
         FilterCellReader reader(data);
         const std::size_t from = units * std::size_t(block) / std::size_t(blocks);
         const std::size_t to = units * (std::size_t(block) + 1) / std::size_t(blocks);
@@ -194,7 +221,8 @@ bool markRejectedPositions(const TableData &data, const FilterData &filter, int 
                 marks[std::size_t(at)] = 1;
         }
         progress.advance(tested - reported);
-    });
+    };
+    runBlocksAlongside(blocks, walkBlock, alongside);
     return !progress.isStopped();
 }
 
@@ -252,6 +280,13 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
     };
     std::vector<quint64> rejectedBits;
     std::vector<char> rejectedMarks;
+    // The entries of out written so far; it may hold room beyond them, made while a filter
+    // walks.
+    std::size_t written = out->size();
+    const auto finish = [&](bool finished) {
+        out->resize(written);
+        Q_EMIT applyColumnFiltersFinishedSignal(finished);
+    };
 
     for (const FilterData &filter : *filters) {
         if (!filter.enabled || filter.location.type != RangeType::Column)
@@ -260,13 +295,18 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
             const std::vector<int> &listed = filter.hiddenRows;
             for (std::size_t k = 0; k < listed.size(); ++k) {
                 if (k % cancelCheckInterval == 0 && isCanceled()) {
-                    Q_EMIT applyColumnFiltersFinishedSignal(false);
+                    finish(false);
                     return;
                 }
                 const int v = listed[k];
-                if (v >= first && v < count
-                    && !std::binary_search(userRows.begin(), userRows.end(), v))
+                if (v < first || v >= count
+                    || std::binary_search(userRows.begin(), userRows.end(), v))
+                    continue;
+                if (written < out->size())
+                    (*out)[written] = v;
+                else
                     out->push_back(v);
+                ++written;
             }
             ++done;
             continue;
@@ -283,13 +323,24 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
         const std::size_t tests = storageWalk ? std::size_t(storageRows) : rows;
         const qint64 share = qint64(std::max<std::size_t>(tests, 1));
         BlockProgress progress(this, total * share, done * share);
+        // Room for every row the filter may refuse is made while its cells are read: made
+        // after the walk, a fresh list of millions of rows waited for its zero fill on one
+        // thread. Where there is no memory for it, the list grows after the walk as before.
+        std::function<void()> makeRoom;
+        if (out->size() < written + rows) {
+            makeRoom = [&] {
+                try {
+                    PrefaultedMemory::growHere(*out, written + rows);
+                } catch (const std::bad_alloc &) { }
+            };
+        }
         const bool marked = storageWalk
-            ? markStoredRejections(data, filter, col, storageRows, progress, rejectedBits)
+            ? markStoredRejections(data, filter, col, storageRows, progress, rejectedBits, makeRoom)
             : markRejectedPositions(
                 data, filter, col, rows, slots, [first](int at) { return first + at; }, progress,
-                rejectedMarks);
+                rejectedMarks, makeRoom);
         if (!marked) {
-            Q_EMIT applyColumnFiltersFinishedSignal(false);
+            finish(false);
             return;
         }
         // The rejected rows in row order, without the user-hidden and the exempt ones.
@@ -332,11 +383,11 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
                 }
             }
         };
-        appendReportedWords(
-            rows, walkRejected, [first](std::size_t at) { return first + int(at); }, *out);
+        written = writeReportedWords(
+            rows, walkRejected, [first](std::size_t at) { return first + int(at); }, *out, written);
         ++done;
     }
-    Q_EMIT applyColumnFiltersFinishedSignal(true);
+    finish(true);
 }
 
 void TableModelWorker::updateFilterViolationList(std::vector<FilterData> *filters,

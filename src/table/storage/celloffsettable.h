@@ -162,6 +162,50 @@ public:
             begin = end;
         }
     }
+    // Entries col and col + 1 of each of the rows from .. to - 1, all of one block of rows
+    // that holdsAnyRow, as cellEntries answers them, into at and next; a row without cell col
+    // gets 0 for both. One pass over the rows' entries, for a walk down a column.
+    void blockCellEntries(qint64 from, qint64 to, qint64 col, quint32 *at, quint32 *next) const
+    {
+        if (from >= to)
+            return;
+        const qint64 first = blockFirsts[size_t(from / blockRows)];
+        const quint32 firstLow = low(first);
+        const quint32 *rowLows = rowFirsts.data();
+        qint64 begin = first + qint64(quint32(rowLows[size_t(from)] - firstLow));
+        const qint64 size = packed ? packedBytes() : qint64(offsets.size());
+        for (qint64 row = from; row < to; ++row) {
+            const qint64 end = first + qint64(quint32(rowLows[size_t(row) + 1] - firstLow));
+            quint32 cell = 0;
+            quint32 after = 0;
+            if (!packed) {
+                if (begin + col + 1 < end && end <= size) {
+                    cell = offsets[size_t(begin + col)];
+                    after = offsets[size_t(begin + col) + 1];
+                }
+            } else if (end - begin >= 5 && end <= size) {
+                const quint8 width = bytes()[begin + 4];
+                const qint64 length = end - begin - 5;
+                if (width == 1 && length <= checkpointCells) {
+                    // The common row: a byte a distance and no checkpoints, a cell each.
+                    if (col < length) {
+                        const quint8 *d = bytes() + begin + 5;
+                        cell = word(begin);
+                        for (qint64 i = 0; i < col; ++i)
+                            cell += d[i];
+                        after = cell + d[col];
+                    }
+                } else if (const qint64 cells = packedCells(begin, end); col < cells) {
+                    const qint64 checkpoints = checkpointsOf(cells);
+                    cell = packedEntry(begin, checkpoints, col);
+                    after = cell + distance(begin + 5 + 4 * checkpoints, width, col);
+                }
+            }
+            at[row - from] = cell;
+            next[row - from] = after;
+            begin = end;
+        }
+    }
     // Packs an unpacked table of rows rows in place, spread over the pool. Left as it is when
     // a block's bytes would not be counted by 32 bits or its entries do not grow along a row.
     void pack(qint64 rows);

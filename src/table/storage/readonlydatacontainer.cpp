@@ -368,27 +368,40 @@ struct ReadSink
     qint64 firstCol = 0;
     qint64 lastCol = 0;
     qint64 *spans = nullptr;
-    qint64 cellFrom = -1;
+    // The start of the cell being walked.
+    qint64 cellFrom = 0;
+
+    // Keeps from .. to as the span of the cell at the walk's row and column when the read wants
+    // it; false once that was the last cell wanted, where the walk ends. OneColumn: the read
+    // wants one column (firstCol == lastCol), whose test and place are simpler.
+    template<bool OneColumn = false> [[gnu::always_inline]] bool keep(qint64 from, qint64 to) const
+    {
+        const bool wanted = OneColumn ? col == firstCol && row >= firstRow
+                                      : row >= firstRow && col >= firstCol && col <= lastCol;
+        if (wanted) {
+            qint64 *span = spans
+                + 2
+                    * (OneColumn ? row - firstRow
+                                 : (row - firstRow) * (lastCol - firstCol + 1) + col - firstCol);
+            span[0] = from;
+            span[1] = to;
+        }
+        return !(row == lastRow && col >= lastCol);
+    }
 
     bool rowStart(qint64) { return true; }
 
     bool cellStart(qint64 p)
     {
-        cellFrom = row >= firstRow && col >= firstCol && col <= lastCol ? p : -1;
+        cellFrom = p;
         return true;
     }
 
     bool cellEnd(qint64 p)
     {
-        if (cellFrom >= 0) {
-            qint64 *span
-                = spans + 2 * ((row - firstRow) * (lastCol - firstCol + 1) + col - firstCol);
-            span[0] = cellFrom;
-            span[1] = p;
-            cellFrom = -1;
-        }
+        const bool more = keep(cellFrom, p);
         ++col;
-        return !(row == lastRow && col > lastCol);
+        return more;
     }
 
     bool rowEnd(qint64, int)
@@ -477,28 +490,18 @@ struct WalkSetupView
 // 64 bytes holds a quote that may open a cell, every cell simply ends at the next structural
 // byte: those are taken from the block's mask one after another, without the walk's steps
 // through its states and the scanner's look at each cell's first byte. From the cell that
-// such a block's quote may belong to on, the field walk goes on as walkRead would. A walk down
-// one column (OneColumn, the sink's first and last column the same) keeps the span of that
-// column's cell alone, and asks nothing of the sink at the other cells: what the sink would
-// have kept of them.
+// such a block's quote may belong to on, the field walk goes on as walkRead would. OneColumn:
+// the read wants one column (see ReadSink::keep).
 template<bool OneColumn>
-void plainWalkRead(const WalkSetupView &w, ReadSink &sink, const char *data, qint64 length,
+void plainWalkRead(const WalkSetupView &w, ReadSink &out, const char *data, qint64 length,
                    bool atEof)
 {
     const char delimiter = w.delimiter;
+    // The walk keeps its place in a copy, whose members the stores of the spans cannot alias,
+    // and hands it back where the sink goes on.
+    ReadSink sink = out;
     // The start of the cell being walked, whose start the sink has not yet been told.
     qint64 p = 0;
-    // The one column's walk keeps its place here and hands it back to the sink wherever the
-    // sink goes on.
-    qint64 row = sink.row;
-    qint64 col = sink.col;
-    const qint64 want = sink.firstCol;
-    const auto handBack = [&] {
-        if constexpr (OneColumn) {
-            sink.row = row;
-            sink.col = col;
-        }
-    };
     for (qint64 b = 0; b < length; b += 64) {
         uint64_t structural = 0;
         uint64_t quotes = 0;
@@ -513,9 +516,9 @@ void plainWalkRead(const WalkSetupView &w, ReadSink &sink, const char *data, qin
             quotes &= valid;
         }
         if (w.quoting && quotes != 0) {
-            handBack();
+            out = sink;
             CsvScan::PlainScanner scanner(data, length, *w.specials);
-            walkRead(scanner, sink, data, length, atEof, 1, 1, true, p);
+            walkRead(scanner, out, data, length, atEof, 1, 1, true, p);
             return;
         }
         for (; structural != 0; structural &= structural - 1) {
@@ -524,20 +527,9 @@ void plainWalkRead(const WalkSetupView &w, ReadSink &sink, const char *data, qin
             if (at < p)
                 continue;
             const char c = data[at];
-            if constexpr (OneColumn) {
-                if (col == want && row >= sink.firstRow) {
-                    qint64 *span = sink.spans + 2 * (row - sink.firstRow);
-                    span[0] = p;
-                    span[1] = at;
-                    if (row == sink.lastRow)
-                        return;
-                }
-                ++col;
-            } else {
-                sink.cellStart(p);
-                if (!sink.cellEnd(at))
-                    return;
-            }
+            if (!sink.template keep<OneColumn>(p, at))
+                return;
+            ++sink.col;
             if (c == delimiter) {
                 p = at + 1;
                 continue;
@@ -548,14 +540,8 @@ void plainWalkRead(const WalkSetupView &w, ReadSink &sink, const char *data, qin
                 bit = 1;
                 ++after;
             }
-            if constexpr (OneColumn) {
-                if (row >= sink.lastRow)
-                    return;
-                ++row;
-                col = 0;
-            } else if (!sink.rowEnd(at, bit)) {
+            if (!sink.rowEnd(at, bit))
                 return;
-            }
             p = after;
             if (p >= length)
                 return;
@@ -563,10 +549,10 @@ void plainWalkRead(const WalkSetupView &w, ReadSink &sink, const char *data, qin
         }
     }
     // The last cell ends with the stretch.
-    handBack();
-    sink.cellStart(p);
-    if (sink.cellEnd(length))
-        sink.rowEnd(length, 0);
+    out = sink;
+    out.cellStart(p);
+    if (out.cellEnd(length))
+        out.rowEnd(length, 0);
 }
 
 // Per-thread scratch of the cell reads: a read allocates only the cells it returns.

@@ -388,10 +388,40 @@ bool StreamEditDataContainer::cellByteRange(int rawRow, int rawCol, qint64 &star
 void StreamEditDataContainer::cellByteRanges(int first, int count, int rawCol, qint64 *starts,
                                              qint64 *ends) const
 {
-    if (hasSource.load(std::memory_order_relaxed))
-        loadedCellRanges(first, count, rawCol, starts, ends);
-    else
+    if (!hasSource.load(std::memory_order_relaxed)) {
         std::fill_n(starts, std::max(count, 0), qint64(-1));
+        return;
+    }
+    // The rows of a block of rows are decoded from the packed index in one pass, with one look
+    // at the block, where a lookup a row took about a quarter of a number filter's walk; rows
+    // outside the index, or a block it does not hold whole, go through the single lookups.
+    quint32 at[blockRows];
+    quint32 next[blockRows];
+    int i = 0;
+    while (i < count) {
+        const int rawRow = first + i;
+        const std::size_t block = rawRow >= 0 ? std::size_t(rawRow) / blockRows : 0;
+        const int blockEnd = rawRow >= 0
+            ? int(std::min<qint64>(qint64(first) + count, qint64(block + 1) * blockRows))
+            : rawRow + 1;
+        const int rows = blockEnd - rawRow;
+        if (rawRow < 0 || rawCol < 0 || rawCol >= loadedColCount || blockEnd > loadedRowCount
+            || block >= blockBases.size() || !cellOffsets.holdsAnyRow(blockEnd - 1)) {
+            loadedCellRanges(rawRow, rows, rawCol, starts + i, ends + i);
+            i += rows;
+            continue;
+        }
+        cellOffsets.blockCellEntries(rawRow, blockEnd, rawCol, at, next);
+        const qint64 base = blockBases[block];
+        for (int k = 0; k < rows; ++k) {
+            const qint64 from = base + qint64(at[k]);
+            const qint64 to = base + qint64(next[k]) - delimiterLength;
+            const bool found = at[k] != next[k] && from >= 0 && to >= from;
+            starts[i + k] = found ? from : -1;
+            ends[i + k] = to;
+        }
+        i += rows;
+    }
 }
 
 CharVec StreamEditDataContainer::rawCellBytes(int rawRow, int rawCol) const

@@ -167,7 +167,14 @@ void TestTableModelFilters::workerJobGroupsRowsByFilter()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), true);
     // Grouped by filter, a row failing two filters listed twice, the explicit list in its order.
-    QCOMPARE(out, (std::vector<int> { 1, 3, 5, 7, 9, 4, 5, 6, 7, 8, 9, 10, 12, 4, 1 }));
+    const std::vector<int> expected { 1, 3, 5, 7, 9, 4, 5, 6, 7, 8, 9, 10, 12, 4, 1 };
+    QCOMPARE(out, expected);
+    // The rows go after the entries a list holds already, whatever room the walks made for them.
+    out = { 42 };
+    worker.applyColumnFilters(&out, &list, &m.model, &noRows, &noCols);
+    std::vector<int> appended { 42 };
+    appended.insert(appended.end(), expected.begin(), expected.end());
+    QCOMPARE(out, appended);
 }
 
 void TestTableModelFilters::hiddenDisabledBlocks_data()

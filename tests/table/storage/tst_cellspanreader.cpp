@@ -256,6 +256,14 @@ void TestCellSpanReader::sameBytesAsCellBytes()
                 same = same && s == next++ && got == expectedAt(s);
             });
             QVERIFY2(same && next == rows, columnName.constData());
+            // A walk that begins and ends inside blocks of rows, as the blocks of a job do.
+            const int from = rows / 3 + 1;
+            const int to = std::max(from, rows - rows / 5 - 1);
+            next = from;
+            reader.forEachCellAtStorageRows(from, to, col, [&](int s, std::string_view got) {
+                same = same && s == next++ && got == expectedAt(s);
+            });
+            QVERIFY2(same && next == to, QByteArray(columnName + " inside blocks").constData());
             const std::shared_ptr<ParsedNumberColumn> numbers = reader.beginNumbers(col);
             if (!numbers)
                 continue;

@@ -2,6 +2,7 @@
 // the in-memory storage on the same bytes, concurrent reads, cancel, failures and saving.
 
 #include "core/utilities_fileparams.h"
+#include "table/storage/cellspanreader.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/readonlydatacontainer.h"
 
@@ -221,6 +222,24 @@ void TestReadOnly::compareWithInMemory(const QByteArray &bytes, const Params &p,
         r.colData(got, col, false, 2, {});
         QVERIFY2(got == want, qPrintable(QStringLiteral("%1: column %2").arg(context).arg(col)));
     }
+    // A walk down a column reads its rows a block at a time, keeping that column's cells
+    // alone, and hands over to the field walk from the cell a quote may belong to.
+    CellSpanReader walker(&r);
+    for (int col = 0; col < cols; ++col) {
+        int next = 0;
+        walker.forEachCellAtStorageRows(0, rows, col, [&](int row, std::string_view bytes) {
+            const QByteArray want = bytesOf(e.cellBytes(row, col));
+            const QByteArray got(bytes.data(), qsizetype(bytes.size()));
+            QVERIFY2(row == next++ && got == want,
+                     qPrintable(QStringLiteral("%1: walked cell (%2, %3) is [%4], not [%5]")
+                                    .arg(context)
+                                    .arg(row)
+                                    .arg(col)
+                                    .arg(QString::fromLatin1(got.toHex(' ')))
+                                    .arg(QString::fromLatin1(want.toHex(' ')))));
+        });
+        QVERIFY2(next == rows, qPrintable(context));
+    }
 
     const qint64 interval = r.checkpointInterval;
     QCOMPARE(r.checkpointCount(), ReadOnlyDataContainer::checkpointsFor(rows, cols, interval));
@@ -303,6 +322,14 @@ void TestReadOnly::sameCellsAsInMemory_data()
         << utf16(QStringLiteral("ab\r\n\"c\nd"), true) << none16;
     QTest::newRow("many cells over several checkpoints")
         << QByteArray("a,b,c,d,e,f,g\n").repeated(30) + QByteArray("x\n") << csv;
+    // The CR at the last byte of a block of 64, its LF the next block's first.
+    QTest::newRow("CR LF over the edge of a block of 64 bytes")
+        << QByteArray(62, 'a') + ",\r\nb,c\r\n" + QByteArray(60, 'd') + ",e\r\nf" << csv;
+    QTest::newRow("quotes far into rows, past the cells a column walk keeps")
+        << QByteArray(QByteArray("a,b,") + QByteArray(70, 'c') + ",\"d,\"\"e\",f\n"
+                      + "g,\"h\ni\",j,k\nl\n")
+               .repeated(4)
+        << csv;
 
     if (Utilities::codecForEncoding(SHIFT_JIS)) {
         Params sjis;
