@@ -43,7 +43,7 @@ TableModel::TableModel(bool createdForView, QObject *parent)
     connect(&tableData, &TableData::saveProgressUpdateSignal, this,
             &TableModel::saveProgressUpdateSignal);
     connect(&tableData, &TableData::tableSizeChangedSignal, this,
-            &TableModel::tableSizeChangedSignal);
+            &TableModel::onDocumentSizeChanged);
     connect(&tableData, &TableData::loadFinishedSignal, this, &TableModel::onLoadFinished);
     rowDeliveryTimer.setSingleShot(true);
     rowDeliveryTimer.setInterval(0);

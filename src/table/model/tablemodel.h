@@ -21,6 +21,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QEventLoop>
 #include <QFont>
 #include <QHash>
 #include <QJsonArray>
@@ -40,6 +41,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <functional>
 #include <limits>
@@ -471,6 +473,14 @@ public:
     void loadFile(const QString &path, bool async, FileHandlingModeType mode,
                   const QString &openDelimiter, const QString &saveDelimiter, EncodingType encoding,
                   ParsingStandard standard, int rowLimit);
+    // A synchronous load of a file from this size on reads it on the loader's thread while the
+    // GUI thread serves its events behind the job gate; the caller still has the whole table
+    // when the call returns. Tests make it small to see the wait with small files.
+    static constexpr qint64 defaultWaitedLoadFromBytes = qint64(4) << 20;
+    static void setWaitedLoadFromBytes(qint64 bytes);
+    static qint64 waitedLoadFromBytes();
+    // Only a view that shows no table yet lets its load wait; others load in one piece.
+    void setLoadMayWait(bool may) { loadMayWait = may; }
     bool cancelLoad(bool userRequest);
     bool reloadFile(const QString &delimiter, EncodingType encoding, ParsingStandard standard);
     bool reloadFile(const QString &delimiter);
@@ -832,6 +842,18 @@ private:
 
     // Counts the completions, so the end of a synchronous load knows whether the relay ran.
     quint64 loadCompletions = 0;
+    // Whether a synchronous load of path waits for the loader's thread in a loop of its own.
+    bool waitsForLoad(const QString &path, bool async) const;
+    // Runs start, which begins the loader's thread, and serves events until the document has
+    // finished; false when the model went meanwhile.
+    bool waitForLoad(const std::function<void()> &start);
+    void onDocumentSizeChanged(int rawRows, int rawCols, int modelRows, int modelCols);
+    QEventLoop *loadWait = nullptr;
+    bool loadMayWait = false;
+    bool loadWaitEnded = false;
+    // The size the document reported during the wait, passed on after the model has finished
+    // the load, in the order a synchronous load gives them.
+    std::optional<std::array<int, 4>> heldTableSize;
 
     // Gives the views the loaded rows slice by slice, then says the load has finished.
     void deliverLoadedRows();

@@ -4,11 +4,16 @@
 #include "ui/progressdialog.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <climits>
+#include <optional>
+#include <utility>
 
 void TableModel::loadFile(const QString &path, bool async, FileHandlingModeType mode,
                           const QString &openDelimiterText, const QString &saveDelimiterText,
@@ -39,15 +44,87 @@ void TableModel::loadFile(const QString &path, bool async, FileHandlingModeType 
 
     const quint64 completionsBefore = loadCompletions;
     loadRunsInBackground = async;
-    tableData.load(path, async, mode == READ_ONLY, openDelimiterText, saveDelimiterText,
-                   fileEncoding, standard, rowLimit, previewMode, mode);
+    const auto load = [&](bool onLoaderThread) {
+        tableData.load(path, onLoaderThread, mode == READ_ONLY, openDelimiterText,
+                       saveDelimiterText, fileEncoding, standard, rowLimit, previewMode, mode);
+    };
+    if (waitsForLoad(path, async)) {
+        // The model finishes the load once the gate is open again, as after a load on this
+        // thread: its views measure the cells, which the shut gate would hide from them.
+        if (!waitForLoad([&] { load(true); }))
+            return;
+    } else {
+        load(async);
+    }
     // A synchronous load has normally completed through the relay already.
     if (!async && loadCompletions == completionsBefore)
         finishLoad();
+    if (const std::optional<std::array<int, 4>> size = std::exchange(heldTableSize, std::nullopt))
+        Q_EMIT tableSizeChangedSignal(size->at(0), size->at(1), size->at(2), size->at(3));
+}
+
+namespace {
+
+qint64 waitedLoadFrom = TableModel::defaultWaitedLoadFromBytes;
+
+} // namespace
+
+void TableModel::setWaitedLoadFromBytes(qint64 bytes)
+{
+    waitedLoadFrom = std::max<qint64>(0, bytes);
+}
+
+qint64 TableModel::waitedLoadFromBytes()
+{
+    return waitedLoadFrom;
+}
+
+bool TableModel::waitsForLoad(const QString &path, bool async) const
+{
+    // Inside another wait, or off the GUI thread, the load runs here as it always did.
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (async || !loadMayWait || loadWait || !app || QThread::currentThread() != app->thread()
+        || QThread::currentThread() != thread() || tableData.jobGate().isActive())
+        return false;
+    // Tens of milliseconds a few mebibytes: a small file is read at once.
+    return QFileInfo(path).size() >= waitedLoadFrom;
+}
+
+bool TableModel::waitForLoad(const std::function<void()> &start)
+{
+    const QPointer<TableModel> alive(this);
+    const JobGate::Scope gate(tableData.jobGate());
+    QEventLoop loop;
+    loadWait = &loop;
+    loadWaitEnded = false;
+    // A model deleted with its view ends the wait; its document has stopped the loader then.
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    start();
+    // A load that failed before its thread started has finished already.
+    if (!loadWaitEnded)
+        loop.exec();
+    if (!alive)
+        return false;
+    loadWait = nullptr;
+    return true;
+}
+
+void TableModel::onDocumentSizeChanged(int rawRows, int rawCols, int modelRows, int modelCols)
+{
+    if (loadWait) {
+        heldTableSize = std::array<int, 4> { rawRows, rawCols, modelRows, modelCols };
+        return;
+    }
+    Q_EMIT tableSizeChangedSignal(rawRows, rawCols, modelRows, modelCols);
 }
 
 void TableModel::onLoadFinished()
 {
+    if (loadWait) {
+        loadWaitEnded = true;
+        loadWait->quit();
+        return;
+    }
     finishLoad();
 }
 

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QPointer>
 #include <QStackedLayout>
 #include <QTimer>
 
@@ -140,8 +141,15 @@ void TableView::loadFile(const QString &path, bool background)
     loadFailedOrCanceled = false;
     if (background)
         prepareBackgroundLoad();
+    // A table the window shows already keeps its picture until the load is over: it is
+    // read here, in one piece, as before.
+    const QPointer<TableModel> loading(m);
+    m->setLoadMayWait(!isVisible());
     m->loadFile(path, background, fileHandlingMode, delimiter, saveDelimiter, encoding,
                 parsingStandard, INT_MAX);
+    if (!loading)
+        return;
+    m->setLoadMayWait(false);
     encoding = m->encoding;
     if (background)
         return;

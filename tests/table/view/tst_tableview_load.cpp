@@ -16,9 +16,12 @@
 #include <QStackedLayout>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <climits>
+#include <limits>
+#include <memory>
 
 Q_DECLARE_METATYPE(QList<MsgBox::Answer>)
 
@@ -127,6 +130,86 @@ private Q_SLOTS:
     {
         MsgBox::disableTestSeam();
         TableModel::setDisplayGrowthSlice(defaultSlice);
+        TableModel::setWaitedLoadFromBytes(TableModel::defaultWaitedLoadFromBytes);
+    }
+
+    // A foreground load of a file past the size into a table not shown yet, as the window
+    // opens a further tab, reads it on the loader's thread while the window serves its events,
+    // input held back by the gate; it returns with the table that a load on this thread gives,
+    // and its end is told once the gate is open.
+    void aWaitedLoadEndsAsALoadOnThisThread_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("Edit") << int(EDIT);
+        QTest::newRow("Stream Edit") << int(STREAM_EDIT);
+        QTest::newRow("Read-Only") << int(READ_ONLY);
+    }
+
+    void aWaitedLoadEndsAsALoadOnThisThread()
+    {
+        QFETCH(int, mode);
+        const QString path = writeFileIn(dir, QStringLiteral("waited.csv"), grid(20000, 4));
+        QList<QStringList> states;
+        for (const qint64 from : { std::numeric_limits<qint64>::max(), qint64(0) }) {
+            TableModel::setWaitedLoadFromBytes(from);
+            PaneView pane;
+            pane.resize(500, 400);
+            pane.show();
+            TableView *view = newView();
+            view->setFileHandlingMode(FileHandlingModeType(mode), true);
+            TableModel *m = view->tableModel();
+            QSignalSpy finished(m, &TableModel::loadFinishedSignal);
+            QList<int> sizesTold;
+            connect(m, &TableModel::tableSizeChangedSignal, view,
+                    [&](int rawRows, int, int, int) { sizesTold << rawRows; });
+            bool gateShutAtFinish = true;
+            connect(m, &TableModel::loadFinishedSignal, view,
+                    [&] { gateShutAtFinish = m->tableData.jobGate().isActive(); });
+            // Served only by a loop that runs while the load is under way.
+            int served = 0;
+            bool gateShutWhileServed = false;
+            QTimer tick;
+            connect(&tick, &QTimer::timeout, view, [&] {
+                ++served;
+                gateShutWhileServed = m->tableData.jobGate().isActive();
+            });
+            tick.start(0);
+            view->loadFile(path, false);
+            tick.stop();
+            QCOMPARE(finished.count(), 1);
+            QVERIFY(!gateShutAtFinish);
+            QCOMPARE(sizesTold.value(sizesTold.size() - 1), 20000);
+            QCOMPARE(m->getDataRowCount(), 20000);
+            QCOMPARE(m->data(m->index(19999, 3)).toString(), QStringLiteral("r19999c3"));
+            QVERIFY(!m->tableData.jobGate().isActive());
+            if (from == 0) {
+                QVERIFY(served > 0);
+                QVERIFY(gateShutWhileServed);
+            } else {
+                QCOMPARE(served, 0);
+            }
+            pane.addTableView(view);
+            view->setNumberOfHeaderRows(1, false);
+            view->setNumberOfHeaderColumns(1, false);
+            view->setFreezeHeaderRows(true, false);
+            view->setFreezeHeaderColumns(true, false);
+            QCoreApplication::processEvents();
+            states << loadedState(view);
+        }
+        QCOMPARE(states.at(1), states.at(0));
+    }
+
+    // The window goes on serving events also when the file cannot be read.
+    void aWaitedLoadOfAMissingFileFails()
+    {
+        TableModel::setWaitedLoadFromBytes(0);
+        std::unique_ptr<TableView> view(newView());
+        TableModel *m = view->tableModel();
+        QSignalSpy failed(m, &TableModel::loadFailedSignal);
+        view->loadFile(dir.filePath(QStringLiteral("absent.csv")), false);
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(!m->tableData.jobGate().isActive());
+        QCOMPARE(m->getDataRowCount(), 0);
     }
 
     void aLoadInSlicesEndsAsAOneStepLoad()
