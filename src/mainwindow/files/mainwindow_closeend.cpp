@@ -2,6 +2,7 @@
 
 #include "panes/paneview.h"
 #include "panes/sidebar/sidebar.h"
+#include "panes/tabs/tabbar.h"
 #include "table/view/tableview.h"
 
 #include <QElapsedTimer>
@@ -44,19 +45,32 @@ void MainWindow::endTablesInTurns()
     endLoopLevel = currentLoopLevel();
     // Nothing of a closed window answers a change on disk any more.
     releaseWatchers();
+    // A tab strip moves its current tab along as a tab before it goes, which lays out every
+    // tab, and a stack makes another table current as its current one goes, which walks every
+    // widget of every table: with the strip's first tab current, the tables go from the last
+    // tab on, the first tab's next to last and the current table last, so that neither does
+    // it over more than one or two tables.
+    std::vector<std::pair<QPointer<PaneView>, QPointer<TableView>>> ordered;
     for (const QPointer<PaneView> &pane : std::as_const(panes)) {
         if (!pane)
             continue;
+        const QList<TableView *> order = pane->tableViews();
+        if (order.isEmpty())
+            continue;
         TableView *current = pane->currentTableView();
-        for (TableView *view : pane->tableViews()) {
-            if (view != current)
-                tablesToEnd.emplace_back(pane, view);
+        TableView *first = order.constFirst();
+        pane->tabBar()->setCurrentTableView(first);
+        for (auto view = order.crbegin(); view != order.crend(); ++view) {
+            if (*view != current && *view != first)
+                ordered.emplace_back(pane, *view);
         }
+        if (first != current)
+            ordered.emplace_back(pane, first);
         if (current)
-            tablesToEnd.emplace_back(pane, current);
+            ordered.emplace_back(pane, current);
     }
-    // Taken from the back, so that the current table of the first pane goes last.
-    std::reverse(tablesToEnd.begin(), tablesToEnd.end());
+    // Taken from the back.
+    tablesToEnd.assign(ordered.crbegin(), ordered.crend());
     QTimer::singleShot(0, this, &MainWindow::endTablesTurn);
 }
 
