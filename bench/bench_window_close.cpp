@@ -144,13 +144,17 @@ int main(int argc, char *argv[])
     const bool allAsked = MsgBox::takeTestRequests().size() == asked;
     if (!allAsked)
         std::fprintf(stderr, "not every edited table was asked about\n");
+    // As the program ends a closed window: its tables go a few each turn, then the window.
     WindowBench::Step end("end the closed window");
+    window->endTablesInTurns();
+    const bool ended = WindowBench::runUntil([&window] { return window->tablesEnded(); });
     window.reset();
-    end.report(true);
+    end.report(ended);
     // What the process does after this, until it is gone, shows against this moment.
     timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
-    std::printf("window ended at monotonic %.3f s\n", double(now.tv_sec) + double(now.tv_nsec) / 1e9);
+    std::printf("window ended at monotonic %.3f s\n",
+                double(now.tv_sec) + double(now.tv_nsec) / 1e9);
     std::fflush(stdout);
-    return closed && allAsked ? 0 : 1;
+    return closed && allAsked && ended ? 0 : 1;
 }

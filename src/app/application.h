@@ -76,6 +76,10 @@ private:
 
     // The window a frame holds; the frame owns it, so each frame names its window.
     static MainWindow *windowOf(const MainWindowWrapper *frame);
+    // A closed window's tables end in turns of the loop: its frame goes after the last, and the
+    // program ends once every closed window's tables are gone, so the end stops no turn long.
+    void deleteFrameOnceEnded(MainWindowWrapper *frame);
+    void exitOnceWindowsEnded();
 
     QPointer<MainWindowWrapper> currentWrapper;
     QList<QPointer<MainWindowWrapper>> wrappers;

@@ -29,8 +29,8 @@ MainWindow *Application::createMainWindow(const QStringList &files, bool show, M
     frame->applySavedConfig(windowConfig);
     // The remembered place may lie on a screen that is gone or smaller now.
     if (!windowConfig.windowGeometry.isEmpty()) {
-        const QRect placed = clampToScreen(frame->geometry(), frame->geometry().center(),
-                                           screenAreas());
+        const QRect placed
+            = clampToScreen(frame->geometry(), frame->geometry().center(), screenAreas());
         if (placed != frame->geometry())
             frame->setGeometry(placed);
     }
@@ -76,16 +76,14 @@ void Application::connectWindow(MainWindow *window, MainWindowWrapper *frame)
             SLOT(onFileExtensionOptionsUpdated(ExtensionDataVec)));
     connect(window, SIGNAL(languageChangedSignal(LanguageType)), this,
             SLOT(onLanguageChanged(LanguageType)));
-    connect(window, SIGNAL(mainWindowFocusChangedSignal()), this,
-            SLOT(onMainWindowFocusChanged()));
+    connect(window, SIGNAL(mainWindowFocusChangedSignal()), this, SLOT(onMainWindowFocusChanged()));
     connectPluginSignals(window);
     connect(frame, SIGNAL(mainWindowClosedSignal()), this, SLOT(removeMainWindow()));
     connect(window, &MainWindow::checkForUpdatesSignal, this, [this] { checkForUpdates(); });
-    connect(window, SIGNAL(moveTableToNewWindowSignal(TableView*,QPoint,QPoint)), this,
-            SLOT(addMainWindowWithTable(TableView*,QPoint,QPoint)));
-    window->setDroppedFileRouter([this, window](const QStringList &paths) {
-        return offerFilesToPlugins(paths, window);
-    });
+    connect(window, SIGNAL(moveTableToNewWindowSignal(TableView *, QPoint, QPoint)), this,
+            SLOT(addMainWindowWithTable(TableView *, QPoint, QPoint)));
+    window->setDroppedFileRouter(
+        [this, window](const QStringList &paths) { return offerFilesToPlugins(paths, window); });
 }
 
 void Application::addMainWindow(const QStringList &files)
@@ -133,11 +131,14 @@ void Application::removeMainWindow()
         wrappers.removeAt(index);
         if (index < mainWindows.size())
             mainWindows.removeAt(index);
+        // The session has what it needs of the window: its tables may go, a few each turn.
+        if (MainWindow *closing = windowOf(frame))
+            closing->endTablesInTurns();
         if (wrappers.isEmpty()) {
             currentWrapper = nullptr;
             currentMainWindow = nullptr;
             closedWrappers.append(frame);
-            frame->deleteLater();
+            deleteFrameOnceEnded(frame);
         } else {
             if (frame == currentWrapper || window == currentMainWindow
                 || !mainWindows.contains(currentMainWindow)) {
@@ -150,7 +151,38 @@ void Application::removeMainWindow()
         }
     }
     if (wrappers.isEmpty())
-        QTimer::singleShot(0, this, [] { QCoreApplication::exit(0); });
+        exitOnceWindowsEnded();
+}
+
+void Application::deleteFrameOnceEnded(MainWindowWrapper *frame)
+{
+    MainWindow *window = windowOf(frame);
+    if (!window || window->tablesEnded()) {
+        frame->deleteLater();
+        return;
+    }
+    connect(window, &MainWindow::tablesEndedSignal, frame, &QObject::deleteLater,
+            Qt::SingleShotConnection);
+}
+
+void Application::exitOnceWindowsEnded()
+{
+    // A window opened meanwhile keeps the program; its own close comes back here.
+    if (!wrappers.isEmpty())
+        return;
+    QList<MainWindowWrapper *> frames = retiredWrappers;
+    for (const QPointer<MainWindowWrapper> &frame : std::as_const(closedWrappers))
+        frames.append(frame.data());
+    for (MainWindowWrapper *frame : std::as_const(frames)) {
+        MainWindow *window = windowOf(frame);
+        if (window && !window->tablesEnded()) {
+            window->endTablesInTurns();
+            connect(window, &MainWindow::tablesEndedSignal, this,
+                    &Application::exitOnceWindowsEnded, Qt::SingleShotConnection);
+            return;
+        }
+    }
+    QTimer::singleShot(0, this, [] { QCoreApplication::exit(0); });
 }
 
 void Application::closeProgram()

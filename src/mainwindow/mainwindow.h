@@ -42,6 +42,7 @@
 #include <climits>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class AbstractTableView;
@@ -1954,6 +1955,36 @@ public Q_SLOTS:
     bool closeFile(const QString &path);
     // Asks about every modified table first; false when the user keeps the window.
     bool close();
+
+public:
+    // For a window closed for good, once whatever reads it at its close has read it: its
+    // tables go a few each turn of the event loop, so that the end of a window of many tables
+    // stops no window for long. tablesEndedSignal follows the last; deleting the window
+    // before then ends the rest at once.
+    void endTablesInTurns();
+    bool tablesEnded() const { return tablesGone; }
+    // The time a turn of the close or the end works before the loop turns; 0 turns it after
+    // each table, as tests do to see the turns whatever the machine's speed.
+    static void setCloseTurnMs(int milliseconds);
+    static int closeTurnMs();
+
+Q_SIGNALS:
+    void tablesEndedSignal();
+
+private:
+    void endTablesTurn();
+    // Takes the table out of the closed window's pane, side bar and lists, then deletes it.
+    void endTable(PaneView *pane, TableView *view);
+    // The tables still to end, the current table of each pane after the others of its pane,
+    // so that no pane brings a hidden table forward on the way.
+    std::vector<std::pair<QPointer<PaneView>, QPointer<TableView>>> tablesToEnd;
+    // Set while close() runs, whose turns of the loop could otherwise start a second one.
+    bool closeInTurns = false;
+    bool endingTables = false;
+    bool tablesGone = false;
+    // The loop the end began in: a turn inside a loop nested since then waits, as a deferred
+    // deletion would, since what runs that loop may hold one of these tables.
+    int endLoopLevel = 0;
 
 private:
     // False when the append test fails: the file can only be read.

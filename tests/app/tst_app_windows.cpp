@@ -10,13 +10,17 @@
 
 #include <QFileOpenEvent>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 // The list of windows: closing one of several and the last, a quit that stops at a window
 // kept open, the file-open queue of the operating system, and the splitter handles' hover
@@ -31,6 +35,7 @@ private Q_SLOTS:
     void packageInCapitalsIsNotOpenedAsATable();
     void splitterHandleHover();
     void quitStopsAtTheWindowThatIsKept();
+    void closedWindowsEndTheirTablesInTurns();
     void aRememberedPlaceOffTheScreenComesBackOnIt();
 };
 
@@ -68,15 +73,18 @@ int closeWindows(Application &app)
 
 int fileOpenDuringStartup(Application &app)
 {
-    const QString path = QDir(qEnvironmentVariable("ZBRX_TEST_DATA")).filePath(QStringLiteral("a.csv"));
+    const QString path
+        = QDir(qEnvironmentVariable("ZBRX_TEST_DATA")).filePath(QStringLiteral("a.csv"));
     QFileOpenEvent early(path);
     QCoreApplication::sendEvent(&app, &early);
     say(QStringLiteral("QUEUED %1").arg(app.pendingOpenRequestPaths().size()));
-    say(QStringLiteral("OPENED %1").arg(app.currentWindow()->findTableViewByFilePath(path) ? 1 : 0));
+    say(QStringLiteral("OPENED %1")
+            .arg(app.currentWindow()->findTableViewByFilePath(path) ? 1 : 0));
     MainWindow *later = app.createMainWindow(QStringList(), true, nullptr);
     loopFor(300);
     say(QStringLiteral("LATER %1").arg(later->findTableViewByFilePath(path) ? 1 : 0));
-    say(QStringLiteral("FIRST %1").arg(app.windows().constFirst()->findTableViewByFilePath(path) ? 1 : 0));
+    say(QStringLiteral("FIRST %1")
+            .arg(app.windows().constFirst()->findTableViewByFilePath(path) ? 1 : 0));
     return 0;
 }
 
@@ -145,6 +153,53 @@ int quitTwice(Application &app)
     return 0;
 }
 
+// A window of tables closed while another stays open, then the last one: each lets its tables
+// go a turn of the loop at a time, the open window served between, and the program ends only
+// after the last table is gone.
+int endInTurns(Application &app)
+{
+    MainWindow::setCloseTurnMs(0);
+    const QDir data(qEnvironmentVariable("ZBRX_TEST_DATA"));
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(0);
+    const auto watch = [&ticks, &data](MainWindow *window, const QString &prefix) {
+        QStringList files;
+        for (int i = 0; i < 5; ++i)
+            files << data.filePath(QStringLiteral("%1%2.csv").arg(prefix).arg(i));
+        window->openFiles(files);
+        auto views = std::make_shared<QList<QPointer<TableView>>>();
+        auto turns = std::make_shared<std::vector<int>>();
+        for (TableView *view : window->getAllTableViews()) {
+            views->append(view);
+            QObject::connect(view, &QObject::destroyed,
+                             [&ticks, turns] { turns->push_back(ticks); });
+        }
+        return [views, turns] {
+            const bool gone = std::none_of(views->cbegin(), views->cend(),
+                                           [](const QPointer<TableView> &view) { return view; });
+            return QStringLiteral("%1 %2 %3")
+                .arg(views->size())
+                .arg(gone ? 1 : 0)
+                .arg(turns->size() > 1 && turns->front() < turns->back() ? 1 : 0);
+        };
+    };
+    MainWindow *first = app.currentWindow();
+    const auto firstReport = watch(first, QStringLiteral("first"));
+    MainWindow *second = app.createMainWindow(QStringList(), true, nullptr);
+    const auto secondReport = watch(second, QStringLiteral("second"));
+    QObject::connect(second, &MainWindow::tablesEndedSignal, [] { QCoreApplication::exit(7); });
+    say(QStringLiteral("CLOSED %1").arg(app.currentFrame()->close() ? 1 : 0));
+    say(QStringLiteral("RETIRED %1").arg(loopFor(30000)));
+    say(QStringLiteral("SECOND %1").arg(secondReport()));
+    say(QStringLiteral("KEPT %1").arg(first->getAllTableViews().size()));
+    app.currentFrame()->close();
+    say(QStringLiteral("ENDED %1").arg(loopFor(30000)));
+    say(QStringLiteral("FIRST %1").arg(firstReport()));
+    return 0;
+}
+
 // Most of the window below the screen's bottom edge, as a torn-off window was left, and the
 // program closed so that the place is remembered.
 int leaveBelowTheScreen(Application &app)
@@ -175,6 +230,7 @@ std::map<QString, ApplicationChild::Scenario> scenarios()
              { QStringLiteral("below"), leaveBelowTheScreen },
              { QStringLiteral("placement"), reportPlacement },
              { QStringLiteral("quit"), quitTwice },
+             { QStringLiteral("endturns"), endInTurns },
              { QStringLiteral("fileopen"), fileOpenDuringStartup },
              { QStringLiteral("package"), packageInCapitals },
              { QStringLiteral("splitter"), splitterHover } };
@@ -229,8 +285,9 @@ void TestAppWindows::fileOpenDuringStartupWaitsForTheStart()
 {
     QTemporaryDir dir;
     QVERIFY(!writeFileIn(dir, QStringLiteral("a.csv"), "x,y\n1,2\n").isEmpty());
-    const ApplicationChild::Result run = ApplicationChild::run(
-        QStringLiteral("fileopen"), preparedRoot(dir), { { QStringLiteral("ZBRX_TEST_DATA"), dir.path() } });
+    const ApplicationChild::Result run
+        = ApplicationChild::run(QStringLiteral("fileopen"), preparedRoot(dir),
+                                { { QStringLiteral("ZBRX_TEST_DATA"), dir.path() } });
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.value(QStringLiteral("QUEUED")), QStringLiteral("1"));
     QCOMPARE(run.value(QStringLiteral("OPENED")), QStringLiteral("0"));
@@ -243,8 +300,9 @@ void TestAppWindows::packageInCapitalsIsNotOpenedAsATable()
     QTemporaryDir dir;
     QVERIFY(!writeFileIn(dir, QStringLiteral("a.csv"), "x,y\n1,2\n").isEmpty());
     QVERIFY(!writeFileIn(dir, QStringLiteral("TOOLS.ZBRX-PLUGIN"), "x,y\n1,2\n").isEmpty());
-    const ApplicationChild::Result run = ApplicationChild::run(
-        QStringLiteral("package"), preparedRoot(dir), { { QStringLiteral("ZBRX_TEST_DATA"), dir.path() } });
+    const ApplicationChild::Result run
+        = ApplicationChild::run(QStringLiteral("package"), preparedRoot(dir),
+                                { { QStringLiteral("ZBRX_TEST_DATA"), dir.path() } });
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.value(QStringLiteral("PACKAGE")), QStringLiteral("0"));
     QCOMPARE(run.value(QStringLiteral("TABLE")), QStringLiteral("1"));
@@ -265,8 +323,8 @@ void TestAppWindows::splitterHandleHover()
 void TestAppWindows::quitStopsAtTheWindowThatIsKept()
 {
     QTemporaryDir dir;
-    const ApplicationChild::Result run = ApplicationChild::run(QStringLiteral("quit"),
-                                                               preparedRoot(dir));
+    const ApplicationChild::Result run
+        = ApplicationChild::run(QStringLiteral("quit"), preparedRoot(dir));
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.output.filter(QStringLiteral("ASKED ")),
              QStringList({ QStringLiteral("ASKED 1"), QStringLiteral("ASKED 1") }));
@@ -274,6 +332,29 @@ void TestAppWindows::quitStopsAtTheWindowThatIsKept()
     QCOMPARE(run.value(QStringLiteral("KEPT")), QStringLiteral("1"));
     QCOMPARE(run.value(QStringLiteral("RUNNING")), QStringLiteral("5"));
     QCOMPARE(run.value(QStringLiteral("ENDED")), QStringLiteral("0"));
+}
+
+void TestAppWindows::closedWindowsEndTheirTablesInTurns()
+{
+    QTemporaryDir dir;
+    for (const char *prefix : { "first", "second" }) {
+        for (int i = 0; i < 5; ++i) {
+            const QString name = QStringLiteral("%1%2.csv").arg(QLatin1String(prefix)).arg(i);
+            QVERIFY(!writeFileIn(dir, name, "x,y\n1,2\n").isEmpty());
+        }
+    }
+    const ApplicationChild::Result run
+        = ApplicationChild::run(QStringLiteral("endturns"), preparedRoot(dir),
+                                { { QStringLiteral("ZBRX_TEST_DATA"), dir.path() } });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.value(QStringLiteral("CLOSED")), QStringLiteral("1"));
+    // The closed window's tables went while the other window stayed; nothing ended the loop.
+    QCOMPARE(run.value(QStringLiteral("RETIRED")), QStringLiteral("7"));
+    QCOMPARE(run.value(QStringLiteral("SECOND")), QStringLiteral("5 1 1"));
+    QCOMPARE(run.value(QStringLiteral("KEPT")), QStringLiteral("5"));
+    // The last window's tables went in turns too, all before the program ended.
+    QCOMPARE(run.value(QStringLiteral("ENDED")), QStringLiteral("0"));
+    QCOMPARE(run.value(QStringLiteral("FIRST")), QStringLiteral("5 1 1"));
 }
 
 ZBRX_APPLICATION_CHILD_MAIN(TestAppWindows, scenarios)

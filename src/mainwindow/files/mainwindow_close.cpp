@@ -7,15 +7,56 @@
 #include "panes/paneview.h"
 #include "panes/sidebar/sidebar.h"
 #include "sql/sqlqueryeditorwidget.h"
+#include "table/document/jobgate.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "texteditor/texteditorpanelwidget.h"
 #include "ui/msgbox.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
+
+namespace {
+
+// The turns of the event loop a window's close takes between its tables, so that a window of
+// a thousand tables answers meanwhile: paints and timers of every window go on, and the user's
+// input of a turn is dropped, so that no key reaches a table already asked about or lands in
+// the next question. The questions themselves take input as ever.
+class CloseTurns
+{
+public:
+    CloseTurns() { clock.start(); }
+    CloseTurns(const CloseTurns &) = delete;
+    CloseTurns &operator=(const CloseTurns &) = delete;
+
+    void turnWhenDue()
+    {
+        if (clock.elapsed() < MainWindow::closeTurnMs())
+            return;
+        {
+            const JobGate::Scope shut(gate);
+            QCoreApplication::processEvents();
+        }
+        clock.start();
+    }
+
+private:
+    JobGate gate;
+    QElapsedTimer clock;
+};
+
+// A question answered, or a turn of the loop, may close tables meanwhile.
+std::vector<QPointer<TableView>> guardedTables(const std::vector<TableView *> &views)
+{
+    return { views.begin(), views.end() };
+}
+
+} // namespace
 
 bool MainWindow::closeFile(TableView *view)
 {
@@ -92,9 +133,9 @@ bool MainWindow::askTableClose(TableView *view)
         setActiveTable(view, false);
     MsgBox box(this);
     box.setIcon(QMessageBox::Warning);
-    box.setStyledText(tr("Do you want to save changes to %1?")
-                          .arg(model ? model->getFileName().toHtmlEscaped()
-                                     : QStringLiteral("untitled")));
+    box.setStyledText(
+        tr("Do you want to save changes to %1?")
+            .arg(model ? model->getFileName().toHtmlEscaped() : QStringLiteral("untitled")));
     QPushButton *save = box.addStyledButton(tr("&Save"), QMessageBox::AcceptRole);
     QPushButton *discard = box.addStyledButton(tr("Do&n't Save"), QMessageBox::DestructiveRole);
     box.addStyledButton(tr("&Cancel"), QMessageBox::RejectRole);
@@ -196,14 +237,20 @@ bool MainWindow::close()
         closeLauncher();
         return false;
     }
+    // A close asked for during the turns of one under way leaves the answer to that one.
+    if (closeInTurns)
+        return false;
+    closeInTurns = true;
+    const auto endTurns = qScopeGuard([this] { closeInTurns = false; });
+    CloseTurns turns;
     holdEditorState();
     stopEditingAllTables(true);
-    for (TableView *each : getAllTableViews()) {
-        QPointer<TableView> view(each);
+    for (const QPointer<TableView> &view : guardedTables(getAllTableViews())) {
         if (view && !confirmTableClose(view)) {
             releaseEditorState();
             return false;
         }
+        turns.turnWhenDue();
     }
     // A typed query is in no file until it is saved; it is asked about like a table.
     if (SqlQueryEditorWidget *queries

@@ -15,10 +15,15 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QtTest>
 
-// Closing tables and the window: which table follows, empty panes, the save question and a
-// window close that the user cancels half-way.
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+// Closing tables and the window: which table follows, empty panes, the save question, a
+// window close that the user cancels half-way and the end of a closed window in turns.
 class TestMainWindowClose : public QObject
 {
     Q_OBJECT
@@ -29,6 +34,7 @@ private Q_SLOTS:
     {
         MsgBox::disableTestSeam();
         FileDialogHelper::disableTestSeam();
+        MainWindow::setCloseTurnMs(closeTurnMs);
     }
     void lastTableOfPane_data();
     void lastTableOfPane();
@@ -45,13 +51,25 @@ private Q_SLOTS:
     void windowCloseAsksAboutATypedQuery();
     void closingByPath();
     void tutorialWindowClosesBeforeTheQuestion();
+    void windowCloseTurnsTheLoop_data();
+    void windowCloseTurnsTheLoop();
+    void endOfAClosedWindowTakesTurns_data();
+    void endOfAClosedWindowTakesTurns();
+    void windowDeletedHalfWayThroughItsEnd();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
     // Three files in the window's pane, in tab order.
     QList<TableView *> openThree(MainWindow &window);
 
+    // A closed window of count tables spread over the given panes, closed with each edited
+    // table answered "Don't Save".
+    std::unique_ptr<MainWindow> closedWindowOf(int count, int panes,
+                                               QList<QPointer<TableView>> &views,
+                                               QList<QPointer<TableModel>> &models);
+
     QTemporaryDir dir;
+    const int closeTurnMs = MainWindow::closeTurnMs();
 };
 
 void TestMainWindowClose::initTestCase()
@@ -186,8 +204,9 @@ void TestMainWindowClose::saveQuestion()
     QCOMPARE(window.closeFile(view), closed);
     const QList<FileDialogHelper::DialogRequest> dialogs = FileDialogHelper::takeTestRequests();
     QCOMPARE(dialogs.size(), !named && answer == QLatin1String("Save") ? 1 : 0);
-    QCOMPARE(text, named ? QStringLiteral("Do you want to save changes to changed.csv?")
-                         : QStringLiteral("Do you want to save changes to untitled?"));
+    QCOMPARE(text,
+             named ? QStringLiteral("Do you want to save changes to changed.csv?")
+                   : QStringLiteral("Do you want to save changes to untitled?"));
     QCOMPARE(preferred, QStringLiteral("&Save"));
     QCOMPARE(guard.isNull(), closed);
     if (!closed)
@@ -211,14 +230,13 @@ void TestMainWindowClose::nameLikeMarkupIsShownAsWritten()
     QVERIFY(view);
     view->setUnsaved();
     QString shown;
-    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Cancel") } },
-                                  [&](MsgBox &box) {
-                                      const QString text = box.text();
-                                      QTextDocument document;
-                                      document.setHtml(text);
-                                      shown = Qt::mightBeRichText(text) ? document.toPlainText()
-                                                                        : text;
-                                  });
+    MsgBox::enableScriptedAnswers(
+        { { QMessageBox::NoButton, QStringLiteral("Cancel") } }, [&](MsgBox &box) {
+            const QString text = box.text();
+            QTextDocument document;
+            document.setHtml(text);
+            shown = Qt::mightBeRichText(text) ? document.toPlainText() : text;
+        });
     QVERIFY(!window.closeFile(view));
     QCOMPARE(shown, QStringLiteral("Do you want to save changes to %1?").arg(name));
     const QList<QLabel *> titles = window.findChildren<QLabel *>();
@@ -325,12 +343,160 @@ void TestMainWindowClose::tutorialWindowClosesBeforeTheQuestion()
     QVERIFY(view->hasFilePath());
     view->setUnsaved();
     bool shownAtQuestion = true;
-    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Cancel") } },
-                                  [&](MsgBox &) { shownAtQuestion = tutorial && tutorial->isVisible(); });
+    MsgBox::enableScriptedAnswers(
+        { { QMessageBox::NoButton, QStringLiteral("Cancel") } },
+        [&](MsgBox &) { shownAtQuestion = tutorial && tutorial->isVisible(); });
     QVERIFY(!window.closeFile(view));
     QVERIFY(!shownAtQuestion);
     QVERIFY(!window.openTutorialWindow());
     QVERIFY(window.findTableViewByFilePath(view->tableModel()->filePath()));
+}
+
+std::unique_ptr<MainWindow> TestMainWindowClose::closedWindowOf(int count, int panes,
+                                                                QList<QPointer<TableView>> &views,
+                                                                QList<QPointer<TableModel>> &models)
+{
+    auto window = std::make_unique<MainWindow>();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->show();
+    if (panes > 1 && !window->displayPaneColumns(panes))
+        return nullptr;
+    const QList<PaneView *> grid = window->paneViews();
+    for (int i = 0; i < count; ++i) {
+        window->setActivePane(grid.at(i % grid.size()));
+        window->openFile(writeFile(QStringLiteral("end%1.csv").arg(i), "a,b\n1,2\n"));
+        views.append(window->activeTable());
+        models.append(window->activeTable()->tableModel());
+    }
+    QList<MsgBox::Answer> answers;
+    for (int i = 0; i < count; i += 3) {
+        views.at(i)->setUnsaved();
+        answers.append({ QMessageBox::NoButton, QStringLiteral("Don't Save") });
+    }
+    MsgBox::enableScriptedAnswers(answers);
+    if (!window->close())
+        return nullptr;
+    return window;
+}
+
+void TestMainWindowClose::windowCloseTurnsTheLoop_data()
+{
+    QTest::addColumn<bool>("cancelLast");
+    QTest::newRow("every question answered") << false;
+    QTest::newRow("the last question cancelled") << true;
+}
+
+// Between its tables the close lets the loop turn; a Cancel on the last question still keeps
+// the window and every table as it was.
+void TestMainWindowClose::windowCloseTurnsTheLoop()
+{
+    QFETCH(bool, cancelLast);
+    constexpr int count = 6;
+    MainWindow::setCloseTurnMs(0);
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QList<QPointer<TableView>> views;
+    for (int i = 0; i < count; ++i) {
+        window.openFile(writeFile(QStringLiteral("turn%1.csv").arg(i), "a,b\n1,2\n"));
+        views.append(window.activeTable());
+    }
+    for (int i = 0; i < count; i += 2)
+        views.at(i)->setUnsaved();
+    int ticks = 0;
+    QList<int> ticksAtQuestion;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(0);
+    const QString last = cancelLast ? QStringLiteral("Cancel") : QStringLiteral("Don't Save");
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Don't Save") },
+                                    { QMessageBox::NoButton, QStringLiteral("Don't Save") },
+                                    { QMessageBox::NoButton, last } },
+                                  [&](MsgBox &) { ticksAtQuestion.append(ticks); });
+    QCOMPARE(window.close(), !cancelLast);
+    QCOMPARE(MsgBox::takeTestRequests().size(), 3);
+    QCOMPARE(ticksAtQuestion.size(), 3);
+    QVERIFY(ticksAtQuestion.first() < ticksAtQuestion.last());
+    QCOMPARE(window.isVisible(), cancelLast);
+    QVERIFY(std::all_of(views.cbegin(), views.cend(), [](const auto &view) { return view; }));
+    QCOMPARE(int(window.getAllTableViews().size()), count);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(views.at(i)->isUndoStackClean(), i % 2 == 1);
+    QCOMPARE(window.isConfigFrozen(), !cancelLast);
+}
+
+void TestMainWindowClose::endOfAClosedWindowTakesTurns_data()
+{
+    QTest::addColumn<int>("panes");
+    QTest::newRow("one pane") << 1;
+    QTest::newRow("three panes") << 3;
+}
+
+void TestMainWindowClose::endOfAClosedWindowTakesTurns()
+{
+    QFETCH(int, panes);
+    constexpr int count = 7;
+    MainWindow::setCloseTurnMs(0);
+    QList<QPointer<TableView>> views;
+    QList<QPointer<TableModel>> models;
+    std::unique_ptr<MainWindow> window = closedWindowOf(count, panes, views, models);
+    QVERIFY(window);
+    QCOMPARE(MsgBox::takeTestRequests().size(), (count + 2) / 3);
+    QCOMPARE(window->paneViews().size(), panes);
+    // The close itself lets no table go: the session still reads them all.
+    QCOMPARE(int(window->getAllTableViews().size()), count);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(0);
+    std::vector<int> ticksAtEnd;
+    for (const QPointer<TableView> &view : std::as_const(views))
+        connect(view, &QObject::destroyed, [&] { ticksAtEnd.push_back(ticks); });
+    QSignalSpy ended(window.get(), &MainWindow::tablesEndedSignal);
+    window->endTablesInTurns();
+    window->endTablesInTurns();
+    QVERIFY(!window->tablesEnded());
+    QVERIFY(std::all_of(views.cbegin(), views.cend(), [](const auto &view) { return view; }));
+    QTRY_VERIFY(window->tablesEnded());
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(window->getAllTableViews().empty());
+    QVERIFY(std::none_of(views.cbegin(), views.cend(), [](const auto &view) { return view; }));
+    QVERIFY(std::none_of(models.cbegin(), models.cend(), [](const auto &model) { return model; }));
+    // The loop turned between any two tables.
+    QCOMPARE(int(ticksAtEnd.size()), count);
+    QVERIFY(std::adjacent_find(ticksAtEnd.cbegin(), ticksAtEnd.cend(), std::greater_equal<int>())
+            == ticksAtEnd.cend());
+    window.reset();
+}
+
+// Events still reach a window whose tables are half gone, and its owner may delete it then.
+void TestMainWindowClose::windowDeletedHalfWayThroughItsEnd()
+{
+    constexpr int count = 6;
+    MainWindow::setCloseTurnMs(0);
+    QList<QPointer<TableView>> views;
+    QList<QPointer<TableModel>> models;
+    std::unique_ptr<MainWindow> window = closedWindowOf(count, 2, views, models);
+    QVERIFY(window);
+    window->endTablesInTurns();
+    const auto alive = [&views] {
+        return int(std::count_if(views.cbegin(), views.cend(), [](const auto &v) { return v; }));
+    };
+    // A turn of the loop ends one table here.
+    for (int turn = 0; turn < 10000 && alive() > count / 2; ++turn)
+        QCoreApplication::processEvents();
+    QCOMPARE(alive(), count / 2);
+    QCOMPARE(int(window->getAllTableViews().size()), alive());
+    QCOMPARE(window->activeTable() != nullptr,
+             std::find(views.cbegin(), views.cend(), window->activeTable()) != views.cend());
+    QCoreApplication::postEvent(window.get(), new QEvent(QEvent::LanguageChange));
+    QCoreApplication::postEvent(window.get(), new QEvent(QEvent::WindowActivate));
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QVERIFY(!window->tablesEnded());
+    window.reset();
+    QVERIFY(std::none_of(views.cbegin(), views.cend(), [](const auto &view) { return view; }));
+    QVERIFY(std::none_of(models.cbegin(), models.cend(), [](const auto &model) { return model; }));
 }
 
 QTEST_MAIN(TestMainWindowClose)
