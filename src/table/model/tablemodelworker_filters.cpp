@@ -52,12 +52,19 @@ private:
 void runBlocksAlongside(int blocks, const std::function<void(int)> &body,
                         const std::function<void()> &alongside)
 {
-    const int extra = alongside ? 1 : 0;
-    ThreadPool::runBlocks(blocks + extra, [&](int block) {
-        if (block < extra)
+    // A walk of one block runs on the job's own thread, which reports its progress as it goes;
+    // moved to the pool beside the extra work it would report only at its end.
+    if (blocks <= 1 || !alongside) {
+        ThreadPool::runBlocks(blocks, body);
+        if (alongside)
+            alongside();
+        return;
+    }
+    ThreadPool::runBlocks(blocks + 1, [&](int block) {
+        if (block == 0)
             alongside();
         else
-            body(block - extra);
+            body(block - 1);
     });
 }
 
