@@ -1080,6 +1080,24 @@ void TestRange::normalizeProperty()
                 QVERIFY2(!(sameCols && a.lastRowIndex() + 1 == b.startRow),
                          QByteArray(ctx + " (left mergeable one above the other)").constData());
             }
+
+        // The corners alone, as a job over a shared copy of a selection takes them, cover the
+        // rectangles normalising the ranges gives, in the same order.
+        std::vector<CellRect> rects;
+        for (const Range &r : input) {
+            CellRect rect;
+            if (closedCellRect(RangeCorners(r), input.lastRow, input.lastCol, rect))
+                rects.push_back(rect);
+        }
+        makeDisjoint(rects);
+        QVERIFY2(rects.size() == output.size(), ctx);
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            const Range &r = output[i];
+            // The type is the job's to ignore: only the cells count.
+            const CellRect expected { r.startRow, r.lastRowIndex(), r.startCol, r.lastColIndex(),
+                                      rects[i].type };
+            QVERIFY2(rects[i] == expected, QByteArray(ctx + " (corners differ)").constData());
+        }
     }
 }
 
