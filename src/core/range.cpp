@@ -637,9 +637,67 @@ void makeDisjoint(std::vector<CellRect> &rects)
     rects = std::move(placed);
 }
 
+namespace {
+
+// A cell as normalising makes it: no values, regions, exclusions or main cell of its own.
+bool isBareCell(const Range &range, int indexType)
+{
+    return range.type == RangeType::Cell && range.indexType == indexType && range.startRow >= 0
+        && range.startCol >= 0 && range.endRow == range.startRow && range.endCol == range.startCol
+        && !range.hasMainCell && range.mainCellOffset == -1 && range.mainCellRowOffset == -1
+        && range.mainCellColOffset == -1 && !range.value.isValid() && !range.previousValue.isValid()
+        && range.values.empty() && range.previousValues.empty() && range.blockValues.empty()
+        && range.previousBlockValues.empty() && range.excludedRows.empty()
+        && range.excludedCols.empty() && range.subRegions.empty();
+}
+
+// Whether normalising would give the list back unchanged because it is bare cells in row
+// order, no two of them side by side or one above the other: what gathering a million matches
+// gives, checked in one pass instead of merged and rebuilt.
+bool isNormalCellList(const std::vector<Range> &ranges)
+{
+    const int indexType = ranges.front().indexType;
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        const Range &range = ranges[i];
+        if (!isBareCell(range, indexType))
+            return false;
+        if (i == 0)
+            continue;
+        const Range &before = ranges[i - 1];
+        if (before.startRow > range.startRow
+            || (before.startRow == range.startRow
+                && std::int64_t(before.startCol) + 1 >= range.startCol))
+            return false;
+    }
+    // Each row's columns against the next row's, both ascending.
+    std::size_t row = 0;
+    while (row < ranges.size()) {
+        std::size_t next = row;
+        while (next < ranges.size() && ranges[next].startRow == ranges[row].startRow)
+            ++next;
+        if (next < ranges.size()
+            && std::int64_t(ranges[next].startRow) == std::int64_t(ranges[row].startRow) + 1) {
+            std::size_t a = row;
+            std::size_t b = next;
+            while (a < next && b < ranges.size() && ranges[b].startRow == ranges[next].startRow) {
+                if (ranges[a].startCol == ranges[b].startCol)
+                    return false;
+                if (ranges[a].startCol < ranges[b].startCol)
+                    ++a;
+                else
+                    ++b;
+            }
+        }
+        row = next;
+    }
+    return true;
+}
+
+} // namespace
+
 void RangeVector::normalize()
 {
-    if (empty())
+    if (empty() || isNormalCellList(*this))
         return;
 
     int mainRow = -1, mainCol = -1;
