@@ -46,10 +46,9 @@ RangeVector CellBlocks::take(int indexType)
         std::sort(cells.begin(), cells.end());
     cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
 
-    const auto close = [&](const OpenBlock &block) {
-        out.push_back(
-            Range(block.firstRow, block.firstCol, block.lastRow, block.lastCol, indexType));
-    };
+    // Ranges are large: the blocks are ordered as small records and each Range built once.
+    std::vector<OpenBlock> closed;
+    const auto close = [&](const OpenBlock &block) { closed.push_back(block); };
     // The blocks that end on the row before, and those that end on this one, both left to
     // right, so that each run of a row finds the block above it by walking both lists once.
     std::vector<OpenBlock> above;
@@ -86,9 +85,16 @@ RangeVector CellBlocks::take(int indexType)
         close(block);
     std::vector<qint64>().swap(cells);
 
-    std::sort(out.begin(), out.end(), [](const Range &a, const Range &b) {
-        return a.startRow != b.startRow ? a.startRow < b.startRow : a.startCol < b.startCol;
-    });
+    // No two blocks share a top-left cell, so the order is the same whatever the sort.
+    const auto byStart = [](const OpenBlock &a, const OpenBlock &b) {
+        return a.firstRow != b.firstRow ? a.firstRow < b.firstRow : a.firstCol < b.firstCol;
+    };
+    if (!std::is_sorted(closed.begin(), closed.end(), byStart))
+        std::sort(closed.begin(), closed.end(), byStart);
+    out.reserve(closed.size());
+    for (const OpenBlock &block : closed)
+        out.emplace_back(block.firstRow, block.firstCol, block.lastRow, block.lastCol, indexType);
+    std::vector<OpenBlock>().swap(closed);
     const Range firstCell(rowOf(first), colOf(first), indexType);
     for (Range &range : out) {
         if (range.contains(firstCell)) {

@@ -40,31 +40,15 @@ int resolveLastIndex(int start, int end, int limit)
     return std::max(start, end);
 }
 
-struct Rect
-{
-    int startRow;
-    int lastRow;
-    int startCol;
-    int lastCol;
-    int type;
-
-    std::int64_t area() const
-    {
-        return (std::int64_t(lastRow) - startRow + 1) * (std::int64_t(lastCol) - startCol + 1);
-    }
-    bool overlaps(const Rect &o) const
-    {
-        return startRow <= o.lastRow && o.startRow <= lastRow && startCol <= o.lastCol
-            && o.startCol <= lastCol;
-    }
-};
+using Rect = CellRect;
 
 QRect toQRect(int startRow, int lastRow, int startCol, int lastCol)
 {
     return QRect(QPoint(startCol, startRow), QPoint(lastCol, lastRow));
 }
 
-void resolveLast(const Range &range, int lastRowLimit, int lastColLimit, int &lastRow, int &lastCol)
+void resolveLast(const RangeCorners &range, int lastRowLimit, int lastColLimit, int &lastRow,
+                 int &lastCol)
 {
     switch (range.type) {
     case RangeType::Cell:
@@ -84,6 +68,11 @@ void resolveLast(const Range &range, int lastRowLimit, int lastColLimit, int &la
         lastCol = resolveLastIndex(range.startCol, range.endCol, lastColLimit);
         break;
     }
+}
+
+void resolveLast(const Range &range, int lastRowLimit, int lastColLimit, int &lastRow, int &lastCol)
+{
+    resolveLast(RangeCorners(range), lastRowLimit, lastColLimit, lastRow, lastCol);
 }
 
 bool within(int x, int lo, int hi)
@@ -580,59 +569,22 @@ void Range::addSubRegions(const QRegion (&regions)[4])
     }
 }
 
-void RangeVector::normalize()
+bool closedCellRect(const RangeCorners &corners, int lastRow, int lastCol, CellRect &out)
 {
-    if (empty())
+    int lastR, lastC;
+    resolveLast(corners, lastRow, lastCol, lastR, lastC);
+    if (corners.startRow < 0 || corners.startCol < 0 || lastR < corners.startRow
+        || lastC < corners.startCol)
+        return false;
+    out = { corners.startRow, lastR, corners.startCol, lastC, int(corners.type) };
+    return true;
+}
+
+void makeDisjoint(std::vector<CellRect> &rects)
+{
+    if (rects.empty())
         return;
-
-    int mainRow = -1, mainCol = -1;
-    const bool haveMain = findMainCell(*this, mainRow, mainCol);
-
-    bool tracking = false;
-    for (const Range &range : *this) {
-        if (range.hasWellFormedSubRegions() || range.openEnds() != 0) {
-            tracking = true;
-            break;
-        }
-    }
-
-    std::vector<Rect> records;
-    records.reserve(size());
-    std::vector<QRect> openParts[4];
-    for (const Range &range : *this) {
-        int lastR, lastC;
-        resolveLast(range, lastRow, lastCol, lastR, lastC);
-        if (range.startRow < 0 || range.startCol < 0 || lastR < range.startRow
-            || lastC < range.startCol)
-            continue;
-        records.push_back({ range.startRow, lastR, range.startCol, lastC, int(range.type) });
-        if (!tracking)
-            continue;
-        if (!range.hasWellFormedSubRegions()) {
-            openParts[range.openEnds()].push_back(
-                toQRect(range.startRow, lastR, range.startCol, lastC));
-            continue;
-        }
-        const std::vector<QPoint> &sub = range.subRegions;
-        for (std::size_t i = 0; i + 2 < sub.size(); i += 3) {
-            const int kind = sub[i].y();
-            if (sub[i].x() != -1 || kind < 0 || kind > 3)
-                continue;
-            // 64-bit: the offsets may come from a script or a record and be out of range.
-            const std::int64_t left = std::max<std::int64_t>(
-                range.startCol, std::int64_t(range.startCol) + sub[i + 1].x());
-            const std::int64_t top = std::max<std::int64_t>(
-                range.startRow, std::int64_t(range.startRow) + sub[i + 1].y());
-            const std::int64_t right
-                = std::min<std::int64_t>(lastC, std::int64_t(range.startCol) + sub[i + 2].x());
-            const std::int64_t bottom
-                = std::min<std::int64_t>(lastR, std::int64_t(range.startRow) + sub[i + 2].y());
-            if (left <= right && top <= bottom)
-                openParts[kind].push_back(toQRect(int(top), int(bottom), int(left), int(right)));
-        }
-    }
-
-    std::sort(records.begin(), records.end(), [](const Rect &a, const Rect &b) {
+    std::sort(rects.begin(), rects.end(), [](const Rect &a, const Rect &b) {
         if (a.startRow != b.startRow)
             return a.startRow < b.startRow;
         if (a.startCol != b.startCol)
@@ -644,11 +596,11 @@ void RangeVector::normalize()
     });
 
     std::vector<Rect> placed;
-    placed.reserve(records.size());
+    placed.reserve(rects.size());
     std::vector<Rect> active;
-    active.reserve(records.size());
+    active.reserve(rects.size());
     std::vector<Rect> pieces, next;
-    for (const Rect &record : records) {
+    for (const Rect &record : rects) {
         active.erase(std::remove_if(active.begin(), active.end(),
                                     [&](const Rect &p) { return p.lastRow < record.startRow; }),
                      active.end());
@@ -681,6 +633,122 @@ void RangeVector::normalize()
         return std::tie(a.startRow, a.startCol, a.lastRow, a.lastCol)
             < std::tie(b.startRow, b.startCol, b.lastRow, b.lastCol);
     });
+
+    rects = std::move(placed);
+}
+
+namespace {
+
+// A cell as normalising makes it: no values, regions, exclusions or main cell of its own.
+bool isBareCell(const Range &range, int indexType)
+{
+    return range.type == RangeType::Cell && range.indexType == indexType && range.startRow >= 0
+        && range.startCol >= 0 && range.endRow == range.startRow && range.endCol == range.startCol
+        && !range.hasMainCell && range.mainCellOffset == -1 && range.mainCellRowOffset == -1
+        && range.mainCellColOffset == -1 && !range.value.isValid() && !range.previousValue.isValid()
+        && range.values.empty() && range.previousValues.empty() && range.blockValues.empty()
+        && range.previousBlockValues.empty() && range.excludedRows.empty()
+        && range.excludedCols.empty() && range.subRegions.empty();
+}
+
+// Whether normalising would give the list back unchanged because it is bare cells in row
+// order, no two of them side by side or one above the other: what gathering a million matches
+// gives, checked in one pass instead of merged and rebuilt.
+bool isNormalCellList(const std::vector<Range> &ranges)
+{
+    const int indexType = ranges.front().indexType;
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        const Range &range = ranges[i];
+        if (!isBareCell(range, indexType))
+            return false;
+        if (i == 0)
+            continue;
+        const Range &before = ranges[i - 1];
+        if (before.startRow > range.startRow
+            || (before.startRow == range.startRow
+                && std::int64_t(before.startCol) + 1 >= range.startCol))
+            return false;
+    }
+    // Each row's columns against the next row's, both ascending.
+    std::size_t row = 0;
+    while (row < ranges.size()) {
+        std::size_t next = row;
+        while (next < ranges.size() && ranges[next].startRow == ranges[row].startRow)
+            ++next;
+        if (next < ranges.size()
+            && std::int64_t(ranges[next].startRow) == std::int64_t(ranges[row].startRow) + 1) {
+            std::size_t a = row;
+            std::size_t b = next;
+            while (a < next && b < ranges.size() && ranges[b].startRow == ranges[next].startRow) {
+                if (ranges[a].startCol == ranges[b].startCol)
+                    return false;
+                if (ranges[a].startCol < ranges[b].startCol)
+                    ++a;
+                else
+                    ++b;
+            }
+        }
+        row = next;
+    }
+    return true;
+}
+
+} // namespace
+
+void RangeVector::normalize()
+{
+    if (empty() || isNormalCellList(*this))
+        return;
+
+    int mainRow = -1, mainCol = -1;
+    const bool haveMain = findMainCell(*this, mainRow, mainCol);
+
+    bool tracking = false;
+    for (const Range &range : *this) {
+        if (range.hasWellFormedSubRegions() || range.openEnds() != 0) {
+            tracking = true;
+            break;
+        }
+    }
+
+    std::vector<Rect> records;
+    records.reserve(size());
+    std::vector<QRect> openParts[4];
+    for (const Range &range : *this) {
+        Rect closed;
+        if (!closedCellRect(RangeCorners(range), lastRow, lastCol, closed))
+            continue;
+        records.push_back(closed);
+        const int lastR = closed.lastRow;
+        const int lastC = closed.lastCol;
+        if (!tracking)
+            continue;
+        if (!range.hasWellFormedSubRegions()) {
+            openParts[range.openEnds()].push_back(
+                toQRect(range.startRow, lastR, range.startCol, lastC));
+            continue;
+        }
+        const std::vector<QPoint> &sub = range.subRegions;
+        for (std::size_t i = 0; i + 2 < sub.size(); i += 3) {
+            const int kind = sub[i].y();
+            if (sub[i].x() != -1 || kind < 0 || kind > 3)
+                continue;
+            // 64-bit: the offsets may come from a script or a record and be out of range.
+            const std::int64_t left = std::max<std::int64_t>(
+                range.startCol, std::int64_t(range.startCol) + sub[i + 1].x());
+            const std::int64_t top = std::max<std::int64_t>(
+                range.startRow, std::int64_t(range.startRow) + sub[i + 1].y());
+            const std::int64_t right
+                = std::min<std::int64_t>(lastC, std::int64_t(range.startCol) + sub[i + 2].x());
+            const std::int64_t bottom
+                = std::min<std::int64_t>(lastR, std::int64_t(range.startRow) + sub[i + 2].y());
+            if (left <= right && top <= bottom)
+                openParts[kind].push_back(toQRect(int(top), int(bottom), int(left), int(right)));
+        }
+    }
+
+    makeDisjoint(records);
+    const std::vector<Rect> &placed = records;
 
     OpenPartIndex openIndex[4];
     if (tracking) {

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 enum class RangeType : int { Cell = 0, Row = 1, Column = 2, Block = 3, None = 4 };
@@ -90,6 +91,54 @@ public:
     // up; keeps the main cell and records which parts were open-ended.
     void normalize();
 };
+
+// A range's kind and corners alone: what a job that only reads the cells of a selection needs
+// of it, a small part of a Range to copy.
+struct RangeCorners
+{
+    RangeType type = RangeType::None;
+    int startRow = 0;
+    int startCol = 0;
+    int endRow = INT_MAX;
+    int endCol = INT_MAX;
+
+    RangeCorners() = default;
+    explicit RangeCorners(const Range &range)
+        : type(range.type)
+        , startRow(range.startRow)
+        , startCol(range.startCol)
+        , endRow(range.endRow)
+        , endCol(range.endCol)
+    { }
+};
+
+// A rectangle with closed ends; type is a RangeType as an int.
+struct CellRect
+{
+    int startRow;
+    int lastRow;
+    int startCol;
+    int lastCol;
+    int type;
+
+    std::int64_t area() const
+    {
+        return (std::int64_t(lastRow) - startRow + 1) * (std::int64_t(lastCol) - startCol + 1);
+    }
+    bool overlaps(const CellRect &o) const
+    {
+        return startRow <= o.lastRow && o.startRow <= lastRow && startCol <= o.lastCol
+            && o.startCol <= lastCol;
+    }
+    bool operator==(const CellRect &) const = default;
+};
+
+// The cells of corners with their open and overlong ends closed at lastRow and lastCol, as
+// RangeVector::normalize closes them; false when they name no cell.
+bool closedCellRect(const RangeCorners &corners, int lastRow, int lastCol, CellRect &out);
+// Rewrites rects as the disjoint rectangles RangeVector::normalize makes of them, ordered by
+// top row, then left column: the same cells without building a Range for each.
+void makeDisjoint(std::vector<CellRect> &rects);
 
 bool rangesContain(const std::vector<Range> &ranges, const Range &range);
 bool rangesAreSingleCell(const std::vector<Range> &ranges);

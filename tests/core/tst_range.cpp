@@ -114,6 +114,7 @@ private Q_SLOTS:
     void normalizeDropsInvalidAndKeepsIndexType();
     void normalizeLeavesEmptyAlone();
     void normalizeProperty();
+    void normalizeOfCellListsMatchesMerging();
     void normalizeTriplesMatchWholeRegions();
 };
 
@@ -911,6 +912,66 @@ std::vector<std::vector<QPoint>> referenceTriples(const RangeVector &input,
 
 } // namespace
 
+// Lists of bare cells in row order, some with neighbours and some without, against the
+// rectangles the merging itself makes of their corners: the pass that keeps a list with no
+// neighbours as it is must give what merging gives.
+void TestRange::normalizeOfCellListsMatchesMerging()
+{
+    const quint32 seed = 20270101;
+    QRandomGenerator rng(seed);
+    int keptAsIs = 0;
+    for (int iteration = 0; iteration < 4000; ++iteration) {
+        const int rows = int(rng.bounded(1, 12));
+        const int cols = int(rng.bounded(1, 8));
+        // Sparse grids mostly have no neighbours; dense ones mostly do.
+        const int percent = int(rng.bounded(2, 60));
+        RangeVector input;
+        for (int row = 0; row < rows; ++row)
+            for (int col = 0; col < cols; ++col)
+                if (int(rng.bounded(100)) < percent)
+                    input.push_back(Range(row, col, 1));
+        if (input.empty())
+            continue;
+        if (rng.bounded(8) == 0)
+            std::swap(input.front(), input.back());
+        if (rng.bounded(8) == 0)
+            input.push_back(input.front());
+        input.lastRow = rows - 1;
+        input.lastCol = cols - 1;
+        const QByteArray ctx = QStringLiteral("seed %1 iteration %2 in: %3")
+                                   .arg(seed)
+                                   .arg(iteration)
+                                   .arg(describe(input))
+                                   .toUtf8();
+
+        std::vector<CellRect> rects;
+        for (const Range &r : input) {
+            CellRect rect;
+            if (closedCellRect(RangeCorners(r), input.lastRow, input.lastCol, rect))
+                rects.push_back(rect);
+        }
+        makeDisjoint(rects);
+        RangeVector output = input;
+        output.normalize();
+        QVERIFY2(output.size() == rects.size(), ctx);
+        bool same = output.size() == input.size();
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            const Range expected(rects[i].startRow, rects[i].startCol, rects[i].lastRow,
+                                 rects[i].lastCol, 1);
+            const Range &r = output[i];
+            QVERIFY2(r.type == expected.type && r.startRow == expected.startRow
+                         && r.startCol == expected.startCol && r.endRow == expected.endRow
+                         && r.endCol == expected.endCol && r.indexType == 1 && !r.hasMainCell
+                         && r.subRegions.empty(),
+                     ctx);
+            same = same && r == input[i];
+        }
+        keptAsIs += same ? 1 : 0;
+    }
+    // Both kinds of list were met.
+    QVERIFY(keptAsIs > 100 && keptAsIs < 3900);
+}
+
 void TestRange::normalizeProperty()
 {
     const quint32 seed = 20261221;
@@ -1080,6 +1141,24 @@ void TestRange::normalizeProperty()
                 QVERIFY2(!(sameCols && a.lastRowIndex() + 1 == b.startRow),
                          QByteArray(ctx + " (left mergeable one above the other)").constData());
             }
+
+        // The corners alone, as a job over a shared copy of a selection takes them, cover the
+        // rectangles normalising the ranges gives, in the same order.
+        std::vector<CellRect> rects;
+        for (const Range &r : input) {
+            CellRect rect;
+            if (closedCellRect(RangeCorners(r), input.lastRow, input.lastCol, rect))
+                rects.push_back(rect);
+        }
+        makeDisjoint(rects);
+        QVERIFY2(rects.size() == output.size(), ctx);
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            const Range &r = output[i];
+            // The type is the job's to ignore: only the cells count.
+            const CellRect expected { r.startRow, r.lastRowIndex(), r.startCol, r.lastColIndex(),
+                                      rects[i].type };
+            QVERIFY2(rects[i] == expected, QByteArray(ctx + " (corners differ)").constData());
+        }
     }
 }
 

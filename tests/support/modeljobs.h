@@ -39,7 +39,7 @@ inline StatusBarStatsParams statusBarStats(TableModel &model, const RangeVector 
     params.tableData = &model.tableData;
     params.visibleRowCount = model.getVisibleRowCount();
     params.visibleColCount = model.getVisibleColCount();
-    params.selection = selection;
+    params.setSelection(selection);
     return params;
 }
 

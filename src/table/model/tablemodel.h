@@ -663,6 +663,10 @@ public:
     bool statusBarStatsActive = false;
     bool statusBarStatsOnSeparateThread = false;
     bool statusBarRefreshPending = false;
+    // A worker request waits for the next turn of the event loop, so that the several asks one
+    // selection change makes (its own, the size's, the context's) send one job, the latest.
+    bool statusBarJobPosted = false;
+    qulonglong statusBarJobRequestId = 0;
     ProgressPlan progressPlan;
     ProgressDialog *progressDialog = nullptr;
     QList<QPointer<QWidget>> disabledWidgets;
@@ -887,6 +891,7 @@ public:
     bool isStatusBarStatsRequestCurrent(qulonglong requestId) const;
     // The statistics text of the selection, each selected cell counted once. GUI thread.
     QString computeStatusBarStatsText() const;
+    void sendStatusBarStatsJob();
     // The text for count numbers adding up to sum, "-" placeholders when count is 0.
     QString statusBarStatsText(double sum, qint64 count) const;
 

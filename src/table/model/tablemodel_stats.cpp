@@ -53,10 +53,35 @@ void TableModel::updateStatusBarStats(qulonglong requestId, bool separateThread)
         Q_EMIT updateStatsLabelSignal(computeStatusBarStatsText(), requestId);
         return;
     }
+    statusBarJobRequestId = requestId;
+    if (statusBarJobPosted)
+        return;
+    statusBarJobPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            statusBarJobPosted = false;
+            sendStatusBarStatsJob();
+        },
+        Qt::QueuedConnection);
+}
+
+void TableModel::sendStatusBarStatsJob()
+{
+    // Whatever was asked last, in this turn or inside a job that has ended since, decides:
+    // a newer synchronous answer or an invalidation leaves nothing to send.
+    const qulonglong requestId = statusBarJobRequestId;
+    if (!statusBarStatsActive || !statusBarStatsOnSeparateThread
+        || !isStatusBarStatsRequestCurrent(requestId))
+        return;
+    if (tableData.jobGate().isActive() || statusBarStatsBlocked()) {
+        updateStatusBarStats(requestId, true);
+        return;
+    }
     StatusBarStatsParams params;
     params.requestId = requestId;
     params.tableData = &tableData;
-    params.selection = selection;
+    params.setSelection(selection);
     params.visibleRowCount = getVisibleRowCount();
     params.visibleColCount = getVisibleColCount();
     params.state = tableData.statusBarStatsState;

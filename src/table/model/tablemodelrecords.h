@@ -25,11 +25,22 @@ struct StatusBarStatsParams
 {
     quint64 requestId = 0;
     TableData *tableData = nullptr;
-    RangeVector selection;
+    // The corners of the selection as it was asked about, shared and never changed afterwards:
+    // made once per request on the GUI thread and read by the worker, with no Range copied.
+    std::shared_ptr<const std::vector<RangeCorners>> selection;
     int visibleRowCount = 0;
     int visibleColCount = 0;
     std::shared_ptr<StatusBarStatsState> state;
     qint64 generation = 0;
+
+    void setSelection(const std::vector<Range> &ranges)
+    {
+        auto corners = std::make_shared<std::vector<RangeCorners>>();
+        corners->reserve(ranges.size());
+        for (const Range &range : ranges)
+            corners->emplace_back(range);
+        selection = std::move(corners);
+    }
 };
 
 struct StatusBarStatsResult

@@ -382,25 +382,30 @@ void TableModelWorker::computeStatusBarStats(StatusBarStatsParams params)
     // Disjoint rectangles closed at the visible counts, so that a cell covered twice counts
     // once, as on the synchronous path. Starts above or left of the table are clipped to it,
     // as the synchronous path does; a single cell outside it names nothing.
-    RangeVector ranges = params.selection;
-    for (Range &range : ranges) {
-        if (range.type == RangeType::Cell || range.type == RangeType::None)
-            continue;
-        range.startRow = std::max(range.startRow, 0);
-        range.startCol = std::max(range.startCol, 0);
+    std::vector<CellRect> rects;
+    if (params.selection) {
+        rects.reserve(params.selection->size());
+        for (RangeCorners corners : *params.selection) {
+            if (corners.type != RangeType::Cell && corners.type != RangeType::None) {
+                corners.startRow = std::max(corners.startRow, 0);
+                corners.startCol = std::max(corners.startCol, 0);
+            }
+            CellRect rect;
+            if (closedCellRect(corners, params.visibleRowCount - 1, params.visibleColCount - 1,
+                               rect))
+                rects.push_back(rect);
+        }
     }
-    ranges.lastRow = params.visibleRowCount - 1;
-    ranges.lastCol = params.visibleColCount - 1;
-    ranges.normalize();
+    if (!accumulator.isCurrent())
+        return;
+    makeDisjoint(rects);
 
-    for (const Range &range : ranges) {
-        if (range.type == RangeType::None)
-            continue;
+    for (const CellRect &rect : rects) {
         const std::int64_t lastRow
-            = std::min<std::int64_t>(params.visibleRowCount - 1, range.lastRowIndex());
+            = std::min<std::int64_t>(params.visibleRowCount - 1, rect.lastRow);
         const std::int64_t lastCol
-            = std::min<std::int64_t>(params.visibleColCount - 1, range.lastColIndex());
-        if (!accumulator.addCells(std::max(range.startRow, 0), lastRow, std::max(range.startCol, 0),
+            = std::min<std::int64_t>(params.visibleColCount - 1, rect.lastCol);
+        if (!accumulator.addCells(std::max(rect.startRow, 0), lastRow, std::max(rect.startCol, 0),
                                   lastCol))
             return;
     }

@@ -140,7 +140,7 @@ QStringList runJobs(TableModel &model)
     Range lower(params.visibleRowCount / 2, 1, params.visibleRowCount - 1, 2, 1);
     lower.type = RangeType::Block;
     for (const RangeVector &selection : { RangeVector { all }, RangeVector { lower } }) {
-        params.selection = selection;
+        params.setSelection(selection);
         QSignalSpy spy(&worker, &TableModelWorker::statusBarStatsFinishedSignal);
         worker.computeStatusBarStats(params);
         if (spy.count() != 1) {

@@ -8,6 +8,7 @@
 #include "table/storage/editabledatacontainer.h"
 
 #include <QLocale>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -60,6 +61,9 @@ private Q_SLOTS:
     void blockedStatesComputeNothing_data();
     void blockedStatesComputeNothing();
     void largeJobWhileGuiReads();
+    void requestsOfOneTurnSendOneJob_data();
+    void requestsOfOneTurnSendOneJob();
+    void jobReadsTheSelectionAsAsked();
 
 private:
     // Loads csv into a fresh model; false when the file could not be written.
@@ -420,7 +424,7 @@ void TestTableModelStats::staleJobEmitsNothing()
     params.requestId = quint64(params.state->requestId.load());
     params.generation = params.state->generation.load();
     params.tableData = &model->tableData;
-    params.selection = { block(0, 0, 1, 1) };
+    params.setSelection({ block(0, 0, 1, 1) });
     params.visibleRowCount = model->getVisibleRowCount();
     params.visibleColCount = model->getVisibleColCount();
 
@@ -597,6 +601,69 @@ void TestTableModelStats::largeJobWhileGuiReads()
         return Utilities::doubleToLocaleString(value, true, QLatin1Char('.'), QLatin1Char(','));
     };
     QCOMPARE(text, statsText(format(double(expected)), format(double(expected) / (rows * cols))));
+}
+
+void TestTableModelStats::requestsOfOneTurnSendOneJob_data()
+{
+    QTest::addColumn<int>("requests");
+    QTest::newRow("one") << 1;
+    QTest::newRow("three, as one selection change asks") << 3;
+}
+
+// Each request of a turn is for another selection; the one job sent is for the last.
+void TestTableModelStats::requestsOfOneTurnSendOneJob()
+{
+    QFETCH(int, requests);
+    QVERIFY(load("1,2\n3,4\n5,6\n"));
+    QSignalSpy spy(model.get(), &TableModel::updateStatsLabelSignal);
+    QSignalSpy jobs(model.get(), &TableModel::computeStatusBarStatsSignal);
+    qulonglong last = 0;
+    for (int i = 0; i < requests; ++i) {
+        model->selection = { block(i, 0, i, 1) };
+        last = model->invalidateStatusBarStats();
+        model->updateStatusBarStats(last, true);
+    }
+    QCOMPARE(jobs.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
+    QCOMPARE(jobs.count(), 1);
+    QCOMPARE(jobs.at(0).at(0).value<StatusBarStatsParams>().requestId, last);
+    QCOMPARE(spy.at(0).at(1).toULongLong(), last);
+    const int row = requests - 1;
+    const int sum = (2 * row + 1) + (2 * row + 2);
+    QCOMPARE(spy.at(0).at(0).toString(),
+             statsText(QString::number(sum), QString::number(sum / 2.0)));
+    flushWorker();
+    QCOMPARE(jobs.count(), 1);
+}
+
+// The worker is held while the model's selection changes under a job already sent: the job
+// answers for the selection it was asked about, and the next request for the new one.
+void TestTableModelStats::jobReadsTheSelectionAsAsked()
+{
+    QVERIFY(load("1,2\n3,4\n"));
+    QSignalSpy spy(model.get(), &TableModel::updateStatsLabelSignal);
+    model->selection = { block(0, 0, 0, 1) };
+    const qulonglong first = model->invalidateStatusBarStats();
+    model->updateStatusBarStats(first, true);
+
+    QSemaphore held;
+    QSemaphore release;
+    ThreadHandoff::post(model->worker, [&] {
+        held.release();
+        release.acquire();
+    });
+    QVERIFY(held.tryAcquire(1, 10000));
+    // Sends the job, queued behind the held call.
+    QCoreApplication::sendPostedEvents(model.get());
+    model->selection.front() = block(1, 0, 1, 1);
+    model->selection.push_back(block(0, 0, 1, 1));
+    release.release();
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
+    QCOMPARE(spy.at(0).at(1).toULongLong(), first);
+    QCOMPARE(spy.at(0).at(0).toString(), statsText("3", "1.5"));
+
+    spy.clear();
+    QCOMPARE(requestAndWait(true), statsText("10", "2.5"));
 }
 
 QTEST_MAIN(TestTableModelStats)
