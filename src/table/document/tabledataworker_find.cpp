@@ -8,6 +8,7 @@
 #include "table/storage/cellspanreader.h"
 #include "table/storage/rowbytesearch.h"
 
+#include <QScopeGuard>
 #include <QTextCodec>
 
 #include <algorithm>
@@ -432,6 +433,12 @@ WalkEnd searchRows(FindWalk &walk, const VisibleGrid &grid, int from, int count,
         }
         Range match;
         std::vector<int> matchPositions;
+        // Added once a block, so that the threads do not meet on the counter at every row.
+        qint64 keptHere = 0;
+        const auto addKept = qScopeGuard([&] {
+            if (kept && keptHere)
+                kept->fetch_add(keptHere, std::memory_order_relaxed);
+        });
         // The walk's k-th row's first match in walk order into match, false when it has none.
         const auto rowMatch = [&](int k) {
             const int r = forward ? from + k : from - k;
@@ -464,8 +471,7 @@ WalkEnd searchRows(FindWalk &walk, const VisibleGrid &grid, int from, int count,
                 }
             }
             // A row with a match ends the walk, which then needs no count.
-            if (kept && own.rowKept)
-                kept->fetch_add(1, std::memory_order_relaxed);
+            keptHere += own.rowKept ? 1 : 0;
             return matched;
         };
         const auto keep = [&]() {
