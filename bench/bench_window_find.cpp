@@ -2,13 +2,15 @@
 // item and the launcher all reach), with the time it takes and the longest stop of the GUI
 // thread meanwhile, seen by a precise 5 ms timer; a progress dialog with Cancel serves events
 // and is no stop. Find All with an expression that matches every cell of a --rows × 5 table,
-// Select All Matches over a fifth of it, then Find Next and Find Previous of a text and of an
-// expression no cell holds (the walk goes round the whole table) in a table of about --mib MiB,
-// as loaded and header-sorted, opened Read-Only and then Stream Edit.
+// Select All Matches over a fifth of it, then Find Next and Find Previous of a text, without
+// and with regard to case, and of an expression no cell holds (the walk goes round the whole
+// table) in a table of about --mib MiB, as loaded and header-sorted, opened Read-Only and then
+// Stream Edit.
 // Replace All over every cell of the fifth, opened in Stream Edit and again in Edit, with its
 // undo and redo, come between.
-// Usage: zbrx_bench_window_find [--mib N] [--rows N] [--threads N] (every core by default,
-// --threads 1 for the one-thread figures)
+// Usage: zbrx_bench_window_find [--mib N] [--rows N] [--ascii 0|1] [--threads N] (every core
+// by default, --threads 1 for the one-thread figures); --ascii 1 makes the big table's text
+// ASCII only, as many files are, where a search without regard to case can pass over rows.
 
 #include "benchsupport.h"
 #include "core/fileopenoptions.h"
@@ -33,6 +35,8 @@
 #include <QTest>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -68,7 +72,8 @@ public:
     }
 
     // The bar holds the query as typing and a search leave it.
-    void type(const QString &text, bool regex, const QString &replacement = QString())
+    void type(const QString &text, bool regex, const QString &replacement = QString(),
+              bool caseSensitive = false)
     {
         FindReplaceWidget *bar = window.findChild<FindReplaceWidget *>();
         FindReplaceQuery query;
@@ -76,6 +81,7 @@ public:
         query.findText = text;
         query.replaceText = replacement;
         query.regex = regex;
+        query.caseSensitive = caseSensitive;
         bar->setFieldQuery(query);
         bar->recordHistoryQuery(query);
     }
@@ -113,19 +119,56 @@ private:
     MainWindow &window;
 };
 
+bool generateBigTable(const QString &path, qint64 bytes, bool asciiOnly, qint64 &written)
+{
+    CsvGeneratorOptions options;
+    options.seed = 11;
+    options.columns = 10;
+    options.targetBytes = bytes;
+    options.nonAscii = !asciiOnly;
+    CsvGenerator generator(options);
+    if (!generator.writeToFile(path))
+        return false;
+    written = generator.rowsGenerated();
+    std::printf("table %s: %.1f MiB, %lld rows x 10 columns%s\n",
+                qPrintable(QFileInfo(path).fileName()),
+                BenchSupport::mib(double(QFileInfo(path).size())), written,
+                asciiOnly ? ", ASCII only" : "");
+    return true;
+}
+
+// The big table under a second name: a second file of its size would double what the run
+// keeps on disk and in the page cache.
+bool sameFileAgain(const QString &from, const QString &to)
+{
+    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0
+        || QFile::copy(from, to);
+}
+
 // As loaded, a backward walk reads the storage's rows against their stored order; sorted by
 // its first column, both directions read them all over it. An expression is matched against
-// every cell's text, where a plain text passes over the rows whose bytes cannot hold it.
+// every cell's text, where a plain text passes over the rows whose bytes cannot hold it: with
+// regard to case, once a search of the loaded bytes has shown which rows hold it; without, in
+// a table with letters beyond ASCII in nearly every row, cell by cell.
 bool findInSortedTable(FindActions &actions, const QString &path, qint64 rows,
                        FileHandlingModeType mode, const char *openName)
 {
+    const QString absent = QStringLiteral("no cell holds this");
     bool ok = actions.open(openName, path, rows, mode);
-    actions.type(QStringLiteral("no cell holds this"), false);
+    actions.type(absent, false);
     ok = ok
         && actions.command("  Find Previous of an absent text, as loaded", "commandFindPrevMatch");
+    actions.type(absent, false, QString(), true);
+    ok = ok && actions.command("  Find Next, case respected, as loaded", "commandFindNextMatch");
+    ok = ok
+        && actions.command("  Find Previous, case respected, as loaded", "commandFindPrevMatch");
     ok = ok && actions.headerSort("  header double-click sort", 1);
+    actions.type(absent, false);
     ok = ok && actions.command("  Find Next of an absent text", "commandFindNextMatch");
     ok = ok && actions.command("  Find Previous of an absent text", "commandFindPrevMatch");
+    actions.type(absent, false, QString(), true);
+    ok = ok && actions.command("  Find Next, case respected", "commandFindNextMatch");
+    ok = ok && actions.command("  Find Previous, case respected", "commandFindPrevMatch");
     actions.type(QStringLiteral("no cell holds th[i]s"), true);
     ok = ok && actions.command("  Find Next of an absent expression", "commandFindNextMatch");
     ok = ok && actions.command("  Find Previous of an absent expression", "commandFindPrevMatch");
@@ -141,9 +184,11 @@ int main(int argc, char *argv[])
     qint64 mebibytes = 1024;
     qint64 rows = 1000000;
     int threads = 0;
+    int ascii = 0;
     if (!BenchSupport::Options("zbrx_bench_window_find")
              .number("--mib", mebibytes, 1, 4096)
              .number("--rows", rows, 10, 10000000)
+             .number("--ascii", ascii, 0, 1)
              .threads(threads)
              .read(QApplication::arguments().mid(1)))
         return 2;
@@ -163,8 +208,8 @@ int main(int argc, char *argv[])
     qint64 bigRows = 0;
     if (!dir.isValid() || !WindowBench::generateTable(all, 5, 0, rows, 11, allRows)
         || !WindowBench::generateTable(fifth, 5, 0, std::max<qint64>(rows / 5, 2), 11, fifthRows)
-        || !WindowBench::generateTable(big, 10, mebibytes << 20, 0, 11, bigRows)
-        || !QFile::copy(big, streamed) || !QFile::copy(fifth, fifthStreamed)
+        || !generateBigTable(big, mebibytes << 20, ascii != 0, bigRows)
+        || !sameFileAgain(big, streamed) || !QFile::copy(fifth, fifthStreamed)
         || !QFile::copy(fifth, fifthReplaced)) {
         std::fprintf(stderr, "the tables could not be generated\n");
         return 1;

@@ -8,6 +8,7 @@
 #include "table/storage/cellspanreader.h"
 #include "table/storage/rowbytesearch.h"
 
+#include <QScopeGuard>
 #include <QTextCodec>
 
 #include <algorithm>
@@ -302,11 +303,14 @@ int backwardEntryCol(const TableData *data, const VisibleGrid &grid, int visible
     return std::min(data->getVisibleColIndex(length - 1, true), grid.colCount() - 1);
 }
 
-// The rows of the storage a walk may pass over unread. Until the walk has read about as much
-// as a search of the whole storage's bytes costs, it reads every row: a match near the start is
-// found without that search. Past that point the rows that can hold a match are told from the
-// loaded bytes at once (see RowByteSearch), as find-all does, and only they are read; a walk
-// round a sorted table, which reads its rows all over the file, then reads next to nothing.
+// The rows of the storage a walk may pass over unread. Until the walk has read a thirty-second
+// of the storage's rows, which after a sort costs about as much as a search of all of their
+// bytes, it reads every row: a match near the start is found without that search. Past that
+// point only the rows the search keeps (see RowByteSearch) are read, as find-all reads them; a
+// walk round a sorted table, which reads its rows all over the file, then reads next to
+// nothing. The rows read first are a sample of what the search would keep: when that is most
+// of them, as when case is ignored in a table with letters beyond ASCII in most rows, it is
+// not made.
 class RowCandidates
 {
 public:
@@ -318,53 +322,46 @@ public:
         if (walk.data->transposed || walk.prefilter.needleBytes().empty())
             return;
         const int stored = walk.spans.storageRowCount();
-        directRows = std::max<qint64>(
-            0, qint64(stored >= 0 ? stored : walk.data->container->rowCount()) / directShare);
+        directRows = qint64(stored >= 0 ? stored : walk.data->container->rowCount()) / 32;
+        decided = false;
     }
 
-    // How many of count rows the walk reads before the search, when it has not searched yet.
+    // How many of count rows the walk reads before the search, or without one.
     int readFirst(int count) const
     {
-        if (searched || directRows < 0)
-            return count;
-        return int(std::clamp<qint64>(directRows - walkedRows, 0, count));
+        return decided ? count : int(std::clamp<qint64>(directRows - walkedRows, 0, count));
     }
     void walked(int rows) { walkedRows += rows; }
 
     // Where the walk counts the rows read before the search that the search would keep.
-    std::atomic<qint64> *keptCounter() { return searched || directRows < 0 ? nullptr : &kept; }
+    std::atomic<qint64> *keptCounter() { return decided ? nullptr : &kept; }
 
     // The rows that can hold a match, searched for once; null when every row can. False when
-    // cancelled. The rows read so far show what share of the rows the search would keep
-    // (after a sort they are a sample of the whole table); when that is most of them, as when
-    // case is ignored in a table with letters beyond ASCII in most rows, it is not made.
+    // cancelled.
     bool search(const RowByteSearch::Candidates *&rows)
     {
-        if (!searched && directRows >= 0 && kept.load() * 4 > walkedRows)
-            searched = true;
-        if (!searched && directRows >= 0) {
-            searched = true;
-            TableDataWorker *worker = walk.worker;
-            candidates = RowByteSearch::candidateRows(
-                walk.data->container, walk.prefilter.needleBytes(), walk.prefilter.ignoresCase(),
-                [worker] { return worker->isCanceled(); });
-            if (worker->isCanceled())
-                return false;
+        if (!decided) {
+            decided = true;
+            if (kept.load() * 4 <= walkedRows) {
+                TableDataWorker *worker = walk.worker;
+                candidates = RowByteSearch::candidateRows(
+                    walk.data->container, walk.prefilter.needleBytes(),
+                    walk.prefilter.ignoresCase(), [worker] { return worker->isCanceled(); });
+                if (worker->isCanceled())
+                    return false;
+            }
         }
         rows = candidates.isEmpty() ? nullptr : &candidates;
         return true;
     }
 
 private:
-    // A row read after a sort costs about as much as the search of this many stored rows.
-    static constexpr qint64 directShare = 32;
-
     FindWalk &walk;
-    // Rows read before the search; -1: never searched.
-    qint64 directRows = -1;
+    // Once set, the walk reads every row left, or those of candidates when that holds any.
+    bool decided = true;
+    qint64 directRows = 0;
     qint64 walkedRows = 0;
     std::atomic<qint64> kept { 0 };
-    bool searched = false;
     RowByteSearch::Candidates candidates;
 };
 
@@ -436,7 +433,12 @@ WalkEnd searchRows(FindWalk &walk, const VisibleGrid &grid, int from, int count,
         }
         Range match;
         std::vector<int> matchPositions;
+        // Added once a block, so that the threads do not meet on the counter at every row.
         qint64 keptHere = 0;
+        const auto addKept = qScopeGuard([&] {
+            if (kept && keptHere)
+                kept->fetch_add(keptHere, std::memory_order_relaxed);
+        });
         // The walk's k-th row's first match in walk order into match, false when it has none.
         const auto rowMatch = [&](int k) {
             const int r = forward ? from + k : from - k;
@@ -468,7 +470,8 @@ WalkEnd searchRows(FindWalk &walk, const VisibleGrid &grid, int from, int count,
                     std::swap(matchPositions, cellPositions);
                 }
             }
-            keptHere += own.rowKept || matched ? 1 : 0;
+            // A row with a match ends the walk, which then needs no count.
+            keptHere += own.rowKept ? 1 : 0;
             return matched;
         };
         const auto keep = [&]() {
@@ -478,10 +481,6 @@ WalkEnd searchRows(FindWalk &walk, const VisibleGrid &grid, int from, int count,
                 found = std::move(match);
                 foundPositions = std::move(matchPositions);
             }
-        };
-        const auto countKept = [&]() {
-            if (kept)
-                kept->fetch_add(keptHere, std::memory_order_relaxed);
         };
         // Rows that lie a few rows apart in the storage but out of its order (a block of a
         // sorted table's rows, or of a backward walk's) are read in storage order, and the
@@ -493,12 +492,10 @@ WalkEnd searchRows(FindWalk &walk, const VisibleGrid &grid, int from, int count,
                 if (block > firstFound.load(std::memory_order_relaxed) || !batch.add(cols))
                     return;
                 if (rowMatch(k)) {
-                    countKept();
                     keep();
                     return;
                 }
             }
-            countKept();
             batch.flush();
             return;
         }
@@ -519,7 +516,6 @@ WalkEnd searchRows(FindWalk &walk, const VisibleGrid &grid, int from, int count,
             bestMatch = std::move(match);
             bestPositions = std::move(matchPositions);
         }
-        countKept();
         batch.flush();
         if (best != INT_MAX) {
             match = std::move(bestMatch);
