@@ -89,16 +89,13 @@ bool HeaderSelectionIndex::touches(const std::vector<Range> &selection, Axis axi
                                    int lastCross)
 {
     AxisSpans &index = axes[axis];
-    if (!index.valid || index.lastCross != lastCross || index.source != selection.data()
-        || index.sourceSize != selection.size()) {
+    if (!index.valid || index.lastCross != lastCross) {
         index.spans.clear();
         for (const Range &range : selection)
             appendSections(range, axis, lastCross, index.spans);
         mergeSorted(index.spans);
         index.spans.shrink_to_fit();
         index.lastCross = lastCross;
-        index.source = selection.data();
-        index.sourceSize = selection.size();
         index.valid = true;
     }
     const IntPairVec &spans = index.spans;

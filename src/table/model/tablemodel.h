@@ -187,7 +187,9 @@ public:
     bool isDeliveringRows() const { return rowsStillDue; }
 
     // Selection pieces the display needs
-    void rebuildSelectionIndex();
+    // The ranges become the selection as they are (no clipping, normalising or signals), and
+    // the cell and header lookups are built again for them.
+    void replaceSelection(RangeVector ranges);
     void rebuildFindReplaceMatchLookup();
     void emitMainCellChanged();
 
@@ -630,7 +632,21 @@ public:
     bool autoFitColWidth = false;
     bool freezeHeaderRows = false;
     bool freezeHeaderColumns = false;
-    RangeVector selection;
+
+private:
+    // Written by editSelection alone, which rebuilds the lookups below from it each time.
+    RangeVector selectionRanges;
+    // The one way the selection changes: edit works on the ranges in place, and the lookups
+    // are built again after it.
+    void editSelection(const std::function<void(RangeVector &)> &edit);
+    // ranges normalised against the display and the main cell, then made the selection.
+    void setNormalizedSelection(RangeVector ranges, bool merge);
+
+public:
+    // The selection, read only: a change in place that skipped the lookups would leave them
+    // answering for the ranges before it, so every change goes through replaceSelection or
+    // editSelection.
+    const RangeVector &selection = selectionRanges;
     Range mainCell;
     RangeLookup selectionIndex;
     mutable HeaderSelectionIndex headerSelectionIndex;

@@ -196,7 +196,7 @@ void TestTableModelSelection::normalization()
     QFETCH(int, mainCol);
 
     LoadedModel m(8, 6);
-    m.model.selection = selection;
+    m.model.replaceSelection(selection);
     m.model.mainCell = mainCell;
     m.model.normalizeSelection(merge);
 
@@ -514,7 +514,7 @@ void TestTableModelSelection::selectionSizes()
 
     LoadedModel m(8, 6);
     m.model.setNumBufferRows(3);
-    m.model.selection = selection;
+    m.model.replaceSelection(selection);
     QCOMPARE(sizeText(m.model.getSelectionSize()), sizeText(expected));
 }
 
@@ -568,7 +568,7 @@ void TestTableModelSelection::numSelectedCells()
 
     LoadedModel m(8, 6);
     m.model.setNumBufferRows(3);
-    m.model.selection = selection;
+    m.model.replaceSelection(selection);
     QCOMPARE(m.model.numSelectedCells(), expected);
 }
 
@@ -612,11 +612,11 @@ void TestTableModelSelection::boundingBoxes()
     if (!ranges.empty())
         QCOMPARE(m.model.findLeftCol(ranges), box[1]);
 
-    m.model.selection = ranges;
+    m.model.replaceSelection(ranges);
     QCOMPARE(m.model.findSelectionTopRow(), box[0]);
     QCOMPARE(m.model.findSelectionLeftCol(), box[1]);
     // An empty argument falls back to the selection.
-    m.model.selection = { cell(6, 2) };
+    m.model.replaceSelection({ cell(6, 2) });
     QCOMPARE(m.model.findLeftCol(RangeVector {}), 2);
 }
 
@@ -861,7 +861,9 @@ void TestTableModelSelection::membershipQueries()
     QVERIFY(!m.model.checkIsSelected(block(5, 0, 7, 1)));
     QVERIFY(!m.model.checkIsSelected(cell(0, 0)));
     // A None range in the list holds nothing.
-    m.model.selection.push_back(Range(RangeType::None));
+    RangeVector withNone = m.model.selection;
+    withNone.push_back(Range(RangeType::None));
+    m.model.replaceSelection(withNone);
     QVERIFY(!m.model.checkIsSelected(Range(0, 0, 3, RangeType::Row, 1)));
 }
 
