@@ -22,6 +22,9 @@ public:
     // Whether some range holds a cell of the section whose other index lies in 0 .. lastCross
     // and that it does not exclude; the caller bounds the section itself.
     bool touches(const std::vector<Range> &selection, Axis axis, int section, int lastCross);
+    // Builds the list of axis for that extent now, as touches() would on its first use: a
+    // worker that made the selection makes its lists too, so the first paint finds them.
+    void build(const std::vector<Range> &selection, Axis axis, int lastCross);
 
     // The sections of axis that range reaches within 0 .. lastCross on the other axis, appended
     // to spans unmerged.

@@ -1,6 +1,7 @@
 #include "table/model/tablemodel.h"
 
 #include "core/backgroundrelease.h"
+#include "core/cellblocks.h"
 #include "table/model/maincellposition.h"
 
 #include <algorithm>
@@ -230,6 +231,90 @@ void TableModel::editSelection(const std::function<void(RangeVector &)> &edit)
     edit(selectionRanges);
     selectionIndex.build(selectionRanges, RangeLookup::ReserveRoom);
     headerSelectionIndex.invalidate();
+    selectionSizeMemo.valid = false;
+    selectedCellsMemo.valid = false;
+}
+
+void TableModel::installSelection(RangeVector ranges, RangeLookup lookup,
+                                  HeaderSelectionIndex headers)
+{
+    std::swap(selectionRanges, ranges);
+    selectionIndex = std::move(lookup);
+    headerSelectionIndex = std::move(headers);
+    selectionSizeMemo.valid = false;
+    selectedCellsMemo.valid = false;
+    if (ranges.size() >= backgroundReleaseRanges)
+        BackgroundRelease::release(std::make_unique<RangeVector>(std::move(ranges)));
+}
+
+bool TableModel::selectFoundCells(const FoundCells &matches, const QString &label)
+{
+    if (previewMode) {
+        replaceSelection(RangeVector());
+        return true;
+    }
+    // What the worker reads of the model, taken here: the display's extent and the main cell.
+    const int rowCount = displayRowCount;
+    const int colCount = displayColCount;
+    const int visibleRows = tableData.getVisibleRowCount();
+    const int visibleCols = tableData.getVisibleColCount();
+    Range cell = mainCell;
+    RangeVector ranges;
+    RangeLookup lookup;
+    HeaderSelectionIndex headers;
+    RangeSize size;
+    int cellCount = 0;
+    bool hasMain = false;
+    const TableData &data = tableData;
+    const Worker::CellOperation build = [&](const Worker::ProgressCallback &progress) {
+        // A million matches as a million one-cell ranges took seconds to sort and index; the
+        // same cells as rectangles are a few.
+        CellBlocks blocks;
+        for (const FoundCell &match : matches)
+            blocks.add(data.getVisibleRowIndex(match.row, false),
+                       data.getVisibleColIndex(match.col, false));
+        if (progress && !progress(0.3f))
+            return false;
+        ranges = blocks.take(1);
+        // As setSelection places the main cell: the range flagged first holds it.
+        const auto first = std::find_if(ranges.begin(), ranges.end(), [](const Range &range) {
+            return range.hasMainCell && range.type != RangeType::None;
+        });
+        hasMain = first != ranges.end();
+        if (!hasMain)
+            return true;
+        deriveMainCell(*first, cell);
+        for (auto it = first + 1; it != ranges.end(); ++it)
+            it->hasMainCell = false;
+        normalizeRanges(ranges, cell, rowCount, colCount, true);
+        if (progress && !progress(0.6f))
+            return false;
+        lookup.build(ranges, RangeLookup::ReserveRoom);
+        headers.build(ranges, HeaderSelectionIndex::Rows, colCount - 1);
+        headers.build(ranges, HeaderSelectionIndex::Columns, rowCount - 1);
+        size = computeSelectionSize(ranges, visibleRows - 1, visibleCols - 1);
+        cellCount = countSelectedCells(ranges, rowCount - 1, colCount - 1);
+        return true;
+    };
+    const bool completed = runDocumentCellOperation(
+        label, qint64(matches.size()), [&](bool async) { return runTask(build, async); });
+    if (!completed)
+        return false;
+    if (!hasMain) {
+        setSelection(std::move(ranges), true, true);
+        return true;
+    }
+    resetSelectionSteps();
+    mainCell = cell;
+    installSelection(std::move(ranges), std::move(lookup), std::move(headers));
+    selectionSizeMemo = { true, visibleRows - 1, visibleCols - 1, size };
+    selectedCellsMemo = { true, rowCount - 1, colCount - 1, cellCount };
+
+    announceSeveralCellsContext();
+    emitMainCellChanged();
+    Q_EMIT selectionChangedSignal();
+    Q_EMIT selectionSizeChangedSignal(getSelectionSize());
+    return true;
 }
 
 void TableModel::replaceSelection(RangeVector ranges)
@@ -516,13 +601,22 @@ bool TableModel::hasPendingSelectionAnchor() const
 
 RangeSize TableModel::getSelectionSize() const
 {
-    RangeSize size;
     const int lastRow = tableData.getVisibleRowCount() - 1;
     const int lastCol = tableData.getVisibleColCount() - 1;
+    SizeMemo<RangeSize> &memo = selectionSizeMemo;
+    if (!memo.valid || memo.rows != lastRow || memo.cols != lastCol)
+        memo = { true, lastRow, lastCol, computeSelectionSize(selection, lastRow, lastCol) };
+    return memo.value;
+}
+
+RangeSize TableModel::computeSelectionSize(const std::vector<Range> &ranges, int lastRow,
+                                           int lastCol)
+{
+    RangeSize size;
     std::int64_t total = 0;
     int boxTop = INT_MAX, boxLeft = INT_MAX, boxBottom = -1, boxRight = -1;
     bool anyRect = false;
-    for (const Range &range : selection) {
+    for (const Range &range : ranges) {
         if (range.type == RangeType::None)
             continue;
         if (range.type == RangeType::Row && range.startCol <= 0
@@ -580,8 +674,16 @@ int TableModel::numSelectedCells() const
 {
     const int lastRow = displayRowCount - 1;
     const int lastCol = displayColCount - 1;
+    SizeMemo<int> &memo = selectedCellsMemo;
+    if (!memo.valid || memo.rows != lastRow || memo.cols != lastCol)
+        memo = { true, lastRow, lastCol, countSelectedCells(selection, lastRow, lastCol) };
+    return memo.value;
+}
+
+int TableModel::countSelectedCells(const std::vector<Range> &ranges, int lastRow, int lastCol)
+{
     std::int64_t total = 0;
-    for (const Range &range : selection) {
+    for (const Range &range : ranges) {
         if (range.type == RangeType::None)
             continue;
         if (range.type == RangeType::Cell) {
