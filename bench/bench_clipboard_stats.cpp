@@ -76,8 +76,7 @@ bool load(TableModel &model, const QString &path)
 
 void select(TableModel &model, const Range &range)
 {
-    model.selection = { range };
-    model.rebuildSelectionIndex();
+    model.replaceSelection({ range });
     model.mainCell = Range(range.startRow, range.startCol, 1);
 }
 
@@ -145,11 +144,10 @@ int scatteredCopyStep(const QString &folder)
     if (!prepareTable(model, folder, "scatter.csv", scatterRows, scatterColumns, 9))
         return 1;
     QRandomGenerator random(11);
-    model.selection.clear();
+    RangeVector scattered;
     for (int i = 0; i < scatterCells; ++i)
-        model.selection.push_back(
-            Range(random.bounded(scatterRows), random.bounded(scatterColumns), 1));
-    model.rebuildSelectionIndex();
+        scattered.push_back(Range(random.bounded(scatterRows), random.bounded(scatterColumns), 1));
+    model.replaceSelection(std::move(scattered));
     model.mainCell = model.selection.front();
 
     QElapsedTimer timer;

@@ -97,6 +97,7 @@ int main(int argc, char *argv[])
     for (int r = 50; r < rows && model.tableData.hiddenRows.size() < 10000; r += rows / 10000)
         model.tableData.hiddenRows.push_back(r);
 
+    RangeVector ranges = model.selection;
     std::mt19937 random(11);
     std::uniform_int_distribution<int> anyRow(0, rows - 20000 - 1);
     std::uniform_int_distribution<int> anyCol(0, columns - 1);
@@ -104,13 +105,13 @@ int main(int argc, char *argv[])
         const int r = anyRow(random);
         const int c = anyCol(random);
         if (i % 4 == 0)
-            model.selection.push_back(Range(r, c, r + 10, std::min(columns - 1, c + 3), 1));
+            ranges.push_back(Range(r, c, r + 10, std::min(columns - 1, c + 3), 1));
         else if (i % 4 == 1)
-            model.selection.push_back(Range(r, RangeType::Row, 1));
+            ranges.push_back(Range(r, RangeType::Row, 1));
         else
-            model.selection.push_back(Range(r, c, 1));
+            ranges.push_back(Range(r, c, 1));
     }
-    model.rebuildSelectionIndex();
+    model.replaceSelection(std::move(ranges));
     model.mainCell = Range(5, 5, 1);
 
     const double display = measure(model, Qt::DisplayRole, model.getVisibleRowCount());

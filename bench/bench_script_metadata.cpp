@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
                .object()
                .contains(QLatin1String("display_row_offset"));
 
-    model->selection = { Range(selectedColumn, RangeType::Column, 1) };
+    model->replaceSelection({ Range(selectedColumn, RangeType::Column, 1) });
     model->mainCell = Range(0, selectedColumn, 1);
     const QString info
         = timedCall("selection info, whole column", [&] { return window.formulaSelectionInfo(); });

@@ -36,8 +36,7 @@ int main(int argc, char *argv[])
     model.numBufferRows = 1;
     model.numBufferCols = 1;
     model.mainCell = Range(1, 1, 1);
-    model.selection = { Range(1, 1, 1) };
-    model.rebuildSelectionIndex();
+    model.replaceSelection({ Range(1, 1, 1) });
 
     QString failure;
     QObject::connect(&model, &TableModel::loadFailedSignal,

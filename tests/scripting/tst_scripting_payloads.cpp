@@ -108,8 +108,9 @@ private:
 void TestScriptingPayloads::init()
 {
     model = std::make_unique<TableModel>(false);
-    model->selection = { Range(1, 1, 3, 3, 1) };
-    model->selection.front().setMainCell(Range(2, 2, 1));
+    Range block(1, 1, 3, 3, 1);
+    block.setMainCell(Range(2, 2, 1));
+    model->replaceSelection({ block });
     model->mainCell = Range(2, 2, 1);
 }
 

@@ -2,7 +2,6 @@
 
 #include "mainwindow/slots/mainrange.h"
 
-#include "core/cellblocks.h"
 #include "core/context.h"
 #include "find/findreplacewidget.h"
 #include "find/findresultswidget.h"
@@ -180,18 +179,9 @@ bool MainWindow::commandSelectAllMatches(const QString &filepath)
             query.findText = mainCellText(view);
             bar->setQuery(query);
         }
-        FoundCells matches = view->findAllMatches(query, false);
-        if (matches.empty())
+        const FoundCells matches = view->findAllMatches(query, false);
+        if (matches.empty() || !model->selectFoundCells(matches, tr("Finding...")))
             return false;
-        // A million matches as a million one-cell ranges took seconds to sort and index; the
-        // same cells as rectangles are a few.
-        CellBlocks cells;
-        const TableData &data = model->tableData;
-        for (const FoundCell &match : matches)
-            cells.add(data.getVisibleRowIndex(match.row, false),
-                      data.getVisibleColIndex(match.col, false));
-        matches = FoundCells();
-        model->setSelection(cells.take(1), true, true);
         view->refresh();
         view->scrollToMainCell(true, false);
         return true;

@@ -85,22 +85,24 @@ void HeaderSelectionIndex::appendSections(const Range &r, Axis axis, int lastCro
         RangeLookup::appendSpan(spans, std::max(lineStart, 0), lineEnd, excludedLines);
 }
 
+void HeaderSelectionIndex::build(const std::vector<Range> &selection, Axis axis, int lastCross)
+{
+    AxisSpans &index = axes[axis];
+    index.spans.clear();
+    for (const Range &range : selection)
+        appendSections(range, axis, lastCross, index.spans);
+    mergeSorted(index.spans);
+    index.spans.shrink_to_fit();
+    index.lastCross = lastCross;
+    index.valid = true;
+}
+
 bool HeaderSelectionIndex::touches(const std::vector<Range> &selection, Axis axis, int section,
                                    int lastCross)
 {
     AxisSpans &index = axes[axis];
-    if (!index.valid || index.lastCross != lastCross || index.source != selection.data()
-        || index.sourceSize != selection.size()) {
-        index.spans.clear();
-        for (const Range &range : selection)
-            appendSections(range, axis, lastCross, index.spans);
-        mergeSorted(index.spans);
-        index.spans.shrink_to_fit();
-        index.lastCross = lastCross;
-        index.source = selection.data();
-        index.sourceSize = selection.size();
-        index.valid = true;
-    }
+    if (!index.valid || index.lastCross != lastCross)
+        build(selection, axis, lastCross);
     const IntPairVec &spans = index.spans;
     // The first span starting after the section; the one before it is the only candidate.
     const auto after = std::upper_bound(

@@ -504,8 +504,7 @@ void TableModel::setPreviewMode(bool value)
     previewMode = value;
     if (!value)
         return;
-    selection.clear();
-    rebuildSelectionIndex();
+    replaceSelection(RangeVector());
     mainCell = Range(-1, -1, 1);
     pendingSelectionAnchor = Range(-1, -1, 1);
     pendingSelectionCorner = Range(-1, -1, 1);
@@ -701,12 +700,6 @@ void TableModel::onStatusBarStatsInvalidated()
                                      statusBarStatsOnSeparateThread);
         });
     });
-}
-
-void TableModel::rebuildSelectionIndex()
-{
-    selectionIndex.build(selection, RangeLookup::ReserveRoom);
-    headerSelectionIndex.invalidate();
 }
 
 void TableModel::rebuildFindReplaceMatchLookup()

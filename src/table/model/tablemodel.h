@@ -187,7 +187,9 @@ public:
     bool isDeliveringRows() const { return rowsStillDue; }
 
     // Selection pieces the display needs
-    void rebuildSelectionIndex();
+    // The ranges become the selection as they are (no clipping, normalising or signals), and
+    // the cell and header lookups are built again for them.
+    void replaceSelection(RangeVector ranges);
     void rebuildFindReplaceMatchLookup();
     void emitMainCellChanged();
 
@@ -311,6 +313,12 @@ public:
     bool setPendingSelectionCorner(Range cell, bool isAnchor);
     void setPendingSelectionCorners(Range anchor, Range corner);
     void normalizeSelection(bool merge);
+    // The found cells (data indexes, the first one the main cell) become the selection, as
+    // setSelection makes it of them as one-cell ranges merged. From longOperationCells cells
+    // on, the ranges and their lookups are built on the model's worker behind a progress
+    // dialog with label, and the window goes on serving events meanwhile. False when it was
+    // cancelled, the selection left as it was.
+    bool selectFoundCells(const FoundCells &matches, const QString &label);
     void resetSelectionSteps();
     bool checkIsSelected(const Range &range) const;
     bool isRowSelected(int row) const;
@@ -630,7 +638,39 @@ public:
     bool autoFitColWidth = false;
     bool freezeHeaderRows = false;
     bool freezeHeaderColumns = false;
-    RangeVector selection;
+
+private:
+    // Written by editSelection and installSelection alone, which keep the lookups below and
+    // the size readings in step with it.
+    RangeVector selectionRanges;
+    // The one way the selection changes in place: edit works on the ranges, and the lookups
+    // are built again after it.
+    void editSelection(const std::function<void(RangeVector &)> &edit);
+    // A selection whose lookups a worker has built already takes their place as one.
+    void installSelection(RangeVector ranges, RangeLookup lookup, HeaderSelectionIndex headers);
+    // ranges normalised against the display and the main cell, then made the selection.
+    void setNormalizedSelection(RangeVector ranges, bool merge);
+    // The size readings of the selection, kept for the extent they were taken at: the status
+    // bar asks for them several times after each change, and over a million ranges each
+    // reading was a walk of tens of milliseconds.
+    template<typename T> struct SizeMemo
+    {
+        bool valid = false;
+        int rows = -1;
+        int cols = -1;
+        T value {};
+    };
+    mutable SizeMemo<RangeSize> selectionSizeMemo;
+    mutable SizeMemo<int> selectedCellsMemo;
+    static RangeSize computeSelectionSize(const std::vector<Range> &ranges, int lastRow,
+                                          int lastCol);
+    static int countSelectedCells(const std::vector<Range> &ranges, int lastRow, int lastCol);
+
+public:
+    // The selection, read only: a change in place that skipped the lookups would leave them
+    // answering for the ranges before it, so every change goes through replaceSelection or
+    // editSelection.
+    const RangeVector &selection = selectionRanges;
     Range mainCell;
     RangeLookup selectionIndex;
     mutable HeaderSelectionIndex headerSelectionIndex;

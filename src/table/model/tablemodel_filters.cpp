@@ -21,18 +21,27 @@ std::vector<int> combinedHiddenList(std::vector<int> list, const std::vector<int
                                     const std::vector<int> &filteredOut)
 {
     const auto merged = HiddenDisabledBlocks::mergedDataBlocks(disabledBlocks, offset);
-    std::vector<int> kept;
-    for (int index : userHidden) {
-        if (!HiddenDisabledBlocks::contains(merged, index))
-            kept.push_back(index);
+    // The user's list serves as it is when nothing is taken out of it and it is in order, as
+    // the prompts and the undo steps give it: ten million hidden rows copied and sorted again
+    // took the window a quarter of a second.
+    std::vector<int> keptStore;
+    const std::vector<int> *kept = &userHidden;
+    if (!merged.empty() || !std::is_sorted(userHidden.begin(), userHidden.end())) {
+        PrefaultedMemory::reserve(keptStore, userHidden.size());
+        for (int index : userHidden) {
+            if (!HiddenDisabledBlocks::contains(merged, index))
+                keptStore.push_back(index);
+        }
+        if (!std::is_sorted(keptStore.begin(), keptStore.end()))
+            std::sort(keptStore.begin(), keptStore.end());
+        kept = &keptStore;
     }
     // Merged in order, so that the document takes a filter's millions of ascending rows as
     // they are instead of sorting them again.
-    std::sort(kept.begin(), kept.end());
-    if (!kept.empty()) {
+    if (!kept->empty()) {
         list.clear();
-        PrefaultedMemory::reserve(list, kept.size() + filteredOut.size());
-        std::merge(kept.begin(), kept.end(), filteredOut.begin(), filteredOut.end(),
+        PrefaultedMemory::reserve(list, kept->size() + filteredOut.size());
+        std::merge(kept->begin(), kept->end(), filteredOut.begin(), filteredOut.end(),
                    std::back_inserter(list));
         return list;
     }

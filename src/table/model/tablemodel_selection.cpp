@@ -1,13 +1,19 @@
 #include "table/model/tablemodel.h"
 
+#include "core/backgroundrelease.h"
+#include "core/cellblocks.h"
 #include "table/model/maincellposition.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 namespace {
+
+// From this many ranges on, a replaced selection is freed off the GUI thread.
+constexpr std::size_t backgroundReleaseRanges = 10000;
 
 int clampToInt(std::int64_t value)
 {
@@ -106,6 +112,76 @@ bool carrySubRegions(const Range &source, Range &piece)
     return true;
 }
 
+// The ranges as a selection holds them: sorted by start, repeats dropped, merged into disjoint
+// rectangles when merge is set, open ends closed at the display's last row and column, and the
+// main cell marked in the range holding it (or added as a cell of its own). Reads nothing of a
+// model, so that a worker can run it.
+void normalizeRanges(RangeVector &ranges, Range &mainCell, int rowCount, int colCount, bool merge)
+{
+    if (mainCell.startRow == -1 || mainCell.startCol == -1) {
+        mainCell.startRow = 0;
+        mainCell.startCol = 0;
+    }
+    mainCell.type = RangeType::Cell;
+    mainCell.indexType = 1;
+    mainCell.endRow = mainCell.startRow;
+    mainCell.endCol = mainCell.startCol;
+    mainCell.hasMainCell = true;
+
+    if (ranges.empty()) {
+        ranges = RangeVector { mainCell };
+        ranges.lastRow = -1;
+        ranges.lastCol = -1;
+        return;
+    }
+
+    // By start row, then start column, equal starts keeping their order. The ranges are large,
+    // so a list already in that order, as the match commands build it, is not moved at all.
+    const auto byStart = [](const Range &a, const Range &b) {
+        return a.startRow != b.startRow ? a.startRow < b.startRow : a.startCol < b.startCol;
+    };
+    if (!std::is_sorted(ranges.begin(), ranges.end(), byStart))
+        std::stable_sort(ranges.begin(), ranges.end(), byStart);
+
+    // Duplicates are adjacent after the sort; the survivor inherits a main-cell flag.
+    std::size_t kept = 0;
+    for (std::size_t i = 1; i < ranges.size(); ++i) {
+        Range &last = ranges[kept];
+        Range &next = ranges[i];
+        if (last == next && last.subRegions == next.subRegions) {
+            last.hasMainCell = last.hasMainCell || next.hasMainCell;
+            continue;
+        }
+        ++kept;
+        if (kept != i)
+            ranges[kept] = std::move(next);
+    }
+    ranges.erase(ranges.begin() + std::ptrdiff_t(kept + 1), ranges.end());
+
+    ranges.lastRow = rowCount - 1;
+    ranges.lastCol = colCount - 1;
+
+    if (merge) {
+        // The flags are matched again below; left set, they would make the merge place the
+        // previous main cell instead.
+        for (Range &range : ranges)
+            range.hasMainCell = false;
+        ranges.normalize();
+    }
+
+    bool held = false;
+    for (Range &range : ranges) {
+        if (range.type == RangeType::None) {
+            range.hasMainCell = false;
+            continue;
+        }
+        range.setMainCell(mainCell);
+        held = held || range.hasMainCell;
+    }
+    if (!held)
+        ranges.push_back(mainCell);
+}
+
 } // namespace
 
 void TableModel::resetSelectionSteps()
@@ -139,71 +215,114 @@ bool TableModel::selectionCoversSeveralCells() const
 
 void TableModel::normalizeSelection(bool merge)
 {
-    if (mainCell.startRow == -1 || mainCell.startCol == -1) {
-        mainCell.startRow = 0;
-        mainCell.startCol = 0;
-    }
-    mainCell.type = RangeType::Cell;
-    mainCell.indexType = 1;
-    mainCell.endRow = mainCell.startRow;
-    mainCell.endCol = mainCell.startCol;
-    mainCell.hasMainCell = true;
+    editSelection([&](RangeVector &ranges) {
+        normalizeRanges(ranges, mainCell, displayRowCount, displayColCount, merge);
+    });
+}
 
-    if (selection.empty()) {
-        selection = RangeVector { mainCell };
-        selection.lastRow = -1;
-        selection.lastCol = -1;
-        rebuildSelectionIndex();
-        return;
-    }
+void TableModel::setNormalizedSelection(RangeVector ranges, bool merge)
+{
+    normalizeRanges(ranges, mainCell, displayRowCount, displayColCount, merge);
+    replaceSelection(std::move(ranges));
+}
 
-    // By start row, then start column, equal starts keeping their order. The ranges are large,
-    // so a list already in that order, as the match commands build it, is not moved at all.
-    const auto byStart = [](const Range &a, const Range &b) {
-        return a.startRow != b.startRow ? a.startRow < b.startRow : a.startCol < b.startCol;
+void TableModel::editSelection(const std::function<void(RangeVector &)> &edit)
+{
+    edit(selectionRanges);
+    selectionIndex.build(selectionRanges, RangeLookup::ReserveRoom);
+    headerSelectionIndex.invalidate();
+    selectionSizeMemo.valid = false;
+    selectedCellsMemo.valid = false;
+}
+
+void TableModel::installSelection(RangeVector ranges, RangeLookup lookup,
+                                  HeaderSelectionIndex headers)
+{
+    std::swap(selectionRanges, ranges);
+    selectionIndex = std::move(lookup);
+    headerSelectionIndex = std::move(headers);
+    selectionSizeMemo.valid = false;
+    selectedCellsMemo.valid = false;
+    if (ranges.size() >= backgroundReleaseRanges)
+        BackgroundRelease::release(std::make_unique<RangeVector>(std::move(ranges)));
+}
+
+bool TableModel::selectFoundCells(const FoundCells &matches, const QString &label)
+{
+    if (previewMode) {
+        replaceSelection(RangeVector());
+        return true;
+    }
+    // What the worker reads of the model, taken here: the display's extent and the main cell.
+    const int rowCount = displayRowCount;
+    const int colCount = displayColCount;
+    const int visibleRows = tableData.getVisibleRowCount();
+    const int visibleCols = tableData.getVisibleColCount();
+    Range cell = mainCell;
+    RangeVector ranges;
+    RangeLookup lookup;
+    HeaderSelectionIndex headers;
+    RangeSize size;
+    int cellCount = 0;
+    bool hasMain = false;
+    const TableData &data = tableData;
+    const Worker::CellOperation build = [&](const Worker::ProgressCallback &progress) {
+        // A million matches as a million one-cell ranges took seconds to sort and index; the
+        // same cells as rectangles are a few.
+        CellBlocks blocks;
+        for (const FoundCell &match : matches)
+            blocks.add(data.getVisibleRowIndex(match.row, false),
+                       data.getVisibleColIndex(match.col, false));
+        if (progress && !progress(0.3f))
+            return false;
+        ranges = blocks.take(1);
+        // As setSelection places the main cell: the range flagged first holds it.
+        const auto first = std::find_if(ranges.begin(), ranges.end(), [](const Range &range) {
+            return range.hasMainCell && range.type != RangeType::None;
+        });
+        hasMain = first != ranges.end();
+        if (!hasMain)
+            return true;
+        deriveMainCell(*first, cell);
+        for (auto it = first + 1; it != ranges.end(); ++it)
+            it->hasMainCell = false;
+        normalizeRanges(ranges, cell, rowCount, colCount, true);
+        if (progress && !progress(0.6f))
+            return false;
+        lookup.build(ranges, RangeLookup::ReserveRoom);
+        headers.build(ranges, HeaderSelectionIndex::Rows, colCount - 1);
+        headers.build(ranges, HeaderSelectionIndex::Columns, rowCount - 1);
+        size = computeSelectionSize(ranges, visibleRows - 1, visibleCols - 1);
+        cellCount = countSelectedCells(ranges, rowCount - 1, colCount - 1);
+        return true;
     };
-    if (!std::is_sorted(selection.begin(), selection.end(), byStart))
-        std::stable_sort(selection.begin(), selection.end(), byStart);
-
-    // Duplicates are adjacent after the sort; the survivor inherits a main-cell flag.
-    std::size_t kept = 0;
-    for (std::size_t i = 1; i < selection.size(); ++i) {
-        Range &last = selection[kept];
-        Range &next = selection[i];
-        if (last == next && last.subRegions == next.subRegions) {
-            last.hasMainCell = last.hasMainCell || next.hasMainCell;
-            continue;
-        }
-        ++kept;
-        if (kept != i)
-            selection[kept] = std::move(next);
+    const bool completed = runDocumentCellOperation(
+        label, qint64(matches.size()), [&](bool async) { return runTask(build, async); });
+    if (!completed)
+        return false;
+    if (!hasMain) {
+        setSelection(std::move(ranges), true, true);
+        return true;
     }
-    selection.erase(selection.begin() + std::ptrdiff_t(kept + 1), selection.end());
+    resetSelectionSteps();
+    mainCell = cell;
+    installSelection(std::move(ranges), std::move(lookup), std::move(headers));
+    selectionSizeMemo = { true, visibleRows - 1, visibleCols - 1, size };
+    selectedCellsMemo = { true, rowCount - 1, colCount - 1, cellCount };
 
-    selection.lastRow = displayRowCount - 1;
-    selection.lastCol = displayColCount - 1;
+    announceSeveralCellsContext();
+    emitMainCellChanged();
+    Q_EMIT selectionChangedSignal();
+    Q_EMIT selectionSizeChangedSignal(getSelectionSize());
+    return true;
+}
 
-    if (merge) {
-        // The flags are matched again below; left set, they would make the merge place the
-        // previous main cell instead.
-        for (Range &range : selection)
-            range.hasMainCell = false;
-        selection.normalize();
-    }
-
-    bool held = false;
-    for (Range &range : selection) {
-        if (range.type == RangeType::None) {
-            range.hasMainCell = false;
-            continue;
-        }
-        range.setMainCell(mainCell);
-        held = held || range.hasMainCell;
-    }
-    if (!held)
-        selection.push_back(mainCell);
-
-    rebuildSelectionIndex();
+void TableModel::replaceSelection(RangeVector ranges)
+{
+    editSelection([&](RangeVector &held) { std::swap(held, ranges); });
+    // A million ranges took the window tens of milliseconds to free.
+    if (ranges.size() >= backgroundReleaseRanges)
+        BackgroundRelease::release(std::make_unique<RangeVector>(std::move(ranges)));
 }
 
 bool TableModel::setMainRange(Range range)
@@ -220,8 +339,7 @@ bool TableModel::setMainRange(Range range)
     resetSelectionSteps();
     mainCell = cell;
     mainCell.hasMainCell = true;
-    selection = RangeVector { visible };
-    normalizeSelection(true);
+    setNormalizedSelection(RangeVector { visible }, true);
 
     announceSeveralCellsContext();
     emitMainCellChanged();
@@ -233,15 +351,13 @@ bool TableModel::setMainRange(Range range)
 void TableModel::setMainRangeAndSelection(Range mainRange, RangeVector ranges, bool merge)
 {
     if (previewMode) {
-        selection.clear();
-        rebuildSelectionIndex();
+        replaceSelection(RangeVector());
         return;
     }
     resetSelectionSteps();
     mainCell = getVisibleRange(std::move(mainRange));
     getVisibleRanges(ranges);
-    selection = std::move(ranges);
-    normalizeSelection(merge);
+    setNormalizedSelection(std::move(ranges), merge);
 
     announceSeveralCellsContext();
     emitMainCellChanged();
@@ -257,8 +373,7 @@ void TableModel::setMainCell(Range cell)
 void TableModel::setSelection(RangeVector ranges, bool resetSteps, bool merge)
 {
     if (previewMode) {
-        selection.clear();
-        rebuildSelectionIndex();
+        replaceSelection(RangeVector());
         return;
     }
     getVisibleRanges(ranges);
@@ -276,8 +391,7 @@ void TableModel::setSelection(RangeVector ranges, bool resetSteps, bool merge)
     for (auto it = first + 1; it != ranges.end(); ++it)
         it->hasMainCell = false;
 
-    selection = std::move(ranges);
-    normalizeSelection(merge);
+    setNormalizedSelection(std::move(ranges), merge);
 
     announceSeveralCellsContext();
     emitMainCellChanged();
@@ -293,9 +407,11 @@ void TableModel::addRangeToSelection(Range range)
 void TableModel::addRangesToSelection(RangeVector ranges)
 {
     resetSelectionSteps();
-    for (Range &range : ranges)
-        selection.push_back(std::move(range));
-    normalizeSelection(true);
+    editSelection([&](RangeVector &held) {
+        for (Range &range : ranges)
+            held.push_back(std::move(range));
+        normalizeRanges(held, mainCell, displayRowCount, displayColCount, true);
+    });
 
     announceSeveralCellsContext();
     Q_EMIT selectionSizeChangedSignal(getSelectionSize());
@@ -305,10 +421,10 @@ void TableModel::startSelectionAt(Range cell)
 {
     if (cell.startRow != -1 && cell.startCol != -1)
         mainCell = cell;
-    selection = RangeVector { mainCell };
-    selection.lastRow = -1;
-    selection.lastCol = -1;
-    rebuildSelectionIndex();
+    RangeVector only { mainCell };
+    only.lastRow = -1;
+    only.lastCol = -1;
+    replaceSelection(std::move(only));
     announceSeveralCellsContext();
     emitMainCellChanged();
     Q_EMIT selectionChangedSignal();
@@ -341,49 +457,49 @@ bool TableModel::deselectCell(int row, int col)
     // Each covering range is rewritten as the rectangles around the cell: above and below it
     // across the full width, then left and right of it on its own row. Open ends stay open, so
     // the pieces keep following the table as it grows.
-    RangeVector rewritten;
-    rewritten.lastRow = selection.lastRow;
-    rewritten.lastCol = selection.lastCol;
-    rewritten.reserve(selection.size() + 3);
-    bool changed = false;
-    for (Range &range : selection) {
-        if (!covers(range)) {
-            rewritten.push_back(std::move(range));
-            continue;
-        }
-        changed = true;
-        if (range.type == RangeType::Cell)
-            continue;
-        int mainRow = -1, mainCol = -1;
-        if (range.hasMainCell)
-            mainCellOf(range, mainRow, mainCol);
-        const int top = range.startRow, left = range.startCol;
-        const int bottom = range.lastRowIndex(), right = range.lastColIndex();
-        const auto addPiece = [&](int r1, int c1, int r2, int c2) {
-            if (r1 > r2 || c1 > c2)
-                return;
-            Range piece(r1, c1, r2, c2, range.indexType);
-            piece.excludedRows = range.excludedRows;
-            piece.excludedCols = range.excludedCols;
-            if (!carrySubRegions(range, piece))
-                return;
-            if (range.hasMainCell)
-                piece.setMainCell(Range(mainRow, mainCol, range.indexType));
-            rewritten.push_back(std::move(piece));
-        };
-        if (row > top)
-            addPiece(top, left, row - 1, right);
-        if (row < bottom)
-            addPiece(row + 1, left, bottom, right);
-        if (col > left)
-            addPiece(row, left, row, col - 1);
-        if (col < right)
-            addPiece(row, col + 1, row, right);
-    }
-    if (!changed)
+    // Checked first: the rewrite moves the other ranges out of the list.
+    if (std::none_of(selection.begin(), selection.end(), covers))
         return false;
-    selection = std::move(rewritten);
-    rebuildSelectionIndex();
+    editSelection([&](RangeVector &held) {
+        RangeVector rewritten;
+        rewritten.lastRow = held.lastRow;
+        rewritten.lastCol = held.lastCol;
+        rewritten.reserve(held.size() + 3);
+        for (Range &range : held) {
+            if (!covers(range)) {
+                rewritten.push_back(std::move(range));
+                continue;
+            }
+            if (range.type == RangeType::Cell)
+                continue;
+            int mainRow = -1, mainCol = -1;
+            if (range.hasMainCell)
+                mainCellOf(range, mainRow, mainCol);
+            const int top = range.startRow, left = range.startCol;
+            const int bottom = range.lastRowIndex(), right = range.lastColIndex();
+            const auto addPiece = [&](int r1, int c1, int r2, int c2) {
+                if (r1 > r2 || c1 > c2)
+                    return;
+                Range piece(r1, c1, r2, c2, range.indexType);
+                piece.excludedRows = range.excludedRows;
+                piece.excludedCols = range.excludedCols;
+                if (!carrySubRegions(range, piece))
+                    return;
+                if (range.hasMainCell)
+                    piece.setMainCell(Range(mainRow, mainCol, range.indexType));
+                rewritten.push_back(std::move(piece));
+            };
+            if (row > top)
+                addPiece(top, left, row - 1, right);
+            if (row < bottom)
+                addPiece(row + 1, left, bottom, right);
+            if (col > left)
+                addPiece(row, left, row, col - 1);
+            if (col < right)
+                addPiece(row, col + 1, row, right);
+        }
+        held = std::move(rewritten);
+    });
     return true;
 }
 
@@ -399,35 +515,36 @@ void TableModel::moveSelection(int rows, int cols)
     rows = clampShift(rows, mainCell.startRow, displayRowCount);
     cols = clampShift(cols, mainCell.startCol, displayColCount);
 
-    for (Range &range : selection) {
-        switch (range.type) {
-        case RangeType::Cell:
-            range.startRow = range.endRow = shiftCellCoordinate(range.startRow, rows);
-            range.startCol = range.endCol = shiftCellCoordinate(range.startCol, cols);
-            break;
-        case RangeType::Row:
-            range.startRow = shiftIndex(range.startRow, rows);
-            range.startCol = shiftIndex(range.startCol, cols);
-            range.endCol = shiftIndex(range.endCol, cols);
-            break;
-        case RangeType::Column:
-            range.startRow = shiftIndex(range.startRow, rows);
-            range.startCol = shiftIndex(range.startCol, cols);
-            range.endRow = shiftIndex(range.endRow, rows);
-            break;
-        case RangeType::Block:
-            range.startRow = shiftIndex(range.startRow, rows);
-            range.startCol = shiftIndex(range.startCol, cols);
-            range.endRow = shiftIndex(range.endRow, rows);
-            range.endCol = shiftIndex(range.endCol, cols);
-            break;
-        default:
-            break;
+    editSelection([&](RangeVector &held) {
+        for (Range &range : held) {
+            switch (range.type) {
+            case RangeType::Cell:
+                range.startRow = range.endRow = shiftCellCoordinate(range.startRow, rows);
+                range.startCol = range.endCol = shiftCellCoordinate(range.startCol, cols);
+                break;
+            case RangeType::Row:
+                range.startRow = shiftIndex(range.startRow, rows);
+                range.startCol = shiftIndex(range.startCol, cols);
+                range.endCol = shiftIndex(range.endCol, cols);
+                break;
+            case RangeType::Column:
+                range.startRow = shiftIndex(range.startRow, rows);
+                range.startCol = shiftIndex(range.startCol, cols);
+                range.endRow = shiftIndex(range.endRow, rows);
+                break;
+            case RangeType::Block:
+                range.startRow = shiftIndex(range.startRow, rows);
+                range.startCol = shiftIndex(range.startCol, cols);
+                range.endRow = shiftIndex(range.endRow, rows);
+                range.endCol = shiftIndex(range.endCol, cols);
+                break;
+            default:
+                break;
+            }
         }
-    }
+    });
     mainCell.startRow = mainCell.endRow = shiftIndex(mainCell.startRow, rows);
     mainCell.startCol = mainCell.endCol = shiftIndex(mainCell.startCol, cols);
-    rebuildSelectionIndex();
     emitMainCellChanged();
     Q_EMIT selectionChangedSignal();
 }
@@ -484,13 +601,22 @@ bool TableModel::hasPendingSelectionAnchor() const
 
 RangeSize TableModel::getSelectionSize() const
 {
-    RangeSize size;
     const int lastRow = tableData.getVisibleRowCount() - 1;
     const int lastCol = tableData.getVisibleColCount() - 1;
+    SizeMemo<RangeSize> &memo = selectionSizeMemo;
+    if (!memo.valid || memo.rows != lastRow || memo.cols != lastCol)
+        memo = { true, lastRow, lastCol, computeSelectionSize(selection, lastRow, lastCol) };
+    return memo.value;
+}
+
+RangeSize TableModel::computeSelectionSize(const std::vector<Range> &ranges, int lastRow,
+                                           int lastCol)
+{
+    RangeSize size;
     std::int64_t total = 0;
     int boxTop = INT_MAX, boxLeft = INT_MAX, boxBottom = -1, boxRight = -1;
     bool anyRect = false;
-    for (const Range &range : selection) {
+    for (const Range &range : ranges) {
         if (range.type == RangeType::None)
             continue;
         if (range.type == RangeType::Row && range.startCol <= 0
@@ -548,8 +674,16 @@ int TableModel::numSelectedCells() const
 {
     const int lastRow = displayRowCount - 1;
     const int lastCol = displayColCount - 1;
+    SizeMemo<int> &memo = selectedCellsMemo;
+    if (!memo.valid || memo.rows != lastRow || memo.cols != lastCol)
+        memo = { true, lastRow, lastCol, countSelectedCells(selection, lastRow, lastCol) };
+    return memo.value;
+}
+
+int TableModel::countSelectedCells(const std::vector<Range> &ranges, int lastRow, int lastCol)
+{
     std::int64_t total = 0;
-    for (const Range &range : selection) {
+    for (const Range &range : ranges) {
         if (range.type == RangeType::None)
             continue;
         if (range.type == RangeType::Cell) {

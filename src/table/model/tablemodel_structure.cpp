@@ -457,13 +457,15 @@ bool samePlace(const Range &a, const Range &b)
 void TableModel::dropSelectionBeyondColumns(bool &mainCellMoved)
 {
     const Range before = mainCell;
-    for (auto i = selection.size(); i-- > 0;) {
-        const Range &range = selection[i];
-        if ((range.type == RangeType::Cell || range.type == RangeType::Column)
-            && range.startCol >= displayColCount)
-            selection.erase(selection.begin() + qsizetype(i));
-    }
-    rebuildSelectionIndex();
+    editSelection([&](RangeVector &held) {
+        held.erase(std::remove_if(held.begin(), held.end(),
+                                  [&](const Range &range) {
+                                      return (range.type == RangeType::Cell
+                                              || range.type == RangeType::Column)
+                                          && range.startCol >= displayColCount;
+                                  }),
+                   held.end());
+    });
     const bool hasMain = std::any_of(selection.begin(), selection.end(),
                                      [](const Range &range) { return range.hasMainCell; });
     // On an empty table there is no cell to move to; setMainRange then refuses and the
@@ -480,13 +482,15 @@ void TableModel::dropSelectionBeyondColumns(bool &mainCellMoved)
 void TableModel::dropSelectionBeyondRows(bool &mainCellMoved)
 {
     const Range before = mainCell;
-    for (auto i = selection.size(); i-- > 0;) {
-        const Range &range = selection[i];
-        if ((range.type == RangeType::Cell || range.type == RangeType::Row)
-            && range.startRow >= displayRowCount)
-            selection.erase(selection.begin() + qsizetype(i));
-    }
-    rebuildSelectionIndex();
+    editSelection([&](RangeVector &held) {
+        held.erase(std::remove_if(held.begin(), held.end(),
+                                  [&](const Range &range) {
+                                      return (range.type == RangeType::Cell
+                                              || range.type == RangeType::Row)
+                                          && range.startRow >= displayRowCount;
+                                  }),
+                   held.end());
+    });
     const bool hasMain = std::any_of(selection.begin(), selection.end(),
                                      [](const Range &range) { return range.hasMainCell; });
     const bool moved = !hasMain && setMainRange(Range(displayRowCount - 1, mainCell.startCol, 1));

@@ -4,7 +4,42 @@
 #include "table/undo/lineaxis.h"
 #include "table/undo/tableundocommandscope.h"
 
+#include "core/prefaultedmemory.h"
+
 #include <algorithm>
+
+namespace {
+
+// Each line's visible index, -1 for a hidden one, as the document converts them one by one;
+// lines in order take one walk along the document's sorted hidden list instead of a search
+// each, which over ten million lines cost the window most of the command's building.
+std::vector<int> visibleIndexes(TableModel *model, bool rows, const std::vector<int> &lines)
+{
+    std::vector<int> out;
+    PrefaultedMemory::reserve(out, lines.size());
+    const LineAxis axis(model, rows);
+    if (!std::is_sorted(lines.begin(), lines.end())) {
+        for (int line : lines)
+            out.push_back(line < 0 ? -1 : axis.visibleIndex(line, false));
+        return out;
+    }
+    const TableData &data = model->tableData;
+    const std::vector<int> &hidden = rows != data.transposed ? data.hiddenRows : data.hiddenCols;
+    std::size_t below = 0;
+    for (int line : lines) {
+        if (line < 0) {
+            out.push_back(-1);
+            continue;
+        }
+        while (below < hidden.size() && hidden[below] < line)
+            ++below;
+        const bool isHidden = below < hidden.size() && hidden[below] == line;
+        out.push_back(isHidden ? -1 : line - int(below));
+    }
+    return out;
+}
+
+} // namespace
 
 ApplyHiddenLinesCommand::ApplyHiddenLinesCommand(Axis lines, TableModel *model, RangeVector ranges,
                                                  std::vector<int> hidden, bool changeSelection,
@@ -26,9 +61,7 @@ ApplyHiddenLinesCommand::ApplyHiddenLinesCommand(Axis lines, TableModel *model, 
     hiddenAfter.erase(std::remove_if(hiddenAfter.begin(), hiddenAfter.end(),
                                      [dataLines](int line) { return line >= dataLines; }),
                       hiddenAfter.end());
-    hiddenAfterVisible.reserve(hiddenAfter.size());
-    for (int line : hiddenAfter)
-        hiddenAfterVisible.push_back(line < 0 ? -1 : axis.visibleIndex(line, false));
+    hiddenAfterVisible = visibleIndexes(model, rows, hiddenAfter);
     rawRanges = this->ranges;
     model->getRawRanges(rawRanges);
     hiddenBefore = rows ? model->hiddenRows : model->hiddenCols;
@@ -67,10 +100,15 @@ RangeVector ApplyHiddenLinesCommand::visibleSelection(const TableModel *model,
 
 void ApplyHiddenLinesCommand::store(const std::vector<int> &list)
 {
+    // The command keeps its list for the next redo or undo; the model takes a copy, made in
+    // room faulted in beforehand.
+    std::vector<int> copy;
+    PrefaultedMemory::reserve(copy, list.size());
+    copy.assign(list.begin(), list.end());
     if (rows)
-        model->setHiddenRows(list, true);
+        model->setHiddenRows(std::move(copy), true);
     else
-        model->setHiddenCols(list, true);
+        model->setHiddenCols(std::move(copy), true);
 }
 
 void ApplyHiddenLinesCommand::autoFit()

@@ -118,7 +118,7 @@ TableModel *selectInGrid(MainWindow &window, const QTemporaryDir &dir, const Ran
     TableView *view = openGrid(window, dir);
     TableModel *model = view ? view->tableModel() : nullptr;
     if (model) {
-        model->selection = selection;
+        model->replaceSelection(selection);
         model->mainCell = mainCell;
     }
     return model;
@@ -611,8 +611,8 @@ void TestMainWindowPluginWrites::cancelledLargeWriteChangesNothing()
     QString result;
     {
         const CancelOnReport cancel(model);
-        result = pushPluginCellWrites(view, { write }, QStringLiteral("Plug-in Fill"), 1000,
-                                      true, 0.4f);
+        result = pushPluginCellWrites(view, { write }, QStringLiteral("Plug-in Fill"), 1000, true,
+                                      0.4f);
         QVERIFY(cancel.pressed());
     }
     model->closeCellOperation();

@@ -361,7 +361,7 @@ void TestPromptsSplitParse::reshapeWithoutSelectedCellsDoesNothing()
     auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
     // A selection of no cells, as a data-less table would have.
-    view->tableModel()->selection.clear();
+    view->tableModel()->replaceSelection(RangeVector());
     const int steps = undoIndex(view);
     window.onReshapeSelectedCellsColumnWisePrompt();
     QCOMPARE(window.promptCellCount, 0);

@@ -299,7 +299,7 @@ void TestSlotsFrame::multiCellSelection()
     QFETCH(RangeVector, ranges);
     QFETCH(bool, multi);
     TableModel model(true);
-    model.selection = ranges;
+    model.replaceSelection(ranges);
     QCOMPARE(hasMultiCellSelection(&model), multi);
 }
 
@@ -364,7 +364,7 @@ void TestSlotsFrame::selectedRegionLeavesExcludedRowsOut()
     range.excludedRows = { 1 };
     range.excludedCols = { 1 };
     TableModel *model = view->tableModel();
-    model->selection = { range, block(0, 60, 0, 61) };
+    model->replaceSelection({ range, block(0, 60, 0, 61) });
     const QRegion region = JoinSelection::selectedRegion(model);
     QRegion expected(QRect(0, 0, 3, 4));
     expected -= QRect(0, 1, 3, 1);

@@ -318,9 +318,9 @@ void TestMainWindowScriptMetadata::metadata_data()
     QTest::newRow("selection ranges with their type words; no main cell")
         << people << Arrange([](MainWindow &, TableView *view) {
                TableModel *model = view->tableModel();
-               model->selection = { Range(1, 2, 1), ofType(RangeType::Row, 3, 0, 3, INT_MAX),
-                                    ofType(RangeType::Column, 0, 1, INT_MAX, 1),
-                                    ofType(RangeType::Block, 1, 0, 2, 1) };
+               model->replaceSelection({ Range(1, 2, 1), ofType(RangeType::Row, 3, 0, 3, INT_MAX),
+                                         ofType(RangeType::Column, 0, 1, INT_MAX, 1),
+                                         ofType(RangeType::Block, 1, 0, 2, 1) });
                model->mainCell = Range(RangeType::None);
            })
         << QJsonObject { { "selection_ranges",
@@ -443,7 +443,7 @@ void TestMainWindowScriptMetadata::selection()
         window().clearActiveTable(window().activePaneView());
     } else {
         // Stored as given, not normalised, so that overlaps and repeats reach the replies.
-        view->tableModel()->selection = selection;
+        view->tableModel()->replaceSelection(selection);
         view->tableModel()->mainCell = mainCell;
     }
     const RangeVector before = view->tableModel()->selection;

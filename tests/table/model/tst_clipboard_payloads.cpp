@@ -248,7 +248,7 @@ void TestTableModelClipboard::copyFormats()
 
     QVERIFY(load(csv));
     model->visibleHeaderRows = headerRows;
-    model->selection = selection;
+    model->replaceSelection(selection);
     const std::unique_ptr<QMimeData> data = copy(withHeader);
     QVERIFY(data);
     QCOMPARE(data->text(), text);
@@ -291,7 +291,7 @@ void TestTableModelClipboard::htmlThreshold()
     const QByteArray line = QByteArray("1").append(QByteArray(",1").repeated(100)) + '\n';
     csv = line.repeated(101);
     QVERIFY(load(csv));
-    model->selection = selection;
+    model->replaceSelection(selection);
     const std::unique_ptr<QMimeData> data = copy(false);
     QVERIFY(data);
     QCOMPARE(data->hasHtml(), hasHtml);
@@ -325,7 +325,7 @@ void TestTableModelClipboard::scatteredCopyMatchesCellByCell()
         const int left = random.bounded(cols - 2);
         selection.push_back(block(top, left, top + random.bounded(3), left + random.bounded(2)));
     }
-    model->selection = selection;
+    model->replaceSelection(selection);
 
     const QRegion region = SelectionRegion(model.get()).region;
     QVERIFY2(region.rectCount() > 10, qPrintable(QStringLiteral("seed %1").arg(seed)));
@@ -359,7 +359,7 @@ void TestTableModelClipboard::sparseCopyOverCapGivesNull()
     csv += QByteArray("x\n").repeated(10000);
     QVERIFY(load(csv));
     QCOMPARE(model->getVisibleRowCount(), 10001);
-    model->selection = { Range(0, 0, 1), Range(10000, 10000, 1) };
+    model->replaceSelection({ Range(0, 0, 1), Range(10000, 10000, 1) });
     QVERIFY(!model->buildCopyMimeData(false, false));
     std::unique_ptr<QMimeData> async(model->buildCopyMimeData(false, true));
     QVERIFY(!async);
@@ -368,7 +368,7 @@ void TestTableModelClipboard::sparseCopyOverCapGivesNull()
 void TestTableModelClipboard::cancelledCopyGivesNull()
 {
     QVERIFY(load(grid(3, 3)));
-    model->selection = { block(0, 0, 2, 2) };
+    model->replaceSelection({ block(0, 0, 2, 2) });
     model->initCellOperation(QStringLiteral("Copying..."), {}, false, false);
     model->requestCellOperationCancel(false, false);
     QVERIFY(model->isCellOperationCanceled());
@@ -401,7 +401,7 @@ void TestTableModelClipboard::plainTextSurvivesRoundTrip()
     QFETCH(QString, value);
     QFETCH(bool, quoted);
     QVERIFY(load(csvField + ",next\n"));
-    model->selection = { block(0, 0, 0, 1) };
+    model->replaceSelection({ block(0, 0, 0, 1) });
     const std::unique_ptr<QMimeData> copied = copy(false);
     QVERIFY(copied);
     const QString text = copied->text();
@@ -528,12 +528,9 @@ void TestTableModelClipboard::pasteBlock_data()
     QTest::newRow("beyond the last column") << Positions { { 0, 0 }, { 0, 1 } } << Position { 1, 1 }
                                             << QStringLiteral("1,1=r1c1;1,2=<invalid>");
     // Dropping the far cells and writing the rest would lose part of the paste unsaid.
-    QTest::newRow("targets past the table's limit refuse the paste")
-        << Positions { { 0, 0 },
-                       { TableData::maxTableIndex - 2, 0 },
-                       { 0, INT_MAX },
-                       { INT_MAX, 0 } }
-        << Position { 1, 0 } << QString();
+    QTest::newRow("targets past the table's limit refuse the paste") << Positions {
+        { 0, 0 }, { TableData::maxTableIndex - 2, 0 }, { 0, INT_MAX }, { INT_MAX, 0 }
+    } << Position { 1, 0 } << QString();
     QTest::newRow("one row past the table's limit")
         << Positions { { 0, 0 }, { TableSizeLimit::maxRows - 1, 0 } } << Position { 1, 0 }
         << QString();

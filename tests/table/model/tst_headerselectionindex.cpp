@@ -1,4 +1,6 @@
+#include "support/tabledatafixture.h"
 #include "table/model/headerselectionindex.h"
+#include "table/model/tablemodel.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -50,6 +52,13 @@ bool referenceTouches(const std::vector<Range> &selection, HeaderSelectionIndex:
     return false;
 }
 
+Range mainCellAt(int row, int col)
+{
+    Range cell(row, col, 1);
+    cell.hasMainCell = true;
+    return cell;
+}
+
 Range randomRange(QRandomGenerator &random, int size)
 {
     Range r;
@@ -91,6 +100,8 @@ class TestHeaderSelectionIndex : public QObject
 private Q_SLOTS:
     void randomSelectionsAgainstReference();
     void changedSelectionIsReadAgain();
+    void changeOfSameSizeReachesTheHeaders_data();
+    void changeOfSameSizeReachesTheHeaders();
 };
 
 void TestHeaderSelectionIndex::randomSelectionsAgainstReference()
@@ -142,11 +153,76 @@ void TestHeaderSelectionIndex::changedSelectionIsReadAgain()
     index.invalidate();
     QVERIFY(!index.touches(selection, HeaderSelectionIndex::Rows, 2, 9));
     QVERIFY(index.touches(selection, HeaderSelectionIndex::Rows, 5, 9));
+}
 
-    // A list replaced whole without an invalidate is read again too.
-    selection = std::vector<Range> { Range(7, 7, 1), Range(8, 1, 1) };
-    QVERIFY(index.touches(selection, HeaderSelectionIndex::Rows, 8, 9));
-    QVERIFY(!index.touches(selection, HeaderSelectionIndex::Rows, 5, 9));
+// Every way the model changes its selection, each keeping the number of ranges (and, moved or
+// merged in place, their storage): the header marks follow, although the index hears of a
+// change only through its invalidation.
+void TestHeaderSelectionIndex::changeOfSameSizeReachesTheHeaders_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<RangeVector>("before");
+    QTest::addColumn<bool>("rowsAxis");
+    // A section marked before and not after, and one the other way round; -1 for none.
+    QTest::addColumn<int>("gone");
+    QTest::addColumn<int>("arrived");
+
+    const RangeVector cell23 { Range(2, 3, 1) };
+    QTest::newRow("moved in place") << "move" << cell23 << true << 2 << 3;
+    QTest::newRow("set anew") << "set" << cell23 << true << 2 << 5;
+    QTest::newRow("main range") << "main range" << cell23 << false << 3 << 0;
+    QTest::newRow("started at a cell") << "start" << cell23 << true << 2 << 7;
+    QTest::newRow("replaced as given") << "replace" << cell23 << false << 3 << 6;
+    // A cell under a one-column block merges into it: still one range, one row longer.
+    QTest::newRow("added and merged")
+        << "add" << RangeVector { Range(2, 1, 3, 1, 1) } << true << -1 << 4;
+    // The right cell of a two-cell row taken out leaves the left one: one range still.
+    QTest::newRow("cell deselected")
+        << "deselect" << RangeVector { Range(2, 1, 2, 2, 1) } << false << 2 << -1;
+}
+
+void TestHeaderSelectionIndex::changeOfSameSizeReachesTheHeaders()
+{
+    QFETCH(QString, writer);
+    QFETCH(RangeVector, before);
+    QFETCH(bool, rowsAxis);
+    QFETCH(int, gone);
+    QFETCH(int, arrived);
+
+    TableDataFixture files;
+    TableModel model(true);
+    const QString path = files.write(QStringLiteral("grid.csv"), TableDataFixture::gridCsv(10, 8));
+    model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                   INT_MAX);
+    QVERIFY(model.getVisibleRowCount() >= 10 && model.getVisibleColCount() >= 8);
+    before.front().setMainCell(Range(before.front().startRow, before.front().startCol, 1));
+    model.setSelection(before, true, true);
+    const Qt::Orientation orientation = rowsAxis ? Qt::Vertical : Qt::Horizontal;
+    // Asked once before the change, so the index holds its lists for the old ranges.
+    QVERIFY(gone < 0 || model.isHeaderSectionSelected(gone, orientation));
+    QVERIFY(arrived < 0 || !model.isHeaderSectionSelected(arrived, orientation));
+    const std::size_t count = model.selection.size();
+
+    if (writer == QLatin1String("move"))
+        model.moveSelection(1, 0);
+    else if (writer == QLatin1String("set"))
+        model.setSelection({ mainCellAt(5, 1) }, true, true);
+    else if (writer == QLatin1String("main range"))
+        QVERIFY(model.setMainRange(Range(4, 0, 1)));
+    else if (writer == QLatin1String("start"))
+        model.startSelectionAt(Range(7, 2, 1));
+    else if (writer == QLatin1String("replace"))
+        model.replaceSelection({ Range(1, 6, 1) });
+    else if (writer == QLatin1String("add"))
+        model.addRangeToSelection(Range(4, 1, 1));
+    else if (writer == QLatin1String("deselect"))
+        QVERIFY(model.deselectCell(2, 2));
+    else
+        QFAIL("unknown writer");
+
+    QCOMPARE(model.selection.size(), count);
+    QVERIFY(arrived < 0 || model.isHeaderSectionSelected(arrived, orientation));
+    QVERIFY(gone < 0 || !model.isHeaderSectionSelected(gone, orientation));
 }
 
 QTEST_MAIN(TestHeaderSelectionIndex)

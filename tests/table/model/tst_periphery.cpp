@@ -642,7 +642,7 @@ void TestPeriphery::detectSelectionDateTimeFormat()
     QFETCH(QByteArray, csv);
     QFETCH(bool, detected);
     QVERIFY(load(csv));
-    model->selection = { rangeOf(RangeType::Column, 0, 0) };
+    model->replaceSelection({ rangeOf(RangeType::Column, 0, 0) });
 
     int kind = -1;
     QString sample;

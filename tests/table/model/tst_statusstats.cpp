@@ -247,7 +247,7 @@ void TestTableModelStats::texts()
     if (hiddenRow >= 0)
         model->tableData.hideRows({ hiddenRow });
     model->numberFormat = NumberFormatType(format);
-    model->selection = selection;
+    model->replaceSelection(selection);
     QCOMPARE(requestAndWait(separateThread), expected);
 }
 
@@ -312,7 +312,7 @@ void TestTableModelStats::hiddenAndTurnedLines()
     if (hiddenCol >= 0)
         model->tableData.hideCols({ hiddenCol });
     model->numberFormat = DOT_DECIMAL;
-    model->selection = selection;
+    model->replaceSelection(selection);
     QCOMPARE(requestAndWait(true), expected);
     // The answer on the GUI thread reads the same cells.
     QCOMPARE(requestAndWait(false), expected);
@@ -348,7 +348,7 @@ void TestTableModelStats::workerReadsCellsBeyondAsciiAsAtOnce()
     QFETCH(QByteArray, cell);
     // Next to a number, so that a cell read as one changes the sum and the mean.
     QVERIFY(load("1," + cell + "\n"));
-    model->selection = { block(0, 0, 0, 1) };
+    model->replaceSelection({ block(0, 0, 0, 1) });
     const QString atOnce = requestAndWait(false);
     QCOMPARE(requestAndWait(true), atOnce);
 }
@@ -378,7 +378,7 @@ void TestTableModelStats::overtakenRequestShowsNothing()
 {
     QFETCH(bool, separateThread);
     QVERIFY(load("1,2\n"));
-    model->selection = { block(0, 0, 0, 1) };
+    model->replaceSelection({ block(0, 0, 0, 1) });
     QSignalSpy spy(model.get(), &TableModel::updateStatsLabelSignal);
 
     const qulonglong old = model->invalidateStatusBarStats();
@@ -455,7 +455,7 @@ void TestTableModelStats::editDuringJobShowsOnlyNewValues()
     for (int r = 0; r < rows; ++r)
         csv += "1\n";
     QVERIFY(load(csv));
-    model->selection = { Range(0, RangeType::Column, 1) };
+    model->replaceSelection({ Range(0, RangeType::Column, 1) });
     QSignalSpy spy(model.get(), &TableModel::updateStatsLabelSignal);
 
     const qulonglong id = model->invalidateStatusBarStats();
@@ -475,7 +475,7 @@ void TestTableModelStats::editDuringJobShowsOnlyNewValues()
 void TestTableModelStats::requestDuringModificationRestartsAtItsEnd()
 {
     QVERIFY(load("1,2\n"));
-    model->selection = { block(0, 0, 0, 1) };
+    model->replaceSelection({ block(0, 0, 0, 1) });
     QSignalSpy spy(model.get(), &TableModel::updateStatsLabelSignal);
     qulonglong id = 0;
     {
@@ -493,7 +493,7 @@ void TestTableModelStats::requestDuringModificationRestartsAtItsEnd()
 void TestTableModelStats::requestWhileGateShutWaitsForIt()
 {
     QVERIFY(load("1,2\n"));
-    model->selection = { block(0, 0, 0, 1) };
+    model->replaceSelection({ block(0, 0, 0, 1) });
     QSignalSpy spy(model.get(), &TableModel::updateStatsLabelSignal);
     qulonglong id = 0;
     {
@@ -512,7 +512,7 @@ void TestTableModelStats::requestWhileGateShutWaitsForIt()
 void TestTableModelStats::staleRequestWhileGateShutShowsNothing()
 {
     QVERIFY(load("1,2\n"));
-    model->selection = { block(0, 0, 0, 1) };
+    model->replaceSelection({ block(0, 0, 0, 1) });
     QSignalSpy spy(model.get(), &TableModel::updateStatsLabelSignal);
     {
         JobGate::Scope scope(model->tableData.jobGate());
@@ -550,7 +550,7 @@ void TestTableModelStats::blockedStatesComputeNothing()
     } else {
         model->tableData.loadRunning = true;
     }
-    model->selection = { block(0, 0, 0, 1) };
+    model->replaceSelection({ block(0, 0, 0, 1) });
     QSignalSpy spy(model.get(), &TableModel::updateStatsLabelSignal);
     QSignalSpy jobs(model.get(), &TableModel::computeStatusBarStatsSignal);
     model->updateStatusBarStats(model->invalidateStatusBarStats(), separateThread);
@@ -584,7 +584,7 @@ void TestTableModelStats::largeJobWhileGuiReads()
         csv += '\n';
     }
     QVERIFY(load(csv));
-    model->selection = { block(0, 0, INT_MAX, INT_MAX) };
+    model->replaceSelection({ block(0, 0, INT_MAX, INT_MAX) });
 
     int reads = 0;
     QTimer reader;
@@ -619,7 +619,7 @@ void TestTableModelStats::requestsOfOneTurnSendOneJob()
     QSignalSpy jobs(model.get(), &TableModel::computeStatusBarStatsSignal);
     qulonglong last = 0;
     for (int i = 0; i < requests; ++i) {
-        model->selection = { block(i, 0, i, 1) };
+        model->replaceSelection({ block(i, 0, i, 1) });
         last = model->invalidateStatusBarStats();
         model->updateStatusBarStats(last, true);
     }
@@ -642,7 +642,7 @@ void TestTableModelStats::jobReadsTheSelectionAsAsked()
 {
     QVERIFY(load("1,2\n3,4\n"));
     QSignalSpy spy(model.get(), &TableModel::updateStatsLabelSignal);
-    model->selection = { block(0, 0, 0, 1) };
+    model->replaceSelection({ block(0, 0, 0, 1) });
     const qulonglong first = model->invalidateStatusBarStats();
     model->updateStatusBarStats(first, true);
 
@@ -655,8 +655,7 @@ void TestTableModelStats::jobReadsTheSelectionAsAsked()
     QVERIFY(held.tryAcquire(1, 10000));
     // Sends the job, queued behind the held call.
     QCoreApplication::sendPostedEvents(model.get());
-    model->selection.front() = block(1, 0, 1, 1);
-    model->selection.push_back(block(0, 0, 1, 1));
+    model->replaceSelection({ block(1, 0, 1, 1), block(0, 0, 1, 1) });
     release.release();
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
     QCOMPARE(spy.at(0).at(1).toULongLong(), first);

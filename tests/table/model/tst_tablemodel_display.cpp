@@ -160,16 +160,18 @@ void TestTableModelDisplay::colours()
             m.shadeEveryOtherRow = true;
             m.shadeEveryOtherCol = true;
         } else if (part == QLatin1String("select(1,0)")) {
-            m.selection = { Range(1, 0, 1) };
+            m.replaceSelection({ Range(1, 0, 1) });
         } else if (part == QLatin1String("fade")) {
             m.fadeOutsideDataRegion = true;
         } else if (part == QLatin1String("outside")) {
             m.outsideDataRegionCellColor = QColor(9, 9, 9);
         } else if (part == QLatin1String("cross")) {
             m.highlightMainSelectedRow = true;
-            m.selection = { Range(3, 3, 1) };
+            m.replaceSelection({ Range(3, 3, 1) });
         } else if (part == QLatin1String("second")) {
-            m.selection.push_back(Range(0, 0, 1));
+            RangeVector more = m.selection;
+            more.push_back(Range(0, 0, 1));
+            m.replaceSelection(more);
         } else if (part == QLatin1String("pending")) {
             m.pendingSelectionAnchor = Range(0, 0, 1);
             m.pendingSelectionCorner = Range(1, 1, 1);
@@ -180,7 +182,6 @@ void TestTableModelDisplay::colours()
             m.rebuildFindReplaceMatchLookup();
         }
     }
-    m.rebuildSelectionIndex();
     QCOMPARE(background(m, row, col), expected);
 }
 
@@ -436,8 +437,7 @@ void TestTableModelDisplay::headerSelectionTouchesSections()
     QFETCH(int, section);
     QFETCH(bool, expected);
 
-    model->selection = selection;
-    model->rebuildSelectionIndex();
+    model->replaceSelection(selection);
     QCOMPARE(model->isHeaderSectionSelected(section, Qt::Orientation(orientation)), expected);
 }
 

@@ -68,8 +68,7 @@ void TestTableModelLookup::selectionIndex()
     QFETCH(bool, selected);
 
     TableModel model(true);
-    model.selection = selection;
-    model.rebuildSelectionIndex();
+    model.replaceSelection(selection);
     QCOMPARE(model.isCellSelected(row, col), selected);
     QCOMPARE(model.isCellSelectedOrPending(row, col), selected);
 }
@@ -77,11 +76,9 @@ void TestTableModelLookup::selectionIndex()
 void TestTableModelLookup::selectionRebuildForgetsOldRanges()
 {
     TableModel model(true);
-    model.selection = { Range(1, 1, 1), Range(2, 2, 3, 3, 1) };
-    model.rebuildSelectionIndex();
+    model.replaceSelection({ Range(1, 1, 1), Range(2, 2, 3, 3, 1) });
     QVERIFY(model.isCellSelected(3, 3));
-    model.selection = { Range(0, 0, 1) };
-    model.rebuildSelectionIndex();
+    model.replaceSelection({ Range(0, 0, 1) });
     QVERIFY(!model.isCellSelected(1, 1));
     QVERIFY(!model.isCellSelected(3, 3));
     QVERIFY(model.isCellSelected(0, 0));
@@ -160,8 +157,7 @@ void TestTableModelLookup::randomSelectionAgainstReference()
             }
             selection.push_back(range);
         }
-        model.selection = selection;
-        model.rebuildSelectionIndex();
+        model.replaceSelection(selection);
         for (int r = 0; r < size; ++r) {
             for (int c = 0; c < size; ++c) {
                 if (model.isCellSelected(r, c) != reference[r][c])

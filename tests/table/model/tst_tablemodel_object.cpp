@@ -156,8 +156,7 @@ void TestTableModelObject::readOnlyIgnoresSelection()
     auto tester = testModel(model);
     model.numBufferRows = 5;
     model.minNumRows = 300;
-    model.selection = { Range(500, 1, 1) };
-    model.rebuildSelectionIndex();
+    model.replaceSelection({ Range(500, 1, 1) });
     model.loadFile(path, false, READ_ONLY, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
                    INT_MAX);
     QCOMPARE(model.rowCount(), 100);
@@ -224,7 +223,7 @@ void TestTableModelObject::selectionExtendsDisplay()
 
     TableModel model(true);
     auto tester = testModel(model);
-    model.selection = { range, Range(RangeType::None) };
+    model.replaceSelection({ range, Range(RangeType::None) });
     model.enforceTableSize();
     QCOMPARE(model.rowCount(), rows);
     QCOMPARE(model.columnCount(), cols);
@@ -371,8 +370,7 @@ void TestTableModelObject::previewModeResetsSelection()
     TableModel model(true);
     model.setMinNumRows(5);
     model.setMinNumCols(5);
-    model.selection = { Range(1, 1, 1) };
-    model.rebuildSelectionIndex();
+    model.replaceSelection({ Range(1, 1, 1) });
     model.mainCell = Range(1, 1, 1);
     QVERIFY(model.isCellSelected(1, 1));
     model.setPreviewMode(true);

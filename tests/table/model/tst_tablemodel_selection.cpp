@@ -1,3 +1,4 @@
+#include "core/cellblocks.h"
 #include "support/rangetext.h"
 #include "support/tabledatafixture.h"
 #include "table/model/tablemodel.h"
@@ -9,6 +10,7 @@
 
 #include <climits>
 #include <memory>
+#include <random>
 #include <set>
 #include <utility>
 
@@ -113,6 +115,8 @@ private Q_SLOTS:
 
     void normalization_data();
     void normalization();
+    void foundCellsSelectedAsSetSelectionMakesThem_data();
+    void foundCellsSelectedAsSetSelectionMakesThem();
     void setMainRangeDerivesMainCell_data();
     void setMainRangeDerivesMainCell();
     void setMainRangeRefusesUnsetCell_data();
@@ -196,7 +200,7 @@ void TestTableModelSelection::normalization()
     QFETCH(int, mainCol);
 
     LoadedModel m(8, 6);
-    m.model.selection = selection;
+    m.model.replaceSelection(selection);
     m.model.mainCell = mainCell;
     m.model.normalizeSelection(merge);
 
@@ -514,7 +518,7 @@ void TestTableModelSelection::selectionSizes()
 
     LoadedModel m(8, 6);
     m.model.setNumBufferRows(3);
-    m.model.selection = selection;
+    m.model.replaceSelection(selection);
     QCOMPARE(sizeText(m.model.getSelectionSize()), sizeText(expected));
 }
 
@@ -568,7 +572,7 @@ void TestTableModelSelection::numSelectedCells()
 
     LoadedModel m(8, 6);
     m.model.setNumBufferRows(3);
-    m.model.selection = selection;
+    m.model.replaceSelection(selection);
     QCOMPARE(m.model.numSelectedCells(), expected);
 }
 
@@ -612,11 +616,11 @@ void TestTableModelSelection::boundingBoxes()
     if (!ranges.empty())
         QCOMPARE(m.model.findLeftCol(ranges), box[1]);
 
-    m.model.selection = ranges;
+    m.model.replaceSelection(ranges);
     QCOMPARE(m.model.findSelectionTopRow(), box[0]);
     QCOMPARE(m.model.findSelectionLeftCol(), box[1]);
     // An empty argument falls back to the selection.
-    m.model.selection = { cell(6, 2) };
+    m.model.replaceSelection({ cell(6, 2) });
     QCOMPARE(m.model.findLeftCol(RangeVector {}), 2);
 }
 
@@ -861,7 +865,9 @@ void TestTableModelSelection::membershipQueries()
     QVERIFY(!m.model.checkIsSelected(block(5, 0, 7, 1)));
     QVERIFY(!m.model.checkIsSelected(cell(0, 0)));
     // A None range in the list holds nothing.
-    m.model.selection.push_back(Range(RangeType::None));
+    RangeVector withNone = m.model.selection;
+    withNone.push_back(Range(RangeType::None));
+    m.model.replaceSelection(withNone);
     QVERIFY(!m.model.checkIsSelected(Range(0, 0, 3, RangeType::Row, 1)));
 }
 
@@ -912,6 +918,88 @@ void TestTableModelSelection::scrollRequestsPassThrough()
     QCOMPARE(rows.at(0), (QList<QVariant> { 4, true, false }));
     QCOMPARE(cols.at(0), (QList<QVariant> { 2, false, true }));
     QCOMPARE(main.at(0), (QList<QVariant> { true, false }));
+}
+
+// The found cells made the selection on the worker (from longOperationCells cells on) or here,
+// against the one-cell ranges gathered into blocks and handed to setSelection: the same
+// ranges, main cell, lookups, header marks and sizes. Fixed seed; hidden rows make the data
+// and visible indexes differ.
+void TestTableModelSelection::foundCellsSelectedAsSetSelectionMakesThem_data()
+{
+    QTest::addColumn<int>("cellCount");
+    QTest::addColumn<bool>("inOrder");
+    QTest::newRow("a few, here") << 300 << true;
+    QTest::newRow("a few out of order") << 300 << false;
+    QTest::newRow("many, on the worker") << int(TableModel::longOperationCells) + 5000 << true;
+}
+
+void TestTableModelSelection::foundCellsSelectedAsSetSelectionMakesThem()
+{
+    QFETCH(int, cellCount);
+    QFETCH(bool, inOrder);
+    constexpr int rows = 1400;
+    constexpr int cols = 120;
+    const quint32 seed = 20270102;
+    QRandomGenerator random(seed);
+    LoadedModel m(rows, cols);
+    TableModel &model = m.model;
+    model.setHiddenRows({ 3, 4, 10, 700 }, true);
+
+    // Distinct shown cells in data indexes, runs of neighbours among them so that blocks form.
+    std::set<std::pair<int, int>> picked;
+    while (int(picked.size()) < cellCount) {
+        int row = random.bounded(rows);
+        if (row == 3 || row == 4 || row == 10 || row == 700)
+            continue;
+        const int col = random.bounded(cols - 3);
+        const int run = random.bounded(1, 4);
+        for (int i = 0; i < run && int(picked.size()) < cellCount; ++i)
+            picked.emplace(row, col + i);
+    }
+    FoundCells matches;
+    for (const auto &[row, col] : picked)
+        matches.cells.push_back(FoundCell { row, col, 1 });
+    if (!inOrder)
+        std::shuffle(matches.cells.begin(), matches.cells.end(), std::mt19937(seed));
+
+    CellBlocks blocks;
+    for (const FoundCell &match : matches)
+        blocks.add(model.tableData.getVisibleRowIndex(match.row, false),
+                   model.tableData.getVisibleColIndex(match.col, false));
+    model.setMainRange(Range(0, 0, 1));
+    model.setSelection(blocks.take(1), true, true);
+    const RangeVector expected = model.selection;
+    const Range expectedMain = model.mainCell;
+    const RangeSize expectedSize = model.getSelectionSize();
+    const int expectedCells = model.numSelectedCells();
+    std::vector<bool> rowMarks, colMarks;
+    for (int row = 0; row < model.getVisibleRowCount(); ++row)
+        rowMarks.push_back(model.isHeaderSectionSelected(row, Qt::Vertical));
+    for (int col = 0; col < model.getVisibleColCount(); ++col)
+        colMarks.push_back(model.isHeaderSectionSelected(col, Qt::Horizontal));
+
+    model.setMainRange(Range(0, 0, 1));
+    QSignalSpy sizes(&model, &TableModel::selectionSizeChangedSignal);
+    QVERIFY(model.selectFoundCells(matches, QStringLiteral("Finding...")));
+    const QString where = QStringLiteral("seed %1").arg(seed);
+    QVERIFY2(model.selection == expected, qPrintable(where));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QVERIFY2(model.selection[i].subRegions == expected[i].subRegions, qPrintable(where));
+        QVERIFY2(model.selection[i].hasMainCell == expected[i].hasMainCell, qPrintable(where));
+    }
+    QCOMPARE(model.mainCell, expectedMain);
+    QCOMPARE(sizes.count(), 1);
+    QCOMPARE(model.getSelectionSize(), expectedSize);
+    QCOMPARE(model.numSelectedCells(), expectedCells);
+    for (int row = 0; row < model.getVisibleRowCount(); ++row)
+        QVERIFY2(model.isHeaderSectionSelected(row, Qt::Vertical) == rowMarks[std::size_t(row)],
+                 qPrintable(where));
+    for (int col = 0; col < model.getVisibleColCount(); ++col)
+        QVERIFY2(model.isHeaderSectionSelected(col, Qt::Horizontal) == colMarks[std::size_t(col)],
+                 qPrintable(where));
+    for (const FoundCell &match : matches)
+        QVERIFY(model.isCellSelected(model.tableData.getVisibleRowIndex(match.row, false),
+                                     model.tableData.getVisibleColIndex(match.col, false)));
 }
 
 QTEST_MAIN(TestTableModelSelection)

@@ -971,7 +971,7 @@ void TestTableModelStructure::rawBlocksMergeAdjacentRanges()
 void TestTableModelStructure::selectedColsWithPendingSpan()
 {
     GridModel grid(4, 6);
-    grid.model.selection.clear();
+    grid.model.replaceSelection(RangeVector());
     grid.model.pendingSelectionAnchor = Range(1, 4, 1);
     grid.model.pendingSelectionCorner = Range(3, 2, 1);
     QCOMPARE(grid.model.getSelectedCols(1, true), (std::vector<int> { 2, 3, 4 }));

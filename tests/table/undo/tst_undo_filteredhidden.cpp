@@ -50,6 +50,8 @@ private Q_SLOTS:
     void rowComesBackAsTheStorageRowAColumnUndoWritesInto();
     void roundTrip_data();
     void roundTrip();
+    void newLinesKeepTheirVisibleIndexes_data();
+    void newLinesKeepTheirVisibleIndexes();
 };
 
 void TestUndoFilteredHidden::nothingConcealedStillClearsAndRestoresFilters()
@@ -146,7 +148,8 @@ void TestUndoFilteredHidden::largeWork()
     QFETCH(bool, large);
     UndoFixture fixture;
     TableModel model(true);
-    UndoFixture::load(model, fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(rows, cols)));
+    UndoFixture::load(model,
+                      fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(rows, cols)));
     model.setHiddenRows(hidden, true);
     if (hideColumn)
         model.setHiddenCols({ 1 }, true);
@@ -305,8 +308,7 @@ void TestUndoFilteredHidden::rowComesBackAsTheStorageRowAColumnUndoWritesInto()
     const int rows = large ? 220 : 10;
     UndoFixture fixture;
     TableModel model(true);
-    UndoFixture::load(model,
-                      fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(rows, 5)),
+    UndoFixture::load(model, fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(rows, 5)),
                       FileHandlingModeType(mode));
     UndoPusher pusher(&model);
     Range cell(5, 2, 1);
@@ -314,8 +316,8 @@ void TestUndoFilteredHidden::rowComesBackAsTheStorageRowAColumnUndoWritesInto()
     QVERIFY(pusher.push(new SetModelDataCommand(&model, RangeVector { cell }, false, true)));
     std::vector<int> hidden;
     if (rowFirst) {
-        QVERIFY(pusher.push(new RemoveRowsCommand(&model, selectWith(model, { Range(5, 0, 1) }),
-                                                  { 5 }, true)));
+        QVERIFY(pusher.push(
+            new RemoveRowsCommand(&model, selectWith(model, { Range(5, 0, 1) }), { 5 }, true)));
         QVERIFY(pusher.push(new ApplyHiddenColsCommand(&model, model.selection, { 2 }, true)));
     } else {
         QVERIFY(pusher.push(
@@ -368,6 +370,60 @@ void TestUndoFilteredHidden::roundTrip()
         return new RemoveAllFilteredOutAndHiddenDataCommand(&model, ranges, true);
     });
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// The visible index recorded for each newly hidden line, taken in one walk for a list in order,
+// against the document's conversion of each line alone.
+void TestUndoFilteredHidden::newLinesKeepTheirVisibleIndexes_data()
+{
+    QTest::addColumn<bool>("rows");
+    QTest::addColumn<bool>("transposed");
+    QTest::addColumn<std::vector<int>>("hiddenBefore");
+    QTest::addColumn<std::vector<int>>("hiddenAfter");
+
+    const std::vector<int> before { 1, 4 };
+    const std::vector<int> inOrder { 0, 1, 2, 4, 5, 9 };
+    const std::vector<int> outOfOrder { 9, 1, 5, 0, 2, 4 };
+    QTest::newRow("rows in order") << true << false << before << inOrder;
+    QTest::newRow("rows out of order") << true << false << before << outOfOrder;
+    QTest::newRow("rows, nothing hidden before") << true << false << std::vector<int>() << inOrder;
+    QTest::newRow("columns in order")
+        << false << false << std::vector<int> { 3 } << std::vector<int> { 0, 2, 3, 4 };
+    QTest::newRow("rows of a transposed table")
+        << true << true << std::vector<int> { 1 } << std::vector<int> { 0, 1, 3 };
+    QTest::newRow("columns of a transposed table")
+        << false << true << std::vector<int> { 2, 6 } << std::vector<int> { 1, 2, 6, 8 };
+}
+
+void TestUndoFilteredHidden::newLinesKeepTheirVisibleIndexes()
+{
+    QFETCH(bool, rows);
+    QFETCH(bool, transposed);
+    QFETCH(std::vector<int>, hiddenBefore);
+    QFETCH(std::vector<int>, hiddenAfter);
+
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(10, 5)));
+    UndoPusher pusher(&model);
+    if (transposed)
+        QVERIFY(pusher.push(new TransposeTableCommand(&model, model.selection, false)));
+    if (rows)
+        model.setHiddenRows(hiddenBefore, true);
+    else
+        model.setHiddenCols(hiddenBefore, true);
+    std::vector<int> expected;
+    for (int line : hiddenAfter)
+        expected.push_back(rows ? model.tableData.getVisibleRowIndex(line, false)
+                                : model.tableData.getVisibleColIndex(line, false));
+    std::unique_ptr<ApplyHiddenLinesCommand> command;
+    if (rows)
+        command
+            = std::make_unique<ApplyHiddenRowsCommand>(&model, model.selection, hiddenAfter, true);
+    else
+        command
+            = std::make_unique<ApplyHiddenColsCommand>(&model, model.selection, hiddenAfter, true);
+    QCOMPARE(command->hiddenAfterVisible, expected);
 }
 
 QTEST_MAIN(TestUndoFilteredHidden)

@@ -176,7 +176,7 @@ void TestTableViewHide::wholeSectionSelection()
     QFETCH(bool, wholeColumn1);
     QFETCH(bool, wholeRow1);
     OpsFixture f(OpsFixture::grid(4, 4));
-    f.model->selection = selection;
+    f.model->replaceSelection(selection);
     QCOMPARE(TableView::isWholeColumnSelected(f.model, 1), wholeColumn1);
     QCOMPARE(TableView::isWholeRowSelected(f.model, 1), wholeRow1);
 }
