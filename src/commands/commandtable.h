@@ -1,7 +1,6 @@
 #pragma once
 
 #include "commands/command.h"
-#include "commands/commanddefinitions_gen.h"
 
 #include <QMap>
 #include <QString>
@@ -82,15 +81,14 @@ public:
     // The dynamic property that marks a window's proxy of a plug-in action.
     static const char *const externalProxyProperty;
 
-    // One member per main-window command, in declaration order, named after its stable id
-    // with a small first letter (newFileCommand). They keep the definitions' values; only
-    // their action follows the window, and shortcut and translation updates go to the rows.
-#define ZBRX_COMMAND_TABLE_MEMBER(member, ...) Command member;
-    ZBRX_MAIN_WINDOW_COMMANDS(ZBRX_COMMAND_TABLE_MEMBER)
-#undef ZBRX_COMMAND_TABLE_MEMBER
-
-    // The members in declaration order.
-    static std::span<Command CommandTable::*const> memberCommands();
+    // One member per main-window command, in declaration order. They keep the definitions'
+    // values; only their action follows the window, and shortcut and translation updates go to
+    // the rows. The list is generated at build time, so it lives in the sources rather than in
+    // this header: a changed list rebuilds the table's own sources only.
+    std::span<const Command> members() const;
+    // The member of that stable id ("NewFileCommand"); throws std::out_of_range when there is
+    // none.
+    const Command &member(const QString &stableId) const;
 
 private:
     struct Definitions
@@ -101,6 +99,9 @@ private:
     static const CommandTable &prototype();
     void declareDefinitions();
     void finishDefinitions();
+
+    // Filled once by the prototype's definitions, so every table holds all of them.
+    std::vector<Command> mainWindowMembers;
 };
 
 // By name, then scope, then source, each by UTF-16 code units ("Z" before "a").
