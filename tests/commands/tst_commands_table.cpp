@@ -27,6 +27,8 @@ private Q_SLOTS:
     void ids();
     void stableIdsFollowTheIds();
     void copyKeepsItsOwnShortcuts();
+    void membersByStableId_data();
+    void membersByStableId();
     void windowActionsSitInMembersAndRows();
     void deletingActionsEmptiesTheTable();
 };
@@ -285,6 +287,31 @@ void TestCommandsTable::copyKeepsItsOwnShortcuts()
     QCOMPARE(copy.member(QStringLiteral("NewFileCommand")).shortcut, QStringLiteral("ctrl+n"));
     QVERIFY(original.action(QStringLiteral("New File")));
     QCOMPARE(copy.action(QStringLiteral("New File")), original.action(QStringLiteral("New File")));
+}
+
+void TestCommandsTable::membersByStableId_data()
+{
+    QTest::addColumn<QString>("stableId");
+    // The declaration position of the member found; -1 for none.
+    QTest::addColumn<int>("position");
+    QTest::newRow("first declared") << QStringLiteral("NewFileCommand") << 0;
+    QTest::newRow("last declared") << QStringLiteral("ToggleSuppressAutoFitWarningsCommand") << 403;
+    QTest::newRow("an editor command is no member")
+        << QStringLiteral("AbstractTextEditorWidgetUndoCommand") << -1;
+    QTest::newRow("a name is no stable id") << QStringLiteral("New File") << -1;
+    QTest::newRow("empty") << QString() << -1;
+}
+
+void TestCommandsTable::membersByStableId()
+{
+    QFETCH(QString, stableId);
+    QFETCH(int, position);
+    const CommandTable table;
+    if (position < 0) {
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, table.member(stableId));
+        return;
+    }
+    QCOMPARE(&table.member(stableId), &table.members()[std::size_t(position)]);
 }
 
 void TestCommandsTable::windowActionsSitInMembersAndRows()
