@@ -67,10 +67,9 @@ void CommandTable::createMainWindowActions(QWidget *window)
         return;
     // A table without its built-in rows (emptied, or declared by hand) has no row to give a
     // member's action to, so its members get none either.
-    const auto members = memberCommands();
-    if (declarationIndex.size() >= members.size()) {
-        for (std::size_t p = 0; p < members.size(); ++p) {
-            Command &member = this->*members[p];
+    if (declarationIndex.size() >= mainWindowMembers.size()) {
+        for (std::size_t p = 0; p < mainWindowMembers.size(); ++p) {
+            Command &member = mainWindowMembers[p];
             auto *action = new QAction(member.menuText, window);
             member.action = action;
             connectToCommandSlot(action, window, member);
@@ -114,8 +113,8 @@ void CommandTable::deleteMainWindowActions()
             && (!command.external || command.action->property(externalProxyProperty).toBool()))
             doomed.insert(command.action);
     }
-    for (Command CommandTable::*member : memberCommands())
-        (this->*member).action = nullptr;
+    for (Command &member : mainWindowMembers)
+        member.action = nullptr;
     commands.clear();
     keyIndex.clear();
     declarationIndex.clear();

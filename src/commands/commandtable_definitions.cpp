@@ -1,3 +1,4 @@
+#include "commands/commanddefinitions_gen.h"
 #include "commands/commandstableids.h"
 #include "commands/commandtable.h"
 #include "settings/settings.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 namespace {
 
@@ -93,13 +95,19 @@ const CommandTable &CommandTable::prototype()
     return table;
 }
 
-std::span<Command CommandTable::*const> CommandTable::memberCommands()
+std::span<const Command> CommandTable::members() const
 {
-#define ZBRX_COMMAND_TABLE_MEMBER_POINTER(member, ...) &CommandTable::member,
-    static Command CommandTable::*const members[]
-        = { ZBRX_MAIN_WINDOW_COMMANDS(ZBRX_COMMAND_TABLE_MEMBER_POINTER) };
-#undef ZBRX_COMMAND_TABLE_MEMBER_POINTER
-    return members;
+    return mainWindowMembers;
+}
+
+const Command &CommandTable::member(const QString &stableId) const
+{
+    const auto found
+        = std::find_if(mainWindowMembers.cbegin(), mainWindowMembers.cend(),
+                       [&stableId](const Command &member) { return member.stableId == stableId; });
+    if (found == mainWindowMembers.cend())
+        throw std::out_of_range("no main-window command " + stableId.toStdString());
+    return *found;
 }
 
 void CommandTable::declareDefinitions()
@@ -108,7 +116,6 @@ void CommandTable::declareDefinitions()
     // function grew so large that a sanitizer build spent many minutes compiling it.
     struct MainWindowRow
     {
-        Command CommandTable::*member;
         int id;
         const char *menuText;
         const char *name;
@@ -133,8 +140,8 @@ void CommandTable::declareDefinitions()
     };
 #define ZBRX_MAIN_WINDOW_ROW(member, stem, id, menuText, name, category, stableId, shortcut, \
                              required, excluded, setting, inLauncher) \
-    { &CommandTable::member, id,      menuText,  name, category, shortcut, qint32(required), \
-      qint32(excluded),      setting, inLauncher },
+    { id,      menuText,  name, category, shortcut, qint32(required), qint32(excluded), \
+      setting, inLauncher },
     static const MainWindowRow mainWindowRows[]
         = { ZBRX_MAIN_WINDOW_COMMANDS(ZBRX_MAIN_WINDOW_ROW) };
 #undef ZBRX_MAIN_WINDOW_ROW
@@ -147,12 +154,13 @@ void CommandTable::declareDefinitions()
 
     const SettingsByStableId settings;
     commands.reserve(ZBRX_BUILTIN_COMMAND_COUNT);
+    mainWindowMembers.reserve(ZBRX_MAIN_WINDOW_COMMAND_COUNT);
     for (const MainWindowRow &row : mainWindowRows) {
         const QString name = QString::fromUtf8(row.name);
-        Command &member = this->*row.member;
-        member = definition(QString::fromUtf8(row.menuText), name, QString::fromUtf8(row.category),
-                            QString::fromUtf8(row.shortcut), row.required, row.excluded,
-                            row.inLauncher, settings.find(QString::fromUtf8(row.setting), name));
+        Command &member = mainWindowMembers.emplace_back(
+            definition(QString::fromUtf8(row.menuText), name, QString::fromUtf8(row.category),
+                       QString::fromUtf8(row.shortcut), row.required, row.excluded, row.inLauncher,
+                       settings.find(QString::fromUtf8(row.setting), name)));
         giveId(member, row.id);
         addCommand(member);
     }

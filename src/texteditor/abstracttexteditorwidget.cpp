@@ -1,5 +1,6 @@
 #include "texteditor/abstracttexteditorwidget.h"
 
+#include "commands/commanddefinitions_gen.h"
 #include "commands/commandnametranslation.h"
 #include "commands/commandtable.h"
 #include "commands/shortcuthost.h"

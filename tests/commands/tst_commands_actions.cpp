@@ -139,10 +139,10 @@ void TestCommandsActions::everyMemberTriggersExactlyItsOwnSlot()
     QCOMPARE(windowActions(window).size(), 404);
 
     const QStringList stems = memberStems();
-    const auto members = CommandTable::memberCommands();
+    const auto members = table.members();
     QCOMPARE(qsizetype(members.size()), stems.size());
     for (std::size_t p = 0; p < members.size(); ++p) {
-        const Command &member = table.*members[p];
+        const Command &member = members[p];
         QAction *action = member.action;
         QVERIFY2(action, qPrintable(member.name));
         QCOMPARE(action->parent(), &window);
@@ -304,12 +304,16 @@ void TestCommandsActions::actionsAreLabelledInTheInstalledLanguage()
     RecordingCommandWindow window;
     table.createMainWindowActions(&window);
     QCoreApplication::removeTranslator(&translator);
-    QCOMPARE(table.newWindowCommand.action->text(), QStringLiteral("Neue&s Fenster"));
+    QCOMPARE(table.member(QStringLiteral("NewWindowCommand")).action->text(),
+             QStringLiteral("Neue&s Fenster"));
     QCOMPARE(table.command(QStringLiteral("New Window")).translatedName,
              QStringLiteral("Neues Fenster"));
-    QCOMPARE(table.newWindowCommand.action->property("originalText").toString(),
+    QCOMPARE(table.member(QStringLiteral("NewWindowCommand"))
+                 .action->property("originalText")
+                 .toString(),
              QStringLiteral("New &Window"));
-    QCOMPARE(table.newFileCommand.action->text(), QStringLiteral("&New File"));
+    QCOMPARE(table.member(QStringLiteral("NewFileCommand")).action->text(),
+             QStringLiteral("&New File"));
 }
 
 void TestCommandsActions::keysReachTheActionsTheWordEnables_data()
@@ -399,10 +403,10 @@ void TestCommandsActions::theMainWindowConnectsEveryAction()
     }
     QCOMPARE(failures, QStringList());
     const CommandTable &table = window->commandTable;
-    const auto members = CommandTable::memberCommands();
+    const auto members = table.members();
     QCOMPARE(table.declarationIndex.size(), std::size_t(442));
     for (std::size_t p = 0; p < members.size(); ++p) {
-        const Command &member = table.*members[p];
+        const Command &member = members[p];
         QVERIFY2(member.action, qPrintable(member.name));
         QCOMPARE(member.action->parent(), window.get());
         QCOMPARE(table.commands[std::size_t(table.declarationIndex[p])].action.data(),

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void ids();
     void stableIdsFollowTheIds();
     void copyKeepsItsOwnShortcuts();
+    void membersByStableId_data();
+    void membersByStableId();
     void windowActionsSitInMembersAndRows();
     void deletingActionsEmptiesTheTable();
 };
@@ -98,10 +100,10 @@ void TestCommandsTable::newTableIsSortedKeyedAndIndexed()
     QCOMPARE(*positions.begin(), 0);
     QCOMPARE(*positions.rbegin(), 441);
 
-    const auto members = CommandTable::memberCommands();
+    const auto members = table.members();
     QCOMPARE(members.size(), std::size_t(404));
     for (std::size_t p = 0; p < members.size(); ++p) {
-        const Command &member = table.*members[p];
+        const Command &member = members[p];
         const Command &row = table.commands[std::size_t(table.declarationIndex[p])];
         const QStringList differ = differences(row, member);
         QVERIFY2(differ.isEmpty(),
@@ -282,19 +284,44 @@ void TestCommandsTable::copyKeepsItsOwnShortcuts()
     CommandTable copy = original;
     copy.command(QStringLiteral("New File")).shortcut = QStringLiteral("ctrl+shift+f12");
     QCOMPARE(original.command(QStringLiteral("New File")).shortcut, QStringLiteral("ctrl+n"));
-    QCOMPARE(copy.newFileCommand.shortcut, QStringLiteral("ctrl+n"));
+    QCOMPARE(copy.member(QStringLiteral("NewFileCommand")).shortcut, QStringLiteral("ctrl+n"));
     QVERIFY(original.action(QStringLiteral("New File")));
     QCOMPARE(copy.action(QStringLiteral("New File")), original.action(QStringLiteral("New File")));
+}
+
+void TestCommandsTable::membersByStableId_data()
+{
+    QTest::addColumn<QString>("stableId");
+    // The declaration position of the member found; -1 for none.
+    QTest::addColumn<int>("position");
+    QTest::newRow("first declared") << QStringLiteral("NewFileCommand") << 0;
+    QTest::newRow("last declared") << QStringLiteral("ToggleSuppressAutoFitWarningsCommand") << 403;
+    QTest::newRow("an editor command is no member")
+        << QStringLiteral("AbstractTextEditorWidgetUndoCommand") << -1;
+    QTest::newRow("a name is no stable id") << QStringLiteral("New File") << -1;
+    QTest::newRow("empty") << QString() << -1;
+}
+
+void TestCommandsTable::membersByStableId()
+{
+    QFETCH(QString, stableId);
+    QFETCH(int, position);
+    const CommandTable table;
+    if (position < 0) {
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, table.member(stableId));
+        return;
+    }
+    QCOMPARE(&table.member(stableId), &table.members()[std::size_t(position)]);
 }
 
 void TestCommandsTable::windowActionsSitInMembersAndRows()
 {
     RecordingCommandWindow window;
     CommandTable table = commandTableWithActions(window);
-    const auto members = CommandTable::memberCommands();
+    const auto members = table.members();
     std::set<QAction *> actions;
     for (std::size_t p = 0; p < members.size(); ++p) {
-        const Command &member = table.*members[p];
+        const Command &member = members[p];
         QVERIFY(member.action);
         QCOMPARE(table.commands[std::size_t(table.declarationIndex[p])].action.data(),
                  member.action.data());
@@ -305,8 +332,8 @@ void TestCommandsTable::windowActionsSitInMembersAndRows()
         QVERIFY(!table.commands[std::size_t(table.declarationIndex[p])].action);
 
     // Each action reaches the slot named after its stable id.
-    table.newFileCommand.action->trigger();
-    table.switchToTab10Command.action->trigger();
+    table.member(QStringLiteral("NewFileCommand")).action->trigger();
+    table.member(QStringLiteral("SwitchToTab10Command")).action->trigger();
     table.command(QStringLiteral("Rename File")).action->trigger();
     QCOMPARE(window.calls,
              (QStringList { QStringLiteral("NewFile"), QStringLiteral("SwitchToTab10"),
@@ -346,8 +373,9 @@ void TestCommandsTable::deletingActionsEmptiesTheTable()
     QVERIFY(!table.contains(QStringLiteral("New File")));
     QCOMPARE(table.find(QStringLiteral("New File")), nullptr);
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, table.command(QStringLiteral("New File")));
-    for (Command CommandTable::*member : CommandTable::memberCommands())
-        QVERIFY(!(table.*member).action);
+    QCOMPARE(table.members().size(), std::size_t(404));
+    for (const Command &member : table.members())
+        QVERIFY(!member.action);
 }
 
 QTEST_MAIN(TestCommandsTable)

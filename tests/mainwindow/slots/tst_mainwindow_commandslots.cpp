@@ -1,3 +1,4 @@
+#include "commands/commanddefinitions_gen.h"
 #include "mainwindow/mainwindow.h"
 #include "support/preferenceroot.h"
 
@@ -76,8 +77,7 @@ void TestMainWindowCommandSlots::theWindowConnectsEveryCommand()
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     const CommandTable &table = window->commandTable;
     QStringList unconnected;
-    for (Command CommandTable::*member : CommandTable::memberCommands()) {
-        const Command &command = table.*member;
+    for (const Command &command : table.members()) {
         QVERIFY(command.action);
         QCOMPARE(command.action->parent(), window.get());
         const QByteArray slot = "1command" + command.stableId.chopped(7).toLatin1() + "()";

@@ -266,8 +266,10 @@ void TestMainWindowMenuBar::builtInCommandsFillEveryMenu()
 
     // The rows in no menu act through the window itself.
     const QList<QAction *> own = window.actions();
-    QVERIFY(own.contains(window.commandTable.switchToTab10Command.action.data()));
-    QVERIFY(own.contains(window.commandTable.renameFolderCommand.action.data()));
+    QVERIFY(own.contains(
+        window.commandTable.member(QStringLiteral("SwitchToTab10Command")).action.data()));
+    QVERIFY(own.contains(
+        window.commandTable.member(QStringLiteral("RenameFolderCommand")).action.data()));
 }
 
 namespace {
@@ -300,8 +302,7 @@ void TestMainWindowMenuBar::everyCommandStandsInTheMenuOfItsCategory()
     }
     QStringList misplaced;
     int placed = 0;
-    for (Command CommandTable::*member : CommandTable::memberCommands()) {
-        const Command &command = window.commandTable.*member;
+    for (const Command &command : window.commandTable.members()) {
         const QStringList at = paths.values(command.action.data());
         if (command.category == QLatin1String("-")
             || command.name == QLatin1String("Open Recent File")) {

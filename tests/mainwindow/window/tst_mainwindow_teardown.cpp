@@ -153,8 +153,8 @@ void TestMainWindowTeardown::closingEmptiesTheBuiltInTable()
     const CommandTable application;
     auto *window = new MainWindow(Settings(), application, ExtensionDataVec(), MainWindowConfig());
     std::vector<QPointer<QAction>> actions;
-    for (Command CommandTable::*member : CommandTable::memberCommands())
-        actions.emplace_back((window->commandTable.*member).action.data());
+    for (const Command &member : window->commandTable.members())
+        actions.emplace_back(member.action.data());
     QCOMPARE(actions.size(), std::size_t(404));
     // Whatever asks the window's table while its actions go finds nothing.
     bool askedAndFound = false;
@@ -167,7 +167,7 @@ void TestMainWindowTeardown::closingEmptiesTheBuiltInTable()
         QVERIFY(action.isNull());
     // The application's table never held the window's actions.
     QCOMPARE(application.commands.size(), std::size_t(442));
-    QVERIFY(!application.newFileCommand.action);
+    QVERIFY(!application.member(QStringLiteral("NewFileCommand")).action);
 }
 
 QTEST_MAIN(TestMainWindowTeardown)
