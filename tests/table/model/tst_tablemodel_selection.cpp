@@ -751,6 +751,12 @@ void TestTableModelSelection::deselectCellRefuses_data()
     QTest::newRow("the main cell inside a block") << RangeVector { rect } << 2 << 2;
     QTest::newRow("a cell no range covers")
         << RangeVector { cell(2, 2, true), block(4, 0, 5, 1) } << 6 << 5;
+    // A refused deselection must not strip the other ranges of what they leave out.
+    Range gapped = block(3, 0, 6, 3);
+    gapped.excludedRows = { 4 };
+    gapped.excludedCols = { 2 };
+    QTest::newRow("a cell beside a range with exclusions")
+        << RangeVector { cell(1, 1, true), gapped } << 7 << 5;
 }
 
 void TestTableModelSelection::deselectCellRefuses()
