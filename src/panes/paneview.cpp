@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedLayout>
@@ -60,7 +61,7 @@ PaneView::PaneView(const CommandTable &commands, QWidget *parent)
     contentSplitter = new QSplitter(Qt::Vertical, this);
     contentArea = new QWidget(contentSplitter);
     contentArea->setObjectName(QStringLiteral("pane_content_area"));
-    tableStack = new QStackedLayout(contentArea);
+    tableStack = new TableStackLayout(contentArea);
     tableStack->setSpacing(0);
     tableStack->setContentsMargins(0, 0, 0, 0);
     contentArea->setMinimumHeight(100);
@@ -174,7 +175,7 @@ bool PaneView::addTableView(TableView *view)
             connect(view, &TableView::loadFinishedSignal, this, &PaneView::onLoadFinished),
         };
         saveConnections.remove(view);
-        tableStack->addWidget(view);
+        tableStack->addPage(view);
     }
     updateEmptyState();
     if (!current)
@@ -223,8 +224,7 @@ void PaneView::connectRelays(TableView *view)
         // The bits come back to the table at once, so a pane without a window keeps its
         // table's word whole.
         connect(view, &AbstractTableView::addContextSignal, this, &PaneView::addOwnContext),
-        connect(view, &AbstractTableView::removeContextSignal, this,
-                &PaneView::removeOwnContext),
+        connect(view, &AbstractTableView::removeContextSignal, this, &PaneView::removeOwnContext),
         connect(view, &TableView::selectionChangedSignal, this, &PaneView::selectionChangedSignal),
         connect(view, &AbstractTableView::selectionExpandingSignal, this,
                 &PaneView::selectionExpandingSignal),
@@ -257,7 +257,7 @@ bool PaneView::setCurrentTableView(TableView *view)
     const bool endedPrompt = current && endLauncherBeforeTableChange();
     disconnectAll(relayConnections);
 
-    tableStack->setCurrentWidget(view);
+    tableStack->setCurrentPage(view);
     // A table that loads in the background shows itself once its load has ended.
     if (view->isBusy())
         view->hide();
@@ -317,15 +317,21 @@ Launcher *PaneView::hostedLauncher() const
 // the tables follow it; a table that has no tab yet comes last.
 QList<TableView *> PaneView::tableViews() const
 {
+    // Looked up in a set: a pane of a thousand tables is walked at each change of its table.
+    QSet<const QWidget *> unlisted;
+    unlisted.reserve(tableStack->count());
+    for (int i = 0; i < tableStack->count(); ++i)
+        unlisted.insert(tableStack->widget(i));
     QList<TableView *> views;
+    views.reserve(tableStack->count());
     for (int i = 0; i < tabs->count(); ++i) {
         TableView *view = tabs->tableViewAt(i);
-        if (view && tableStack->indexOf(view) >= 0)
+        if (view && unlisted.remove(view))
             views.append(view);
     }
-    for (int i = 0; i < tableStack->count(); ++i) {
+    for (int i = 0; i < tableStack->count() && !unlisted.isEmpty(); ++i) {
         auto *view = qobject_cast<TableView *>(tableStack->widget(i));
-        if (view && !views.contains(view))
+        if (view && unlisted.remove(view))
             views.append(view);
     }
     return views;
@@ -440,7 +446,6 @@ void PaneView::onTabIndexChanged(TableView *view)
         file = view->tableModel()->getFileName();
     launcher->onCurrentFileChanged(file);
 }
-
 
 bool PaneView::eventFilter(QObject *object, QEvent *event)
 {

@@ -4,6 +4,7 @@
 #include "core/context.h"
 #include "core/range.h"
 #include "panes/panels/celleditorpanel.h"
+#include "panes/tablestacklayout.h"
 #include "settings/settings.h"
 #include "table/model/rangesize.h"
 #include "ui/theme.h"
@@ -222,7 +223,7 @@ private:
 
     TabBar *tabs = nullptr;
     QWidget *contentArea = nullptr;
-    QStackedLayout *tableStack = nullptr;
+    TableStackLayout *tableStack = nullptr;
     QPointer<TableView> current;
     QSplitter *contentSplitter = nullptr;
     QPointer<Launcher> launcher;

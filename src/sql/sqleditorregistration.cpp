@@ -24,7 +24,7 @@ void registerSqlEditors()
         const QPointer<SqlFilterEditorWidget> filterEditor = filter;
         editors.setActiveModel = [filterEditor](TableModel *model) {
             if (filterEditor)
-                filterEditor->setActiveModel(model);
+                filterEditor->followActiveModel(model);
         };
         editors.setQueryTables = [queryEditor](const std::vector<SqlQueryTable> &newTables) {
             if (queryEditor)

@@ -64,6 +64,26 @@ void SqlFilterEditorWidget::fillColumnList()
 
 void SqlFilterEditorWidget::setActiveModel(TableModel *newModel)
 {
+    bindModel(newModel);
+    columnRefillWhenShown = false;
+    fillColumnList();
+    setupAutocompletion();
+}
+
+void SqlFilterEditorWidget::followActiveModel(TableModel *newModel)
+{
+    if (isVisible()) {
+        setActiveModel(newModel);
+        return;
+    }
+    // Rebuilt at every change of the active table, the completer of a hidden editor cost each
+    // switch of tables its words and left an old completer to delete behind it.
+    bindModel(newModel);
+    columnRefillWhenShown = true;
+}
+
+void SqlFilterEditorWidget::bindModel(TableModel *newModel)
+{
     for (const QMetaObject::Connection &connection : modelConnections)
         disconnect(connection);
     modelConnections.clear();
@@ -80,8 +100,6 @@ void SqlFilterEditorWidget::setActiveModel(TableModel *newModel)
             connect(newModel, &QAbstractItemModel::layoutChanged, this, refill),
         };
     }
-    fillColumnList();
-    setupAutocompletion();
 }
 
 void SqlFilterEditorWidget::scheduleColumnRefill()

@@ -53,6 +53,9 @@ public:
                           bool embedded = true);
 
     void setActiveModel(TableModel *model);
+    // The window's active table, handed on at each change of it: a hidden editor takes its
+    // column names for the list and the completer only once it is shown.
+    void followActiveModel(TableModel *model);
     TableModel *activeModel() const;
     void setFilterText(const QString &text);
     // The condition in the editor, with a pasted SELECT ... WHERE prefix and semicolons taken off.
@@ -170,6 +173,8 @@ private:
     bool isValidTab(int index) const { return tabs.isValid(index); }
     // Sets the name field or the editor text without it counting as an edit.
     void loadIntoFields(const QString *name, const QString *condition);
+    // The model and the connections that refill the names when it changes.
+    void bindModel(TableModel *newModel);
 
     QPointer<TableModel> model;
     std::vector<QMetaObject::Connection> modelConnections;

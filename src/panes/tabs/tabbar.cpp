@@ -261,7 +261,7 @@ void TabBar::setCurrentTableView(const TableView *view)
         return;
     const QSignalBlocker stripBlocker(tabStrip);
     const QSignalBlocker barBlocker(this);
-    tabStrip->setCurrentIndex(index);
+    tabStrip->setCurrentIndexInPlace(index);
 }
 
 void TabBar::switchToTab(int index)

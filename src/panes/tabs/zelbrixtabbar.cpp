@@ -14,6 +14,19 @@ void ZelbrixTabBar::fixScrollButtons()
     }
 }
 
+void ZelbrixTabBar::setCurrentIndexInPlace(int index)
+{
+    if (index < 0 || index >= count() || index == currentIndex()) {
+        setCurrentIndex(index);
+        return;
+    }
+    // Asked first, so that a strip waiting for its layout gets it before the change.
+    inPlaceSize = tabRect(index).size();
+    inPlaceIndex = inPlaceSize.isEmpty() ? -1 : index;
+    setCurrentIndex(index);
+    inPlaceIndex = -1;
+}
+
 void ZelbrixTabBar::forgetTabSizes()
 {
     tabSizes.clear();
@@ -28,8 +41,8 @@ QString ZelbrixTabBar::tabSizeKey(int index) const
     const QWidget *right = tabButton(index, RightSide);
     const QSize leftSize = left ? left->size() : QSize();
     const QSize rightSize = right ? right->size() : QSize();
-    const int place = (index == 0 ? 1 : 0) | (index == count() - 1 ? 2 : 0)
-        | (index == currentIndex() ? 4 : 0);
+    const int place
+        = (index == 0 ? 1 : 0) | (index == count() - 1 ? 2 : 0) | (index == currentIndex() ? 4 : 0);
     return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
                .arg(tabIcon(index).cacheKey())
                .arg(leftSize.width())
@@ -44,6 +57,8 @@ QString ZelbrixTabBar::tabSizeKey(int index) const
 
 QSize ZelbrixTabBar::tabSizeHint(int index) const
 {
+    if (index == inPlaceIndex)
+        return inPlaceSize;
     const QString key = tabSizeKey(index);
     const auto found = tabSizes.constFind(key);
     if (found != tabSizes.constEnd())

@@ -19,6 +19,10 @@ public:
     using QTabBar::QTabBar;
 
     void fixScrollButtons();
+    // Makes the tab current where it stands, in the room it has. The strip would lay out
+    // every tab again whenever that room is not the tab's own size, as it is not for any tab
+    // once the tabs are shrunk to fit; the tab's text is elided to its room either way.
+    void setCurrentIndexInPlace(int index);
     // For a look polished in without a style change, which may size the tabs otherwise.
     void forgetTabSizes();
 
@@ -34,4 +38,7 @@ private:
     QString tabSizeKey(int index) const;
 
     mutable QHash<QString, QSize> tabSizes;
+    // The tab being made current in place, and the room it keeps meanwhile.
+    int inPlaceIndex = -1;
+    QSize inPlaceSize;
 };

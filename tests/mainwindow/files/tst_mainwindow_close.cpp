@@ -2,15 +2,20 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/window/tutorialwindow.h"
 #include "panes/paneview.h"
+#include "sql/filters/sqlfilterwords.h"
+#include "sql/sqlfiltereditorwidget.h"
 #include "sql/sqlqueryeditorwidget.h"
 #include "support/testfiles.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "texteditor/codeeditor.h"
+#include "texteditor/texteditorpanelwidget.h"
 #include "ui/msgbox.h"
 
+#include <QCompleter>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -47,6 +52,7 @@ private Q_SLOTS:
     void nameLikeMarkupIsShownAsWritten();
     void readOnlyClosesWithoutQuestion();
     void windowCloseCancelledOnSecond();
+    void questionsLeaveTheHiddenFilterCompleter();
     void windowCloseAsksAboutATypedQuery_data();
     void windowCloseAsksAboutATypedQuery();
     void closingByPath();
@@ -286,6 +292,58 @@ void TestMainWindowClose::windowCloseCancelledOnSecond()
     QVERIFY(window.close());
     QVERIFY(!window.isVisible());
     QVERIFY(window.isConfigFrozen());
+}
+
+// Each question makes its table active. The hidden SQL filter editor is not rebuilt for each
+// of them, and once it shows, its list and completer are the active table's.
+void TestMainWindowClose::questionsLeaveTheHiddenFilterCompleter()
+{
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QList<TableView *> views;
+    for (const char *name : { "alpha", "beta", "gamma" }) {
+        window.openFile(writeFile(QString::fromLatin1(name) + QStringLiteral(".csv"),
+                                  QByteArray(name) + "_id," + name + "_total\n1,2\n"));
+        views.append(window.activeTable());
+        views.last()->setUnsaved();
+    }
+    window.setActiveTable(views.first());
+    SqlFilterEditorWidget *editor = window.textEditorPanel->sqlFilterEditor();
+    QVERIFY(editor && !editor->isVisible());
+    const QPointer<QCompleter> before = editor->codeEditor()->completer();
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Don't Save") },
+                                    { QMessageBox::NoButton, QStringLiteral("Don't Save") },
+                                    { QMessageBox::NoButton, QStringLiteral("Cancel") } });
+    QVERIFY(!window.close());
+    QCOMPARE(MsgBox::takeTestRequests().size(), 3);
+    QCOMPARE(window.activeTable(), views.last());
+    QCOMPARE(editor->activeModel(), views.last()->tableModel());
+    QCOMPARE(editor->codeEditor()->completer(), before.data());
+    for (TableView *view : std::as_const(views))
+        QVERIFY(!view->isUndoStackClean());
+
+    window.showTextEditorPanel(true, false);
+    QVERIFY(window.textEditorPanel->showTextEditorTab(QStringLiteral("sql_filter")));
+    QTRY_VERIFY(editor->isVisible());
+    const TableModel *model = views.last()->tableModel();
+    const auto listed = [editor] {
+        QStringList names;
+        for (int row = 0; row < editor->columnListWidget()->count(); ++row)
+            names << editor->columnListWidget()->item(row)->text();
+        return names;
+    };
+    const auto words = [editor] {
+        QStringList all;
+        const QCompleter *completer = editor->codeEditor()->completer();
+        const QAbstractItemModel *list = completer ? completer->model() : nullptr;
+        for (int row = 0; list && row < list->rowCount(); ++row)
+            all << list->index(row, 0).data().toString();
+        return all;
+    };
+    QVERIFY(sqlFilterColumnNames(model).contains(QStringLiteral("gamma_total")));
+    QTRY_COMPARE(listed(), sqlFilterColumnNames(model));
+    QTRY_COMPARE(words(), sqlFilterCompletionWords(model));
 }
 
 void TestMainWindowClose::windowCloseAsksAboutATypedQuery_data()

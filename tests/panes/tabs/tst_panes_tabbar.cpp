@@ -89,6 +89,22 @@ void sendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
 
 } // namespace
 
+// A strip that counts how often a tab's size is asked for, which every layout of the strip
+// does for every tab.
+class CountingStrip : public ZelbrixTabBar
+{
+public:
+    using ZelbrixTabBar::ZelbrixTabBar;
+    mutable int sizeQuestions = 0;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        ++sizeQuestions;
+        return ZelbrixTabBar::tabSizeHint(index);
+    }
+};
+
 class TestTabBar : public QObject
 {
     Q_OBJECT
@@ -98,6 +114,8 @@ private Q_SLOTS:
     void insertsAfterTheCurrentTab();
     void aSecondAddChangesNothing();
     void keptTabSizesFollowTextAndFont();
+    void tabMadeCurrentInPlace_data();
+    void tabMadeCurrentInPlace();
     void tabMenuFollowsTheTable_data();
     void tabMenuFollowsTheTable();
     void closeFileOnAnUntitledTabClosesThatTable();
@@ -181,6 +199,45 @@ void TestTabBar::keptTabSizesFollowTextAndFont()
     const QString sheet = strip->styleSheet();
     strip->setStyleSheet(sheet + QStringLiteral(" QTabBar::tab { font-size: 30pt; }"));
     QVERIFY(strip->tabRect(1).width() > longer);
+}
+
+void TestTabBar::tabMadeCurrentInPlace_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("target");
+    QTest::newRow("tabs shrunk to fit, a far one") << 80 << 400 << 70;
+    QTest::newRow("tabs at their own size") << 3 << 1200 << 2;
+}
+
+// The tab becomes current where it stands: no tab is measured or sized again, and the strip
+// scrolls to show it.
+void TestTabBar::tabMadeCurrentInPlace()
+{
+    QFETCH(int, tabs);
+    QFETCH(int, width);
+    QFETCH(int, target);
+    CountingStrip strip;
+    strip.setElideMode(Qt::ElideRight);
+    strip.setUsesScrollButtons(true);
+    strip.setExpanding(false);
+    for (int i = 0; i < tabs; ++i)
+        strip.addTab(QStringLiteral("a table of a rather long name %1.csv").arg(i));
+    strip.resize(width, 30);
+    strip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&strip));
+    QList<QSize> sizes;
+    for (int i = 0; i < tabs; ++i)
+        sizes << strip.tabRect(i).size();
+    QSignalSpy changed(&strip, &QTabBar::currentChanged);
+    strip.sizeQuestions = 0;
+    strip.setCurrentIndexInPlace(target);
+    QCOMPARE(strip.currentIndex(), target);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(strip.sizeQuestions <= 1);
+    for (int i = 0; i < tabs; ++i)
+        QCOMPARE(strip.tabRect(i).size(), sizes.at(i));
+    QVERIFY(strip.rect().intersects(strip.tabRect(target)));
 }
 
 void TestTabBar::tabMenuFollowsTheTable_data()
