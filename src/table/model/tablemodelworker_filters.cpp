@@ -51,22 +51,21 @@ private:
 using AlongsideWork = std::vector<std::function<void()>>;
 
 // Runs body(block) for every block in [0, blocks) on the pool, and among them every piece of
-// alongside once.
+// alongside once. The job's thread walks the first block (see ThreadPool::runBlocks), and the
+// pieces come next, so that they start with the walk rather than after it.
 void runBlocksAlongside(int blocks, const std::function<void(int)> &body,
                         const AlongsideWork &alongside)
 {
-    // A walk of one block runs on the job's own thread, which reports its progress as it goes;
-    // moved to the pool beside the extra work it would report only at its end.
-    if (blocks <= 1 || alongside.empty()) {
-        ThreadPool::runBlocks(blocks, body);
-        for (const auto &work : alongside)
-            work();
+    const int extra = int(alongside.size());
+    if (blocks <= 0) {
+        ThreadPool::runBlocks(extra, [&](int piece) { alongside[std::size_t(piece)](); });
         return;
     }
-    const int extra = int(alongside.size());
     ThreadPool::runBlocks(blocks + extra, [&](int block) {
-        if (block < extra)
-            alongside[std::size_t(block)]();
+        if (block == 0)
+            body(0);
+        else if (block <= extra)
+            alongside[std::size_t(block) - 1]();
         else
             body(block - extra);
     });
