@@ -82,8 +82,10 @@ std::size_t writeReportedWords(std::size_t n, const WalkWords &walkWords, const 
                                std::vector<int> &out, std::size_t at)
 {
     const std::size_t words = (n + 63) / 64;
-    // Blocks cover whole words, so that no two threads write one.
-    const int blocks = ThreadPool::blockCount(words, 4096);
+    // Blocks cover whole words, so that no two threads write one; small enough that ten
+    // million rows make the pool's full count of blocks, which even out over its threads
+    // where fewer, larger ones left a third of them idle for the last one.
+    const int blocks = ThreadPool::blockCount(words, 1024);
     const auto blockRange = [&](int block) {
         return std::pair(words * std::size_t(block) / std::size_t(blocks),
                          words * (std::size_t(block) + 1) / std::size_t(blocks));
