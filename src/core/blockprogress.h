@@ -1,16 +1,21 @@
 #pragma once
 
+#include "core/threadpool.h"
+
 #include <QtGlobal>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 
 class QThread;
 class Worker;
 
 // Cancel and progress of one job whose work is split over the pool's threads: every thread
-// adds the work it finished and polls the job's cancel flag; only the job's own thread emits
-// progress, through the worker's throttled path, as the sum of all finished work.
+// adds the work it finished and polls the job's cancel flag; only the job's own thread, the
+// one that made it, emits progress, through the worker's throttled path, as the sum of all
+// finished work: when it advances, and while it waits in ThreadPool::runBlocks for the
+// blocks of others (see ThreadPool::WaitingReport), where a cancel stops them all as well.
 class BlockProgress
 {
 public:
@@ -27,6 +32,8 @@ public:
     bool isStopped() const { return stopped.load(); }
 
 private:
+    void reportWaiting();
+
     Worker *worker = nullptr;
     std::function<bool(float)> callback;
     float from = 0.0f;
@@ -35,6 +42,12 @@ private:
     qint64 total;
     std::atomic<qint64> done;
     std::atomic_bool stopped { false };
+    // Read by the owner alone: the sum it last handed on, and, since a callback, unlike the
+    // worker, may report at every call, when a wait may next hand it one.
+    qint64 shown = -1;
+    std::chrono::steady_clock::time_point nextCallbackReport;
+    // Last, so that it ends before everything it reads.
+    ThreadPool::WaitingReport waiting { [this] { reportWaiting(); } };
 };
 
 // One thread's share of a BlockProgress, added a step at a time, so that the threads rarely

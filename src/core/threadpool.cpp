@@ -11,6 +11,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace ThreadPool {
 
@@ -18,6 +19,23 @@ namespace {
 
 std::atomic_int threadLimit { 0 };
 std::atomic<std::size_t> smallestBlock { 0 };
+
+// Often enough that a report due every 100 ms comes little later than due.
+constexpr std::chrono::milliseconds reportInterval { 20 };
+constexpr std::chrono::milliseconds idleInterval { 100 };
+
+thread_local WaitingReport *currentReport = nullptr;
+// A report that waits for blocks of its own does not report again inside itself.
+thread_local bool reporting = false;
+
+void runReport(const WaitingReport *report)
+{
+    if (!report || reporting)
+        return;
+    reporting = true;
+    report->run();
+    reporting = false;
+}
 
 QThreadPool &pool()
 {
@@ -38,7 +56,8 @@ struct Run
 {
     const std::function<void(int)> *body = nullptr;
     int blocks = 0;
-    std::atomic_int next { 0 };
+    // Block 0 is the caller's (see runBlocks).
+    std::atomic_int next { 1 };
     std::mutex mutex;
     std::condition_variable done;
     int finished = 0;
@@ -48,16 +67,20 @@ struct Run
     // cannot hold it up.
     void work(const std::function<void()> *idle = nullptr)
     {
-        for (int block = next.fetch_add(1); block < blocks; block = next.fetch_add(1)) {
-            (*body)(block);
-            {
-                const std::lock_guard<std::mutex> lock(mutex);
-                if (++finished == blocks)
-                    done.notify_all();
-            }
-            if (idle && *idle)
-                (*idle)();
+        for (int block = next.fetch_add(1); block < blocks; block = next.fetch_add(1))
+            runOne(block, idle);
+    }
+
+    void runOne(int block, const std::function<void()> *idle)
+    {
+        (*body)(block);
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (++finished == blocks)
+                done.notify_all();
         }
+        if (idle && *idle)
+            (*idle)();
     }
 };
 
@@ -92,6 +115,34 @@ void helpOneRun()
 }
 
 } // namespace
+
+WaitingReport::WaitingReport(std::function<void()> report)
+    : report(std::move(report))
+    , outer(currentReport)
+{
+    currentReport = this;
+}
+
+WaitingReport::~WaitingReport()
+{
+    if (currentReport == this) {
+        currentReport = outer;
+        return;
+    }
+    // Ended before a later one: the later one stands in for the one before this.
+    for (WaitingReport *later = currentReport; later; later = later->outer) {
+        if (later->outer == this) {
+            later->outer = outer;
+            return;
+        }
+    }
+}
+
+void WaitingReport::run() const
+{
+    if (report)
+        report();
+}
 
 int threadCount()
 {
@@ -133,16 +184,30 @@ void runBlocks(int blocks, const std::function<void(int)> &body, const std::func
     }
     for (int i = 0; i < helpers; ++i)
         pool().start([] { helpOneRun(); });
-    run->work(&idle);
+    const WaitingReport *report = currentReport;
+    const std::function<void()> afterBlock = [&] {
+        if (idle)
+            idle();
+        runReport(report);
+    };
+    run->runOne(0, report ? &afterBlock : &idle);
+    run->work(report ? &afterBlock : &idle);
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point nextIdle = Clock::now() + idleInterval;
     std::unique_lock<std::mutex> lock(run->mutex);
     while (run->finished < run->blocks) {
-        if (!idle) {
+        if (!idle && !report) {
             run->done.wait(lock);
             continue;
         }
-        run->done.wait_for(lock, std::chrono::milliseconds(100));
+        run->done.wait_for(lock, report ? reportInterval : idleInterval);
+        const bool finished = run->finished == run->blocks;
         lock.unlock();
-        idle();
+        runReport(report);
+        if (idle && (!report || finished || Clock::now() >= nextIdle)) {
+            idle();
+            nextIdle = Clock::now() + idleInterval;
+        }
         lock.lock();
     }
 }

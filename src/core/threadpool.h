@@ -19,11 +19,33 @@ void setThreadLimit(int threads);
 void setSmallestBlock(std::size_t items);
 
 // Calls body(block) once for every block in [0, blocks), spread over up to threadCount()
-// threads, and returns when all calls have returned. body must not throw. idle, when given,
+// threads, and returns when all calls have returned; the calling thread runs block 0 itself,
+// so that a job's own thread always walks a part of its work, and reports its progress as it
+// goes, however the other blocks fall. body must not throw. idle, when given,
 // runs on the calling thread only: after each block it ran and about every 100 ms while it
-// waits for the others (progress reports of a load).
+// waits for the others (progress reports of a load); so does the thread's WaitingReport.
 void runBlocks(int blocks, const std::function<void(int)> &body,
                const std::function<void()> &idle = {});
+
+// Work the calling thread does from its construction to its destruction whenever it waits in
+// runBlocks for the blocks of other threads, every few milliseconds, and after each block it
+// ran itself: a job whose blocks add their progress to a sum reports it there, and reads its
+// cancel flag, as they go, where the job's thread alone would report only when it advances
+// itself. A later one stands in for the one before until it ends; its report must not throw.
+class WaitingReport
+{
+public:
+    explicit WaitingReport(std::function<void()> report);
+    ~WaitingReport();
+    WaitingReport(const WaitingReport &) = delete;
+    WaitingReport &operator=(const WaitingReport &) = delete;
+
+    void run() const;
+
+private:
+    std::function<void()> report;
+    WaitingReport *outer;
+};
 
 // runBlocks for bodies that may throw: the first exception is thrown again here once every
 // block has returned, and blocks not begun by then are skipped.

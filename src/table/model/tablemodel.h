@@ -799,7 +799,7 @@ Q_SIGNALS:
     void readColumnTextsSignal(int col, int firstRow, QStringList *out, TableModel *model);
     void applyColumnFiltersSignal(std::vector<int> *out, const std::vector<FilterData> *filters,
                                   TableModel *model, const std::vector<int> *rows,
-                                  const std::vector<int> *cols);
+                                  const std::vector<int> *cols, std::vector<int> *documentRoom);
     void updateFilterViolationListSignal(std::vector<FilterData> *filters, TableModel *model);
     void computeStatusBarStatsSignal(StatusBarStatsParams params);
     void buildCopyMimeDataSignal(CopyMimeDataPayload *payload, bool withHeader, TableModel *model);

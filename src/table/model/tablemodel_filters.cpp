@@ -144,21 +144,17 @@ void TableModel::applyFilters(std::vector<FilterData> list, std::vector<int> use
         // millions of rows, and fresh memory costs more to fill than memory filled before.
         std::vector<int> rows = std::move(filteredOutRows);
         rows.clear();
+        // Where the document's list before has no room for every row, the job makes it on a
+        // thread of the pool while its first filter reads the cells: the hand-over then copies
+        // the job's rows over entries, not into a fresh list that waits for its zero fill
+        // first, and this thread only takes it.
+        const std::size_t shown = std::size_t(std::max(0, getDataRowCount()));
+        std::vector<int> *documentRoom = documentRows().capacity() < shown ? &room : nullptr;
         if (async && worker) {
             setCancelFlag(cancelFlag, cancelMutex);
             runWorkerJob(&TableModel::endApplyColumnFiltersLoopSignal, [&] {
                 Q_EMIT applyColumnFiltersSignal(&rows, &filters, this, &userHiddenRows,
-                                                &userHiddenCols);
-                // While the job runs, this thread makes room for the document's list of every
-                // row, where its list before has none: the hand-over then copies the job's rows
-                // over entries, not into a fresh list that waits for its zero fill first.
-                const std::size_t shown = std::size_t(std::max(0, getDataRowCount()));
-                try {
-                    if (documentRows().capacity() < shown)
-                        PrefaultedMemory::growHere(room, shown);
-                } catch (const std::bad_alloc &) {
-                    room = {};
-                }
+                                                &userHiddenCols, documentRoom);
             });
             if (isCellOperationCanceled())
                 return;
@@ -166,7 +162,7 @@ void TableModel::applyFilters(std::vector<FilterData> list, std::vector<int> use
             runOnTemporaryWorker(
                 [&](TableModelWorker &temporary) {
                     temporary.applyColumnFilters(&rows, &filters, this, &userHiddenRows,
-                                                 &userHiddenCols);
+                                                 &userHiddenCols, documentRoom);
                 },
                 false);
         }
@@ -175,8 +171,8 @@ void TableModel::applyFilters(std::vector<FilterData> list, std::vector<int> use
 
     applyHiddenCols(false);
     // The document's list before only lends its storage to the new one (see
-    // applyHiddenSections), which nothing reads in between: room made while the job ran
-    // takes its place where that storage is too small for the rows.
+    // applyHiddenSections), which nothing reads in between: room the job made takes its place where
+    // that storage is too small for the rows.
     if (documentRows().capacity() < filteredOutRows.size() && room.size() >= filteredOutRows.size())
         documentRows().swap(room);
     applyHiddenRows(false);

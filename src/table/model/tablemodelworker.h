@@ -64,9 +64,13 @@ public Q_SLOTS:
     // Fills out with the decoded texts of the visible column from visible row firstRow on, in
     // visible row order, over the pool; out is left empty when cancelled.
     void readColumnTexts(int column, int firstRow, QStringList *out, TableModel *model);
+    // documentRoom, where given, grows to an entry for every row of the table while the first
+    // filter walks its cells, room the document's list of hidden rows takes over; it is left
+    // empty where there is no memory for it.
     void applyColumnFilters(std::vector<int> *out, const std::vector<FilterData> *filters,
                             TableModel *model, const std::vector<int> *hiddenRows,
-                            const std::vector<int> *hiddenCols);
+                            const std::vector<int> *hiddenCols,
+                            std::vector<int> *documentRoom = nullptr);
     void updateFilterViolationList(std::vector<FilterData> *filters, TableModel *model);
     // Answers nothing until the statistics arrive: a missing result reads as a stale one.
     void computeStatusBarStats(StatusBarStatsParams params);

@@ -46,25 +46,28 @@ private:
     std::vector<int>::const_iterator bEnd;
 };
 
-// Runs body(block) for every block in [0, blocks) on the pool, and alongside, where given,
-// once among them on a thread of its own: work the job needs once the walk is done, which
-// would otherwise wait for it.
+// Work the job needs once a walk is done, each piece run on a thread of its own beside the
+// walk, which would otherwise wait for it.
+using AlongsideWork = std::vector<std::function<void()>>;
+
+// Runs body(block) for every block in [0, blocks) on the pool, and among them every piece of
+// alongside once. The job's thread walks the first block (see ThreadPool::runBlocks), and the
+// pieces come next, so that they start with the walk rather than after it.
 void runBlocksAlongside(int blocks, const std::function<void(int)> &body,
-                        const std::function<void()> &alongside)
+                        const AlongsideWork &alongside)
 {
-    // A walk of one block runs on the job's own thread, which reports its progress as it goes;
-    // moved to the pool beside the extra work it would report only at its end.
-    if (blocks <= 1 || !alongside) {
-        ThreadPool::runBlocks(blocks, body);
-        if (alongside)
-            alongside();
+    const int extra = int(alongside.size());
+    if (blocks <= 0) {
+        ThreadPool::runBlocks(extra, [&](int piece) { alongside[std::size_t(piece)](); });
         return;
     }
-    ThreadPool::runBlocks(blocks + 1, [&](int block) {
+    ThreadPool::runBlocks(blocks + extra, [&](int block) {
         if (block == 0)
-            alongside();
+            body(0);
+        else if (block <= extra)
+            alongside[std::size_t(block) - 1]();
         else
-            body(block - 1);
+            body(block - extra);
     });
 }
 
@@ -79,8 +82,10 @@ std::size_t writeReportedWords(std::size_t n, const WalkWords &walkWords, const 
                                std::vector<int> &out, std::size_t at)
 {
     const std::size_t words = (n + 63) / 64;
-    // Blocks cover whole words, so that no two threads write one.
-    const int blocks = ThreadPool::blockCount(words, 4096);
+    // Blocks cover whole words, so that no two threads write one; small enough that ten
+    // million rows make the pool's full count of blocks, which even out over its threads
+    // where fewer, larger ones left a third of them idle for the last one.
+    const int blocks = ThreadPool::blockCount(words, 1024);
     const auto blockRange = [&](int block) {
         return std::pair(words * std::size_t(block) / std::size_t(blocks),
                          words * (std::size_t(block) + 1) / std::size_t(blocks));
@@ -148,7 +153,7 @@ int storageWalkRows(const TableData &data, std::size_t rows)
 // the job was cancelled.
 bool markStoredRejections(const TableData &data, const FilterData &filter, int col, int storageRows,
                           BlockProgress &progress, std::vector<quint64> &rejected,
-                          const std::function<void()> &alongside = {})
+                          const AlongsideWork &alongside = {})
 {
     const std::size_t words = (std::size_t(storageRows) + 63) / 64;
     rejected.assign(words, 0);
@@ -204,7 +209,7 @@ template<typename RowOf>
 bool markRejectedPositions(const TableData &data, const FilterData &filter, int col, std::size_t n,
                            const std::vector<int> &slots, const RowOf &rowOf,
                            BlockProgress &progress, std::vector<char> &marks,
-                           const std::function<void()> &alongside = {})
+                           const AlongsideWork &alongside = {})
 {
     marks.assign(n, 0);
     const std::size_t units = slots.empty() ? n : slots.size();
@@ -248,7 +253,8 @@ bool storedRowRejected(FilterCellReader &reader, const std::vector<quint64> &rej
 void TableModelWorker::applyColumnFilters(std::vector<int> *out,
                                           const std::vector<FilterData> *filters, TableModel *model,
                                           const std::vector<int> *hiddenRows,
-                                          const std::vector<int> *hiddenCols)
+                                          const std::vector<int> *hiddenCols,
+                                          std::vector<int> *documentRoom)
 {
     if (!out || !filters || !model) {
         Q_EMIT applyColumnFiltersFinishedSignal(false);
@@ -333,13 +339,26 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
         // Room for every row the filter may refuse is made while its cells are read: made
         // after the walk, a fresh list of millions of rows waited for its zero fill on one
         // thread. Where there is no memory for it, the list grows after the walk as before.
-        std::function<void()> makeRoom;
+        AlongsideWork makeRoom;
         if (out->size() < written + rows) {
-            makeRoom = [&] {
+            makeRoom.emplace_back([&] {
                 try {
                     PrefaultedMemory::growHere(*out, written + rows);
                 } catch (const std::bad_alloc &) { }
-            };
+            });
+        }
+        // The document's room, on a thread of its own: made on the window's thread, it would
+        // stop the window for a time that grows with the table. Without memory for it the
+        // document's list grows as it takes the rows.
+        if (documentRoom) {
+            makeRoom.emplace_back([documentRoom, count] {
+                try {
+                    PrefaultedMemory::growHere(*documentRoom, std::size_t(std::max(0, count)));
+                } catch (const std::bad_alloc &) {
+                    std::vector<int>().swap(*documentRoom);
+                }
+            });
+            documentRoom = nullptr;
         }
         const bool marked = storageWalk
             ? markStoredRejections(data, filter, col, storageRows, progress, rejectedBits, makeRoom)

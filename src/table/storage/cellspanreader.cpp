@@ -108,10 +108,15 @@ int CellSpanReader::storageRow(int row) const
 void CellSpanReader::storageRows(int first, int count, int *out) const
 {
     if (readOnly) {
-        // rawRowIndex without a virtual call a row.
+        // rawRowIndex without a virtual call a row, the storage's members read once: the
+        // stores to out might otherwise alias them, which reloaded them at every row.
+        const qint64 rows = readOnly->loadedRows;
+        const qint32 *order = readOnly->rowOrderActive ? readOnly->rowOrder.data() : nullptr;
+        const qint64 ordered = order ? qint64(readOnly->rowOrder.size()) : 0;
         for (int i = 0; i < count; ++i) {
-            int fileRow = -1;
-            out[i] = readOnly->fileRowOf(first + i, false, fileRow) ? fileRow : -1;
+            const qint64 at = qint64(first) + i;
+            const qint64 fileRow = at >= 0 && at < ordered ? qint64(order[at]) : at;
+            out[i] = at >= 0 && at < rows && fileRow >= 0 && fileRow < rows ? int(fileRow) : -1;
         }
         return;
     }

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void columnFiltersSameSyncAndAsync_data();
     void columnFiltersSameSyncAndAsync();
     void workerJobGroupsRowsByFilter();
+    void workerJobMakesDocumentRoom();
     void hiddenDisabledBlocks_data();
     void hiddenDisabledBlocks();
     void hiddenDisabledBlockKeepsFilteredOutColumns();
@@ -175,6 +176,27 @@ void TestTableModelFilters::workerJobGroupsRowsByFilter()
     std::vector<int> appended { 42 };
     appended.insert(appended.end(), expected.begin(), expected.end());
     QCOMPARE(out, appended);
+}
+
+// The room for the document's list holds an entry for every row of the table, made by the
+// first filter that walks its cells, and making it changes nothing of the job's rows.
+void TestTableModelFilters::workerJobMakesDocumentRoom()
+{
+    LoadedModel m;
+    const std::vector<FilterData> list { explicitRows(0, { 4, 1 }),
+                                         phrase(RangeType::Column, 2, QStringLiteral("y")),
+                                         phrase(RangeType::Column, 0, QStringLiteral("<4")) };
+    const std::vector<int> noRows;
+    const std::vector<int> hiddenCols { 2 };
+    std::vector<int> out;
+    std::vector<int> room;
+    TableModelWorker worker;
+    QSignalSpy finished(&worker, &TableModelWorker::applyColumnFiltersFinishedSignal);
+    worker.applyColumnFilters(&out, &list, &m.model, &noRows, &hiddenCols, &room);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(out, (std::vector<int> { 4, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12 }));
+    QCOMPARE(room.size(), std::size_t(m.model.getDataRowCount()));
 }
 
 void TestTableModelFilters::hiddenDisabledBlocks_data()

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void storageWalkAsCellBytes();
     void storageRowsOverChunks();
     void readOnlyStorageWalk();
+    void readOnlyStorageRowsAtEdges();
     void readOnlyOrdersAsCellBytes();
 
 private:
@@ -496,6 +497,42 @@ void TestCellSpanReader::storageRowsOverChunks()
             const QByteArray where = "row " + QByteArray::number(row) + " of the stretch from "
                 + QByteArray::number(first);
             QVERIFY2(stored[std::size_t(i)] == expected, where.constData());
+        }
+    }
+}
+
+// A Read-Only table's storage rows of any stretch answer as rawRowIndex does: stretches that
+// begin before the table or end beyond it, over an order shorter than the table that holds
+// entries outside it.
+void TestCellSpanReader::readOnlyStorageRowsAtEdges()
+{
+    ContainerFixture fixture;
+    QVERIFY(fixture.isValid());
+    constexpr int rows = 300;
+    QByteArray csv;
+    for (int row = 0; row < rows; ++row)
+        csv += QByteArray::number(row) + ",x\n";
+    ReadOnlyDataContainer storage;
+    storage.setFilePath(fixture.writeCsv(csv));
+    QVERIFY(storage.loadCSV());
+    storage.rowOrder.resize(rows - 40);
+    for (int row = 0; row < rows - 40; ++row)
+        storage.rowOrder[std::size_t(row)] = (row * 7) % rows;
+    storage.rowOrder[3] = -1;
+    storage.rowOrder[9] = rows;
+    for (const bool ordered : { false, true }) {
+        storage.rowOrderActive = ordered;
+        CellSpanReader reader(&storage);
+        for (const auto &[first, count] : { std::pair(-3, rows + 6), std::pair(250, 30),
+                                            std::pair(rows - 2, 5), std::pair(rows + 1, 2) }) {
+            std::vector<int> stored(std::size_t(count), -2);
+            reader.storageRows(first, count, stored.data());
+            for (int i = 0; i < count; ++i) {
+                const QByteArray where = "row " + QByteArray::number(first + i)
+                    + (ordered ? " in order" : " in file order");
+                QVERIFY2(stored[std::size_t(i)] == storage.rawRowIndex(first + i),
+                         where.constData());
+            }
         }
     }
 }
