@@ -211,32 +211,23 @@ CsvLoadRun::Outcome CsvLoadRun::storeRow(qint64 rowEnd)
     return Outcome::Running;
 }
 
-// The sequential counterpart of the split load's masked walk (FieldWalk::countRowsFromMasks):
-// a row whose every quote that opens by the parity of the quotes before it also begins a cell
-// is split by the masks of its 64-byte blocks alone, and its cells are stored at once. The
-// grammar's step per cell, whose branches the cells' lengths and quotes defeat, cost about a
-// second a GiB. Any other row, one of more than maskedRowBlocks blocks, and the rows too near
-// the window's edges are left to the grammar; after a row the masks could not take, a few rows
-// go to the grammar before they are tried again.
+// The sequential counterpart of the split load's masked walk (FieldWalk::countRowsFromMasks),
+// on the same block step (MaskedRowBlocks): a regular row is split by the masks of its
+// 64-byte blocks alone, and its cells are stored at once. The grammar's step per cell, whose
+// branches the cells' lengths and quotes defeat, cost about a second a GiB. Any other row, one
+// of more than maskedRowBlocks blocks, and the rows too near the window's edges are left to
+// the grammar; after a row the masks could not take, a few rows go to the grammar before they
+// are tried again.
 CsvLoadRun::Outcome CsvLoadRun::takeRowsFromMasks(const CsvScan::PlainScanner &s, qint64 limit)
 {
     using namespace CsvScan;
     constexpr int maskedRowBlocks = 16;
     constexpr int longestPause = 64;
-    if (unit != 1 || delimLen != 1)
+    if (unit != 1 || delimLen != 1 || !MaskedRowBlocks::usable(s))
         return Outcome::Running;
-    const bool splits = s.splitsCells();
-    const char delim = splits ? s.delimiter() : '\r';
-    // The delimiter must be none of the bytes the masks tell apart from it.
-    if (splits && (delim == '"' || delim == '\r' || delim == '\n' || delim == '\x1e'))
-        return Outcome::Running;
-    const char *d = s.bytes();
     const qint64 lo = s.windowStart();
+    MaskedRowBlocks masks(s, quoting);
     uint64_t rowCellEnds[maskedRowBlocks];
-    qint64 masked = -1;
-    uint64_t blockLineEnds = 0;
-    uint64_t blockDelimiters = 0;
-    uint64_t blockQuotes = 0;
     for (;;) {
         const qint64 rowAt = pos;
         qint64 b = rowAt & ~qint64(63);
@@ -244,41 +235,21 @@ CsvLoadRun::Outcome CsvLoadRun::takeRowsFromMasks(const CsvScan::PlainScanner &s
             return Outcome::Running;
         const qint64 firstBlock = b;
         int blocks = 0;
-        uint64_t inQuotes = 0;
-        uint64_t starts = uint64_t(1) << (rowAt - b);
-        uint64_t from = ~uint64_t(0) << (rowAt - b);
         qint64 at = -1;
+        masks.startRow(rowAt);
         for (;;) {
-            if (b != masked) {
-                masked = b;
-                lineDelimiterQuoteMasks(d + b, delim, blockLineEnds, blockDelimiters, blockQuotes);
-                if (!splits)
-                    blockDelimiters = 0;
-                if (!quoting)
-                    blockQuotes = 0;
-            }
-            const uint64_t quotes = blockQuotes & from;
-            const uint64_t inside = prefixParity(quotes) ^ inQuotes;
-            const uint64_t closing = quotes & ~inside;
-            const uint64_t cellEnds = blockDelimiters & from & ~inside;
-            const uint64_t rowEnds = blockLineEnds & from & ~inside;
-            starts |= (cellEnds | closing) << 1;
-            const uint64_t irregular = quotes & inside & ~starts;
-            if (rowEnds) {
-                const int e = __builtin_ctzll(rowEnds);
-                const uint64_t before = (uint64_t(1) << e) - 1;
-                if (!(irregular & before)) {
-                    rowCellEnds[blocks++] = cellEnds & before;
-                    at = b + e;
-                }
+            uint64_t cellEnds = 0;
+            int rowEnd = 0;
+            if (!masks.step(b, cellEnds, rowEnd))
+                break;
+            if (rowEnd < 64) {
+                rowCellEnds[blocks++] = cellEnds;
+                at = b + rowEnd;
                 break;
             }
-            if (irregular || blocks + 1 == maskedRowBlocks)
+            if (blocks + 1 == maskedRowBlocks)
                 break;
             rowCellEnds[blocks++] = cellEnds;
-            inQuotes = uint64_t(0) - (inside >> 63);
-            starts = (cellEnds | closing) >> 63;
-            from = ~uint64_t(0);
             b += 64;
             // Not the row's fault: the next window may hold it whole.
             if (b + 64 >= limit)
@@ -306,13 +277,9 @@ CsvLoadRun::Outcome CsvLoadRun::takeRowsFromMasks(const CsvScan::PlainScanner &s
                 ++cell;
             }
         }
-        qint64 next = at + 1;
-        if (d[at] == '\r' && d[next] == '\n') {
-            lineBits |= 1;
-            ++next;
-        } else {
-            lineBits |= d[at] == '\x1e' ? 4 : 2;
-        }
+        int bit = 0;
+        const qint64 next = masks.afterRowEnd(at, bit);
+        lineBits |= bit;
         o = storeRow(at + 1);
         pos = next;
         if (o != Outcome::Running)
