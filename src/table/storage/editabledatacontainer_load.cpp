@@ -656,6 +656,9 @@ bool EditableDataContainer::loadWholeFile(LoadKind kind)
     input.reporting = reporting;
     input.progressTotal = length;
     input.mib = mib;
+    // Chunks of a few MiB, many per thread: with four per thread each pass ended with the
+    // others idle while the last ones walked a chunk of 18 MiB (1 GiB on 15 threads).
+    input.maxChunkBytes = 4 * mebibyte;
     if (arrival && split) {
         const CsvParallelScan::Result parsed = CsvParallelScan::parse(*this, input, lastPercent);
         outcome = parsed.outcome;
