@@ -6,6 +6,7 @@
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/loadmemorycheck.h"
 
+#include "core/threadpool.h"
 #include "core/utilities_fileparams.h"
 
 #include <QByteArrayView>
@@ -1144,13 +1145,31 @@ void EditableDataContainer::finishLoad(int rows, int cols, bool reporting, int m
     if (fileHandlingMode == STREAM_EDIT)
         index.pack(rows);
     // A reservation far above what the rows needed (the first rows were much denser than the
-    // rest) is given back; the usual 15 % headroom is never touched.
+    // rest, or the offsets were packed) is given back; the usual 15 % headroom is never
+    // touched. A large one is copied on every thread: the packed offsets of 1 GiB of 10 columns
+    // took one thread 20 ms to copy into fresh pages while the others waited.
     auto trim = [](CellOffsetTable::Entries &entries) {
-        if (entries.capacity() > entries.size() + entries.size() / 2 + 16) {
-            try {
+        const size_t size = entries.size();
+        if (entries.capacity() <= size + size / 2 + 16)
+            return;
+        constexpr size_t pieceEntries = size_t(1) << 16;
+        try {
+            if (size < 2 * pieceEntries) {
                 entries.shrink_to_fit();
-            } catch (const std::bad_alloc &) { }
-        }
+                return;
+            }
+            // Sized without a fill: every entry is copied over.
+            CellOffsetTable::Entries copy;
+            copy.resize(size);
+            const quint32 *from = entries.data();
+            quint32 *to = copy.data();
+            ThreadPool::runBlocks(int((size + pieceEntries - 1) / pieceEntries), [&](int k) {
+                const size_t at = size_t(k) * pieceEntries;
+                std::memcpy(to + at, from + at,
+                            std::min(pieceEntries, size - at) * sizeof(quint32));
+            });
+            entries.swap(copy);
+        } catch (const std::bad_alloc &) { }
     };
     trim(index.offsets);
     trim(index.rowFirsts);
