@@ -266,6 +266,108 @@ private:
     uint64_t quoteBits = 0;
 };
 
+// The step over one 64-byte block of a row that the masked walks of the loaders share
+// (CsvLoadRun::takeRowsFromMasks, FieldWalk::countRowsFromMasks). The parity of the quotes
+// before a byte tells whether it lies inside a quoted cell, as the grammar would, while every
+// quote that opens by the parity also begins a cell (follows the row start, a delimiter or a
+// closing quote). Any other quote makes the row irregular: a quote in mid-cell, or after text
+// that followed a closing quote, is text to the grammar, which the parity cannot tell. Text
+// after a closing quote needs no check of its own: the next quote of the cell would open by
+// the parity and follows that text. A block holds the ends of several rows, so the masks of
+// the one last read are kept.
+class MaskedRowBlocks
+{
+public:
+    MaskedRowBlocks(const PlainScanner &s, bool quoting)
+        : d(s.bytes())
+        , delim(s.splitsCells() ? s.delimiter() : '\r')
+        , splits(s.splitsCells())
+        , quoting(quoting)
+    { }
+
+    // Whether the masks can split the rows: the delimiter is none of the bytes they tell
+    // apart from it.
+    static bool usable(const PlainScanner &s)
+    {
+        const char c = s.delimiter();
+        return !s.splitsCells() || (c != '"' && c != '\r' && c != '\n' && c != '\x1e');
+    }
+
+    // A row begins at p; its first block is the one p lies in.
+    [[gnu::always_inline]] void startRow(qint64 p)
+    {
+        const int i = int(p & 63);
+        inQuotes = 0;
+        starts = uint64_t(1) << i;
+        from = ~uint64_t(0) << i;
+    }
+
+    // The block at b (a multiple of 64) of the row begun last, whose blocks are stepped in
+    // order: cellEnds takes the delimiters that end its cells there, up to the row's end, and
+    // rowEnd where the row ends in the block (64 when it runs on past it). False when the row
+    // is irregular in the block, before its end.
+    [[gnu::always_inline]] bool step(qint64 b, uint64_t &cellEnds, int &rowEnd)
+    {
+        if (b != masked) {
+            masked = b;
+            lineDelimiterQuoteMasks(d + b, delim, blockLineEnds, blockDelimiters, blockQuotes);
+            if (!splits)
+                blockDelimiters = 0;
+            if (!quoting)
+                blockQuotes = 0;
+        }
+        const uint64_t quotes = blockQuotes & from;
+        // Bit i: whether byte i lies inside a quoted cell (a quote: whether it opens one).
+        const uint64_t inside = prefixParity(quotes) ^ inQuotes;
+        const uint64_t closing = quotes & ~inside;
+        const uint64_t ends = blockDelimiters & from & ~inside;
+        const uint64_t rowEnds = blockLineEnds & from & ~inside;
+        starts |= (ends | closing) << 1;
+        const uint64_t irregular = quotes & inside & ~starts;
+        if (rowEnds) {
+            const int e = __builtin_ctzll(rowEnds);
+            const uint64_t before = (uint64_t(1) << e) - 1;
+            cellEnds = ends & before;
+            rowEnd = e;
+            return !(irregular & before);
+        }
+        cellEnds = ends;
+        rowEnd = 64;
+        // The next block goes on in the quote state of this one's end.
+        inQuotes = uint64_t(0) - (inside >> 63);
+        starts = (ends | closing) >> 63;
+        from = ~uint64_t(0);
+        return !irregular;
+    }
+
+    // Where the row after the row end at at (a CR, LF or RS, with a byte after it) begins;
+    // bit takes the kind of line end: 1 CR LF, 2 CR or LF, 4 RS.
+    [[gnu::always_inline]] qint64 afterRowEnd(qint64 at, int &bit) const
+    {
+        bit = d[at] == '\x1e' ? 4 : 2;
+        if (d[at] == '\r' && d[at + 1] == '\n') {
+            bit = 1;
+            return at + 2;
+        }
+        return at + 1;
+    }
+
+private:
+    const char *d;
+    char delim;
+    bool splits;
+    bool quoting;
+    qint64 masked = -1;
+    uint64_t blockLineEnds = 0;
+    uint64_t blockDelimiters = 0;
+    uint64_t blockQuotes = 0;
+    // All ones while a quoted cell runs on from the block before.
+    uint64_t inQuotes = 0;
+    // The bytes that begin a cell, as far as the bytes before the block tell.
+    uint64_t starts = 0;
+    uint64_t from = 0;
+};
+
 // Steps character by character (or unit by unit); any delimiter length.
 template<int Unit> class GenericScanner
 {

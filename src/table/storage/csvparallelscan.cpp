@@ -48,13 +48,26 @@ struct RowMark
     int lineBits;
 };
 
+// The first windowRows rows of a chunk's walk.
+struct RowWindow
+{
+    RowMark *marks = nullptr;
+    size_t count = 0;
+
+    RowMark *begin() const { return marks; }
+    RowMark *end() const { return marks + count; }
+    size_t size() const { return count; }
+    void clear() { count = 0; }
+    void push_back(const RowMark &mark) { marks[count++] = mark; }
+};
+
 struct Chunk
 {
     qint64 from = 0;
     // Rows that begin at or after this belong to the next chunk.
     qint64 to = 0;
     // What the first pass counted from its guess; window holds its first rows.
-    std::vector<RowMark> window;
+    RowWindow window;
     qint64 laterRows = 0;
     qint64 laterMaxCells = 0;
     qint64 laterWidestRow = 0; // among the later rows
@@ -516,9 +529,14 @@ bool CsvParallelScan::count(const Input &in, const std::atomic_bool &cancelled,
     // Tiny test chunks on a large input still give a chunk count an int can hold.
     chunkBytes = std::max(chunkBytes, (length / 1048576 + unit) / unit * unit);
     std::vector<Chunk> chunks(size_t((length + chunkBytes - 1) / chunkBytes));
+    // One block for all, given back to the system at the end: the jobs' own heaps kept the
+    // rows of their chunks after the load.
+    const std::unique_ptr<RowMark[]> marks
+        = std::make_unique_for_overwrite<RowMark[]>(chunks.size() * windowRows);
     for (size_t k = 0; k < chunks.size(); ++k) {
         chunks[k].from = in.start + qint64(k) * chunkBytes;
         chunks[k].to = std::min(in.end, chunks[k].from + chunkBytes);
+        chunks[k].window.marks = marks.get() + k * windowRows;
     }
 
     // Every chunk from its guess.

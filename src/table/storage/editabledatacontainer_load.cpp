@@ -6,6 +6,7 @@
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/loadmemorycheck.h"
 
+#include "core/threadpool.h"
 #include "core/utilities_fileparams.h"
 
 #include <QByteArrayView>
@@ -211,32 +212,23 @@ CsvLoadRun::Outcome CsvLoadRun::storeRow(qint64 rowEnd)
     return Outcome::Running;
 }
 
-// The sequential counterpart of the split load's masked walk (FieldWalk::countRowsFromMasks):
-// a row whose every quote that opens by the parity of the quotes before it also begins a cell
-// is split by the masks of its 64-byte blocks alone, and its cells are stored at once. The
-// grammar's step per cell, whose branches the cells' lengths and quotes defeat, cost about a
-// second a GiB. Any other row, one of more than maskedRowBlocks blocks, and the rows too near
-// the window's edges are left to the grammar; after a row the masks could not take, a few rows
-// go to the grammar before they are tried again.
+// The sequential counterpart of the split load's masked walk (FieldWalk::countRowsFromMasks),
+// on the same block step (MaskedRowBlocks): a regular row is split by the masks of its
+// 64-byte blocks alone, and its cells are stored at once. The grammar's step per cell, whose
+// branches the cells' lengths and quotes defeat, cost about a second a GiB. Any other row, one
+// of more than maskedRowBlocks blocks, and the rows too near the window's edges are left to
+// the grammar; after a row the masks could not take, a few rows go to the grammar before they
+// are tried again.
 CsvLoadRun::Outcome CsvLoadRun::takeRowsFromMasks(const CsvScan::PlainScanner &s, qint64 limit)
 {
     using namespace CsvScan;
     constexpr int maskedRowBlocks = 16;
     constexpr int longestPause = 64;
-    if (unit != 1 || delimLen != 1)
+    if (unit != 1 || delimLen != 1 || !MaskedRowBlocks::usable(s))
         return Outcome::Running;
-    const bool splits = s.splitsCells();
-    const char delim = splits ? s.delimiter() : '\r';
-    // The delimiter must be none of the bytes the masks tell apart from it.
-    if (splits && (delim == '"' || delim == '\r' || delim == '\n' || delim == '\x1e'))
-        return Outcome::Running;
-    const char *d = s.bytes();
     const qint64 lo = s.windowStart();
+    MaskedRowBlocks masks(s, quoting);
     uint64_t rowCellEnds[maskedRowBlocks];
-    qint64 masked = -1;
-    uint64_t blockLineEnds = 0;
-    uint64_t blockDelimiters = 0;
-    uint64_t blockQuotes = 0;
     for (;;) {
         const qint64 rowAt = pos;
         qint64 b = rowAt & ~qint64(63);
@@ -244,41 +236,21 @@ CsvLoadRun::Outcome CsvLoadRun::takeRowsFromMasks(const CsvScan::PlainScanner &s
             return Outcome::Running;
         const qint64 firstBlock = b;
         int blocks = 0;
-        uint64_t inQuotes = 0;
-        uint64_t starts = uint64_t(1) << (rowAt - b);
-        uint64_t from = ~uint64_t(0) << (rowAt - b);
         qint64 at = -1;
+        masks.startRow(rowAt);
         for (;;) {
-            if (b != masked) {
-                masked = b;
-                lineDelimiterQuoteMasks(d + b, delim, blockLineEnds, blockDelimiters, blockQuotes);
-                if (!splits)
-                    blockDelimiters = 0;
-                if (!quoting)
-                    blockQuotes = 0;
-            }
-            const uint64_t quotes = blockQuotes & from;
-            const uint64_t inside = prefixParity(quotes) ^ inQuotes;
-            const uint64_t closing = quotes & ~inside;
-            const uint64_t cellEnds = blockDelimiters & from & ~inside;
-            const uint64_t rowEnds = blockLineEnds & from & ~inside;
-            starts |= (cellEnds | closing) << 1;
-            const uint64_t irregular = quotes & inside & ~starts;
-            if (rowEnds) {
-                const int e = __builtin_ctzll(rowEnds);
-                const uint64_t before = (uint64_t(1) << e) - 1;
-                if (!(irregular & before)) {
-                    rowCellEnds[blocks++] = cellEnds & before;
-                    at = b + e;
-                }
+            uint64_t cellEnds = 0;
+            int rowEnd = 0;
+            if (!masks.step(b, cellEnds, rowEnd))
+                break;
+            if (rowEnd < 64) {
+                rowCellEnds[blocks++] = cellEnds;
+                at = b + rowEnd;
                 break;
             }
-            if (irregular || blocks + 1 == maskedRowBlocks)
+            if (blocks + 1 == maskedRowBlocks)
                 break;
             rowCellEnds[blocks++] = cellEnds;
-            inQuotes = uint64_t(0) - (inside >> 63);
-            starts = (cellEnds | closing) >> 63;
-            from = ~uint64_t(0);
             b += 64;
             // Not the row's fault: the next window may hold it whole.
             if (b + 64 >= limit)
@@ -306,13 +278,9 @@ CsvLoadRun::Outcome CsvLoadRun::takeRowsFromMasks(const CsvScan::PlainScanner &s
                 ++cell;
             }
         }
-        qint64 next = at + 1;
-        if (d[at] == '\r' && d[next] == '\n') {
-            lineBits |= 1;
-            ++next;
-        } else {
-            lineBits |= d[at] == '\x1e' ? 4 : 2;
-        }
+        int bit = 0;
+        const qint64 next = masks.afterRowEnd(at, bit);
+        lineBits |= bit;
         o = storeRow(at + 1);
         pos = next;
         if (o != Outcome::Running)
@@ -689,6 +657,9 @@ bool EditableDataContainer::loadWholeFile(LoadKind kind)
     input.reporting = reporting;
     input.progressTotal = length;
     input.mib = mib;
+    // Chunks of a few MiB, many per thread: with four per thread each pass ended with the
+    // others idle while the last ones walked a chunk of 18 MiB (1 GiB on 15 threads).
+    input.maxChunkBytes = 4 * mebibyte;
     if (arrival && split) {
         const CsvParallelScan::Result parsed = CsvParallelScan::parse(*this, input, lastPercent);
         outcome = parsed.outcome;
@@ -973,10 +944,12 @@ CsvLoadRun::Outcome streamWith(EditableDataContainer &c, CsvLoadRun &run, Scanne
 }
 
 // streamWith for a load that keeps none of the bytes, with two windows: while a block is
-// parsed, a thread of its own hashes it and reads the next block into the other window. The
-// read, which copies into a window too large for the processor's cache, and the hash ran one
-// after the other beside the parse, and took longer than it. Only the bytes a token may still
-// need are copied from one window to the other, into the room kept before each block.
+// parsed, a thread of its own hashes it and another reads the next block into the other
+// window. The read, which copies into a window too large for the processor's cache, and the
+// hash ran one after the other beside the parse on one thread, and together took longer than
+// it: 1 GiB of 10 columns loaded in about 1.3 s that way, 1.1 s with the two apart. Only the
+// bytes a token may still need are copied from one window to the other, into the room kept
+// before each block.
 template<class Scanner>
 CsvLoadRun::Outcome streamAhead(EditableDataContainer &c, CsvLoadRun &run, Scanner &scanner,
                                 const CsvStreamInput &in, int &lastPercent, QString &error)
@@ -1002,17 +975,16 @@ CsvLoadRun::Outcome streamAhead(EditableDataContainer &c, CsvLoadRun &run, Scann
     // Declared after everything its thread uses, so that it is joined before they go.
     struct Ahead
     {
-        std::thread thread;
+        std::thread reader;
+        std::thread hasher;
         qint64 got = 0;
-        ~Ahead()
-        {
-            if (thread.joinable())
-                thread.join();
-        }
+        ~Ahead() { join(); }
         void join()
         {
-            if (thread.joinable())
-                thread.join();
+            if (reader.joinable())
+                reader.join();
+            if (hasher.joinable())
+                hasher.join();
         }
     } ahead;
     auto shortRead = [&](qint64 readEnd) {
@@ -1049,12 +1021,14 @@ CsvLoadRun::Outcome streamAhead(EditableDataContainer &c, CsvLoadRun &run, Scann
         const qint64 nextWant = std::min(in.blockBytes, in.toRead - readEnd);
         char *nextData = windows[1 - current].data() + room;
         ahead.got = 0;
-        ahead.thread = std::thread([&c, &ahead, &readInto, fresh, freshBytes, nextData, nextWant] {
-            if (freshBytes > 0)
+        if (freshBytes > 0)
+            ahead.hasher = std::thread([&c, fresh, freshBytes] {
                 c.runningHash.addData(QByteArrayView(fresh, freshBytes));
-            if (nextWant > 0)
+            });
+        if (nextWant > 0)
+            ahead.reader = std::thread([&ahead, &readInto, nextData, nextWant] {
                 ahead.got = readInto(nextData, nextWant);
-        });
+            });
         if (first) {
             first = false;
             const int start = c.skipBom(data, std::min<qint64>(4, readEnd - origin), true);
@@ -1171,13 +1145,31 @@ void EditableDataContainer::finishLoad(int rows, int cols, bool reporting, int m
     if (fileHandlingMode == STREAM_EDIT)
         index.pack(rows);
     // A reservation far above what the rows needed (the first rows were much denser than the
-    // rest) is given back; the usual 15 % headroom is never touched.
+    // rest, or the offsets were packed) is given back; the usual 15 % headroom is never
+    // touched. A large one is copied on every thread: the packed offsets of 1 GiB of 10 columns
+    // took one thread 20 ms to copy into fresh pages while the others waited.
     auto trim = [](CellOffsetTable::Entries &entries) {
-        if (entries.capacity() > entries.size() + entries.size() / 2 + 16) {
-            try {
+        const size_t size = entries.size();
+        if (entries.capacity() <= size + size / 2 + 16)
+            return;
+        constexpr size_t pieceEntries = size_t(1) << 16;
+        try {
+            if (size < 2 * pieceEntries) {
                 entries.shrink_to_fit();
-            } catch (const std::bad_alloc &) { }
-        }
+                return;
+            }
+            // Sized without a fill: every entry is copied over.
+            CellOffsetTable::Entries copy;
+            copy.resize(size);
+            const quint32 *from = entries.data();
+            quint32 *to = copy.data();
+            ThreadPool::runBlocks(int((size + pieceEntries - 1) / pieceEntries), [&](int k) {
+                const size_t at = size_t(k) * pieceEntries;
+                std::memcpy(to + at, from + at,
+                            std::min(pieceEntries, size - at) * sizeof(quint32));
+            });
+            entries.swap(copy);
+        } catch (const std::bad_alloc &) { }
     };
     trim(index.offsets);
     trim(index.rowFirsts);

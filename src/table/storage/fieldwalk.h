@@ -75,7 +75,7 @@ public:
             = (CountingSink<Sink> || MaskRowSink<Sink>)&&std::is_same_v<Scanner, PlainScanner>;
         [[maybe_unused]] bool countRows = false;
         if constexpr (fromMasks)
-            countRows = rowCountsFromMasks(s);
+            countRows = MaskedRowBlocks::usable(s);
         for (;;) {
             switch (st) {
             case Walk::RowStart:
@@ -164,47 +164,28 @@ public:
         }
     }
 
-    // Whether the rows can be counted from the masks: the delimiter is none of the bytes the
-    // masks tell apart from it.
-    static bool rowCountsFromMasks(const PlainScanner &s)
-    {
-        const char delim = s.delimiter();
-        return !s.splitsCells()
-            || (delim != '"' && delim != '\r' && delim != '\n' && delim != '\x1e');
-    }
-
     enum class RowCount {
         Stopped,   // the sink stopped the walk at p
         Irregular, // the sink has the start of the row at p, which the grammar must walk
         NoRoom     // p is at a row start the sink has not seen, too near the window's edges
     };
 
-    // Counts whole rows from p (a row start) on, 64 bytes at a time, while every quote that
-    // the parity of the quotes before it takes for an opening one begins a cell (follows the
-    // row start, a delimiter or a closing quote). Then the parity tells the delimiters and row
-    // ends inside quoted cells from the others, as the grammar would. Any other quote makes
-    // the row irregular: a quote in mid-cell, or after text that followed a closing quote, is
-    // text to the grammar, which the parity cannot tell. Each block read is whole, inside the
-    // window and followed by one more byte before limit (a CR's LF may be there). A sink that
-    // is not only counting gets the row's cells once the row is whole and regular; a row of
-    // more than maskedRowBlocks blocks is walked by the grammar. The grammar's step per cell,
-    // whose branches the cells' lengths and quotes defeat, cost about a second a GiB in each
-    // pass; the Read-Only load of 1 GiB on one thread went from 2.7 s to 1.4 s.
+    // Counts whole rows from p (a row start) on, 64 bytes at a time, while their quotes are
+    // regular (MaskedRowBlocks); an irregular row is left to the grammar. Each block read is
+    // whole, inside the window and followed by one more byte before limit (a CR's LF may be
+    // there). A sink that is not only counting gets the row's cells once the row is whole and
+    // regular; a row of more than maskedRowBlocks blocks is walked by the grammar. The
+    // grammar's step per cell, whose branches the cells' lengths and quotes defeat, cost about
+    // a second a GiB in each pass; the Read-Only load of 1 GiB on one thread went from 2.7 s
+    // to 1.4 s.
     RowCount countRowsFromMasks(PlainScanner &s, qint64 &p, qint64 limit, WalkState &st)
     {
         constexpr bool emit = !CountingSink<Sink>;
         constexpr int maskedRowBlocks = 8;
         [[maybe_unused]] uint64_t rowCellEnds[maskedRowBlocks];
         [[maybe_unused]] int rowBlocks = 0;
-        const char *d = s.bytes();
         const qint64 lo = s.windowStart();
-        const char delim = s.splitsCells() ? s.delimiter() : '\r';
-        const bool splits = s.splitsCells();
-        // The masks of the block last read: a block holds the ends of several rows.
-        qint64 masked = -1;
-        uint64_t blockLineEnds = 0;
-        uint64_t blockDelimiters = 0;
-        uint64_t blockQuotes = 0;
+        MaskedRowBlocks masks(s, quoting);
         for (;;) {
             qint64 b = p & ~qint64(63);
             if (b < lo || b + 64 >= limit)
@@ -213,52 +194,22 @@ public:
             if (!sink.rowStart(p))
                 return RowCount::Stopped;
             [[maybe_unused]] qint64 cells = 1;
-            // All ones while a quoted cell runs on from the block before.
-            uint64_t inQuotes = 0;
-            // The bytes that begin a cell, as far as the bytes before the block tell.
-            uint64_t starts = uint64_t(1) << (p - b);
-            uint64_t from = ~uint64_t(0) << (p - b);
             const qint64 firstBlock = b;
             rowBlocks = 0;
+            masks.startRow(p);
             for (;;) {
-                if (b != masked) {
-                    masked = b;
-                    lineDelimiterQuoteMasks(d + b, delim, blockLineEnds, blockDelimiters,
-                                            blockQuotes);
-                    if (!splits)
-                        blockDelimiters = 0;
-                    if (!quoting)
-                        blockQuotes = 0;
+                uint64_t cellEnds = 0;
+                int rowEnd = 0;
+                if (!masks.step(b, cellEnds, rowEnd)) {
+                    p = rowStart;
+                    return RowCount::Irregular;
                 }
-                const uint64_t lineEnds = blockLineEnds & from;
-                const uint64_t delimiters = blockDelimiters & from;
-                const uint64_t quotes = blockQuotes & from;
-                // Bit i: whether byte i lies inside a quoted cell (a quote: whether it opens one).
-                const uint64_t inside = prefixParity(quotes) ^ inQuotes;
-                const uint64_t opening = quotes & inside;
-                const uint64_t closing = quotes & ~inside;
-                const uint64_t cellEnds = delimiters & ~inside;
-                const uint64_t rowEnds = lineEnds & ~inside;
-                starts |= (cellEnds | closing) << 1;
-                // Text after a closing quote needs no check of its own: the next quote of the
-                // cell would open by the parity and follows that text.
-                const uint64_t irregular = opening & ~starts;
-                if (rowEnds) {
-                    const int e = __builtin_ctzll(rowEnds);
-                    const uint64_t before = (uint64_t(1) << e) - 1;
-                    if (irregular & before) {
-                        p = rowStart;
-                        return RowCount::Irregular;
-                    }
-                    const qint64 at = b + e;
-                    int bit = d[at] == '\x1e' ? 4 : 2;
-                    qint64 next = at + unit;
-                    if (d[at] == '\r' && d[next] == '\n') {
-                        bit = 1;
-                        next += unit;
-                    }
+                if (rowEnd < 64) {
+                    const qint64 at = b + rowEnd;
+                    int bit = 0;
+                    const qint64 next = masks.afterRowEnd(at, bit);
                     if constexpr (emit && WholeRowSink<Sink>) {
-                        rowCellEnds[rowBlocks++] = cellEnds & before;
+                        rowCellEnds[rowBlocks++] = cellEnds;
                         if (!sink.rowCells(rowStart, firstBlock, rowCellEnds, rowBlocks,
                                            delimLen)) {
                             p = rowStart;
@@ -266,7 +217,7 @@ public:
                             return RowCount::Stopped;
                         }
                     } else if constexpr (emit) {
-                        rowCellEnds[rowBlocks++] = cellEnds & before;
+                        rowCellEnds[rowBlocks++] = cellEnds;
                         if (!sink.cellStart(rowStart)) {
                             p = rowStart;
                             st = Walk::CellStart;
@@ -285,17 +236,13 @@ public:
                             }
                         }
                     } else {
-                        cells += __builtin_popcountll(cellEnds & before);
+                        cells += __builtin_popcountll(cellEnds);
                         sink.addCells(cells);
                     }
                     p = next;
                     if (!sink.cellEnd(at) || !sink.rowEnd(at, bit))
                         return RowCount::Stopped;
                     break;
-                }
-                if (irregular) {
-                    p = rowStart;
-                    return RowCount::Irregular;
                 }
                 if constexpr (emit) {
                     if (rowBlocks + 1 == maskedRowBlocks) {
@@ -306,9 +253,6 @@ public:
                 } else {
                     cells += __builtin_popcountll(cellEnds);
                 }
-                inQuotes = uint64_t(0) - (inside >> 63);
-                starts = (cellEnds | closing) >> 63;
-                from = ~uint64_t(0);
                 b += 64;
                 if (b + 64 >= limit) {
                     p = rowStart;

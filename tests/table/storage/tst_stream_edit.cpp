@@ -187,6 +187,8 @@ private Q_SLOTS:
     void saveFromSwitchedInDropsSwitchFile();
     void failedSwitchFileResetsStorage();
     void largeLoadReportsInSteps();
+    void packedIndexOfManyRowsReadsBack_data();
+    void packedIndexOfManyRowsReadsBack();
     void splitLoadDigestsEveryByte_data();
     void splitLoadDigestsEveryByte();
     void fileBytesFailsOnShortSource();
@@ -1054,6 +1056,59 @@ void TestStreamEdit::largeLoadReportsInSteps()
     QCOMPARE(stream.rowCount(), int(bytes.size() / row.size()));
     QCOMPARE(bytesOf(stream.cellBytes(stream.rowCount() - 1, 2)), QByteArray("quoted, with comma"));
     QCOMPARE(stream.sourceDigestValue, BlockDigest::ofBytes(bytes.constData(), bytes.size()));
+}
+
+void TestStreamEdit::packedIndexOfManyRowsReadsBack_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::newRow("sequential load") << 1;
+    QTest::newRow("split load") << 0;
+}
+
+// The packed offsets of a table this size are copied out of their reservation in pieces, on
+// every thread: each cell must still read as the in-memory load reads it, the last, partial
+// piece included.
+void TestStreamEdit::packedIndexOfManyRowsReadsBack()
+{
+    QFETCH(int, threads);
+    struct Restore
+    {
+        ~Restore()
+        {
+            ThreadPool::setThreadLimit(0);
+            CsvParallelScan::setChunkBytesForTesting(0);
+        }
+    } restore;
+    ThreadPool::setThreadLimit(threads);
+    CsvParallelScan::setChunkBytesForTesting(threads == 1 ? 0 : 262144);
+    const unsigned seed = 20270101u;
+    std::mt19937 rng(seed);
+    QByteArray bytes;
+    for (int r = 0; r < 100000; ++r) {
+        const int cells = 1 + int(rng() % 12);
+        for (int c = 0; c < cells; ++c) {
+            if (c > 0)
+                bytes += ',';
+            if (rng() % 9 == 0)
+                bytes += "\"q,\r\n\"";
+            else
+                bytes += QByteArray(int(rng() % 7), char('a' + r % 26));
+        }
+        bytes += "\n";
+    }
+    const QString path = write(QStringLiteral("many.csv"), bytes);
+    EditableDataContainer memory;
+    configure(memory, path, Params());
+    QVERIFY(memory.loadCSV());
+    StreamEditDataContainer stream;
+    configure(stream, path, Params());
+    QVERIFY(stream.loadCSV());
+    QVERIFY(stream.cellOffsets.packed);
+    // Past the size that is copied in pieces, and given back down to what it holds.
+    QVERIFY(stream.cellOffsets.offsets.size() > 2 * 65536);
+    QCOMPARE(stream.cellOffsets.offsets.capacity(), stream.cellOffsets.offsets.size());
+    const QString diff = firstDifference(memory, stream);
+    QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + diff));
 }
 
 void TestStreamEdit::splitLoadDigestsEveryByte_data()
