@@ -119,24 +119,6 @@ private:
     MainWindow &window;
 };
 
-bool generateBigTable(const QString &path, qint64 bytes, bool asciiOnly, qint64 &written)
-{
-    CsvGeneratorOptions options;
-    options.seed = 11;
-    options.columns = 10;
-    options.targetBytes = bytes;
-    options.nonAscii = !asciiOnly;
-    CsvGenerator generator(options);
-    if (!generator.writeToFile(path))
-        return false;
-    written = generator.rowsGenerated();
-    std::printf("table %s: %.1f MiB, %lld rows x 10 columns%s\n",
-                qPrintable(QFileInfo(path).fileName()),
-                BenchSupport::mib(double(QFileInfo(path).size())), written,
-                asciiOnly ? ", ASCII only" : "");
-    return true;
-}
-
 // The big table under a second name: a second file of its size would double what the run
 // keeps on disk and in the page cache.
 bool sameFileAgain(const QString &from, const QString &to)
@@ -208,7 +190,7 @@ int main(int argc, char *argv[])
     qint64 bigRows = 0;
     if (!dir.isValid() || !WindowBench::generateTable(all, 5, 0, rows, 11, allRows)
         || !WindowBench::generateTable(fifth, 5, 0, std::max<qint64>(rows / 5, 2), 11, fifthRows)
-        || !generateBigTable(big, mebibytes << 20, ascii != 0, bigRows)
+        || !WindowBench::generateTable(big, 10, mebibytes << 20, 0, 11, bigRows, ascii != 0)
         || !sameFileAgain(big, streamed) || !QFile::copy(fifth, fifthStreamed)
         || !QFile::copy(fifth, fifthReplaced)) {
         std::fprintf(stderr, "the tables could not be generated\n");

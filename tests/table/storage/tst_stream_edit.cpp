@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +31,19 @@
 #include <thread>
 
 namespace {
+
+// Gives the pool and the split load back their own limits at the end of a test that set them.
+struct ScanLimitsRestore
+{
+    ScanLimitsRestore() = default;
+    ScanLimitsRestore(const ScanLimitsRestore &) = delete;
+    ScanLimitsRestore &operator=(const ScanLimitsRestore &) = delete;
+    ~ScanLimitsRestore()
+    {
+        ThreadPool::setThreadLimit(0);
+        CsvParallelScan::setChunkBytesForTesting(0);
+    }
+};
 
 QByteArray bytesOf(const CharVec &v)
 {
@@ -395,14 +409,7 @@ void TestStreamEdit::reloadKnowsTheSavedFilesDigest()
     QFETCH(bool, mark);
     QFETCH(int, encoding);
     QFETCH(int, threads);
-    struct Restore
-    {
-        ~Restore()
-        {
-            ThreadPool::setThreadLimit(0);
-            CsvParallelScan::setChunkBytesForTesting(0);
-        }
-    } restore;
+    const ScanLimitsRestore restore;
     ThreadPool::setThreadLimit(threads);
     // Small chunks send a small file through the split load as well.
     CsvParallelScan::setChunkBytesForTesting(threads > 1 ? 65536 : 0);
@@ -492,14 +499,7 @@ void TestStreamEdit::reloadTakesTheRowsTheSaveWrote()
     QFETCH(bool, reversed);
     QFETCH(QByteArray, edit);
     QFETCH(bool, layoutHolds);
-    struct Restore
-    {
-        ~Restore()
-        {
-            ThreadPool::setThreadLimit(0);
-            CsvParallelScan::setChunkBytesForTesting(0);
-        }
-    } restore;
+    const ScanLimitsRestore restore;
     ThreadPool::setThreadLimit(4);
     // Small chunks send a small file through the split load, and its save writes many blocks.
     CsvParallelScan::setChunkBytesForTesting(4096);
@@ -1071,14 +1071,7 @@ void TestStreamEdit::packedIndexOfManyRowsReadsBack_data()
 void TestStreamEdit::packedIndexOfManyRowsReadsBack()
 {
     QFETCH(int, threads);
-    struct Restore
-    {
-        ~Restore()
-        {
-            ThreadPool::setThreadLimit(0);
-            CsvParallelScan::setChunkBytesForTesting(0);
-        }
-    } restore;
+    const ScanLimitsRestore restore;
     ThreadPool::setThreadLimit(threads);
     CsvParallelScan::setChunkBytesForTesting(threads == 1 ? 0 : 262144);
     const unsigned seed = 20270101u;
@@ -1171,15 +1164,9 @@ void TestStreamEdit::splitLoadDigestsEveryByte()
     QFETCH(int, rowLimit);
     QFETCH(bool, digested);
     QFETCH(qint64, withheld);
-    struct Restore
-    {
-        ~Restore()
-        {
-            ThreadPool::setThreadLimit(0);
-            CsvParallelScan::setChunkBytesForTesting(0);
-            StreamEditDataContainer::setDigestPieceFilterForTesting({});
-        }
-    } restore;
+    const ScanLimitsRestore restore;
+    const auto restoreFilter
+        = qScopeGuard([] { StreamEditDataContainer::setDigestPieceFilterForTesting({}); });
     ThreadPool::setThreadLimit(4);
     if (withheld >= 0)
         StreamEditDataContainer::setDigestPieceFilterForTesting(
