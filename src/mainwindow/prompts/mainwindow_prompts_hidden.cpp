@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -57,6 +59,32 @@ IntPairVec dataIndexPairs(const IntPairVec &typed, int offset, int count)
     return Utilities::mergeIntPairs(std::move(pairs));
 }
 
+// The numbers from a value on, as a range insert reads them: the list takes a run in one
+// copy loop, without a check of its room at every entry as push_back makes.
+struct Counter
+{
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = int;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const int *;
+    using reference = int;
+
+    int value = 0;
+    int operator*() const { return value; }
+    Counter &operator++()
+    {
+        ++value;
+        return *this;
+    }
+    Counter operator++(int)
+    {
+        const Counter before = *this;
+        ++value;
+        return before;
+    }
+    bool operator==(const Counter &other) const = default;
+};
+
 // The current hidden list with the typed lines added, sorted and without repeats. Hiding every
 // row of a big table makes this list ten million entries long in the window's thread, so a
 // current list in order (as the undo steps keep it) is merged with the typed runs in one pass,
@@ -71,9 +99,9 @@ std::vector<int> extendedHiddenList(const std::vector<int> &current, const IntPa
         total += qint64(last) - first + 1;
     std::vector<int> list;
     PrefaultedMemory::reserve(list, std::size_t(total));
+    // last is below the axis's count, so last + 1 is an int.
     const auto appendRun = [&list](int first, int last) {
-        for (int index = first; index <= last; ++index)
-            list.push_back(index);
+        list.insert(list.end(), Counter { first }, Counter { last + 1 });
     };
     if (std::adjacent_find(current.begin(), current.end(), std::greater_equal<int>())
         == current.end()) {
