@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "core/prefaultedmemory.h"
 #include "core/utilities_references.h"
 #include "launcher/launcher.h"
 #include "table/model/tablemodel.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -24,17 +27,16 @@ bool isSinglePair(const IntPairVec &pairs)
 QString linesText(const IntPairVec &pairs, bool rows, bool letters, NumberFormatType format)
 {
     const bool single = isSinglePair(pairs);
-    const QString name = rows
-        ? (single ? QCoreApplication::translate("MainWindow", "Row ")
-                  : QCoreApplication::translate("MainWindow", "Rows "))
-        : (single ? QCoreApplication::translate("MainWindow", "Column ")
-                  : QCoreApplication::translate("MainWindow", "Columns "));
+    const QString name = rows ? (single ? QCoreApplication::translate("MainWindow", "Row ")
+                                        : QCoreApplication::translate("MainWindow", "Rows "))
+                              : (single ? QCoreApplication::translate("MainWindow", "Column ")
+                                        : QCoreApplication::translate("MainWindow", "Columns "));
     return name + Utilities::indexPairsToText(pairs, rows ? false : letters, format);
 }
 
 // The range prompts' launcher with its question and examples, answered with feedback.
-Launcher *rangePrompt(const MainWindow &window, const QString &question,
-                      const QString &description, const QString &initial)
+Launcher *rangePrompt(const MainWindow &window, const QString &question, const QString &description,
+                      const QString &initial)
 {
     auto *launcher = window.newPromptLauncher(question, description);
     launcher->setUseEntryFeedback();
@@ -57,24 +59,65 @@ IntPairVec dataIndexPairs(const IntPairVec &typed, int offset, int count)
     return Utilities::mergeIntPairs(std::move(pairs));
 }
 
-// The current hidden list with the typed lines added, sorted and without repeats.
+// The numbers from a value on, as a range insert reads them: the list takes a run in one
+// copy loop, without a check of its room at every entry as push_back makes.
+struct Counter
+{
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = int;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const int *;
+    using reference = int;
+
+    int value = 0;
+    int operator*() const { return value; }
+    Counter &operator++()
+    {
+        ++value;
+        return *this;
+    }
+    Counter operator++(int)
+    {
+        const Counter before = *this;
+        ++value;
+        return before;
+    }
+    bool operator==(const Counter &other) const = default;
+};
+
+// The current hidden list with the typed lines added, sorted and without repeats. Hiding every
+// row of a big table makes this list ten million entries long in the window's thread, so a
+// current list in order (as the undo steps keep it) is merged with the typed runs in one pass,
+// into room faulted in on the pool: the faults of its fresh pages one by one cost most of it.
 std::vector<int> extendedHiddenList(const std::vector<int> &current, const IntPairVec &typed,
                                     int offset, int count)
 {
-    std::vector<int> list;
-    // The merged pairs come in order without overlaps, so alone they need no sort.
+    // The merged pairs come in order without overlaps.
     const IntPairVec pairs = dataIndexPairs(typed, offset, count);
     qint64 total = qint64(current.size());
     for (const auto &[first, last] : pairs)
         total += qint64(last) - first + 1;
-    list.reserve(std::size_t(total));
-    list.assign(current.begin(), current.end());
-    for (const auto &[first, last] : pairs) {
-        for (int index = first; index <= last; ++index)
-            list.push_back(index);
-    }
-    if (current.empty())
+    std::vector<int> list;
+    PrefaultedMemory::reserve(list, std::size_t(total));
+    // last is below the axis's count, so last + 1 is an int.
+    const auto appendRun = [&list](int first, int last) {
+        list.insert(list.end(), Counter { first }, Counter { last + 1 });
+    };
+    if (std::adjacent_find(current.begin(), current.end(), std::greater_equal<int>())
+        == current.end()) {
+        auto rest = current.begin();
+        for (const auto &[first, last] : pairs) {
+            const auto before = std::lower_bound(rest, current.end(), first);
+            list.insert(list.end(), rest, before);
+            appendRun(first, last);
+            rest = std::upper_bound(before, current.end(), last);
+        }
+        list.insert(list.end(), rest, current.end());
         return list;
+    }
+    list.assign(current.begin(), current.end());
+    for (const auto &[first, last] : pairs)
+        appendRun(first, last);
     std::vector<int> unique;
     Utilities::sortUnique(unique, list);
     return unique;
@@ -131,8 +174,7 @@ bool MainWindow::onAddHiddenRangePrompt()
             + tr("<br>• <b>c3-9</b>, <b>col3-9</b>, or <b>columns 3-9</b> -> Columns 3-9")
             + tr("<br>• <b>1-5, c2-3</b> -> Rows 1-5, Columns 2-3");
     }
-    Launcher *launcher
-        = rangePrompt(*this, tr("Rows/Columns to Hide:"), description, QString());
+    Launcher *launcher = rangePrompt(*this, tr("Rows/Columns to Hide:"), description, QString());
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onAddHiddenRangePromptReceived);
     connect(launcher, &Launcher::promptEditedSignal, this,

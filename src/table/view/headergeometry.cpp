@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <iterator>
 
 namespace HeaderGeometry {
 
@@ -23,7 +24,144 @@ bool hiddenBetween(const std::vector<int> &hidden, int first, int last)
     return it != hidden.end() && *it <= last;
 }
 
+// The interval of disabled that covers index, or disabled's end.
+HiddenDisabledBlocks::Intervals::const_iterator
+coveringBlock(const HiddenDisabledBlocks::Intervals &disabled, qint64 index)
+{
+    auto block = std::upper_bound(
+        disabled.begin(), disabled.end(), index,
+        [](qint64 value, const std::pair<qint64, qint64> &b) { return value < b.first; });
+    if (block == disabled.begin() || std::prev(block)->second < index)
+        return disabled.end();
+    return std::prev(block);
+}
+
+// The first position of list whose entry is not below value when list is ascending; a plain
+// bisection, so that on a list out of order it still reads only entries of it.
+std::size_t bisect(const std::vector<int> &list, qint64 value)
+{
+    std::size_t low = 0;
+    std::size_t high = list.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (list[middle] < value)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+// The gaps' first marked indexes, found by searches. The document's list is ascending; the
+// user's list is too as the prompts and undo steps give it, but only a search that misses
+// needs it to be, so its order is checked once, then, and never when every search hits, as
+// when the user's list is the document's.
+class GapSearch
+{
+public:
+    GapSearch(const std::vector<int> &user, const std::vector<int> &document,
+              const HiddenDisabledBlocks::Intervals &disabled)
+        : m_user(user)
+        , m_document(document)
+        , m_disabled(disabled)
+    { }
+
+    // The smallest index from first to last in both lists and outside disabled, -1 for none;
+    // false when the user's list turned out to be out of order. The candidate leaps to the
+    // next entry of whichever list does not hold it, and past a whole disabled interval, so
+    // the searches follow how the lists differ, not how long they are.
+    bool firstMarkedIn(qint64 first, qint64 last, int &found)
+    {
+        found = -1;
+        qint64 candidate = first;
+        while (candidate <= last) {
+            const auto d = std::lower_bound(m_document.begin(), m_document.end(), candidate);
+            if (d == m_document.end() || *d > last)
+                return true;
+            candidate = *d;
+            const auto block = coveringBlock(m_disabled, candidate);
+            if (block != m_disabled.end()) {
+                candidate = block->second + 1;
+                continue;
+            }
+            // An entry equal to the candidate is there whatever the list's order.
+            const std::size_t u = bisect(m_user, candidate);
+            if (u < m_user.size() && m_user[u] == candidate) {
+                found = int(candidate);
+                return true;
+            }
+            if (!userAscending())
+                return false;
+            if (u == m_user.size() || m_user[u] > last)
+                return true;
+            candidate = m_user[u];
+        }
+        return true;
+    }
+
+private:
+    bool userAscending()
+    {
+        if (m_userOrder == Order::Unknown)
+            m_userOrder
+                = std::is_sorted(m_user.begin(), m_user.end()) ? Order::Ascending : Order::Other;
+        return m_userOrder == Order::Ascending;
+    }
+
+    enum class Order { Unknown, Ascending, Other };
+    const std::vector<int> &m_user;
+    const std::vector<int> &m_document;
+    const HiddenDisabledBlocks::Intervals &m_disabled;
+    Order m_userOrder = Order::Unknown;
+};
+
+// For a user's list out of order: every index of it within the bounds' span that earns a
+// marker, each searched for.
+std::vector<int> markedInSpan(const std::vector<int> &bounds, const std::vector<int> &userHidden,
+                              const std::vector<int> &documentHidden,
+                              const HiddenDisabledBlocks::Intervals &disabled)
+{
+    const auto [low, high] = std::minmax_element(bounds.begin(), bounds.end());
+    std::vector<int> marked;
+    for (int index : userHidden) {
+        if (index > *low && index < *high
+            && std::binary_search(documentHidden.begin(), documentHidden.end(), index)
+            && coveringBlock(disabled, index) == disabled.end())
+            marked.push_back(index);
+    }
+    return marked;
+}
+
 } // namespace
+
+std::vector<int> markedGapIndexes(const std::vector<int> &bounds,
+                                  const std::vector<int> &userHidden,
+                                  const std::vector<int> &documentHidden,
+                                  const HiddenDisabledBlocks::Intervals &disabled)
+{
+    std::vector<int> marked;
+    if (userHidden.empty() || documentHidden.empty())
+        return marked;
+    GapSearch search(userHidden, documentHidden, disabled);
+    for (std::size_t i = 1; i < bounds.size(); ++i) {
+        const qint64 first = qint64(bounds[i - 1]) + 1;
+        const qint64 last = qint64(bounds[i]) - 1;
+        if (first > last)
+            continue;
+        int index = -1;
+        if (!search.firstMarkedIn(first, last, index)) {
+            marked = markedInSpan(bounds, userHidden, documentHidden, disabled);
+            break;
+        }
+        if (index >= 0)
+            marked.push_back(index);
+    }
+    // Sections out of data order give gaps out of order, which may share their indexes.
+    if (!std::is_sorted(marked.begin(), marked.end()))
+        std::sort(marked.begin(), marked.end());
+    marked.erase(std::unique(marked.begin(), marked.end()), marked.end());
+    return marked;
+}
 
 std::vector<HeaderGapMarker> gapMarkers(ShownSection previous,
                                         const std::vector<ShownSection> &sections,

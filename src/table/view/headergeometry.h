@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table/model/hiddendisabledblocks.h"
+
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -38,6 +40,17 @@ struct ShownSection
 std::vector<HeaderGapMarker> gapMarkers(ShownSection previous,
                                         const std::vector<ShownSection> &sections,
                                         const std::vector<int> &hidden, bool horizontal, int cross);
+
+// The data indexes that earn the gaps between neighbours in bounds (shown data indexes in
+// viewport order, -1 standing before data index 0) their markers: indexes both lists hold that
+// no interval of disabled covers, ascending and without repeats, such that a gap holds one of
+// them exactly when it holds any such index. documentHidden is ascending; in a userHidden in
+// order too each gap costs a few searches, where a walk over its hidden indexes would meet ten
+// million of them.
+std::vector<int> markedGapIndexes(const std::vector<int> &bounds,
+                                  const std::vector<int> &userHidden,
+                                  const std::vector<int> &documentHidden,
+                                  const HiddenDisabledBlocks::Intervals &disabled);
 
 // A vertical header is a tenth wider than the standard hint, up to the next whole pixel.
 constexpr int widenedVerticalHint(int width)

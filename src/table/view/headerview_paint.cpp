@@ -52,11 +52,12 @@ int HeaderView::dataIndexOf(int logical) const
 
 // The user-hidden sections the document really hides, without those whose hiding is disabled:
 // filtered-out sections and disabled blocks get no marker. The markers only ask whether a gap
-// between two shown sections holds one, so one of them per gap is enough: with half a million
-// hidden rows the whole list took longer to build than a frame, at every paint.
-std::vector<int> HeaderView::markedHiddenIndexes(
-    const HeaderGeometry::ShownSection &previous,
-    const std::vector<HeaderGeometry::ShownSection> &sections) const
+// between two shown sections holds one, so one of them per gap is enough. Ten million hidden
+// rows in one gap took a tenth of a second at every paint when each was looked at; searched
+// for, each gap costs a few searches.
+std::vector<int>
+HeaderView::markedHiddenIndexes(const HeaderGeometry::ShownSection &previous,
+                                const std::vector<HeaderGeometry::ShownSection> &sections) const
 {
     const auto *m = qobject_cast<const TableModel *>(model());
     if (!m || sections.empty())
@@ -71,56 +72,23 @@ std::vector<int> HeaderView::markedHiddenIndexes(
     bounds.push_back(previous.logical < 0 ? -1 : previous.dataIndex);
     for (const HeaderGeometry::ShownSection &section : sections)
         bounds.push_back(section.dataIndex);
-    const bool ordered
-        = std::adjacent_find(bounds.begin(), bounds.end(), std::greater_equal<int>())
+    const bool ordered = std::adjacent_find(bounds.begin(), bounds.end(), std::greater_equal<int>())
         == bounds.end();
     const auto hasGap = [](int a, int b) { return b - a > 1; };
     if (ordered && std::adjacent_find(bounds.begin(), bounds.end(), hasGap) == bounds.end())
         return {};
 
+    // The document keeps its list ascending: its index maps bisect it.
     const bool swapped = m->tableData.transposed;
-    const std::vector<int> &stored
+    const std::vector<int> &documentHidden
         = horizontal != swapped ? m->tableData.hiddenCols : m->tableData.hiddenRows;
-    std::vector<int> sortedCopy;
-    if (!std::is_sorted(stored.begin(), stored.end())) {
-        sortedCopy = stored;
-        std::sort(sortedCopy.begin(), sortedCopy.end());
-    }
-    const std::vector<int> &documentHidden = sortedCopy.empty() ? stored : sortedCopy;
     if (documentHidden.empty())
         return {};
-    const HiddenDisabledBlocks::Intervals disabled = HiddenDisabledBlocks::mergedDataBlocks(
-        horizontal ? m->hiddenDisabledColBlocks : m->hiddenDisabledRowBlocks,
-        horizontal ? m->colNumberOffset : m->rowNumberOffset);
-    const auto earnsMarker = [&](int index) {
-        return std::binary_search(documentHidden.begin(), documentHidden.end(), index)
-            && !HiddenDisabledBlocks::contains(disabled, index);
-    };
-
-    std::vector<int> marked;
-    if (!ordered) {
-        for (int index : userHidden) {
-            if (earnsMarker(index))
-                marked.push_back(index);
-        }
-    } else {
-        std::vector<int> perGap(bounds.size() - 1, -1);
-        for (int index : userHidden) {
-            if (index <= bounds.front() || index >= bounds.back())
-                continue;
-            const auto after = std::upper_bound(bounds.begin(), bounds.end(), index);
-            const std::size_t gap = std::size_t(after - bounds.begin()) - 1;
-            if (bounds[gap] != index && perGap[gap] < 0 && earnsMarker(index))
-                perGap[gap] = index;
-        }
-        for (int index : perGap) {
-            if (index >= 0)
-                marked.push_back(index);
-        }
-    }
-    std::sort(marked.begin(), marked.end());
-    marked.erase(std::unique(marked.begin(), marked.end()), marked.end());
-    return marked;
+    return HeaderGeometry::markedGapIndexes(
+        bounds, userHidden, documentHidden,
+        HiddenDisabledBlocks::mergedDataBlocks(
+            horizontal ? m->hiddenDisabledColBlocks : m->hiddenDisabledRowBlocks,
+            horizontal ? m->colNumberOffset : m->rowNumberOffset));
 }
 
 std::vector<int> HeaderView::visibleVisualIndexes(const QRect &rect, int margin) const

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void addAnswerHidesWhatExists();
     void addAnswerUndoesColumnsFirst();
     void addAnswerOfHiddenRowsKeepsTheList();
+    void addAnswerJoinsTheCurrentList_data();
+    void addAnswerJoinsTheCurrentList();
     void addExamplesNameColumnPrefixes_data();
     void addExamplesNameColumnPrefixes();
     void changeRowRangeUnhidesThenHides();
@@ -151,6 +153,45 @@ void TestPromptsHidden::addAnswerOfHiddenRowsKeepsTheList()
     QVERIFY(harness.answer(QStringLiteral("4, 3")));
     QCOMPARE(view->tableModel()->hiddenRows, IndexList({ 2, 3 }));
     QCOMPARE(view->tableModel()->hiddenCols, IndexList());
+}
+
+void TestPromptsHidden::addAnswerJoinsTheCurrentList_data()
+{
+    QTest::addColumn<IndexList>("current");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<IndexList>("rows");
+
+    // Answers name user rows, one above the data indexes.
+    QTest::newRow("current rows before, inside and after the typed runs")
+        << IndexList { 0, 4, 5, 9 } << "3-6, 8" << IndexList { 0, 2, 3, 4, 5, 7, 9 };
+    QTest::newRow("current rows only after the typed run")
+        << IndexList { 8, 9 } << "1-2" << IndexList { 0, 1, 8, 9 };
+    QTest::newRow("current rows only before the typed run")
+        << IndexList { 0, 1 } << "9-10" << IndexList { 0, 1, 8, 9 };
+    QTest::newRow("typed runs next to and over the current rows")
+        << IndexList { 2, 6 } << "2, 4, 7-8" << IndexList { 1, 2, 3, 6, 7 };
+    QTest::newRow("every row, over current ones")
+        << IndexList { 3, 7 } << "1-10" << IndexList { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
+    QTest::newRow("a current list out of order")
+        << IndexList { 7, 1 } << "3, 9" << IndexList { 1, 2, 7, 8 };
+}
+
+void TestPromptsHidden::addAnswerJoinsTheCurrentList()
+{
+    QFETCH(IndexList, current);
+    QFETCH(QString, answer);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openTenRows, false));
+    auto &[harness, dir, view] = fixture;
+    MainWindow &window = harness.window();
+    TableModel *model = view->tableModel();
+    model->setHiddenRows(current, true);
+    const int before = undoIndex(view);
+    QVERIFY(window.onAddHiddenRangePromptReceived(answer));
+    QTEST(model->hiddenRows, "rows");
+    QCOMPARE(undoIndex(view) - before, 1);
+    view->undoHistory()->undo();
+    QCOMPARE(model->hiddenRows, current);
 }
 
 void TestPromptsHidden::addExamplesNameColumnPrefixes_data()

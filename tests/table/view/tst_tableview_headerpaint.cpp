@@ -5,12 +5,27 @@
 #include "table/view/headerview.h"
 
 #include <QImage>
+#include <QRandomGenerator>
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include <algorithm>
+#include <set>
 #include <utility>
 
 using MarkerList = QList<QPair<int, int>>;
+
+// The hidden lists and painted sections a round of the marker walk's comparison draws.
+enum class HiddenShape {
+    Mixed,
+    FirstHidden,
+    LastHidden,
+    EveryHidden,
+    NoneHidden,
+    UserListOutOfOrder,
+    SectionsOutOfOrder
+};
+Q_DECLARE_METATYPE(HiddenShape)
 
 // What the header draws over the standard sections and where: gap markers, the column-tools
 // button, style-sheet colours and sections repainted with the model's brush.
@@ -21,6 +36,8 @@ class TestTableViewHeaderPaint : public QObject
 private Q_SLOTS:
     void gapMarkers_data();
     void gapMarkers();
+    void markedGapIndexesMatchAPlainWalk_data();
+    void markedGapIndexesMatchAPlainWalk();
     void gapMarkerIsPainted();
     void noMarkersWhileAJobRuns();
     void toolsButtonGeometry_data();
@@ -40,6 +57,127 @@ MarkerList markerPairs(const std::vector<HeaderGapMarker> &markers)
     for (const HeaderGapMarker &marker : markers)
         pairs << qMakePair(marker.before, marker.after);
     return pairs;
+}
+
+// One round's input to HeaderGeometry::markedGapIndexes.
+struct GapCase
+{
+    std::vector<int> bounds;
+    std::vector<int> user;
+    std::vector<int> document;
+    HiddenDisabledBlocks::Intervals disabled;
+};
+
+GapCase randomGapCase(QRandomGenerator &random, HiddenShape shape)
+{
+    const int count = random.bounded(1, 41);
+    // Sections past the data, as the grid shows below and beside it, are never hidden.
+    const int past = shape == HiddenShape::EveryHidden ? random.bounded(1, 4) : random.bounded(4);
+    const bool edge = shape != HiddenShape::Mixed && shape != HiddenShape::UserListOutOfOrder
+        && shape != HiddenShape::SectionsOutOfOrder;
+    const double density = std::vector<double> { 0.1, 0.5, 0.9 }[random.bounded(3)];
+    std::set<int> user;
+    for (int index = 0; index < count; ++index) {
+        if (shape == HiddenShape::EveryHidden || random.generateDouble() < density)
+            user.insert(index);
+    }
+    if (shape == HiddenShape::NoneHidden)
+        user.clear();
+    if (shape == HiddenShape::FirstHidden)
+        user.insert(0);
+    if (shape == HiddenShape::LastHidden)
+        user.insert(count - 1);
+    // A user's list may name a line past the table, which the document never hides.
+    if (!edge && random.bounded(4) == 0)
+        user.insert(count + random.bounded(3));
+
+    GapCase c;
+    IntPairVec blocks;
+    if (!edge) {
+        for (int n = random.bounded(4); n > 0; --n) {
+            const int first = random.bounded(count);
+            blocks.emplace_back(first, first + random.bounded(4));
+        }
+    }
+    c.disabled = HiddenDisabledBlocks::mergedDataBlocks(blocks, 0);
+    std::set<int> document;
+    for (int index : user) {
+        if (index < count && !HiddenDisabledBlocks::contains(c.disabled, index))
+            document.insert(index);
+    }
+    // Filtered-out lines; and now and then a document list that no longer follows the user's.
+    for (int index = 0; index < count; ++index) {
+        if (shape != HiddenShape::EveryHidden && random.bounded(5) == 0)
+            document.insert(index);
+    }
+    if (!edge && !document.empty() && random.bounded(4) == 0)
+        document.erase(std::next(document.begin(), random.bounded(int(document.size()))));
+    if (shape == HiddenShape::LastHidden)
+        document.insert(count - 1);
+    if (shape == HiddenShape::FirstHidden)
+        document.insert(0);
+    c.user.assign(user.begin(), user.end());
+    c.document.assign(document.begin(), document.end());
+    if (shape == HiddenShape::UserListOutOfOrder)
+        std::shuffle(c.user.begin(), c.user.end(), random);
+
+    std::vector<int> shown;
+    for (int index = 0; index < count + past; ++index) {
+        if (!document.count(index))
+            shown.push_back(index);
+    }
+    c.bounds.push_back(-1);
+    if (shown.empty())
+        return c;
+    // A painted run of shown sections; the edges paint from the first or up to the last one.
+    int from = random.bounded(int(shown.size()));
+    int to = random.bounded(from, int(shown.size())) + 1;
+    if (shape == HiddenShape::FirstHidden || shape == HiddenShape::EveryHidden)
+        from = 0;
+    if (shape == HiddenShape::LastHidden)
+        to = int(shown.size());
+    if (from > 0)
+        c.bounds.front() = shown[std::size_t(from) - 1];
+    c.bounds.insert(c.bounds.end(), shown.begin() + from, shown.begin() + to);
+    if (shape == HiddenShape::SectionsOutOfOrder)
+        std::shuffle(c.bounds.begin() + 1, c.bounds.end(), random);
+    // Both lists naming a line the header still shows, as before the view catches up.
+    const int shownBound = c.bounds[std::size_t(random.bounded(int(c.bounds.size())))];
+    if (!edge && shownBound >= 0 && random.bounded(3) == 0) {
+        user.insert(shownBound);
+        document.insert(shownBound);
+        c.user.assign(user.begin(), user.end());
+        c.document.assign(document.begin(), document.end());
+        if (shape == HiddenShape::UserListOutOfOrder)
+            std::shuffle(c.user.begin(), c.user.end(), random);
+    }
+    return c;
+}
+
+// The plain definition: an index earns a marker when both lists hold it and no disabled
+// interval covers it.
+bool earnsMarker(const GapCase &c, int index)
+{
+    return std::find(c.user.begin(), c.user.end(), index) != c.user.end()
+        && std::find(c.document.begin(), c.document.end(), index) != c.document.end()
+        && std::none_of(c.disabled.begin(), c.disabled.end(), [index](const auto &block) {
+               return block.first <= index && index <= block.second;
+           });
+}
+
+QString describeGapCase(const GapCase &c)
+{
+    const auto list = [](const std::vector<int> &values) {
+        QStringList texts;
+        for (int value : values)
+            texts << QString::number(value);
+        return texts.join(QLatin1Char(','));
+    };
+    QStringList blocks;
+    for (const auto &[first, last] : c.disabled)
+        blocks << QStringLiteral("%1-%2").arg(first).arg(last);
+    return QStringLiteral("bounds %1 user %2 document %3 disabled %4")
+        .arg(list(c.bounds), list(c.user), list(c.document), blocks.join(QLatin1Char(',')));
 }
 
 HeaderView *header(ViewFixture &f, Qt::Orientation orientation)
@@ -80,6 +218,13 @@ void TestTableViewHeaderPaint::gapMarkers_data()
     QTest::newRow("the first data rows hidden")
         << v << std::vector<int> { 0, 1 } << std::vector<int> {} << false << -1
         << MarkerList { { -1, 0 } } << 0;
+    // The grid keeps one empty row below the data, after the gap.
+    QTest::newRow("every data row hidden")
+        << v << std::vector<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 } << std::vector<int> {}
+        << false << -1 << MarkerList { { -1, 0 } } << 0;
+    // No section follows the gap to hold its marker.
+    QTest::newRow("the last data row hidden") << v << std::vector<int> { 11 } << std::vector<int> {}
+                                              << false << -1 << MarkerList {} << -1;
     QTest::newRow("neighbours without hidden sections")
         << h << std::vector<int> {} << std::vector<int> {} << false << -1 << MarkerList {} << -1;
     QTest::newRow("a section the header hides itself")
@@ -129,6 +274,63 @@ void TestTableViewHeaderPaint::gapMarkers()
         int before = -2, after = -2;
         QVERIFY(h->gapMarkerAt(rect.center(), before, after));
         QCOMPARE(qMakePair(before, after), expected.front());
+    }
+}
+
+void TestTableViewHeaderPaint::markedGapIndexesMatchAPlainWalk_data()
+{
+    QTest::addColumn<HiddenShape>("shape");
+    QTest::addColumn<quint32>("seed");
+
+    QTest::newRow("mixed lists, disabled blocks and stale entries") << HiddenShape::Mixed << 11u;
+    QTest::newRow("the first section hidden") << HiddenShape::FirstHidden << 12u;
+    QTest::newRow("the last data section hidden") << HiddenShape::LastHidden << 13u;
+    QTest::newRow("every data section hidden") << HiddenShape::EveryHidden << 14u;
+    QTest::newRow("nothing user-hidden") << HiddenShape::NoneHidden << 15u;
+    QTest::newRow("a user list out of order") << HiddenShape::UserListOutOfOrder << 16u;
+    QTest::newRow("sections moved out of data order") << HiddenShape::SectionsOutOfOrder << 17u;
+}
+
+void TestTableViewHeaderPaint::markedGapIndexesMatchAPlainWalk()
+{
+    QFETCH(HiddenShape, shape);
+    QFETCH(quint32, seed);
+
+    QRandomGenerator random(seed);
+    for (int round = 0; round < 400; ++round) {
+        const GapCase c = randomGapCase(random, shape);
+        const std::vector<int> marked
+            = HeaderGeometry::markedGapIndexes(c.bounds, c.user, c.document, c.disabled);
+        const QString where
+            = QStringLiteral("seed %1 round %2: %3").arg(seed).arg(round).arg(describeGapCase(c));
+        QVERIFY2(std::adjacent_find(marked.begin(), marked.end(), std::greater_equal<int>())
+                     == marked.end(),
+                 qPrintable(where));
+        for (int index : marked)
+            QVERIFY2(earnsMarker(c, index), qPrintable(where));
+        const bool ascending = std::is_sorted(c.user.begin(), c.user.end())
+            && std::adjacent_find(c.bounds.begin(), c.bounds.end(), std::greater_equal<int>())
+                == c.bounds.end();
+        std::vector<int> smallestPerGap;
+        for (std::size_t gap = 1; gap < c.bounds.size(); ++gap) {
+            const int after = c.bounds[gap - 1];
+            const int before = c.bounds[gap];
+            int smallest = -1;
+            for (int index = after + 1; index < before && smallest < 0; ++index) {
+                if (earnsMarker(c, index))
+                    smallest = index;
+            }
+            const bool holds = std::any_of(marked.begin(), marked.end(), [&](int index) {
+                return after < index && index < before;
+            });
+            QVERIFY2(holds == (smallest >= 0),
+                     qPrintable(where + QStringLiteral(" gap %1").arg(gap)));
+            if (smallest >= 0)
+                smallestPerGap.push_back(smallest);
+        }
+        // In order, the gaps name their first marked index, as a walk along the list finds it.
+        if (ascending)
+            QVERIFY2(marked == smallestPerGap, qPrintable(where));
     }
 }
 
