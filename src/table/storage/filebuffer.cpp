@@ -1,12 +1,7 @@
 #include "table/storage/filebuffer.h"
 
-#include "core/threadpool.h"
-
 #include <QtGlobal>
 
-#include <algorithm>
-
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
 
@@ -51,29 +46,6 @@ void discard(void *from, std::size_t bytes) noexcept
         ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_DONTNEED);
 }
 
-void populateOnPool(void *from, std::size_t bytes)
-{
-#ifdef MADV_POPULATE_WRITE
-    const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
-    const std::uintptr_t begin = (std::uintptr_t(from) + page - 1) / page * page;
-    const std::uintptr_t end = (std::uintptr_t(from) + bytes) / page * page;
-    if (end <= begin)
-        return;
-    // Pieces of a huge page each, a few per thread for a table's index.
-    const std::size_t pieces = (end - begin + hugePageBytes - 1) / hugePageBytes;
-    if (pieces > std::size_t(INT_MAX))
-        return;
-    ThreadPool::runBlocks(int(pieces), [begin, end](int k) {
-        const std::uintptr_t at = begin + std::size_t(k) * hugePageBytes;
-        ::madvise(reinterpret_cast<void *>(at), std::min<std::uintptr_t>(hugePageBytes, end - at),
-                  MADV_POPULATE_WRITE);
-    });
-#else
-    Q_UNUSED(from);
-    Q_UNUSED(bytes);
-#endif
-}
-
 #else
 
 // Elsewhere the heap serves these blocks as it serves the small ones.
@@ -88,8 +60,6 @@ void unmap(void *pages, std::size_t) noexcept
 }
 
 void discard(void *, std::size_t) noexcept { }
-
-void populateOnPool(void *, std::size_t) { }
 
 #endif
 

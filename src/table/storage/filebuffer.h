@@ -21,11 +21,6 @@ void unmap(void *pages, std::size_t bytes) noexcept;
 // the system while the block stays mapped; they read as zeros when touched again. Nothing
 // where blocks are not mapped.
 void discard(void *from, std::size_t bytes) noexcept;
-// Faults in the whole pages within [from, from + bytes) of writable memory the process owns,
-// spread over the thread pool, without changing what they hold: a fill of fresh memory then
-// finds its pages there instead of faulting them in one by one on one thread. A hint only;
-// nothing where the system cannot do it.
-void populateOnPool(void *from, std::size_t bytes);
 
 } // namespace FileBufferPages
 

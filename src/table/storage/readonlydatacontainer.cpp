@@ -4,6 +4,7 @@
 
 #include "table/storage/readonlydatacontainer.h"
 
+#include "core/prefaultedmemory.h"
 #include "core/threadpool.h"
 #include "core/utilities_fileparams.h"
 #include "table/storage/csvloadrun.h"
@@ -11,7 +12,6 @@
 #include "table/storage/csvwriter.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/fieldwalk.h"
-#include "table/storage/filebuffer.h"
 #include "table/storage/indexselection.h"
 #include "table/storage/loadmemorycheck.h"
 #include "table/storage/parsednumbercache.h"
@@ -1018,9 +1018,7 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
         // Fresh memory filled on this thread alone faulted its pages in one by one while every
         // other thread waited: 49 MB of checkpoints (1 GiB of 10 columns) took 50 ms, a third
         // of the load on every core.
-        checkpoints.reserve(size_t(expected));
-        FileBufferPages::populateOnPool(checkpoints.data(),
-                                        size_t(expected) * sizeof(CellCheckpoint));
+        PrefaultedMemory::reserve(checkpoints, size_t(expected));
         checkpoints.resize(size_t(expected));
     } catch (const std::exception &) {
         return failLoad(AbstractDataContainer::tr("There is not enough memory to load this file."));
