@@ -125,17 +125,10 @@ WaitingReport::WaitingReport(std::function<void()> report)
 
 WaitingReport::~WaitingReport()
 {
-    if (currentReport == this) {
-        currentReport = outer;
-        return;
-    }
-    // Ended before a later one: the later one stands in for the one before this.
-    for (WaitingReport *later = currentReport; later; later = later->outer) {
-        if (later->outer == this) {
-            later->outer = outer;
-            return;
-        }
-    }
+    // Reports live on the stack of the thread that runs the blocks, so they end in the reverse
+    // order of their start.
+    Q_ASSERT(currentReport == this);
+    currentReport = outer;
 }
 
 void WaitingReport::run() const

@@ -31,7 +31,8 @@ void runBlocks(int blocks, const std::function<void(int)> &body,
 // runBlocks for the blocks of other threads, every few milliseconds, and after each block it
 // ran itself: a job whose blocks add their progress to a sum reports it there, and reads its
 // cancel flag, as they go, where the job's thread alone would report only when it advances
-// itself. A later one stands in for the one before until it ends; its report must not throw.
+// itself. A later one stands in for the one before until it ends, and they end in the reverse
+// order of their start, as locals of the thread do; its report must not throw.
 class WaitingReport
 {
 public:

@@ -342,6 +342,8 @@ public:
     bool selectionCoversSeveralCells() const;
     // Adds or removes MULTI_CELL_SELECTION_CONTEXT by selectionCoversSeveralCells().
     void announceSeveralCellsContext();
+    // The context, the main cell, the selection and its size, as every change of both tells them.
+    void announceSelectionChange();
 
     QRect getRangeRect(const Range &range) const;
     // Cuts the range to the cells the table holds (the empty rows and columns drawn past the

@@ -47,6 +47,28 @@ void deriveMainCell(const Range &range, Range &cell)
     cell.previousValue = range.valueAt(row, col, true);
 }
 
+// As a selection places its main cell: the first range flagged for it holds it, and the flags of
+// the ranges after it are cleared. False when no range is flagged.
+bool placeMainCell(RangeVector &ranges, Range &cell)
+{
+    const auto first = std::find_if(ranges.begin(), ranges.end(), [](const Range &range) {
+        return range.hasMainCell && range.type != RangeType::None;
+    });
+    if (first == ranges.end())
+        return false;
+    deriveMainCell(*first, cell);
+    for (auto it = first + 1; it != ranges.end(); ++it)
+        it->hasMainCell = false;
+    return true;
+}
+
+// A million ranges took the window tens of milliseconds to free.
+void releaseReplacedRanges(RangeVector &ranges)
+{
+    if (ranges.size() >= backgroundReleaseRanges)
+        BackgroundRelease::release(std::make_unique<RangeVector>(std::move(ranges)));
+}
+
 // A -2 coordinate of a Cell range is one step past the top or left edge, kept apart from -1,
 // which means "unset", so that a cell pushed off the edge comes back intact.
 int shiftCellCoordinate(int value, int shift)
@@ -191,6 +213,14 @@ void TableModel::resetSelectionSteps()
     selectionSteps.clear();
 }
 
+void TableModel::announceSelectionChange()
+{
+    announceSeveralCellsContext();
+    emitMainCellChanged();
+    Q_EMIT selectionChangedSignal();
+    Q_EMIT selectionSizeChangedSignal(getSelectionSize());
+}
+
 void TableModel::announceSeveralCellsContext()
 {
     if (selectionCoversSeveralCells())
@@ -243,8 +273,7 @@ void TableModel::installSelection(RangeVector ranges, RangeLookup lookup,
     headerSelectionIndex = std::move(headers);
     selectionSizeMemo.valid = false;
     selectedCellsMemo.valid = false;
-    if (ranges.size() >= backgroundReleaseRanges)
-        BackgroundRelease::release(std::make_unique<RangeVector>(std::move(ranges)));
+    releaseReplacedRanges(ranges);
 }
 
 bool TableModel::selectFoundCells(const FoundCells &matches, const QString &label)
@@ -276,16 +305,9 @@ bool TableModel::selectFoundCells(const FoundCells &matches, const QString &labe
         if (progress && !progress(0.3f))
             return false;
         ranges = blocks.take(1);
-        // As setSelection places the main cell: the range flagged first holds it.
-        const auto first = std::find_if(ranges.begin(), ranges.end(), [](const Range &range) {
-            return range.hasMainCell && range.type != RangeType::None;
-        });
-        hasMain = first != ranges.end();
+        hasMain = placeMainCell(ranges, cell);
         if (!hasMain)
             return true;
-        deriveMainCell(*first, cell);
-        for (auto it = first + 1; it != ranges.end(); ++it)
-            it->hasMainCell = false;
         normalizeRanges(ranges, cell, rowCount, colCount, true);
         if (progress && !progress(0.6f))
             return false;
@@ -310,19 +332,14 @@ bool TableModel::selectFoundCells(const FoundCells &matches, const QString &labe
     selectionSizeMemo = { true, visibleRows - 1, visibleCols - 1, size };
     selectedCellsMemo = { true, rowCount - 1, colCount - 1, cellCount };
 
-    announceSeveralCellsContext();
-    emitMainCellChanged();
-    Q_EMIT selectionChangedSignal();
-    Q_EMIT selectionSizeChangedSignal(getSelectionSize());
+    announceSelectionChange();
     return true;
 }
 
 void TableModel::replaceSelection(RangeVector ranges)
 {
     editSelection([&](RangeVector &held) { std::swap(held, ranges); });
-    // A million ranges took the window tens of milliseconds to free.
-    if (ranges.size() >= backgroundReleaseRanges)
-        BackgroundRelease::release(std::make_unique<RangeVector>(std::move(ranges)));
+    releaseReplacedRanges(ranges);
 }
 
 bool TableModel::setMainRange(Range range)
@@ -341,10 +358,7 @@ bool TableModel::setMainRange(Range range)
     mainCell.hasMainCell = true;
     setNormalizedSelection(RangeVector { visible }, true);
 
-    announceSeveralCellsContext();
-    emitMainCellChanged();
-    Q_EMIT selectionChangedSignal();
-    Q_EMIT selectionSizeChangedSignal(getSelectionSize());
+    announceSelectionChange();
     return true;
 }
 
@@ -359,10 +373,7 @@ void TableModel::setMainRangeAndSelection(Range mainRange, RangeVector ranges, b
     getVisibleRanges(ranges);
     setNormalizedSelection(std::move(ranges), merge);
 
-    announceSeveralCellsContext();
-    emitMainCellChanged();
-    Q_EMIT selectionChangedSignal();
-    Q_EMIT selectionSizeChangedSignal(getSelectionSize());
+    announceSelectionChange();
 }
 
 void TableModel::setMainCell(Range cell)
@@ -380,23 +391,13 @@ void TableModel::setSelection(RangeVector ranges, bool resetSteps, bool merge)
     if (resetSteps)
         resetSelectionSteps();
 
-    auto first = std::find_if(ranges.begin(), ranges.end(), [](const Range &range) {
-        return range.hasMainCell && range.type != RangeType::None;
-    });
-    if (first == ranges.end()) {
+    if (!placeMainCell(ranges, mainCell)) {
         setMainRangeAndSelection(Range(0, 0, 1), std::move(ranges), merge);
         return;
     }
-    deriveMainCell(*first, mainCell);
-    for (auto it = first + 1; it != ranges.end(); ++it)
-        it->hasMainCell = false;
-
     setNormalizedSelection(std::move(ranges), merge);
 
-    announceSeveralCellsContext();
-    emitMainCellChanged();
-    Q_EMIT selectionChangedSignal();
-    Q_EMIT selectionSizeChangedSignal(getSelectionSize());
+    announceSelectionChange();
 }
 
 void TableModel::addRangeToSelection(Range range)
@@ -425,10 +426,7 @@ void TableModel::startSelectionAt(Range cell)
     only.lastRow = -1;
     only.lastCol = -1;
     replaceSelection(std::move(only));
-    announceSeveralCellsContext();
-    emitMainCellChanged();
-    Q_EMIT selectionChangedSignal();
-    Q_EMIT selectionSizeChangedSignal(getSelectionSize());
+    announceSelectionChange();
 }
 
 void TableModel::setHoverCell(int row, int col)
