@@ -12,8 +12,8 @@ void MainWindow::removeExtraneousRowsAndColumnsOf(TableView *view)
     TableModel *model = view->tableModel();
     bool rowsMoved = false;
     bool colsMoved = false;
-    model->dropSelectionBeyondRows(rowsMoved);
-    model->dropSelectionBeyondColumns(colsMoved);
+    model->dropSelectionBeyond(Axis::Row, rowsMoved);
+    model->dropSelectionBeyond(Axis::Column, colsMoved);
     if (rowsMoved || colsMoved)
         view->scrollToMainCell(true, false);
     view->removeExtraneousRowsAndColumns();

@@ -249,8 +249,8 @@ public:
     static int displayGrowthSlice();
     bool duplicateRow(int row, int offset);
     void removeRowsAt(const std::vector<int> &rows);
-    void dropSelectionBeyondColumns(bool &mainCellMoved);
-    void dropSelectionBeyondRows(bool &mainCellMoved);
+    // Drops the cells and lines of the selection past the display's rows or columns.
+    void dropSelectionBeyond(Axis axis, bool &mainCellMoved);
     void enforceAutoFitAll();
     void enforceAutoFitRowHeightsAll();
     void enforceAutoFitColWidthsAll();

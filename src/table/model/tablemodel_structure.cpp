@@ -453,16 +453,19 @@ bool samePlace(const Range &a, const Range &b)
 
 // The ranges are clipped and the main cell placed before the size is enforced: the enforcement
 // grows the display to cover the selection and the main cell, and would bring back the very
-// columns they are clipped to.
-void TableModel::dropSelectionBeyondColumns(bool &mainCellMoved)
+// lines they are clipped to.
+void TableModel::dropSelectionBeyond(Axis axis, bool &mainCellMoved)
 {
+    const bool rows = axis == Axis::Row;
+    const int limit = rows ? displayRowCount : displayColCount;
+    const RangeType line = rows ? RangeType::Row : RangeType::Column;
     const Range before = mainCell;
     editSelection([&](RangeVector &held) {
         held.erase(std::remove_if(held.begin(), held.end(),
                                   [&](const Range &range) {
-                                      return (range.type == RangeType::Cell
-                                              || range.type == RangeType::Column)
-                                          && range.startCol >= displayColCount;
+                                      const int start = rows ? range.startRow : range.startCol;
+                                      return (range.type == RangeType::Cell || range.type == line)
+                                          && start >= limit;
                                   }),
                    held.end());
     });
@@ -470,31 +473,11 @@ void TableModel::dropSelectionBeyondColumns(bool &mainCellMoved)
                                      [](const Range &range) { return range.hasMainCell; });
     // On an empty table there is no cell to move to; setMainRange then refuses and the
     // selection simply stays clipped.
-    const bool moved = !hasMain && setMainRange(Range(mainCell.startRow, displayColCount - 1, 1));
+    const Range last
+        = rows ? Range(limit - 1, mainCell.startCol, 1) : Range(mainCell.startRow, limit - 1, 1);
+    const bool moved = !hasMain && setMainRange(last);
     enforceTableSize();
     // The size enforcement may also pull the main cell into the display.
-    mainCellMoved = moved || !samePlace(before, mainCell);
-    if (mainCellMoved)
-        emitMainCellChanged();
-    Q_EMIT selectionChangedSignal();
-}
-
-void TableModel::dropSelectionBeyondRows(bool &mainCellMoved)
-{
-    const Range before = mainCell;
-    editSelection([&](RangeVector &held) {
-        held.erase(std::remove_if(held.begin(), held.end(),
-                                  [&](const Range &range) {
-                                      return (range.type == RangeType::Cell
-                                              || range.type == RangeType::Row)
-                                          && range.startRow >= displayRowCount;
-                                  }),
-                   held.end());
-    });
-    const bool hasMain = std::any_of(selection.begin(), selection.end(),
-                                     [](const Range &range) { return range.hasMainCell; });
-    const bool moved = !hasMain && setMainRange(Range(displayRowCount - 1, mainCell.startCol, 1));
-    enforceTableSize();
     mainCellMoved = moved || !samePlace(before, mainCell);
     if (mainCellMoved)
         emitMainCellChanged();

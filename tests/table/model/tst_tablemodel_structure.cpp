@@ -738,7 +738,7 @@ void TestTableModelStructure::dropSelectionBeyondRowsMovesMainCell()
     QSignalSpy selectionChanged(&grid.model, &TableModel::selectionChangedSignal);
     QSignalSpy mainChanged(&grid.model, &TableModel::mainCellChangedSignal);
     bool moved = false;
-    grid.model.dropSelectionBeyondRows(moved);
+    grid.model.dropSelectionBeyond(Axis::Row, moved);
     QVERIFY(moved);
     QCOMPARE(grid.model.mainCell.startRow, 4);
     QCOMPARE(grid.model.mainCell.startCol, 2);
@@ -758,7 +758,7 @@ void TestTableModelStructure::dropSelectionBeyondColumnsDropsColumnRanges()
     grid.model.removeColumns(4, 2);
     grid.model.sizeOnlyResize = false;
     bool moved = true;
-    grid.model.dropSelectionBeyondColumns(moved);
+    grid.model.dropSelectionBeyond(Axis::Column, moved);
     QVERIFY(!moved);
     QCOMPARE(grid.model.mainCell.startCol, 1);
     QCOMPARE(grid.model.columnCount(), 4);
@@ -780,10 +780,10 @@ void TestTableModelStructure::clipOnEmptyReadOnlyTable()
     QCOMPARE(model.columnCount(), 0);
     QSignalSpy selectionChanged(&model, &TableModel::selectionChangedSignal);
     bool moved = true;
-    model.dropSelectionBeyondColumns(moved);
+    model.dropSelectionBeyond(Axis::Column, moved);
     QVERIFY(!moved);
     moved = true;
-    model.dropSelectionBeyondRows(moved);
+    model.dropSelectionBeyond(Axis::Row, moved);
     QVERIFY(!moved);
     QCOMPARE(selectionChanged.count(), 2);
     QCOMPARE(model.rowCount(), 0);
