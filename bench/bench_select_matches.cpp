@@ -1,9 +1,9 @@
 // Select All Matches and Find All in a shown window over one generated table (rows of "id,word"
 // where every tenth word is "needle", so 1,000,000 matches in 10,000,000 rows), each with the
 // repaint after it; then the hidden-range answer "1-<rows>" that hides every row (the list
-// built and pushed as one undo step). Prints time and peak resident memory of each step, and
-// the longest stop of the GUI thread meanwhile, seen by a precise 5 ms timer: a step that serves
-// events as it goes (a progress dialog's loop) is no stop.
+// built and pushed as one undo step), its undo and its redo. Prints time and peak resident memory
+// of each step, and the longest stop of the GUI thread meanwhile, seen by a precise 5 ms timer: a
+// step that serves events as it goes (a progress dialog's loop) is no stop.
 //
 // Usage: zbrx_bench_select_matches [--rows N] [--threads N]
 
@@ -118,6 +118,12 @@ int main(int argc, char *argv[])
     const QString answer = QStringLiteral("%1-%2").arg(first).arg(first + rows - 1);
     timedStepWithStops(
         "hide rows \"1-<rows>\"", [&] { window.onAddHiddenRangePromptReceived(answer); }, runPeak);
+    std::printf("  hidden rows %zu\n", view->tableModel()->hiddenRows.size());
+    timedStepWithStops(
+        "  undo the hide", [&] { view->undo(); }, runPeak);
+    std::printf("  hidden rows %zu\n", view->tableModel()->hiddenRows.size());
+    timedStepWithStops(
+        "  redo the hide", [&] { view->redo(); }, runPeak);
     std::printf("  hidden rows %zu\n", view->tableModel()->hiddenRows.size());
     std::printf("run peak %.1f MiB\n", BenchSupport::mib(double(runPeak)));
     return 0;

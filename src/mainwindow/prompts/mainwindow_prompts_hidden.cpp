@@ -4,8 +4,7 @@
 #include "core/utilities_references.h"
 #include "launcher/launcher.h"
 #include "table/model/tablemodel.h"
-#include "table/undo/applyhiddencolscommand.h"
-#include "table/undo/applyhiddenrowscommand.h"
+#include "table/undo/applyhiddenlinescommand.h"
 #include "table/view/tableview.h"
 
 #include <QCoreApplication>
@@ -85,18 +84,14 @@ struct Counter
     bool operator==(const Counter &other) const = default;
 };
 
-// The current hidden list with the typed lines added, sorted and without repeats. Hiding every
-// row of a big table makes this list ten million entries long in the window's thread, so a
-// current list in order (as the undo steps keep it) is merged with the typed runs in one pass,
-// into room faulted in on the pool: the faults of its fresh pages one by one cost most of it.
-std::vector<int> extendedHiddenList(const std::vector<int> &current, const IntPairVec &typed,
-                                    int offset, int count)
+// The current hidden list with the typed lines (pairs from dataIndexPairs, total entries at
+// most) added, sorted and without repeats. Hiding every row of a big table makes this list
+// ten million entries long, so a current list in order (as the undo steps keep it) is merged
+// with the typed runs in one pass, into room faulted in on the pool: the faults of its fresh
+// pages one by one cost most of it.
+std::vector<int> extendedHiddenList(const std::vector<int> &current, const IntPairVec &pairs,
+                                    qint64 total)
 {
-    // The merged pairs come in order without overlaps.
-    const IntPairVec pairs = dataIndexPairs(typed, offset, count);
-    qint64 total = qint64(current.size());
-    for (const auto &[first, last] : pairs)
-        total += qint64(last) - first + 1;
     std::vector<int> list;
     PrefaultedMemory::reserve(list, std::size_t(total));
     // last is below the axis's count, so last + 1 is an int.
@@ -129,18 +124,39 @@ void hideTypedLines(TableView *view, bool rows, const IntPairVec &typed, bool le
                     const RangeVector &selection)
 {
     TableModel *model = view->tableModel();
-    if (rows) {
-        std::vector<int> list = extendedHiddenList(model->hiddenRows, typed, model->rowNumberOffset,
-                                                   model->getDataRowCount());
-        if (!list.empty())
-            view->pushUndoCommand(
-                new ApplyHiddenRowsCommand(model, selection, std::move(list), true));
+    const Axis axis = rows ? Axis::Row : Axis::Column;
+    const std::vector<int> &current = rows ? model->hiddenRows : model->hiddenCols;
+    const int offset = rows ? model->rowNumberOffset : (letters ? 0 : model->colNumberOffset);
+    // The merged pairs come in order without overlaps.
+    const IntPairVec pairs
+        = dataIndexPairs(typed, offset, rows ? model->getDataRowCount() : model->getDataColCount());
+    qint64 total = qint64(current.size());
+    for (const auto &[first, last] : pairs)
+        total += qint64(last) - first + 1;
+    // From a size on, the list and all the step works out of it are made on the model's worker
+    // behind the progress dialog, and the window only takes them: over ten million lines
+    // their loops and fresh pages stopped it for a tenth of a second. Cancel leaves all as it
+    // was.
+    const bool large = total >= TableModel::longOperationCells;
+    ApplyHiddenLinesCommand::Plan plan;
+    bool listed = false;
+    const Worker::CellOperation build = [&](const Worker::ProgressCallback &progress) {
+        std::vector<int> list = extendedHiddenList(current, pairs, total);
+        listed = !list.empty();
+        return !listed
+            || ApplyHiddenLinesCommand::makePlan(axis, model, std::move(list), large, plan,
+                                                 progress);
+    };
+    if (!large) {
+        build({});
+    } else if (!model->runDocumentCellOperation(
+                   QCoreApplication::translate("TableView", "Updating Filters..."), total,
+                   [&](bool async) { return model->runTask(build, async); })) {
         return;
     }
-    std::vector<int> list = extendedHiddenList(
-        model->hiddenCols, typed, letters ? 0 : model->colNumberOffset, model->getDataColCount());
-    if (!list.empty())
-        view->pushUndoCommand(new ApplyHiddenColsCommand(model, selection, std::move(list), true));
+    if (listed)
+        view->pushUndoCommand(
+            new ApplyHiddenLinesCommand(axis, model, selection, std::move(plan), true));
 }
 
 // For a column range with letters off a bare "3-9" means columns, although the range reader

@@ -466,6 +466,27 @@ public:
     void setHiddenDisabledCols(IntPairVec blocks, bool apply);
     void applyHiddenRows(bool enforceSize);
     void applyHiddenCols(bool enforceSize);
+    // The document's list for one axis once userHidden is the user's list there, as applying
+    // the hidden lists makes it. It only reads, so a job on the model's worker may make it
+    // behind the document's job gate.
+    std::vector<int> combinedHiddenLines(Axis axis, const std::vector<int> &userHidden) const;
+    // What such a list is made of besides the user's list; an equal mark later says a list
+    // made then still fits.
+    struct HiddenInputsMark
+    {
+        bool transposed = false;
+        int lines = 0;
+        int offset = 0;
+        IntPairVec disabledBlocks;
+        std::size_t filteredOutCount = 0;
+        quint64 filteredOutHash = 0;
+        bool operator==(const HiddenInputsMark &) const = default;
+    };
+    HiddenInputsMark hiddenInputsMark(Axis axis) const;
+    // setHiddenRows (setHiddenCols) with apply, the document's list made beforehand by
+    // combinedHiddenLines out of the same user's list.
+    void installHiddenLines(Axis axis, std::vector<int> userHidden,
+                            std::vector<int> documentHidden);
     void updateVisibleHeaderRows();
     void updateVisibleHeaderCols();
     // Only the table document's list changes; the model's own lists stay.

@@ -38,17 +38,19 @@ std::vector<int> combinedHiddenList(std::vector<int> list, const std::vector<int
     }
     // Merged in order, so that the document takes a filter's millions of ascending rows as
     // they are instead of sorting them again.
-    if (!kept->empty()) {
+    if (!kept->empty() && !filteredOut.empty()) {
         list.clear();
         PrefaultedMemory::reserve(list, kept->size() + filteredOut.size());
         std::merge(kept->begin(), kept->end(), filteredOut.begin(), filteredOut.end(),
                    std::back_inserter(list));
         return list;
     }
-    // A filter's millions of rows are copied on the pool, where one thread alone took about as
-    // long as the rest of the hand-over, over the entries of the list before, which need no
-    // zero fill first; a list too small for them is not copied into new room first.
-    const std::size_t n = filteredOut.size();
+    // A filter's millions of rows, or the user's when nothing is filtered out, are copied on
+    // the pool, where one thread alone took about as long as the rest of the hand-over, over
+    // the entries of the list before, which need no zero fill first; a list too small for them
+    // is not copied into new room first.
+    const std::vector<int> &source = kept->empty() ? filteredOut : *kept;
+    const std::size_t n = source.size();
     if (list.capacity() < n)
         list.clear();
     list.resize(std::min(list.size(), n));
@@ -58,9 +60,30 @@ std::vector<int> combinedHiddenList(std::vector<int> list, const std::vector<int
     ThreadPool::runBlocks(blocks, [&](int block) {
         const std::size_t from = n * std::size_t(block) / std::size_t(blocks);
         const std::size_t to = n * (std::size_t(block) + 1) / std::size_t(blocks);
-        std::memcpy(list.data() + from, filteredOut.data() + from, (to - from) * sizeof(int));
+        std::memcpy(list.data() + from, source.data() + from, (to - from) * sizeof(int));
     });
     return list;
+}
+
+// An order-sensitive hash of a list, its blocks hashed on the pool: a filter's list refilled in
+// its own storage keeps its size and its place.
+quint64 listHash(const std::vector<int> &list)
+{
+    const std::size_t n = list.size();
+    const int blocks = ThreadPool::blockCount(n, 262144);
+    std::vector<quint64> parts(std::size_t(std::max(blocks, 1)));
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const std::size_t from = n * std::size_t(block) / std::size_t(blocks);
+        const std::size_t to = n * (std::size_t(block) + 1) / std::size_t(blocks);
+        quint64 hash = 14695981039346656037ULL;
+        for (std::size_t i = from; i < to; ++i)
+            hash = (hash ^ quint32(list[i])) * 1099511628211ULL;
+        parts[std::size_t(block)] = hash;
+    });
+    quint64 hash = n;
+    for (const quint64 part : parts)
+        hash = (hash ^ part) * 1099511628211ULL + 0x9e3779b97f4a7c15ULL;
+    return hash;
 }
 
 int visibleHeaderCount(int headerCount, const std::vector<int> &hidden)
@@ -289,6 +312,46 @@ void TableModel::applyHiddenSections(Axis axis, bool enforceSize)
     if (enforceSize)
         enforceTableSize();
     Q_EMIT refreshHeadersSignal(axis);
+}
+
+std::vector<int> TableModel::combinedHiddenLines(Axis axis,
+                                                 const std::vector<int> &userHidden) const
+{
+    const bool rows = axis == Axis::Row;
+    return combinedHiddenList(
+        {}, userHidden, rows ? hiddenDisabledRowBlocks : hiddenDisabledColBlocks,
+        rows ? rowNumberOffset : colNumberOffset, rows ? filteredOutRows : filteredOutCols);
+}
+
+TableModel::HiddenInputsMark TableModel::hiddenInputsMark(Axis axis) const
+{
+    const bool rows = axis == Axis::Row;
+    const std::vector<int> &filteredOut = rows ? filteredOutRows : filteredOutCols;
+    return { tableData.transposed,
+             rows ? getDataRowCount() : getDataColCount(),
+             rows ? rowNumberOffset : colNumberOffset,
+             rows ? hiddenDisabledRowBlocks : hiddenDisabledColBlocks,
+             filteredOut.size(),
+             listHash(filteredOut) };
+}
+
+void TableModel::installHiddenLines(Axis axis, std::vector<int> userHidden,
+                                    std::vector<int> documentHidden)
+{
+    if (axis == Axis::Row) {
+        hiddenRows = std::move(userHidden);
+        tableData.showAllRows();
+        tableData.hideRows(std::move(documentHidden));
+        updateVisibleHeaderRows();
+    } else {
+        hiddenCols = std::move(userHidden);
+        tableData.showAllCols();
+        tableData.hideCols(std::move(documentHidden));
+        updateVisibleHeaderCols();
+    }
+    enforceTableSize();
+    Q_EMIT refreshHeadersSignal(axis);
+    Q_EMIT concealedChangedSignal();
 }
 
 // The lists are read in place: after a filter they hold millions of rows.

@@ -41,12 +41,76 @@ std::vector<int> visibleIndexes(TableModel *model, bool rows, const std::vector<
 
 } // namespace
 
+bool ApplyHiddenLinesCommand::makePlan(Axis lines, TableModel *model, std::vector<int> hidden,
+                                       bool withLists, Plan &plan,
+                                       const Worker::ProgressCallback &progress)
+{
+    const bool rows = lines == Axis::Row;
+    const LineAxis axis(model, rows);
+    plan.hiddenAfter = std::move(hidden);
+    // Only a line of the data can be concealed. Listed past it, a line stays shown, until an
+    // edit makes it data and a later undo that applies the list again hides it unasked.
+    const int dataLines = axis.dataCount();
+    std::vector<int> &after = plan.hiddenAfter;
+    after.erase(std::remove_if(after.begin(), after.end(),
+                               [dataLines](int line) { return line >= dataLines; }),
+                after.end());
+    plan.hiddenAfterVisible = visibleIndexes(model, rows, after);
+    if (progress && !progress(0.4f))
+        return false;
+    plan.hiddenBefore = rows ? model->hiddenRows : model->hiddenCols;
+    const std::vector<int> &before = plan.hiddenBefore;
+    // Lists in order (as the prompts build them) compare as they are; half a million lines
+    // copied and sorted would cost the window a stop.
+    if (std::is_sorted(after.begin(), after.end())
+        && std::is_sorted(before.begin(), before.end())) {
+        plan.changes = after != before;
+    } else {
+        std::vector<int> sortedAfter = after;
+        std::vector<int> sortedBefore = before;
+        std::sort(sortedAfter.begin(), sortedAfter.end());
+        std::sort(sortedBefore.begin(), sortedBefore.end());
+        plan.changes = sortedAfter != sortedBefore;
+    }
+    plan.withLists = withLists && plan.changes;
+    if (!plan.withLists)
+        return true;
+    if (progress && !progress(0.7f))
+        return false;
+    PrefaultedMemory::reserve(plan.modelList, after.size());
+    plan.modelList.assign(after.begin(), after.end());
+    plan.documentList = model->combinedHiddenLines(lines, plan.modelList);
+    plan.inputs = model->hiddenInputsMark(lines);
+    return true;
+}
+
 ApplyHiddenLinesCommand::ApplyHiddenLinesCommand(Axis lines, TableModel *model, RangeVector ranges,
                                                  std::vector<int> hidden, bool changeSelection,
                                                  QUndoCommand *parent)
+    : ApplyHiddenLinesCommand(lines, model, std::move(ranges), Plan(), changeSelection, parent)
+{
+    if (!model)
+        return;
+    Plan plan;
+    makePlan(lines, model, std::move(hidden), false, plan);
+    hiddenAfter = std::move(plan.hiddenAfter);
+    hiddenAfterVisible = std::move(plan.hiddenAfterVisible);
+    hiddenBefore = std::move(plan.hiddenBefore);
+    valid = plan.changes;
+}
+
+ApplyHiddenLinesCommand::ApplyHiddenLinesCommand(Axis lines, TableModel *model, RangeVector ranges,
+                                                 Plan plan, bool changeSelection,
+                                                 QUndoCommand *parent)
     : TableUndoCommand(model, std::move(ranges), changeSelection, parent)
-    , hiddenAfter(std::move(hidden))
+    , hiddenAfter(std::move(plan.hiddenAfter))
+    , hiddenAfterVisible(std::move(plan.hiddenAfterVisible))
+    , hiddenBefore(std::move(plan.hiddenBefore))
     , rows(lines == Axis::Row)
+    , planned(plan.withLists)
+    , plannedModelList(std::move(plan.modelList))
+    , plannedDocumentList(std::move(plan.documentList))
+    , plannedInputs(std::move(plan.inputs))
 {
     setText(rows ? QStringLiteral("ApplyHiddenRowsCommand")
                  : QStringLiteral("ApplyHiddenColsCommand"));
@@ -54,29 +118,9 @@ ApplyHiddenLinesCommand::ApplyHiddenLinesCommand(Axis lines, TableModel *model, 
         valid = false;
         return;
     }
-    const LineAxis axis(model, rows);
-    // Only a line of the data can be concealed. Listed past it, a line stays shown, until an
-    // edit makes it data and a later undo that applies the list again hides it unasked.
-    const int dataLines = axis.dataCount();
-    hiddenAfter.erase(std::remove_if(hiddenAfter.begin(), hiddenAfter.end(),
-                                     [dataLines](int line) { return line >= dataLines; }),
-                      hiddenAfter.end());
-    hiddenAfterVisible = visibleIndexes(model, rows, hiddenAfter);
     rawRanges = this->ranges;
     model->getRawRanges(rawRanges);
-    hiddenBefore = rows ? model->hiddenRows : model->hiddenCols;
-    // Lists in order (as the prompts build them) compare as they are; half a million lines
-    // copied and sorted would cost the window a stop.
-    if (std::is_sorted(hiddenAfter.begin(), hiddenAfter.end())
-        && std::is_sorted(hiddenBefore.begin(), hiddenBefore.end())) {
-        valid = hiddenAfter != hiddenBefore;
-        return;
-    }
-    std::vector<int> after = hiddenAfter;
-    std::vector<int> before = hiddenBefore;
-    std::sort(after.begin(), after.end());
-    std::sort(before.begin(), before.end());
-    valid = after != before;
+    valid = plan.changes;
 }
 
 void ApplyHiddenLinesCommand::setSelectionAfter(const RangeVector &list)
@@ -124,7 +168,18 @@ void ApplyHiddenLinesCommand::redo()
     if (!model)
         return;
     TableUndoCommandScope scope(this, false);
-    store(hiddenAfter);
+    // The plan's lists fit the model they were made on: a step the job gate held back may
+    // have run before this first redo, and then they are made again.
+    const Axis axis = rows ? Axis::Row : Axis::Column;
+    const std::vector<int> &current = rows ? model->hiddenRows : model->hiddenCols;
+    if (planned && current == hiddenBefore && model->hiddenInputsMark(axis) == plannedInputs)
+        model->installHiddenLines(axis, std::move(plannedModelList),
+                                  std::move(plannedDocumentList));
+    else
+        store(hiddenAfter);
+    planned = false;
+    plannedModelList = {};
+    plannedDocumentList = {};
     if (changeSelection) {
         const RangeVector selection = visibleSelection(
             model, hasSelectionAfter ? selectionAfterRaw : rawRanges, hasSelectionAfter);

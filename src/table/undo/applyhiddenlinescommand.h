@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/worker.h"
+#include "table/model/tablemodel.h"
 #include "table/undo/tableundocommand.h"
 
 #include <vector>
@@ -9,9 +11,33 @@
 class ApplyHiddenLinesCommand : public TableUndoCommand
 {
 public:
+    // What the command works out of a new list before its first redo. It reads the model and
+    // its document only, so a job on the model's worker can build it behind the document's
+    // job gate: over ten million lines its loops and fresh pages cost the window most of the
+    // hide.
+    struct Plan
+    {
+        std::vector<int> hiddenAfter;
+        std::vector<int> hiddenAfterVisible;
+        std::vector<int> hiddenBefore;
+        bool changes = false;
+        // The lists the first redo installs as they are, when built with them: the model's
+        // copy of hiddenAfter and the document's combined list made of it.
+        bool withLists = false;
+        std::vector<int> modelList;
+        std::vector<int> documentList;
+        TableModel::HiddenInputsMark inputs;
+    };
+    // False when progress asked to stop; plan is then of no use.
+    static bool makePlan(Axis lines, TableModel *model, std::vector<int> hidden, bool withLists,
+                         Plan &plan, const Worker::ProgressCallback &progress = {});
+
     ApplyHiddenLinesCommand(Axis lines, TableModel *model, RangeVector ranges,
                             std::vector<int> hidden, bool changeSelection,
                             QUndoCommand *parent = nullptr);
+    // From a plan made by makePlan on the model as it is now.
+    ApplyHiddenLinesCommand(Axis lines, TableModel *model, RangeVector ranges, Plan plan,
+                            bool changeSelection, QUndoCommand *parent = nullptr);
 
     bool changesData() const override { return false; }
     void redo() override;
@@ -39,4 +65,8 @@ private:
     void autoFit();
 
     bool rows = true;
+    bool planned = false;
+    std::vector<int> plannedModelList;
+    std::vector<int> plannedDocumentList;
+    TableModel::HiddenInputsMark plannedInputs;
 };

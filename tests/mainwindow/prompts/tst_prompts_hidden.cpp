@@ -1,5 +1,7 @@
 #include "launcher/launcher.h"
 #include "mainwindow/mainwindow.h"
+#include "support/cancelonreport.h"
+#include "support/reportclock.h"
 #include "support/windowharness.h"
 #include "support/windowtables.h"
 #include "table/model/tablemodel.h"
@@ -9,6 +11,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 using IndexList = std::vector<int>;
@@ -41,6 +45,23 @@ Range hiddenCols(int first, int last)
     return range;
 }
 
+// Rows enough that hiding them all makes the list and the step as a job behind the progress
+// dialog; one column, rows counted from 1.
+TableView *openBigTable(MainWindow &window, const QTemporaryDir &dir, int rows)
+{
+    QByteArray csv;
+    for (int row = 1; row <= rows; ++row)
+        csv += "a" + QByteArray::number(row) + ",b\n";
+    return numberAsUser(window, openTableBytes(window, dir, QStringLiteral("big.csv"), csv), false);
+}
+
+IndexList concealedRows(const TableModel &model)
+{
+    IndexList rows;
+    model.tableData.getHiddenRows(rows);
+    return rows;
+}
+
 int undoIndex(const TableView *view)
 {
     return view->undoHistory()->index();
@@ -59,6 +80,8 @@ private Q_SLOTS:
     void addAnswerOfHiddenRowsKeepsTheList();
     void addAnswerJoinsTheCurrentList_data();
     void addAnswerJoinsTheCurrentList();
+    void addAnswerOnABigTable_data();
+    void addAnswerOnABigTable();
     void addExamplesNameColumnPrefixes_data();
     void addExamplesNameColumnPrefixes();
     void changeRowRangeUnhidesThenHides();
@@ -192,6 +215,64 @@ void TestPromptsHidden::addAnswerJoinsTheCurrentList()
     QCOMPARE(undoIndex(view) - before, 1);
     view->undoHistory()->undo();
     QCOMPARE(model->hiddenRows, current);
+}
+
+void TestPromptsHidden::addAnswerOnABigTable_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("hidden by a job") << false;
+    QTest::newRow("the job cancelled") << true;
+}
+
+void TestPromptsHidden::addAnswerOnABigTable()
+{
+    QFETCH(bool, cancel);
+    const int rows = int(TableModel::longOperationCells) + 20;
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openBigTable, rows));
+    auto &[harness, dir, view] = fixture;
+    MainWindow &window = harness.window();
+    TableModel *model = view->tableModel();
+    QCOMPARE(model->getDataRowCount(), rows);
+    // Hidden already: inside the typed run, between its pieces and after them.
+    const IndexList current { 40, 70000, rows - 2, rows - 1 };
+    model->setHiddenRows(current, true);
+    model->setJobProgressClock(everyReportDue());
+    bool dialogShown = false;
+    QObject context;
+    connect(model, &TableModel::updateProgressSignal, &context,
+            [&] { dialogShown = dialogShown || model->progressDialog; });
+    std::optional<CancelOnReport> canceller;
+    if (cancel)
+        canceller.emplace(model);
+    const int before = undoIndex(view);
+    QVERIFY(window.onAddHiddenRangePromptReceived(QStringLiteral("11-100010, 100015")));
+    QVERIFY(dialogShown);
+    QVERIFY(!model->progressDialog);
+    if (cancel) {
+        QVERIFY(canceller->pressed());
+        QCOMPARE(undoIndex(view), before);
+        QCOMPARE(model->hiddenRows, current);
+        QCOMPARE(concealedRows(*model), current);
+        return;
+    }
+    // Answers name user rows, one above the data indexes.
+    IndexList expected = current;
+    for (int row = 10; row <= 100009; ++row)
+        expected.push_back(row);
+    expected.push_back(100014);
+    std::sort(expected.begin(), expected.end());
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+    QVERIFY(model->hiddenRows == expected);
+    QVERIFY(concealedRows(*model) == expected);
+    QCOMPARE(model->getVisibleRowCount(), rows - int(expected.size()));
+    QCOMPARE(undoIndex(view) - before, 1);
+    view->undoHistory()->undo();
+    QCOMPARE(model->hiddenRows, current);
+    QCOMPARE(concealedRows(*model), current);
+    view->undoHistory()->redo();
+    QVERIFY(model->hiddenRows == expected);
+    QVERIFY(concealedRows(*model) == expected);
 }
 
 void TestPromptsHidden::addExamplesNameColumnPrefixes_data()

@@ -8,6 +8,7 @@
 #include "undofixture.h"
 
 #include <QMutexLocker>
+#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void roundTrip();
     void newLinesKeepTheirVisibleIndexes_data();
     void newLinesKeepTheirVisibleIndexes();
+    void planMadeOnTheWorkerMatchesTheDirectStep_data();
+    void planMadeOnTheWorkerMatchesTheDirectStep();
 };
 
 void TestUndoFilteredHidden::nothingConcealedStillClearsAndRestoresFilters()
@@ -424,6 +427,124 @@ void TestUndoFilteredHidden::newLinesKeepTheirVisibleIndexes()
         command
             = std::make_unique<ApplyHiddenColsCommand>(&model, model.selection, hiddenAfter, true);
     QCOMPARE(command->hiddenAfterVisible, expected);
+}
+
+void TestUndoFilteredHidden::planMadeOnTheWorkerMatchesTheDirectStep_data()
+{
+    QTest::addColumn<bool>("rows");
+    QTest::addColumn<bool>("transposed");
+    QTest::addColumn<bool>("filterAfterPlan");
+    QTest::addColumn<int>("cancelAt");
+    QTest::newRow("rows") << true << false << false << 0;
+    QTest::newRow("columns") << false << false << false << 0;
+    QTest::newRow("rows of a transposed table") << true << true << false << 0;
+    QTest::newRow("a filter applied between plan and push") << true << false << true << 0;
+    QTest::newRow("cancelled at the first report") << true << false << false << 1;
+}
+
+void TestUndoFilteredHidden::planMadeOnTheWorkerMatchesTheDirectStep()
+{
+    QFETCH(bool, rows);
+    QFETCH(bool, transposed);
+    QFETCH(bool, filterAfterPlan);
+    QFETCH(int, cancelAt);
+    const quint32 seed = 20270101;
+    QRandomGenerator random(seed);
+    const Axis axis = rows ? Axis::Row : Axis::Column;
+
+    // Two equal tables with lines hidden already, a filter and a hidden-disabled block: one
+    // takes the step as the small prompts build it, the other from a plan made on the worker.
+    UndoFixture fixture;
+    const QString path = fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(60, 40));
+    TableModel direct(true);
+    TableModel planned(true);
+    const int lines = rows ? 60 : 40;
+    std::vector<int> hiddenBefore;
+    std::vector<int> hiddenAfter;
+    for (int line = 0; line < lines; ++line) {
+        const quint32 draw = random.bounded(4);
+        if (draw == 0)
+            hiddenBefore.push_back(line);
+        if (draw <= 1)
+            hiddenAfter.push_back(line);
+    }
+    // A line past the data, which the step drops.
+    hiddenAfter.push_back(lines + 3);
+    for (TableModel *model : { &direct, &planned }) {
+        UndoFixture::load(*model, path);
+        if (transposed) {
+            UndoPusher pusher(model);
+            QVERIFY(pusher.push(new TransposeTableCommand(model, model->selection, false)));
+        }
+        model->setFilters({ rowsTwoAndFiveOut() }, true, false);
+        if (rows) {
+            model->setHiddenRows(hiddenBefore, true);
+            model->setHiddenDisabledRows({ { 40, 42 } }, true);
+        } else {
+            model->setHiddenCols(hiddenBefore, true);
+            model->setHiddenDisabledCols({ { 30, 31 } }, true);
+        }
+        selectWith(*model, { Range(7, 9, 1) });
+    }
+    planned.setJobProgressClock(UndoFixture::everyReportDue());
+    const TableSnapshot before = TableSnapshot::of(planned);
+    QCOMPARE(before.difference(TableSnapshot::of(direct)), QString());
+
+    ApplyHiddenLinesCommand::Plan plan;
+    ReportCanceller canceller(planned, cancelAt);
+    const bool made = planned.runDocumentCellOperation(
+        QStringLiteral("Hiding"), TableModel::longOperationCells, [&](bool async) {
+            return async
+                && planned.runTask(
+                    [&](const Worker::ProgressCallback &progress) {
+                        return ApplyHiddenLinesCommand::makePlan(axis, &planned, hiddenAfter, true,
+                                                                 plan, progress);
+                    },
+                    true);
+        });
+    QVERIFY(!planned.progressDialog);
+    if (cancelAt > 0) {
+        QVERIFY2(!made, qPrintable(QStringLiteral("seed %1").arg(seed)));
+        QCOMPARE(TableSnapshot::of(planned).difference(before), QString());
+        return;
+    }
+    QVERIFY(made);
+    QVERIFY(plan.withLists);
+
+    UndoPusher directPusher(&direct);
+    UndoPusher plannedPusher(&planned);
+    auto *expected
+        = new ApplyHiddenLinesCommand(axis, &direct, direct.selection, hiddenAfter, true);
+    auto *command
+        = new ApplyHiddenLinesCommand(axis, &planned, planned.selection, std::move(plan), true);
+    const QString context = QStringLiteral("seed %1").arg(seed);
+    QVERIFY2(command->hiddenAfter == expected->hiddenAfter, qPrintable(context));
+    QVERIFY2(command->hiddenAfterVisible == expected->hiddenAfterVisible, qPrintable(context));
+    QVERIFY2(command->hiddenBefore == expected->hiddenBefore, qPrintable(context));
+    QCOMPARE(command->valid, expected->valid);
+    // Refilled in its own storage, the filtered-out list keeps its size: only its rows differ.
+    if (filterAfterPlan) {
+        FilterData filter = rowsTwoAndFiveOut();
+        filter.pattern = QStringLiteral("#^r(?![37]c)");
+        filter.compile();
+        direct.setFilters({ filter }, true, false);
+        planned.setFilters({ filter }, true, false);
+    }
+    QVERIFY(directPusher.push(expected));
+    QVERIFY(plannedPusher.push(command));
+    const TableSnapshot after = TableSnapshot::of(direct);
+    QCOMPARE(TableSnapshot::of(planned).difference(after), QString());
+    QVERIFY(!after.difference(before).isEmpty());
+    QCOMPARE(planned.rowCount(), direct.rowCount());
+    QCOMPARE(planned.columnCount(), direct.columnCount());
+    directPusher.undo();
+    plannedPusher.undo();
+    QCOMPARE(TableSnapshot::of(planned).difference(TableSnapshot::of(direct)), QString());
+    if (!filterAfterPlan)
+        QCOMPARE(TableSnapshot::of(planned).difference(before), QString());
+    directPusher.redo();
+    plannedPusher.redo();
+    QCOMPARE(TableSnapshot::of(planned).difference(after), QString());
 }
 
 QTEST_MAIN(TestUndoFilteredHidden)
