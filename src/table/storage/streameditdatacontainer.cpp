@@ -1189,7 +1189,12 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
         };
     }
     int lastPercent = 0;
-    const CsvParallelScan::Result parsed = CsvParallelScan::parse(*this, input, lastPercent);
+    // The index is packed once loaded: the one-pass parse packs it as it walks.
+    bool declined = false;
+    CsvParallelScan::Result parsed
+        = CsvParallelScan::parsePacked(*this, input, lastPercent, declined);
+    if (declined)
+        parsed = CsvParallelScan::parse(*this, input, lastPercent);
     // A load that ends keeps the digest, as the sequential load does, which has hashed each
     // block it read before it parses it (for a row limit, the block the limit fell in); a
     // failed or cancelled one need not finish it.
