@@ -1069,9 +1069,10 @@ bool StreamEditDataContainer::loadBlocks(LoadKind kind)
 
     const bool withDelimiter = kind == LoadKind::OneByte || kind == LoadKind::MultiByte;
     const bool quoting = withDelimiter && parsingStandard != DELIMITER;
-    // The split load walks the bytes twice beside the hash, where the sequential one walks
-    // them once as it hashes them: on two threads it was slower (1 GiB, 10 columns: 2.16 s
-    // against 2.03 s), from three on faster (1.88 s on three, 1.61 s on four).
+    // The split load's jobs hash what they walk, where the sequential one hashes beside its
+    // walk on a thread of its own: on one thread the split took twice as long (1 GiB, 10
+    // columns: 2.0 s against 1.05 s). When it walked the bytes twice it was slower on two
+    // threads too (2.16 s against 2.03 s) and faster from three on.
     const WrittenFile *written = toRead == fileSize ? writtenSource() : nullptr;
     const QByteArray knownDigest = written ? written->digest : QByteArray();
     if (!preview && CsvParallelScan::worthSplitting(toRead, 3))
