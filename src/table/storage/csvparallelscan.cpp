@@ -925,6 +925,101 @@ namespace {
 
 template<class T> using MappedVector = std::vector<T, FileBufferAllocator<T>>;
 
+// The room of the one-pass parse's chunks, taken from a few large blocks of small pages and
+// given back all at once. Each chunk's lists in mappings of their own cost more to give back
+// than to fill: every unmap stopped the other threads for it (25 ms of 1 GiB's load on 15
+// threads).
+class PackArena
+{
+public:
+    PackArena() = default;
+    PackArena(const PackArena &) = delete;
+    PackArena &operator=(const PackArena &) = delete;
+    ~PackArena()
+    {
+        for (const Block &block : blocks)
+            FileBufferPages::unmap(block.pages, block.bytes);
+    }
+
+    void *take(std::size_t bytes)
+    {
+        constexpr std::size_t blockBytes = std::size_t(64) << 20;
+        bytes = (bytes + 63) / 64 * 64;
+        std::lock_guard<std::mutex> guard(lock);
+        if (blocks.empty() || bytes > blocks.back().bytes - used) {
+            const std::size_t size = std::max(blockBytes, bytes);
+            void *pages = FileBufferPages::map(size, false);
+            if (!pages)
+                throw std::bad_alloc();
+            try {
+                blocks.push_back({ static_cast<char *>(pages), size });
+            } catch (...) {
+                FileBufferPages::unmap(pages, size);
+                throw;
+            }
+            used = 0;
+        }
+        char *at = blocks.back().pages + used;
+        used += bytes;
+        return at;
+    }
+
+private:
+    struct Block
+    {
+        char *pages;
+        std::size_t bytes;
+    };
+    std::mutex lock;
+    std::vector<Block> blocks;
+    std::size_t used = 0;
+};
+
+// Room from a PackArena, never given back on its own; new entries are left as they are.
+template<class T> struct ArenaAllocator
+{
+    using value_type = T;
+    using propagate_on_container_copy_assignment = std::true_type;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+    using is_always_equal = std::false_type;
+
+    PackArena *arena = nullptr;
+
+    ArenaAllocator() noexcept = default;
+    explicit ArenaAllocator(PackArena *arena) noexcept
+        : arena(arena)
+    { }
+    template<class U>
+    ArenaAllocator(const ArenaAllocator<U> &other) noexcept
+        : arena(other.arena)
+    { }
+
+    T *allocate(std::size_t n)
+    {
+        if (!arena || n > std::size_t(-1) / sizeof(T))
+            throw std::bad_alloc();
+        return static_cast<T *>(arena->take(n * sizeof(T)));
+    }
+    void deallocate(T *, std::size_t) noexcept { }
+
+    template<class U> void construct(U *p) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void *>(p)) U;
+    }
+    template<class U, class... Args> void construct(U *p, Args &&...args)
+    {
+        ::new (static_cast<void *>(p)) U(std::forward<Args>(args)...);
+    }
+
+    template<class U> bool operator==(const ArenaAllocator<U> &other) const noexcept
+    {
+        return arena == other.arena;
+    }
+};
+
+template<class T> using ArenaVector = std::vector<T, ArenaAllocator<T>>;
+
 // One chunk of the one-pass parse: the rows its walk met, packed as CellOffsetTable::pack
 // packs them, except that each row's first entry counts from origin, since the block the row
 // belongs to is not known yet.
@@ -934,9 +1029,9 @@ struct PackedChunk
     qint64 to = 0;
     qint64 origin = 0;
     qint64 next = 0;
-    MappedVector<quint8> bytes;
+    ArenaVector<quint8> bytes;
     // Where each row's bytes begin, and after the last row where they end.
-    MappedVector<quint32> rowAt;
+    ArenaVector<quint32> rowAt;
     // The first windowRows rows, in a block shared by all chunks.
     RowMark *marks = nullptr;
     qint64 laterMaxCells = 0;
@@ -1151,6 +1246,8 @@ CsvParallelScan::Result CsvParallelScan::parsePacked(EditableDataContainer &c, c
         chunkBytes = std::min(chunkBytes, in.maxChunkBytes);
     chunkBytes = std::max(unit, (chunkBytes + unit - 1) / unit * unit);
     chunkBytes = std::max(chunkBytes, (length / 1048576 + unit) / unit * unit);
+    // Declared before the chunks, which hold room of it.
+    PackArena arena;
     std::vector<PackedChunk> chunks(size_t((length + chunkBytes - 1) / chunkBytes));
     const std::unique_ptr<RowMark[]> marks
         = std::make_unique_for_overwrite<RowMark[]>(chunks.size() * windowRows);
@@ -1158,6 +1255,8 @@ CsvParallelScan::Result CsvParallelScan::parsePacked(EditableDataContainer &c, c
         chunks[k].from = in.start + qint64(k) * chunkBytes;
         chunks[k].to = std::min(in.end, chunks[k].from + chunkBytes);
         chunks[k].marks = marks.get() + k * windowRows;
+        chunks[k].bytes = ArenaVector<quint8>(ArenaAllocator<quint8>(&arena));
+        chunks[k].rowAt = ArenaVector<quint32>(ArenaAllocator<quint32>(&arena));
     }
 
     JobStop stop;
@@ -1297,9 +1396,10 @@ CsvParallelScan::Result CsvParallelScan::parsePacked(EditableDataContainer &c, c
                 std::memcpy(to + at, &fromBase, sizeof(fromBase));
             }
         }
-        // Given back on the pool, where one thread took about 10 ms for all of them.
-        MappedVector<quint8>().swap(chunk.bytes);
-        MappedVector<quint32>().swap(chunk.rowAt);
+        // Given back on the pool as each chunk is copied, so the peak holds few of them beside
+        // the table; the arena's unmaps at the end then have little left to do.
+        FileBufferPages::discard(chunk.bytes.data(), chunk.bytes.capacity());
+        FileBufferPages::discard(chunk.rowAt.data(), chunk.rowAt.capacity() * sizeof(quint32));
     });
     rowFirsts[rows] = CellOffsetTable::low(total);
     table.blockFirsts.assign(blockFirsts.begin(), blockFirsts.end());

@@ -407,6 +407,37 @@ void TestParallelScan::fixedCases_data()
         blocks += (i % 7 == 0 ? "\"q\nq\",r\n" : "s,t,u\n");
     QTest::newRow("rows of several blocks, chunks cutting blocks")
         << blocks << comma << int(UTF8) << INT_MAX << qint64(1001);
+    // A chunk that begins inside a quoted cell of more lines than a walk keeps row starts of:
+    // the walk from its guess shares no row start with the true walk and is walked again.
+    QByteArray longQuote("a,b\n\"");
+    for (int i = 0; i < 400; ++i)
+        longQuote += "line " + QByteArray::number(i) + "\r\n";
+    longQuote += "\",c\r\n";
+    for (int i = 0; i < 2500; ++i)
+        longQuote += i % 3 ? "d,e\r\n" : "f\r\n";
+    QTest::newRow("chunk starts in a quoted cell of hundreds of lines")
+        << longQuote << comma << int(UTF8) << INT_MAX << qint64(1500);
+    // Cells whose lengths take one, two and four bytes in a packed row, the last row without
+    // a line end, chunks ending in each of them.
+    QByteArray widths;
+    for (int i = 0; i < 40; ++i) {
+        widths += "a," + QByteArray(i % 2 ? 300 : 3, 'w') + ",b\r\n";
+        if (i % 13 == 7)
+            widths += "c," + QByteArray(70000, 'x') + "\r\n";
+    }
+    widths += "last,row";
+    QTest::newRow("cell lengths of every packed width")
+        << widths << comma << int(UTF8) << INT_MAX << qint64(4099);
+    QByteArray narrow;
+    for (int i = 0; i < 3000; ++i) {
+        narrow += "a," + QByteArray(i % 5 == 0 ? 300 : 3, 'w') + ",b\n";
+        // Now and then a row of more cells than one run between checkpoints.
+        if (i % 500 == 250)
+            narrow += QByteArray(150, ',') + "\n";
+    }
+    narrow += "no,line,end";
+    QTest::newRow("two-byte cells and wide rows over several blocks, no final line end")
+        << narrow << comma << int(UTF8) << INT_MAX << qint64(8191);
     // The read-only digest is taken from the first pass's reads in pieces of 1 MiB: several
     // pieces, chunks that end inside them, a last piece shorter than the others.
     QByteArray pieces;
