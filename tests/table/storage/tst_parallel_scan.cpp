@@ -204,6 +204,7 @@ private Q_SLOTS:
     void matchesSequentialWalk();
     void fixedCases_data();
     void fixedCases();
+    void cancelStopsTheSplitLoad_data();
     void cancelStopsTheSplitLoad();
     void writersLayoutIsCheckedByTheWalk_data();
     void writersLayoutIsCheckedByTheWalk();
@@ -462,22 +463,36 @@ void TestParallelScan::fixedCases()
 
 // A cancel while the chunks are walked stops the load as the sequential walk stops it: false,
 // and no finished signal.
+void TestParallelScan::cancelStopsTheSplitLoad_data()
+{
+    QTest::addColumn<bool>("stream");
+    // The read reports up to 5 %; the first report past it comes from the split parse. The
+    // stream-edit load reports steps of 8 MiB walked instead, the first of them from its parse.
+    QTest::addColumn<int>("firstParseReport");
+    QTest::newRow("Edit") << false << 6;
+    QTest::newRow("Stream Edit, parsed in one pass") << true << 1;
+}
+
 void TestParallelScan::cancelStopsTheSplitLoad()
 {
+    QFETCH(bool, stream);
+    QFETCH(int, firstParseReport);
     ThreadPool::setThreadLimit(4);
     const QByteArray row("alpha,\"beta,\nquoted\",gamma,12345\n");
     QByteArray bytes;
     bytes.reserve(EditableDataContainer::progressMinimumBytes + row.size());
     while (bytes.size() < EditableDataContainer::progressMinimumBytes + 4096)
         bytes += row;
-    EditableDataContainer container;
+    std::unique_ptr<EditableDataContainer> owned = stream
+        ? std::make_unique<StreamEditDataContainer>()
+        : std::make_unique<EditableDataContainer>();
+    EditableDataContainer &container = *owned;
     container.setFilePath(writeFileIn(*m_dir, QStringLiteral("cancel.csv"), bytes));
     QSignalSpy finished(&container, &EditableDataContainer::loadFinishedSignal);
     int parsePercents = 0;
-    // The read reports up to 5 %; the first report past it comes from the split parse.
     connect(&container, &EditableDataContainer::loadProgressUpdateSignal, this,
             [&](int current, int, int) {
-                if (current > 5) {
+                if (current >= firstParseReport) {
                     ++parsePercents;
                     container.setCancelled(true);
                 }
