@@ -25,6 +25,7 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -36,6 +37,16 @@ using BenchSupport::resetPeakResident;
 double mb(double bytes)
 {
     return bytes / 1e6;
+}
+
+// Processor time of every thread of the process so far, user and system, in seconds: what a
+// load costs when other work shares the machine and its wall time says little.
+void processorSeconds(double &user, double &system)
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    user = double(usage.ru_utime.tv_sec) + double(usage.ru_utime.tv_usec) / 1e6;
+    system = double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) / 1e6;
 }
 
 constexpr const char *usage
@@ -244,10 +255,16 @@ int main(int argc, char *argv[])
     else
         container = std::make_unique<ReadOnlyDataContainer>();
     container->setFilePath(info.absoluteFilePath());
+    double userBefore = 0;
+    double systemBefore = 0;
+    processorSeconds(userBefore, systemBefore);
     QElapsedTimer timer;
     timer.start();
     const bool loaded = container->loadCSV();
     const qint64 loadNs = qMax<qint64>(1, timer.nsecsElapsed());
+    double userAfter = 0;
+    double systemAfter = 0;
+    processorSeconds(userAfter, systemAfter);
     const qint64 peak = peakResidentBytes();
     const qint64 residentAfter = residentBytesNow();
     ::malloc_trim(0);
@@ -278,6 +295,8 @@ int main(int argc, char *argv[])
     std::printf("load (%s): %.3f s, %.0f MB/s, %.2fx the dd-like read, %.2fx the new-buffer read\n",
                 qPrintable(mode), loadNs / 1e9, loadMBs, double(loadNs) / ddNs,
                 double(loadNs) / wholeNs);
+    std::printf("load processor time, all threads: %.3f s user, %.3f s system\n",
+                userAfter - userBefore, systemAfter - systemBefore);
     const double above = double(peak - residentBefore);
     std::printf("peak memory: %.1f MB (%s), %.1f MB above the %.1f MB resident before the "
                 "load; peak / file size %.3f\n",

@@ -920,3 +920,495 @@ CsvParallelScan::Result CsvParallelScan::storeRows(EditableDataContainer &c, con
         layoutParses.fetch_add(1);
     return result;
 }
+
+namespace {
+
+template<class T> using MappedVector = std::vector<T, FileBufferAllocator<T>>;
+
+// The room of the one-pass parse's chunks, taken from a few large blocks of small pages and
+// given back all at once. Each chunk's lists in mappings of their own cost more to give back
+// than to fill: every unmap stopped the other threads for it (25 ms of 1 GiB's load on 15
+// threads).
+class PackArena
+{
+public:
+    PackArena() = default;
+    PackArena(const PackArena &) = delete;
+    PackArena &operator=(const PackArena &) = delete;
+    ~PackArena()
+    {
+        for (const Block &block : blocks)
+            FileBufferPages::unmap(block.pages, block.bytes);
+    }
+
+    void *take(std::size_t bytes)
+    {
+        constexpr std::size_t blockBytes = std::size_t(64) << 20;
+        bytes = (bytes + 63) / 64 * 64;
+        std::lock_guard<std::mutex> guard(lock);
+        if (blocks.empty() || bytes > blocks.back().bytes - used) {
+            const std::size_t size = std::max(blockBytes, bytes);
+            void *pages = FileBufferPages::map(size, false);
+            if (!pages)
+                throw std::bad_alloc();
+            try {
+                blocks.push_back({ static_cast<char *>(pages), size });
+            } catch (...) {
+                FileBufferPages::unmap(pages, size);
+                throw;
+            }
+            used = 0;
+        }
+        char *at = blocks.back().pages + used;
+        used += bytes;
+        return at;
+    }
+
+private:
+    struct Block
+    {
+        char *pages;
+        std::size_t bytes;
+    };
+    std::mutex lock;
+    std::vector<Block> blocks;
+    std::size_t used = 0;
+};
+
+// Room from a PackArena, never given back on its own; new entries are left as they are.
+template<class T> struct ArenaAllocator
+{
+    using value_type = T;
+    using propagate_on_container_copy_assignment = std::true_type;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+    using is_always_equal = std::false_type;
+
+    PackArena *arena = nullptr;
+
+    ArenaAllocator() noexcept = default;
+    explicit ArenaAllocator(PackArena *arena) noexcept
+        : arena(arena)
+    { }
+    template<class U>
+    ArenaAllocator(const ArenaAllocator<U> &other) noexcept
+        : arena(other.arena)
+    { }
+
+    T *allocate(std::size_t n)
+    {
+        if (!arena || n > std::size_t(-1) / sizeof(T))
+            throw std::bad_alloc();
+        return static_cast<T *>(arena->take(n * sizeof(T)));
+    }
+    void deallocate(T *, std::size_t) noexcept { }
+
+    template<class U> void construct(U *p) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void *>(p)) U;
+    }
+    template<class U, class... Args> void construct(U *p, Args &&...args)
+    {
+        ::new (static_cast<void *>(p)) U(std::forward<Args>(args)...);
+    }
+
+    template<class U> bool operator==(const ArenaAllocator<U> &other) const noexcept
+    {
+        return arena == other.arena;
+    }
+};
+
+template<class T> using ArenaVector = std::vector<T, ArenaAllocator<T>>;
+
+// One chunk of the one-pass parse: the rows its walk met, packed as CellOffsetTable::pack
+// packs them, except that each row's first entry counts from origin, since the block the row
+// belongs to is not known yet.
+struct PackedChunk
+{
+    qint64 from = 0;
+    qint64 to = 0;
+    qint64 origin = 0;
+    qint64 next = 0;
+    ArenaVector<quint8> bytes;
+    // Where each row's bytes begin, and after the last row where they end.
+    ArenaVector<quint32> rowAt;
+    // The first windowRows rows, in a block shared by all chunks.
+    RowMark *marks = nullptr;
+    qint64 laterMaxCells = 0;
+    qint64 laterCells = 0;
+    int laterLineBits = 0;
+    qint64 lastRowStart = 0;
+    // A row this pass does not pack as pack would (see parsePacked).
+    bool unfit = false;
+    // A row of 4-byte distances, which may leave its block unpacked.
+    bool wideRows = false;
+
+    qint64 rows() const { return qint64(rowAt.size()) - 1; }
+};
+
+struct PackSink
+{
+    static constexpr bool takesRowsFromMasks = true;
+
+    PackedChunk &chunk;
+    CsvParallelScan::Progress &progress;
+    const std::atomic_bool &cancelled;
+    qint64 delimLen;
+    // The current row's entries, counted from its start.
+    MappedVector<quint32> entries;
+    qint64 rowStartAt = 0;
+    qint64 lastEnd = 0;
+    bool stopped = false;
+
+    bool rowStart(qint64 p)
+    {
+        if (p >= chunk.to) {
+            chunk.next = p;
+            return false;
+        }
+        if (cancelled.load(std::memory_order_relaxed)) {
+            stopped = true;
+            return false;
+        }
+        progress.at(p);
+        // Rows that begin far from the walk's first one are left to the two passes.
+        if (p - chunk.origin > qint64(UINT32_MAX)) {
+            chunk.unfit = true;
+            return false;
+        }
+        rowStartAt = p;
+        entries.clear();
+        return true;
+    }
+    [[gnu::always_inline]] bool cellStart(qint64 p)
+    {
+        entries.push_back(quint32(p - rowStartAt));
+        return true;
+    }
+    [[gnu::always_inline]] bool cellEnd(qint64 p)
+    {
+        lastEnd = p;
+        return true;
+    }
+    bool rowEnd(qint64, int bit)
+    {
+        const qint64 end = lastEnd + delimLen;
+        const qint64 cellCount = qint64(entries.size());
+        if (cellCount == 0 || end - rowStartAt > qint64(UINT32_MAX) || end < rowStartAt) {
+            chunk.unfit = true;
+            return false;
+        }
+        entries.push_back(quint32(end - rowStartAt));
+        const quint32 *e = entries.data();
+        quint32 largest = 0;
+        for (qint64 c = 0; c < cellCount; ++c) {
+            if (e[c + 1] < e[c]) {
+                chunk.unfit = true;
+                return false;
+            }
+            largest = std::max(largest, e[c + 1] - e[c]);
+        }
+        const quint8 width = largest <= 0xFF ? 1 : largest <= 0xFFFF ? 2 : 4;
+        const qint64 checkpoints = (cellCount - 1) / CellOffsetTable::checkpointCells;
+        const qint64 size = 5 + 4 * checkpoints + cellCount * width;
+        const size_t at = chunk.bytes.size();
+        if (qint64(at) + size > qint64(UINT32_MAX)) {
+            chunk.unfit = true;
+            return false;
+        }
+        chunk.bytes.resize(at + size_t(size));
+        quint8 *out = chunk.bytes.data() + at;
+        const quint32 first = quint32(rowStartAt - chunk.origin) + e[0];
+        std::memcpy(out, &first, sizeof(first));
+        out[4] = width;
+        for (qint64 k = 1; k <= checkpoints; ++k) {
+            const quint32 fromFirst = e[k * CellOffsetTable::checkpointCells] - e[0];
+            std::memcpy(out + 1 + 4 * k, &fromFirst, sizeof(fromFirst));
+        }
+        quint8 *d = out + 5 + 4 * checkpoints;
+        if (width == 1) {
+            for (qint64 c = 0; c < cellCount; ++c)
+                d[c] = quint8(e[c + 1] - e[c]);
+        } else if (width == 2) {
+            for (qint64 c = 0; c < cellCount; ++c) {
+                const quint16 narrow = quint16(e[c + 1] - e[c]);
+                std::memcpy(d + 2 * c, &narrow, sizeof(narrow));
+            }
+        } else {
+            for (qint64 c = 0; c < cellCount; ++c) {
+                const quint32 wide = e[c + 1] - e[c];
+                std::memcpy(d + 4 * c, &wide, sizeof(wide));
+            }
+        }
+        const qint64 row = chunk.rows();
+        chunk.wideRows |= width == 4;
+        if (row < qint64(windowRows)) {
+            chunk.marks[row] = { rowStartAt, cellCount, bit };
+        } else {
+            chunk.laterMaxCells = std::max(chunk.laterMaxCells, cellCount);
+            chunk.laterCells += cellCount;
+            chunk.laterLineBits |= bit;
+        }
+        chunk.lastRowStart = rowStartAt;
+        chunk.rowAt.push_back(quint32(chunk.bytes.size()));
+        return true;
+    }
+};
+
+// Walks chunk from the row start from (-1: none) on.
+void packChunk(const CsvParallelScan::Input &in, PackedChunk &chunk, qint64 from,
+               std::atomic<qint64> &scanned, const std::atomic_bool &cancelled, JobStop &stop)
+{
+    chunk.bytes.clear();
+    chunk.rowAt.clear();
+    chunk.laterMaxCells = 0;
+    chunk.laterCells = 0;
+    chunk.laterLineBits = 0;
+    chunk.unfit = false;
+    chunk.wideRows = false;
+    chunk.next = in.end;
+    chunk.origin = std::max<qint64>(from, 0);
+    // Rows take about a tenth of their bytes packed: the room past what they fill is never
+    // touched.
+    chunk.bytes.reserve(size_t((chunk.to - chunk.from) / 4 + 64));
+    chunk.rowAt.reserve(size_t((chunk.to - chunk.from) / 64 + 4));
+    chunk.rowAt.push_back(0);
+    if (from < 0)
+        return;
+    CsvParallelScan::Progress progress(scanned, chunk.from, chunk.to);
+    const qint64 delimLen = in.delimiterLength > 0 ? in.delimiterLength : in.unit;
+    PackSink sink { chunk, progress, cancelled, delimLen, {} };
+    sink.entries.reserve(64);
+    bool readFailed = false;
+    if (CsvParallelScan::walkRows(in, sink, from, readFailed))
+        chunk.next = in.end;
+    if (sink.stopped)
+        stop.cancelled.store(true);
+    if (readFailed)
+        stop.readFailed.store(true);
+    progress.finish();
+}
+
+quint32 wordAt(const quint8 *at)
+{
+    quint32 value = 0;
+    std::memcpy(&value, at, sizeof(value));
+    return value;
+}
+
+} // namespace
+
+CsvParallelScan::Result CsvParallelScan::parsePacked(EditableDataContainer &c, const Input &in,
+                                                     int &lastPercent, bool &declined)
+{
+    declined = false;
+    const qint64 cap = std::max<qint64>(0, qint64(c.rowLimit) + 1);
+    if (in.writtenLayout || cap <= INT_MAX || in.end <= in.start) {
+        declined = true;
+        return {};
+    }
+    const WindowsInUse windows;
+    Result result;
+    std::atomic<qint64> scanned { 0 };
+    const std::atomic_bool &cancelled = c.cancelled;
+    qint64 lastStep = -1;
+    auto sendSteps = [&](qint64 upTo) {
+        const int steps
+            = int(std::min<qint64>(in.progressTotal / CsvParallelScan::progressStep + 1, INT_MAX));
+        while (lastStep < upTo) {
+            ++lastStep;
+            c.emitLoadProgress(int(std::min<qint64>(lastStep, INT_MAX)), steps, in.mib);
+        }
+    };
+    auto report = [&] {
+        if (!in.reporting || in.progressTotal <= 0)
+            return;
+        const qint64 position = scanned.load();
+        if (in.stepProgress) {
+            sendSteps(std::min(position, in.progressTotal - 1) / CsvParallelScan::progressStep - 1);
+            return;
+        }
+        int percent = int(std::min(position, in.progressTotal) * 95 / in.progressTotal);
+        percent = std::clamp(percent, 1, 95);
+        if (percent > lastPercent) {
+            lastPercent = percent;
+            c.emitLoadProgress(percent, 100, in.mib);
+        }
+    };
+
+    const qint64 unit = in.unit;
+    const qint64 length = in.end - in.start;
+    const int threads = ThreadPool::threadCount();
+    qint64 chunkBytes = testChunkBytes.load();
+    if (chunkBytes <= 0)
+        chunkBytes = std::max(minimumChunkBytes, (length + threads * 4 - 1) / (threads * 4));
+    if (in.maxChunkBytes > 0 && testChunkBytes.load() <= 0)
+        chunkBytes = std::min(chunkBytes, in.maxChunkBytes);
+    chunkBytes = std::max(unit, (chunkBytes + unit - 1) / unit * unit);
+    chunkBytes = std::max(chunkBytes, (length / 1048576 + unit) / unit * unit);
+    // Declared before the chunks, which hold room of it.
+    PackArena arena;
+    std::vector<PackedChunk> chunks(size_t((length + chunkBytes - 1) / chunkBytes));
+    const std::unique_ptr<RowMark[]> marks
+        = std::make_unique_for_overwrite<RowMark[]>(chunks.size() * windowRows);
+    for (size_t k = 0; k < chunks.size(); ++k) {
+        chunks[k].from = in.start + qint64(k) * chunkBytes;
+        chunks[k].to = std::min(in.end, chunks[k].from + chunkBytes);
+        chunks[k].marks = marks.get() + k * windowRows;
+        chunks[k].bytes = ArenaVector<quint8>(ArenaAllocator<quint8>(&arena));
+        chunks[k].rowAt = ArenaVector<quint32>(ArenaAllocator<quint32>(&arena));
+    }
+
+    JobStop stop;
+    ThreadPool::runBlocksRethrowing(
+        int(chunks.size()),
+        [&](int k) {
+            PackedChunk &chunk = chunks[size_t(k)];
+            bool readFailed = false;
+            const qint64 from
+                = k == 0 ? in.start : guessRowStart(in, chunk.from, chunk.to, readFailed);
+            if (readFailed)
+                stop.readFailed.store(true);
+            else
+                packChunk(in, chunk, from, scanned, cancelled, stop);
+        },
+        report);
+    if (stop.any() || cancelled.load())
+        return stoppedResult(stop, cancelled);
+
+    // The true row starts, in order, as count settles them; each chunk's rows from the first
+    // one it shares with the true walk.
+    std::vector<qint64> firstRow(chunks.size() + 1, 0);
+    std::vector<qint64> skipped(chunks.size(), 0);
+    qint64 rows = 0;
+    qint64 cells = 0;
+    qint64 columns = 0;
+    qint64 lastRowStart = 0;
+    qint64 start = in.start;
+    auto decline = [&] {
+        declined = true;
+        return Result();
+    };
+    for (size_t k = 0; k < chunks.size(); ++k) {
+        PackedChunk &chunk = chunks[k];
+        firstRow[k] = rows;
+        if (start >= chunk.to) {
+            skipped[k] = chunk.rows();
+            continue;
+        }
+        const qint64 held = std::min<qint64>(chunk.rows(), qint64(windowRows));
+        const RowMark *match = std::lower_bound(
+            chunk.marks, chunk.marks + held, start,
+            [](const RowMark &mark, qint64 position) { return mark.start < position; });
+        if (chunk.unfit || match == chunk.marks + held || match->start != start) {
+            std::atomic<qint64> uncounted { 0 };
+            packChunk(in, chunk, start, uncounted, cancelled, stop);
+            if (stop.any() || cancelled.load())
+                return stoppedResult(stop, cancelled);
+            match = chunk.marks;
+        }
+        // pack leaves a block unpacked whose 4-byte distances take more than its full-width
+        // offsets did.
+        if (chunk.unfit || chunk.wideRows)
+            return decline();
+        const qint64 first = qint64(match - chunk.marks);
+        skipped[k] = first;
+        const qint64 windowEnd = std::min<qint64>(chunk.rows(), qint64(windowRows));
+        for (qint64 r = first; r < windowEnd; ++r) {
+            cells += chunk.marks[r].cells;
+            columns = std::max(columns, chunk.marks[r].cells);
+            result.lineBits |= chunk.marks[r].lineBits;
+        }
+        cells += chunk.laterCells;
+        columns = std::max(columns, chunk.laterMaxCells);
+        result.lineBits |= chunk.laterLineBits;
+        if (chunk.rows() > first)
+            lastRowStart = chunk.lastRowStart;
+        rows += chunk.rows() - first;
+        start = chunk.next;
+    }
+    firstRow[chunks.size()] = rows;
+    // Whatever parse would refuse, or leave unpacked, it does itself.
+    if (rows <= 0 || rows > INT_MAX || columns >= INT_MAX)
+        return decline();
+    if (!LoadMemoryCheck::cellIndexRefusal(cells, CellOffsetTable::bytesFor(rows, cells)).isEmpty())
+        return decline();
+
+    const qint64 blockRows = EditableDataContainer::blockRows;
+    const qint64 blocks = std::max<qint64>(1, (rows + blockRows - 1) / blockRows);
+    // Where each chunk's kept rows go in the packed bytes.
+    std::vector<qint64> placed(chunks.size() + 1, 0);
+    for (size_t k = 0; k < chunks.size(); ++k) {
+        const PackedChunk &chunk = chunks[k];
+        const qint64 kept = chunk.rows() > skipped[k]
+            ? qint64(chunk.rowAt.back()) - qint64(chunk.rowAt[size_t(skipped[k])])
+            : 0;
+        placed[k + 1] = placed[k] + kept;
+    }
+    const qint64 total = placed.back();
+    // Each block's first row: its chunk, its place, and its start in the file.
+    std::vector<qint64> blockFirsts(size_t(blocks), 0);
+    std::vector<qint64> bases(size_t(blocks), in.start);
+    {
+        size_t k = 0;
+        for (qint64 b = 0; b * blockRows < rows; ++b) {
+            const qint64 row = b * blockRows;
+            while (firstRow[k + 1] <= row)
+                ++k;
+            const PackedChunk &chunk = chunks[k];
+            const qint64 local = skipped[k] + row - firstRow[k];
+            const qint64 at = qint64(chunk.rowAt[size_t(local)]);
+            blockFirsts[size_t(b)] = placed[k] + at - qint64(chunk.rowAt[size_t(skipped[k])]);
+            bases[size_t(b)] = chunk.origin + qint64(wordAt(chunk.bytes.data() + at));
+        }
+    }
+    for (qint64 b = 0; b < blocks; ++b) {
+        const qint64 next = b + 1 < blocks ? blockFirsts[size_t(b) + 1] : total;
+        const qint64 bound = b + 1 < blocks ? bases[size_t(b) + 1] : in.end + unit;
+        if (next - blockFirsts[size_t(b)] > qint64(UINT32_MAX)
+            || !EditableDataContainer::blockSpanFits(bases[size_t(b)], bound))
+            return decline();
+    }
+
+    CellOffsetTable &table = c.cellOffsets;
+    const qint64 words = (total + 3) / 4;
+    table.offsets.resize(size_t(words));
+    table.rowFirsts.resize(size_t(rows) + 1);
+    quint8 *const out = reinterpret_cast<quint8 *>(table.offsets.data());
+    std::memset(out + total, 0, size_t(4 * words - total));
+    quint32 *const rowFirsts = table.rowFirsts.data();
+    ThreadPool::runBlocks(int(chunks.size()), [&](int k) {
+        PackedChunk &chunk = chunks[size_t(k)];
+        const qint64 skip = skipped[size_t(k)];
+        const qint64 kept = chunk.rows() - skip;
+        if (kept > 0) {
+            const quint32 from = chunk.rowAt[size_t(skip)];
+            quint8 *const to = out + placed[size_t(k)];
+            std::memcpy(to, chunk.bytes.data() + from, size_t(chunk.rowAt.back() - from));
+            qint64 row = firstRow[size_t(k)];
+            for (qint64 r = skip; r < chunk.rows(); ++r, ++row) {
+                const qint64 at = qint64(chunk.rowAt[size_t(r)] - from);
+                rowFirsts[row] = CellOffsetTable::low(placed[size_t(k)] + at);
+                // The first entry counts from the row's block's base, not from the walk's
+                // first row.
+                const qint64 entry = chunk.origin + qint64(wordAt(to + at));
+                const quint32 fromBase = quint32(entry - bases[size_t(row / blockRows)]);
+                std::memcpy(to + at, &fromBase, sizeof(fromBase));
+            }
+        }
+        // Given back on the pool as each chunk is copied, so the peak holds few of them beside
+        // the table; the arena's unmaps at the end then have little left to do.
+        FileBufferPages::discard(chunk.bytes.data(), chunk.bytes.capacity());
+        FileBufferPages::discard(chunk.rowAt.data(), chunk.rowAt.capacity() * sizeof(quint32));
+    });
+    rowFirsts[rows] = CellOffsetTable::low(total);
+    table.blockFirsts.assign(blockFirsts.begin(), blockFirsts.end());
+    c.blockBases.assign(bases.begin(), bases.end());
+    table.packed = true;
+    if (in.reporting && in.stepProgress && rows > 0)
+        sendSteps(lastRowStart / CsvParallelScan::progressStep);
+    result.outcome = CsvLoadRun::Outcome::Running;
+    result.rows = int(rows);
+    result.columns = int(columns);
+    return result;
+}

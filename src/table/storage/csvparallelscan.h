@@ -280,6 +280,16 @@ public:
     // Fills the container's cell offsets and block bases (which hold the start on entry,
     // the offsets nothing) as CsvLoadRun would from the same bytes.
     static Result parse(EditableDataContainer &container, const Input &input, int &lastPercent);
+    // parse for a table that is packed once loaded (CellOffsetTable::pack), in one pass: each
+    // chunk packs the rows it walks from its guess into bytes of its own, and once the true
+    // row starts are settled the chunks' rows are copied into the table in place, packed. The
+    // count pass and the second read of every byte, and the full-width offsets in between,
+    // cost more than half of the stream-edit load. The table ends as parse and then pack
+    // would leave it. declined when the input is one this pass leaves to parse (a row limit,
+    // a writer's layout, a row or block too long for the packing, the index too large for the
+    // memory): nothing is kept then, and parse gives the result.
+    static Result parsePacked(EditableDataContainer &container, const Input &input,
+                              int &lastPercent, bool &declined);
 
     // For tests: chunks of this many bytes at any input size (0 goes back to the default).
     static void setChunkBytesForTesting(qint64 bytes);

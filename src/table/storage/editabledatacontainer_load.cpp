@@ -1135,11 +1135,14 @@ void EditableDataContainer::finishLoad(int rows, int cols, bool reporting, int m
     if (index.blockFirsts.empty())
         index.blockFirsts.push_back(0);
     // The end of the last row's entries closes the row list (the split parse has sized it);
-    // a row no walk gave entries would read as empty.
-    const size_t listed = std::min(index.rowFirsts.size(), size_t(rows));
-    index.rowFirsts.resize(size_t(rows) + 1);
-    for (size_t r = listed; r <= size_t(rows); ++r)
-        index.rowFirsts[r] = CellOffsetTable::low(qint64(index.offsets.size()));
+    // a row no walk gave entries would read as empty. A table the load packed has its end in
+    // bytes there already.
+    if (!index.packed) {
+        const size_t listed = std::min(index.rowFirsts.size(), size_t(rows));
+        index.rowFirsts.resize(size_t(rows) + 1);
+        for (size_t r = listed; r <= size_t(rows); ++r)
+            index.rowFirsts[r] = CellOffsetTable::low(qint64(index.offsets.size()));
+    }
     // The storage that reads its cells from the file holds little but this index, which is
     // why it is the one a user picks to save memory.
     if (fileHandlingMode == STREAM_EDIT)

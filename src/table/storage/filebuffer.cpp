@@ -16,7 +16,7 @@ namespace FileBufferPages {
 
 constexpr std::size_t hugePageBytes = 2097152;
 
-void *map(std::size_t bytes) noexcept
+void *map(std::size_t bytes, bool hugePages) noexcept
 {
     void *pages
         = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -26,7 +26,7 @@ void *map(std::size_t bytes) noexcept
     // A loaded file and its offsets are read row by row in any order once a table is sorted:
     // with small pages nearly every row of a sorted save, sort or search missed the address
     // cache as well as the data cache. A hint only; the kernel may keep small pages.
-    if (bytes >= hugePageBytes)
+    if (hugePages && bytes >= hugePageBytes)
         ::madvise(pages, bytes, MADV_HUGEPAGE);
 #endif
     return pages;
@@ -49,7 +49,7 @@ void discard(void *from, std::size_t bytes) noexcept
 #else
 
 // Elsewhere the heap serves these blocks as it serves the small ones.
-void *map(std::size_t bytes) noexcept
+void *map(std::size_t bytes, bool) noexcept
 {
     return std::malloc(bytes);
 }

@@ -14,8 +14,9 @@ namespace FileBufferPages {
 // process ran, beside an index of a few tens of MB.
 inline constexpr std::size_t mappedFromBytes = 262144;
 
-// Null when the system refuses the mapping.
-void *map(std::size_t bytes) noexcept;
+// Null when the system refuses the mapping. Without hugePages the block keeps small pages,
+// for room that is touched here and there.
+void *map(std::size_t bytes, bool hugePages = true) noexcept;
 void unmap(void *pages, std::size_t bytes) noexcept;
 // Gives the memory of the whole pages within [from, from + bytes) of a mapped block back to
 // the system while the block stays mapped; they read as zeros when touched again. Nothing

@@ -1069,9 +1069,10 @@ bool StreamEditDataContainer::loadBlocks(LoadKind kind)
 
     const bool withDelimiter = kind == LoadKind::OneByte || kind == LoadKind::MultiByte;
     const bool quoting = withDelimiter && parsingStandard != DELIMITER;
-    // The split load walks the bytes twice beside the hash, where the sequential one walks
-    // them once as it hashes them: on two threads it was slower (1 GiB, 10 columns: 2.16 s
-    // against 2.03 s), from three on faster (1.88 s on three, 1.61 s on four).
+    // The split load's jobs hash what they walk, where the sequential one hashes beside its
+    // walk on a thread of its own: on one thread the split took twice as long (1 GiB, 10
+    // columns: 2.0 s against 1.05 s). When it walked the bytes twice it was slower on two
+    // threads too (2.16 s against 2.03 s) and faster from three on.
     const WrittenFile *written = toRead == fileSize ? writtenSource() : nullptr;
     const QByteArray knownDigest = written ? written->digest : QByteArray();
     if (!preview && CsvParallelScan::worthSplitting(toRead, 3))
@@ -1189,7 +1190,12 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
         };
     }
     int lastPercent = 0;
-    const CsvParallelScan::Result parsed = CsvParallelScan::parse(*this, input, lastPercent);
+    // The index is packed once loaded: the one-pass parse packs it as it walks.
+    bool declined = false;
+    CsvParallelScan::Result parsed
+        = CsvParallelScan::parsePacked(*this, input, lastPercent, declined);
+    if (declined)
+        parsed = CsvParallelScan::parse(*this, input, lastPercent);
     // A load that ends keeps the digest, as the sequential load does, which has hashed each
     // block it read before it parses it (for a row limit, the block the limit fell in); a
     // failed or cancelled one need not finish it.

@@ -204,6 +204,7 @@ private Q_SLOTS:
     void matchesSequentialWalk();
     void fixedCases_data();
     void fixedCases();
+    void cancelStopsTheSplitLoad_data();
     void cancelStopsTheSplitLoad();
     void writersLayoutIsCheckedByTheWalk_data();
     void writersLayoutIsCheckedByTheWalk();
@@ -407,6 +408,37 @@ void TestParallelScan::fixedCases_data()
         blocks += (i % 7 == 0 ? "\"q\nq\",r\n" : "s,t,u\n");
     QTest::newRow("rows of several blocks, chunks cutting blocks")
         << blocks << comma << int(UTF8) << INT_MAX << qint64(1001);
+    // A chunk that begins inside a quoted cell of more lines than a walk keeps row starts of:
+    // the walk from its guess shares no row start with the true walk and is walked again.
+    QByteArray longQuote("a,b\n\"");
+    for (int i = 0; i < 400; ++i)
+        longQuote += "line " + QByteArray::number(i) + "\r\n";
+    longQuote += "\",c\r\n";
+    for (int i = 0; i < 2500; ++i)
+        longQuote += i % 3 ? "d,e\r\n" : "f\r\n";
+    QTest::newRow("chunk starts in a quoted cell of hundreds of lines")
+        << longQuote << comma << int(UTF8) << INT_MAX << qint64(1500);
+    // Cells whose lengths take one, two and four bytes in a packed row, the last row without
+    // a line end, chunks ending in each of them.
+    QByteArray widths;
+    for (int i = 0; i < 40; ++i) {
+        widths += "a," + QByteArray(i % 2 ? 300 : 3, 'w') + ",b\r\n";
+        if (i % 13 == 7)
+            widths += "c," + QByteArray(70000, 'x') + "\r\n";
+    }
+    widths += "last,row";
+    QTest::newRow("cell lengths of every packed width")
+        << widths << comma << int(UTF8) << INT_MAX << qint64(4099);
+    QByteArray narrow;
+    for (int i = 0; i < 3000; ++i) {
+        narrow += "a," + QByteArray(i % 5 == 0 ? 300 : 3, 'w') + ",b\n";
+        // Now and then a row of more cells than one run between checkpoints.
+        if (i % 500 == 250)
+            narrow += QByteArray(150, ',') + "\n";
+    }
+    narrow += "no,line,end";
+    QTest::newRow("two-byte cells and wide rows over several blocks, no final line end")
+        << narrow << comma << int(UTF8) << INT_MAX << qint64(8191);
     // The read-only digest is taken from the first pass's reads in pieces of 1 MiB: several
     // pieces, chunks that end inside them, a last piece shorter than the others.
     QByteArray pieces;
@@ -431,22 +463,36 @@ void TestParallelScan::fixedCases()
 
 // A cancel while the chunks are walked stops the load as the sequential walk stops it: false,
 // and no finished signal.
+void TestParallelScan::cancelStopsTheSplitLoad_data()
+{
+    QTest::addColumn<bool>("stream");
+    // The read reports up to 5 %; the first report past it comes from the split parse. The
+    // stream-edit load reports steps of 8 MiB walked instead, the first of them from its parse.
+    QTest::addColumn<int>("firstParseReport");
+    QTest::newRow("Edit") << false << 6;
+    QTest::newRow("Stream Edit, parsed in one pass") << true << 1;
+}
+
 void TestParallelScan::cancelStopsTheSplitLoad()
 {
+    QFETCH(bool, stream);
+    QFETCH(int, firstParseReport);
     ThreadPool::setThreadLimit(4);
     const QByteArray row("alpha,\"beta,\nquoted\",gamma,12345\n");
     QByteArray bytes;
     bytes.reserve(EditableDataContainer::progressMinimumBytes + row.size());
     while (bytes.size() < EditableDataContainer::progressMinimumBytes + 4096)
         bytes += row;
-    EditableDataContainer container;
+    std::unique_ptr<EditableDataContainer> owned = stream
+        ? std::make_unique<StreamEditDataContainer>()
+        : std::make_unique<EditableDataContainer>();
+    EditableDataContainer &container = *owned;
     container.setFilePath(writeFileIn(*m_dir, QStringLiteral("cancel.csv"), bytes));
     QSignalSpy finished(&container, &EditableDataContainer::loadFinishedSignal);
     int parsePercents = 0;
-    // The read reports up to 5 %; the first report past it comes from the split parse.
     connect(&container, &EditableDataContainer::loadProgressUpdateSignal, this,
             [&](int current, int, int) {
-                if (current > 5) {
+                if (current >= firstParseReport) {
                     ++parsePercents;
                     container.setCancelled(true);
                 }
