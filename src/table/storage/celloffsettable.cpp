@@ -3,17 +3,36 @@
 #include "core/threadpool.h"
 
 #include <atomic>
+#include <cstring>
 #include <utility>
 
-namespace {
-
-// The fewest bytes that hold every distance of a row.
-quint8 widthFor(quint32 largest)
+void CellOffsetTable::writePackedRow(const quint32 *entries, qint64 cells, quint32 first,
+                                     quint8 width, quint8 *out)
 {
-    return largest <= 0xFF ? 1 : largest <= 0xFFFF ? 2 : 4;
+    const qint64 checkpoints = checkpointsOf(cells);
+    std::memcpy(out, &first, sizeof(first));
+    out[4] = width;
+    for (qint64 k = 1; k <= checkpoints; ++k) {
+        const quint32 fromFirst = entries[k * checkpointCells] - entries[0];
+        std::memcpy(out + 1 + 4 * k, &fromFirst, sizeof(fromFirst));
+    }
+    quint8 *const distances = out + 5 + 4 * checkpoints;
+    // One loop a width, so that the narrow ones are plain byte and word stores.
+    if (width == 1) {
+        for (qint64 c = 0; c < cells; ++c)
+            distances[c] = quint8(entries[c + 1] - entries[c]);
+    } else if (width == 2) {
+        for (qint64 c = 0; c < cells; ++c) {
+            const quint16 narrow = quint16(entries[c + 1] - entries[c]);
+            std::memcpy(distances + 2 * c, &narrow, sizeof(narrow));
+        }
+    } else {
+        for (qint64 c = 0; c < cells; ++c) {
+            const quint32 wide = entries[c + 1] - entries[c];
+            std::memcpy(distances + 4 * c, &wide, sizeof(wide));
+        }
+    }
 }
-
-} // namespace
 
 void CellOffsetTable::pack(qint64 rows)
 {
@@ -57,7 +76,7 @@ void CellOffsetTable::pack(qint64 rows)
                 }
                 largest = std::max(largest, offsets[size_t(e) + 1] - offsets[size_t(e)]);
             }
-            size += 5 + 4 * checkpointsOf(cells) + cells * widthFor(largest);
+            size += packedRowBytes(cells, widthFor(largest));
         }
         if (size > qint64(UINT32_MAX))
             unfit.store(true);
@@ -97,31 +116,13 @@ void CellOffsetTable::pack(qint64 rows)
             if (end == begin)
                 continue;
             const qint64 cells = end - begin - 1;
-            const qint64 checkpoints = checkpointsOf(cells);
-            const quint32 rowFirst = own[size_t(begin)];
-            std::memcpy(at + write, &rowFirst, sizeof(rowFirst));
-            for (qint64 k = 1; k <= checkpoints; ++k) {
-                const quint32 fromFirst = own[size_t(begin + k * checkpointCells)] - rowFirst;
-                std::memcpy(at + write + 1 + 4 * k, &fromFirst, sizeof(fromFirst));
-            }
+            const quint32 *const row = own.data() + begin;
             quint32 largest = 0;
             for (qint64 c = 0; c < cells; ++c)
-                largest = std::max(largest, own[size_t(begin + c) + 1] - own[size_t(begin + c)]);
+                largest = std::max(largest, row[c + 1] - row[c]);
             const quint8 width = widthFor(largest);
-            at[write + 4] = width;
-            const qint64 distances = write + 5 + 4 * checkpoints;
-            for (qint64 c = 0; c < cells; ++c) {
-                const quint32 d = own[size_t(begin + c) + 1] - own[size_t(begin + c)];
-                if (width == 1) {
-                    at[distances + c] = quint8(d);
-                } else if (width == 2) {
-                    const quint16 narrow = quint16(d);
-                    std::memcpy(at + distances + 2 * c, &narrow, sizeof(narrow));
-                } else {
-                    std::memcpy(at + distances + 4 * c, &d, sizeof(d));
-                }
-            }
-            write = distances + cells * width;
+            writePackedRow(row, cells, row[0], width, at + write);
+            write += packedRowBytes(cells, width);
         }
     });
     const qint64 total = packedFirsts.back();

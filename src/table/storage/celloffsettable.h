@@ -46,6 +46,22 @@ public:
 
     static quint32 low(qint64 index) { return quint32(quint64(index)); }
 
+    // The fewest bytes that hold every distance of a row whose longest distance is largest.
+    static quint8 widthFor(quint32 largest)
+    {
+        return largest <= 0xFF ? 1 : largest <= 0xFFFF ? 2 : 4;
+    }
+    // The bytes a packed row of cells cells with distances of width bytes takes.
+    static qint64 packedRowBytes(qint64 cells, quint8 width)
+    {
+        return 5 + 4 * checkpointsOf(cells) + cells * width;
+    }
+    // Writes a row packed at out (packedRowBytes of room): entries holds its cells + 1
+    // ascending offsets, the last where the row ends, and first is the row's first entry as
+    // the table keeps it.
+    static void writePackedRow(const quint32 *entries, qint64 cells, quint32 first, quint8 width,
+                               quint8 *out);
+
     // A row whose unpacked entries can be read directly.
     bool holdsRow(qint64 row) const { return !packed && holdsAnyRow(row); }
     bool holdsAnyRow(qint64 row) const

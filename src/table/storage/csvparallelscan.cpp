@@ -1108,38 +1108,16 @@ struct PackSink
             }
             largest = std::max(largest, e[c + 1] - e[c]);
         }
-        const quint8 width = largest <= 0xFF ? 1 : largest <= 0xFFFF ? 2 : 4;
-        const qint64 checkpoints = (cellCount - 1) / CellOffsetTable::checkpointCells;
-        const qint64 size = 5 + 4 * checkpoints + cellCount * width;
+        const quint8 width = CellOffsetTable::widthFor(largest);
+        const qint64 size = CellOffsetTable::packedRowBytes(cellCount, width);
         const size_t at = chunk.bytes.size();
         if (qint64(at) + size > qint64(UINT32_MAX)) {
             chunk.unfit = true;
             return false;
         }
         chunk.bytes.resize(at + size_t(size));
-        quint8 *out = chunk.bytes.data() + at;
-        const quint32 first = quint32(rowStartAt - chunk.origin) + e[0];
-        std::memcpy(out, &first, sizeof(first));
-        out[4] = width;
-        for (qint64 k = 1; k <= checkpoints; ++k) {
-            const quint32 fromFirst = e[k * CellOffsetTable::checkpointCells] - e[0];
-            std::memcpy(out + 1 + 4 * k, &fromFirst, sizeof(fromFirst));
-        }
-        quint8 *d = out + 5 + 4 * checkpoints;
-        if (width == 1) {
-            for (qint64 c = 0; c < cellCount; ++c)
-                d[c] = quint8(e[c + 1] - e[c]);
-        } else if (width == 2) {
-            for (qint64 c = 0; c < cellCount; ++c) {
-                const quint16 narrow = quint16(e[c + 1] - e[c]);
-                std::memcpy(d + 2 * c, &narrow, sizeof(narrow));
-            }
-        } else {
-            for (qint64 c = 0; c < cellCount; ++c) {
-                const quint32 wide = e[c + 1] - e[c];
-                std::memcpy(d + 4 * c, &wide, sizeof(wide));
-            }
-        }
+        CellOffsetTable::writePackedRow(e, cellCount, quint32(rowStartAt - chunk.origin) + e[0],
+                                        width, chunk.bytes.data() + at);
         const qint64 row = chunk.rows();
         chunk.wideRows |= width == 4;
         if (row < qint64(windowRows)) {
