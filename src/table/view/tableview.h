@@ -92,6 +92,17 @@ public:
     explicit TableView(QWidget *parent = nullptr);
     ~TableView() override;
 
+    // A big table's end frees one view's sections at a time: each view keeps one header
+    // section per row, and freeing all four views' at once stops the window. The first step
+    // cuts the table off (its signals, timers, recovery manager, history); the panes let go
+    // of the model one per step, then the grid, with the model deleted. True once nothing is
+    // left but the widget itself. The destructor runs whatever steps are left.
+    bool endStep();
+    bool isEnding() const { return endStage > 0; }
+    // Takes a table whose tab closed and ends it over turns of the event loop, turnMs at most
+    // a turn but one step, then deletes it. A table whose parent goes first goes with it.
+    static void endInTurns(TableView *view, int turnMs);
+
     // Replaces QTableView::setModel: wiring, recovery manager, panes, header counts, selection.
     void setModel(TableModel *model);
     void setItemDelegate(QAbstractItemDelegate *delegate);
@@ -364,6 +375,11 @@ private:
     bool forcedDirty = false;
     bool lastCleanState = true;
     RangeVector commitSelectionOverride;
+    // How far endStep has gone.
+    int endStage = 0;
+    // One step of the end; a view being destroyed makes no fresh headers, its old ones go
+    // with it anyway.
+    bool takeEndStep(bool freeSections);
     FrozenTableView *topPane = nullptr;
     FrozenTableView *leftPane = nullptr;
     FrozenTableView *cornerPane = nullptr;
