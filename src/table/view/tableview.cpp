@@ -22,6 +22,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 TableView::TableView(QWidget *parent)
     : AbstractTableView(parent)
@@ -352,6 +353,8 @@ std::vector<ClosedTable> &closedTables()
 }
 
 int closedTablesTurnMs = 20;
+// A view's header sections freed at once take about a millisecond per million.
+qint64 endInTurnsFrom = qint64(1) << 20;
 constexpr int nestedLoopRetryMs = 20;
 
 void endClosedTablesTurn();
@@ -416,10 +419,20 @@ void endClosedTablesTurn()
 
 } // namespace
 
+qint64 TableView::setEndInTurnsFrom(qint64 sections)
+{
+    return std::exchange(endInTurnsFrom, std::max<qint64>(0, sections));
+}
+
 void TableView::endInTurns(TableView *view, int turnMs)
 {
     if (!view)
         return;
+    const TableModel *m = view->tableModel();
+    if (!m || qint64(m->rowCount()) + m->columnCount() < endInTurnsFrom) {
+        delete view;
+        return;
+    }
     closedTablesTurnMs = std::max(0, turnMs);
     const int level = QThread::currentThread()->loopLevel();
     std::vector<ClosedTable> &tables = closedTables();

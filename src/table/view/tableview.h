@@ -100,8 +100,13 @@ public:
     bool endStep();
     bool isEnding() const { return endStage > 0; }
     // Takes a table whose tab closed and ends it over turns of the event loop, turnMs at most
-    // a turn but one step, then deletes it. A table whose parent goes first goes with it.
+    // a turn but one step, then deletes it; a table of fewer rows and columns than
+    // setEndInTurnsFrom gives (a million by default) is deleted at once, as its whole end is
+    // shorter than a turn and whatever closes with it closes now. A table whose parent goes
+    // first goes with it.
     static void endInTurns(TableView *view, int turnMs);
+    // Returns the bound it replaces.
+    static qint64 setEndInTurnsFrom(qint64 sections);
 
     // Replaces QTableView::setModel: wiring, recovery manager, panes, header counts, selection.
     void setModel(TableModel *model);

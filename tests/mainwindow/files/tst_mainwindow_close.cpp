@@ -43,6 +43,7 @@ private Q_SLOTS:
         MsgBox::disableTestSeam();
         FileDialogHelper::disableTestSeam();
         MainWindow::setCloseTurnMs(closeTurnMs);
+        TableView::setEndInTurnsFrom(endInTurnsFrom);
     }
     void lastTableOfPane_data();
     void lastTableOfPane();
@@ -84,10 +85,14 @@ private:
 
     QTemporaryDir dir;
     const int closeTurnMs = MainWindow::closeTurnMs();
+    qint64 endInTurnsFrom = 0;
 };
 
 void TestMainWindowClose::initTestCase()
 {
+    // Read back at once: every table here is small.
+    endInTurnsFrom = TableView::setEndInTurnsFrom(0);
+    TableView::setEndInTurnsFrom(endInTurnsFrom);
     QVERIFY(dir.isValid());
     const QString config = dir.filePath(QStringLiteral("config"));
     QVERIFY(QDir().mkpath(config));
@@ -222,15 +227,9 @@ void TestMainWindowClose::saveQuestion()
              named ? QStringLiteral("Do you want to save changes to changed.csv?")
                    : QStringLiteral("Do you want to save changes to untitled?"));
     QCOMPARE(preferred, QStringLiteral("&Save"));
-    // A closed table ends over the next turns; a kept one does not begin to.
-    if (closed) {
-        QVERIFY(guard && guard->isEnding());
-        QTRY_VERIFY(guard.isNull());
-    } else {
-        QCoreApplication::processEvents();
-        QVERIFY(guard && !guard->isEnding());
+    QCOMPARE(guard.isNull(), closed);
+    if (!closed)
         QVERIFY(!view->isUndoStackClean());
-    }
 }
 
 void TestMainWindowClose::nameLikeMarkupIsShownAsWritten_data()
@@ -578,11 +577,13 @@ void TestMainWindowClose::closedTabEndsOverTurns_data()
     QTest::newRow("the last tab of a pane that goes") << true;
 }
 
-// A closed tab's table leaves the window at once and ends a step a turn: its panes let go of
-// the model before the grid, and nothing of it is left once the steps are done.
+// A closed tab's big table leaves the window at once and ends a step a turn: its panes let go
+// of the model before the grid, and nothing of it is left once the steps are done.
 void TestMainWindowClose::closedTabEndsOverTurns()
 {
     QFETCH(bool, secondPane);
+    // Small tables stand for big ones here.
+    TableView::setEndInTurnsFrom(0);
     MainWindow::setCloseTurnMs(0);
     MainWindow window;
     window.show();
@@ -629,6 +630,8 @@ void TestMainWindowClose::windowDeletedWhileAClosedTabEnds()
 {
     QFETCH(int, turns);
     QFETCH(bool, windowEnds);
+    // Small tables stand for big ones here.
+    TableView::setEndInTurnsFrom(0);
     MainWindow::setCloseTurnMs(0);
     auto window = std::make_unique<MainWindow>();
     window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -662,6 +665,8 @@ void TestMainWindowClose::windowDeletedWhileAClosedTabEnds()
 // caller may still hold the table; once the nested loop is left, it ends.
 void TestMainWindowClose::closedTabWaitsForANestedLoop()
 {
+    // Small tables stand for big ones here.
+    TableView::setEndInTurnsFrom(0);
     MainWindow::setCloseTurnMs(0);
     MainWindow window;
     window.show();
