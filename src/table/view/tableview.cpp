@@ -253,6 +253,19 @@ void TableView::connectPaneSignals(FrozenTableView *pane)
     connect(pane, &AbstractTableView::scrollToMainCellSignal, this, &TableView::scrollToMainCell);
 }
 
+namespace {
+
+// A view's header sections freed at once take about a millisecond per million: fewer than
+// this go with the view, in no step of their own.
+qint64 endInTurnsFrom = qint64(1) << 20;
+
+qint64 heldSections(const QTableView *view)
+{
+    return qint64(view->horizontalHeader()->count()) + view->verticalHeader()->count();
+}
+
+} // namespace
+
 TableView::~TableView()
 {
     while (!takeEndStep(false)) { }
@@ -312,16 +325,20 @@ bool TableView::takeEndStep(bool freeSections)
         FrozenTableView *pane = endStage == Cut ? topPane
             : endStage == TopFreed              ? leftPane
                                                 : cornerPane;
+        const bool many = heldSections(pane) >= endInTurnsFrom;
         pane->QTableView::setModel(nullptr);
-        if (freeSections)
+        if (freeSections && many)
             pane->dropHeaderSections();
         break;
     }
     case CornerFreed: {
         // The model was the grid's; its worker and storage go with it.
         TableModel *m = tableModel();
+        const bool many = heldSections(this) >= endInTurnsFrom;
         QTableView::setModel(nullptr);
         delete m;
+        if (!many)
+            endStage = GridFreed;
         break;
     }
     case GridFreed:
@@ -353,8 +370,6 @@ std::vector<ClosedTable> &closedTables()
 }
 
 int closedTablesTurnMs = 20;
-// A view's header sections freed at once take about a millisecond per million.
-qint64 endInTurnsFrom = qint64(1) << 20;
 constexpr int nestedLoopRetryMs = 20;
 
 void endClosedTablesTurn();

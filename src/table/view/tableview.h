@@ -95,8 +95,10 @@ public:
     // A big table's end frees one view's sections at a time: each view keeps one header
     // section per row, and freeing all four views' at once stops the window. The first step
     // cuts the table off (its signals, timers, recovery manager, history); the panes let go
-    // of the model one per step, then the grid, with the model deleted. True once nothing is
-    // left but the widget itself. The destructor runs whatever steps are left.
+    // of the model and their sections one per step, then the grid with the model deleted,
+    // then the grid's sections (views of fewer sections than setEndInTurnsFrom gives keep
+    // theirs until the widget goes). True once nothing is left but the widget itself. The
+    // destructor runs whatever steps are left.
     bool endStep();
     bool isEnding() const { return endStage > 0; }
     // Takes a table whose tab closed and ends it over turns of the event loop, turnMs at most

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -555,21 +556,28 @@ void TestTableViewPanes::shownPanesHearOfHeaderDataChanges()
 void TestTableViewPanes::endStepsLetGoOfOneViewAtATime_data()
 {
     QTest::addColumn<int>("steps");
-    QTest::newRow("deleted whole") << 0;
-    QTest::newRow("deleted once cut off") << 1;
-    QTest::newRow("deleted after the top pane") << 2;
-    QTest::newRow("deleted after the left pane") << 3;
-    QTest::newRow("deleted after the corner pane") << 4;
-    QTest::newRow("deleted with the model gone") << 5;
-    QTest::newRow("deleted after every step") << 6;
+    QTest::addColumn<bool>("big");
+    QTest::newRow("deleted whole") << 0 << true;
+    QTest::newRow("deleted once cut off") << 1 << true;
+    QTest::newRow("deleted after the top pane") << 2 << true;
+    QTest::newRow("deleted after the left pane") << 3 << true;
+    QTest::newRow("deleted after the corner pane") << 4 << true;
+    QTest::newRow("deleted with the model gone") << 5 << true;
+    QTest::newRow("deleted after every step") << 6 << true;
+    QTest::newRow("small, deleted after every step") << 5 << false;
 }
 
 // A table's end in steps: the panes let go of the model and their sections one per step, then
-// the grid with its model, then the grid's sections; nothing takes the model back meanwhile,
-// and a delete at any step frees the rest.
+// the grid with its model, then the grid's sections, which a small table's grid keeps until it
+// goes; nothing takes the model back meanwhile, and a delete at any step frees the rest.
 void TestTableViewPanes::endStepsLetGoOfOneViewAtATime()
 {
     QFETCH(int, steps);
+    QFETCH(bool, big);
+    // With no bound this small table ends as a big one does.
+    const qint64 bound = TableView::setEndInTurnsFrom(big ? 0 : qint64(1) << 20);
+    const auto restore = qScopeGuard([bound] { TableView::setEndInTurnsFrom(bound); });
+    const int last = big ? 6 : 5;
     QTemporaryDir dir;
     qputenv("ZBRX_RUN_ROOT", dir.path().toUtf8());
     const QString path = writeFileIn(dir, QStringLiteral("grid.csv"), ViewFixture::gridCsv(30, 6));
@@ -586,11 +594,14 @@ void TestTableViewPanes::endStepsLetGoOfOneViewAtATime()
     for (const QPointer<FrozenTableView> &each : panes)
         QVERIFY(each->isVisible() && each->model() == model);
     QVERIFY(view->recovery());
+    QList<QHeaderView *> paneRowLabels;
+    for (const QPointer<FrozenTableView> &each : panes)
+        paneRowLabels.append(each->verticalHeader());
     QSignalSpy ending(view, &TableView::tableViewDestroyedSignal);
     QSignalSpy destroyed(view, &QObject::destroyed);
 
     for (int step = 1; step <= steps; ++step) {
-        QCOMPARE(view->endStep(), step == 6);
+        QCOMPARE(view->endStep(), step == last);
         QVERIFY(view->isEnding());
         QCOMPARE(ending.count(), 1);
         QVERIFY(!view->recovery());
@@ -603,13 +614,15 @@ void TestTableViewPanes::endStepsLetGoOfOneViewAtATime()
             QCOMPARE(panes.at(i)->model() == model && model, step < i + 2);
             if (step >= i + 2)
                 QCOMPARE(panes.at(i)->verticalHeader()->count(), 0);
+            // Fresh headers only where the sections were many.
+            QCOMPARE(panes.at(i)->verticalHeader() != paneRowLabels.at(i), big && step >= i + 2);
         }
         QCOMPARE(model.isNull(), step >= 5);
         QCOMPARE(view->model() != nullptr && view->model() == model, step < 5);
         if (step == 6)
             QCOMPARE(view->verticalHeader()->count(), 0);
     }
-    if (steps == 6)
+    if (steps == last)
         QVERIFY(view->endStep());
     delete view;
     QCOMPARE(destroyed.count(), 1);
