@@ -3,8 +3,10 @@
 // of 5 rows x 3 columns (1,000 by default, the most a restored session gives one pane) are
 // spread over --panes panes (1 by default); three of them have an unsaved edit, each asked
 // about and answered "Don't Save". With --mib N one more table, generated to about N MiB in 5
-// columns, is open and edited too, for a quit with a big table.
-// Usage: zbrx_bench_window_close [--tabs N] [--panes N] [--batch N] [--mib N] [--threads N]
+// columns, is open and edited too, for a quit with a big table; with --close-big 1 that table's
+// tab is closed on its own first (unedited, no question), until it is gone.
+// Usage: zbrx_bench_window_close [--tabs N] [--panes N] [--batch N] [--mib N] [--close-big 1]
+// [--threads N]
 // (every core by default, --threads 1 for the one-thread figures)
 
 #include "benchsupport.h"
@@ -21,6 +23,7 @@
 #include "ui/msgbox.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -53,11 +56,13 @@ int main(int argc, char *argv[])
     int threads = 0;
     qint64 batch = 1;
     qint64 mebibytes = 0;
+    qint64 closeBig = 0;
     if (!BenchSupport::Options("zbrx_bench_window_close")
              .number("--tabs", tabs, edited, 5000)
              .number("--panes", panes, 1, 16)
              .number("--batch", batch, 1, 5000)
              .number("--mib", mebibytes, 0, 4096)
+             .number("--close-big", closeBig, 0, 1)
              .threads(threads)
              .read(QApplication::arguments().mid(1)))
         return 2;
@@ -121,16 +126,28 @@ int main(int argc, char *argv[])
     window->show();
     QApplication::processEvents();
     shown.report(window->isVisible());
-    const std::vector<TableView *> views = window->getAllTableViews();
-    const int asked = edited + (mebibytes > 0);
-    for (int i = 0; i < edited; ++i)
-        views.at(size_t(i) * views.size() / edited)->setUnsaved();
-    if (mebibytes > 0) {
-        const auto biggest = std::max_element(views.begin(), views.end(), [](auto *a, auto *b) {
+    std::vector<TableView *> views = window->getAllTableViews();
+    const auto biggest = [&views] {
+        return *std::max_element(views.begin(), views.end(), [](auto *a, auto *b) {
             return a->tableModel()->getDataRowCount() < b->tableModel()->getDataRowCount();
         });
-        (*biggest)->setUnsaved();
+    };
+    const bool bigOpen = mebibytes > 0 && closeBig == 0;
+    if (mebibytes > 0 && closeBig > 0) {
+        WindowBench::Step tab("close the big table's tab, until it is gone");
+        const QPointer<TableView> gone(biggest());
+        const bool tabClosed = window->closeFile(gone.data());
+        const bool freed = tabClosed && WindowBench::runUntil([&gone] { return gone.isNull(); });
+        tab.report(freed);
+        if (!freed)
+            return 1;
+        views = window->getAllTableViews();
     }
+    const int asked = edited + bigOpen;
+    for (int i = 0; i < edited; ++i)
+        views.at(size_t(i) * views.size() / edited)->setUnsaved();
+    if (bigOpen)
+        biggest()->setUnsaved();
     std::printf("%d panes, %zu tables, %d of them edited\n", int(window->paneViews().size()),
                 views.size(), asked);
 

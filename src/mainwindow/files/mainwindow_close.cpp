@@ -172,20 +172,27 @@ bool MainWindow::removeTable(TableView *view, bool keepEmptyPane)
         placeholderTables.remove(view);
         tables.removeAll(view);
     };
+    // A closed table ends over the next turns; a pane that goes with its last table must not
+    // take it along in one piece.
+    auto end = [this, pane, view, keepEmptyPane] {
+        if (pane->tableViewCount() == 0 && !keepEmptyPane && paneViews().size() > 1)
+            view->setParent(this);
+        TableView::endInTurns(view, closeTurnMs());
+    };
     if (view == active && count <= 1) {
         active = nullptr;
         takeOut();
-        delete view;
+        end();
         settleEmptyPane(pane, keepEmptyPane);
     } else if (view == active) {
         const int next = std::min(std::max(index - 1, 0), count - 2);
         takeOut();
         setActiveTable(pane->tableViews().value(next), false);
-        delete view;
+        end();
     } else {
         const bool wasCurrent = pane->currentTableView() == view;
         takeOut();
-        delete view;
+        end();
         if (pane->tableViewCount() == 0) {
             settleEmptyPane(pane, keepEmptyPane);
         } else if (wasCurrent) {

@@ -13,12 +13,16 @@
 
 namespace {
 
-// A table's end takes a few milliseconds (its views, its model's worker, its storage): the
-// turn stops once this much has gone, so that a turn of the loop stays well under a tenth of
-// a second.
+// A table ends in steps of a few milliseconds each (one view's sections, its model's worker,
+// its storage): the turn stops once this much has gone, so that a turn of the loop stays well
+// under a tenth of a second.
 int turnMs = 20;
 // How long a turn that met a nested loop waits before it looks again.
 constexpr int nestedLoopRetryMs = 20;
+
+// The turns follow one another on a timer, not as posted calls: a run of posted calls keeps
+// every timer of the thread waiting until it ends, the whole end long.
+constexpr char turnTimerName[] = "zbrxTableEndTurns";
 
 int currentLoopLevel()
 {
@@ -71,30 +75,42 @@ void MainWindow::endTablesInTurns()
     }
     // Taken from the back.
     tablesToEnd.assign(ordered.crbegin(), ordered.crend());
-    QTimer::singleShot(0, this, &MainWindow::endTablesTurn);
+    auto *turns = new QTimer(this);
+    turns->setObjectName(QLatin1String(turnTimerName));
+    turns->setSingleShot(true);
+    connect(turns, &QTimer::timeout, this, &MainWindow::endTablesTurn);
+    turns->start(0);
 }
 
 void MainWindow::endTablesTurn()
 {
     // A loop at the level where the end began, or outside any loop then, sees no caller of a
     // nested loop that holds a table.
+    auto *turns = findChild<QTimer *>(QLatin1String(turnTimerName), Qt::FindDirectChildrenOnly);
     if (endLoopLevel > 0 && currentLoopLevel() > endLoopLevel) {
-        QTimer::singleShot(nestedLoopRetryMs, this, &MainWindow::endTablesTurn);
+        turns->start(nestedLoopRetryMs);
         return;
     }
     QElapsedTimer clock;
     clock.start();
     while (!tablesToEnd.empty()) {
         const auto [pane, view] = tablesToEnd.back();
-        tablesToEnd.pop_back();
-        if (!view)
+        if (!view) {
+            tablesToEnd.pop_back();
             continue;
-        endTable(pane, view);
+        }
+        // A big table's steps may spread over turns; it stays at the back meanwhile.
+        if (!view->isEnding()) {
+            endTable(pane, view);
+        } else if (view->endStep()) {
+            tablesToEnd.pop_back();
+            delete view;
+        }
         if (clock.elapsed() >= turnMs)
             break;
     }
     if (!tablesToEnd.empty()) {
-        QTimer::singleShot(0, this, &MainWindow::endTablesTurn);
+        turns->start(0);
         return;
     }
     tablesGone = true;
@@ -112,5 +128,7 @@ void MainWindow::endTable(PaneView *pane, TableView *view)
         sideBar->removeTableView(view);
     placeholderTables.remove(view);
     tables.removeAll(view);
-    delete view;
+    // Out of the window and cut off; its views and model go in the turns' next steps, and
+    // with the stack that still holds it should the window go first.
+    view->endStep();
 }

@@ -37,6 +37,21 @@ AbstractTableView::AbstractTableView(QWidget *parent)
 
 AbstractTableView::~AbstractTableView() = default;
 
+void AbstractTableView::dropHeaderSections()
+{
+    auto *horizontal = new HeaderView(Qt::Horizontal, this);
+    auto *vertical = new HeaderView(Qt::Vertical, this);
+    horizontal->setPaneKind(kind);
+    vertical->setPaneKind(kind);
+    horizontal->setVisible(!hHeaderView->isHidden());
+    vertical->setVisible(!vHeaderView->isHidden());
+    hHeaderView = horizontal;
+    vHeaderView = vertical;
+    // The view deletes the headers it replaces.
+    setHorizontalHeader(horizontal);
+    setVerticalHeader(vertical);
+}
+
 TableModel *AbstractTableView::tableModel() const
 {
     return qobject_cast<TableModel *>(model());

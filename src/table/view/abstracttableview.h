@@ -50,6 +50,9 @@ public:
     int paneKind() const { return kind; }
     HeaderView *horizontalHeaderView() const { return hHeaderView; }
     HeaderView *verticalHeaderView() const { return vHeaderView; }
+    // A header keeps the room of every section it once had, model or none: a view that let
+    // go of its model for good takes two fresh headers, so that the old ones free it now.
+    void dropHeaderSections();
 
     // Own operations; TableView and FrozenTableView override them (most are forwarded from
     // the grid to its panes).

@@ -12,13 +12,17 @@
 #include "ui/scrollareabottomrightcornerwidget.h"
 
 #include <QAbstractItemDelegate>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 TableView::TableView(QWidget *parent)
     : AbstractTableView(parent)
@@ -154,8 +158,7 @@ void TableView::setupConnections()
 
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TableView::columnResized);
     connect(verticalHeader(), &QHeaderView::sectionResized, this, &TableView::rowResized);
-    connect(verticalHeader(), &QHeaderView::sectionCountChanged, this,
-            &TableView::rowCountChanged);
+    connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, &TableView::rowCountChanged);
     connect(topPane->verticalHeader(), &QHeaderView::sectionResized, this,
             &TableView::frozenRowResized);
     connect(cornerPane->verticalHeader(), &QHeaderView::sectionResized, this,
@@ -250,26 +253,22 @@ void TableView::connectPaneSignals(FrozenTableView *pane)
     connect(pane, &AbstractTableView::scrollToMainCellSignal, this, &TableView::scrollToMainCell);
 }
 
+namespace {
+
+// A view's header sections freed at once take about a millisecond per million: fewer than
+// this go with the view, in no step of their own.
+qint64 endInTurnsFrom = qint64(1) << 20;
+
+qint64 heldSections(const QTableView *view)
+{
+    return qint64(view->horizontalHeader()->count()) + view->verticalHeader()->count();
+}
+
+} // namespace
+
 TableView::~TableView()
 {
-    if (MultiCellEditSession *session = multiCellSession()) {
-        session->teardown(true, true);
-        delete session;
-    }
-    closeAnalysisPanel();
-    removeCellEditorPanelCursor();
-    delete recoveryManager;
-    recoveryManager = nullptr;
-    Q_EMIT tableViewDestroyedSignal();
-    // The pusher holds the open groups and the history; their commands never run again, and
-    // they go before the model they point at.
-    delete pusher;
-    pusher = nullptr;
-    TableModel *m = tableModel();
-    QTableView::setModel(nullptr);
-    for (FrozenTableView *pane : { topPane, leftPane, cornerPane })
-        pane->QTableView::setModel(nullptr);
-    delete m;
+    while (!takeEndStep(false)) { }
     delete itemDelegate();
     delete topPaneDelegate;
     delete leftPaneDelegate;
@@ -278,6 +277,189 @@ TableView::~TableView()
     // part of the object is gone by then.
     for (QObject *child : findChildren<QObject *>())
         child->disconnect(this);
+}
+
+bool TableView::endStep()
+{
+    return takeEndStep(true);
+}
+
+bool TableView::takeEndStep(bool freeSections)
+{
+    enum Stage { Whole, Cut, TopFreed, LeftFreed, CornerFreed, GridFreed, Gone };
+    switch (endStage) {
+    case Whole: {
+        if (MultiCellEditSession *session = multiCellSession()) {
+            session->teardown(true, true);
+            delete session;
+        }
+        closeAnalysisPanel();
+        removeCellEditorPanelCursor();
+        delete recoveryManager;
+        recoveryManager = nullptr;
+        Q_EMIT tableViewDestroyedSignal();
+        // The pusher holds the open groups and the history; their commands never run again,
+        // and they go before the model they point at.
+        delete pusher;
+        pusher = nullptr;
+        for (QTimer *timer : { &cellEditorPanelCursorTimer, wheelSnapTimer, macroSelectionTimer }) {
+            if (timer)
+                timer->stop();
+        }
+        frozenPanesAttached = false;
+        // Between the steps nothing of the table answers or announces anything: its model's
+        // worker may still hand in results, which change no view any more. A destroyed()
+        // notice is sent all the same.
+        if (TableModel *m = tableModel()) {
+            disconnect(m, nullptr, this, nullptr);
+            m->blockSignals(true);
+        }
+        blockSignals(true);
+        for (FrozenTableView *pane : { topPane, leftPane, cornerPane })
+            pane->blockSignals(true);
+        break;
+    }
+    case Cut:
+    case TopFreed:
+    case LeftFreed: {
+        FrozenTableView *pane = endStage == Cut ? topPane
+            : endStage == TopFreed              ? leftPane
+                                                : cornerPane;
+        const bool many = heldSections(pane) >= endInTurnsFrom;
+        pane->QTableView::setModel(nullptr);
+        if (freeSections && many)
+            pane->dropHeaderSections();
+        break;
+    }
+    case CornerFreed: {
+        // The model was the grid's; its worker and storage go with it.
+        TableModel *m = tableModel();
+        const bool many = heldSections(this) >= endInTurnsFrom;
+        QTableView::setModel(nullptr);
+        delete m;
+        if (!many)
+            endStage = GridFreed;
+        break;
+    }
+    case GridFreed:
+        if (freeSections)
+            dropHeaderSections();
+        break;
+    default:
+        return true;
+    }
+    ++endStage;
+    return endStage == Gone;
+}
+
+namespace {
+
+struct ClosedTable
+{
+    QPointer<TableView> view;
+    // A table closed from inside a nested loop ends only once that loop is left, as its
+    // caller may still hold it.
+    int loopLevel = 0;
+};
+
+// Tables whose tabs closed, ending a step at a time.
+std::vector<ClosedTable> &closedTables()
+{
+    static std::vector<ClosedTable> tables;
+    return tables;
+}
+
+int closedTablesTurnMs = 20;
+constexpr int nestedLoopRetryMs = 20;
+
+void endClosedTablesTurn();
+
+void scheduleClosedTablesTurn(int delayMs)
+{
+    // A timer rather than a posted call: posted calls one after another keep every timer of
+    // the thread waiting until they stop. It goes with the application.
+    static QPointer<QTimer> turns;
+    if (!turns) {
+        turns = new QTimer(QCoreApplication::instance());
+        turns->setSingleShot(true);
+        QObject::connect(turns, &QTimer::timeout, &endClosedTablesTurn);
+    }
+    if (!turns->isActive() || delayMs < turns->remainingTime())
+        turns->start(delayMs);
+}
+
+// Whether a loop nested in the one a table was closed in still runs.
+bool heldByNestedLoop(const ClosedTable &table, int level)
+{
+    return table.loopLevel > 0 && level > table.loopLevel;
+}
+
+void endClosedTablesTurn()
+{
+    std::vector<ClosedTable> &tables = closedTables();
+    const int level = QThread::currentThread()->loopLevel();
+    QElapsedTimer clock;
+    clock.start();
+    bool stepped = false;
+    for (size_t i = 0; i < tables.size();) {
+        if (stepped && clock.elapsed() >= closedTablesTurnMs)
+            break;
+        TableView *view = tables[i].view;
+        if (!view) {
+            tables.erase(tables.begin() + qsizetype(i));
+            continue;
+        }
+        if (heldByNestedLoop(tables[i], level)) {
+            ++i;
+            continue;
+        }
+        bool done = false;
+        do {
+            done = view->endStep();
+            stepped = true;
+        } while (!done && clock.elapsed() < closedTablesTurnMs);
+        if (!done)
+            break;
+        tables.erase(tables.begin() + qsizetype(i));
+        delete view;
+    }
+    std::erase_if(tables, [](const ClosedTable &table) { return !table.view; });
+    if (tables.empty())
+        return;
+    const bool allHeld = std::all_of(tables.cbegin(), tables.cend(), [level](const auto &table) {
+        return heldByNestedLoop(table, level);
+    });
+    scheduleClosedTablesTurn(allHeld ? nestedLoopRetryMs : 0);
+}
+
+} // namespace
+
+qint64 TableView::setEndInTurnsFrom(qint64 sections)
+{
+    return std::exchange(endInTurnsFrom, std::max<qint64>(0, sections));
+}
+
+void TableView::endInTurns(TableView *view, int turnMs)
+{
+    if (!view)
+        return;
+    const TableModel *m = view->tableModel();
+    if (!m || qint64(m->rowCount()) + m->columnCount() < endInTurnsFrom) {
+        delete view;
+        return;
+    }
+    closedTablesTurnMs = std::max(0, turnMs);
+    const int level = QThread::currentThread()->loopLevel();
+    std::vector<ClosedTable> &tables = closedTables();
+    const bool listed
+        = std::any_of(tables.cbegin(), tables.cend(),
+                      [view](const ClosedTable &table) { return table.view == view; });
+    if (!listed)
+        tables.push_back({ view, level });
+    // Cut off at once: nothing of a closed table may answer until it is gone.
+    if (!view->isEnding())
+        view->endStep();
+    scheduleClosedTablesTurn(0);
 }
 
 void TableView::setModel(TableModel *model)

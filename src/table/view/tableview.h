@@ -92,6 +92,24 @@ public:
     explicit TableView(QWidget *parent = nullptr);
     ~TableView() override;
 
+    // A big table's end frees one view's sections at a time: each view keeps one header
+    // section per row, and freeing all four views' at once stops the window. The first step
+    // cuts the table off (its signals, timers, recovery manager, history); the panes let go
+    // of the model and their sections one per step, then the grid with the model deleted,
+    // then the grid's sections (views of fewer sections than setEndInTurnsFrom gives keep
+    // theirs until the widget goes). True once nothing is left but the widget itself. The
+    // destructor runs whatever steps are left.
+    bool endStep();
+    bool isEnding() const { return endStage > 0; }
+    // Takes a table whose tab closed and ends it over turns of the event loop, turnMs at most
+    // a turn but one step, then deletes it; a table of fewer rows and columns than
+    // setEndInTurnsFrom gives (a million by default) is deleted at once, as its whole end is
+    // shorter than a turn and whatever closes with it closes now. A table whose parent goes
+    // first goes with it.
+    static void endInTurns(TableView *view, int turnMs);
+    // Returns the bound it replaces.
+    static qint64 setEndInTurnsFrom(qint64 sections);
+
     // Replaces QTableView::setModel: wiring, recovery manager, panes, header counts, selection.
     void setModel(TableModel *model);
     void setItemDelegate(QAbstractItemDelegate *delegate);
@@ -364,6 +382,11 @@ private:
     bool forcedDirty = false;
     bool lastCleanState = true;
     RangeVector commitSelectionOverride;
+    // How far endStep has gone.
+    int endStage = 0;
+    // One step of the end; a view being destroyed makes no fresh headers, its old ones go
+    // with it anyway.
+    bool takeEndStep(bool freeSections);
     FrozenTableView *topPane = nullptr;
     FrozenTableView *leftPane = nullptr;
     FrozenTableView *cornerPane = nullptr;

@@ -210,7 +210,8 @@ void TableView::setCornerFrozenColHidden(int col, bool hidden)
 
 void TableView::updateFrozenViewsVisibility()
 {
-    if (!topPane || !leftPane || !cornerPane)
+    // An ending table's panes let go of the model for good.
+    if (!topPane || !leftPane || !cornerPane || isEnding())
         return;
     const bool attached = frozenPanesAttached && model();
     // Each view of the model keeps one header section per row, made all at once when it takes

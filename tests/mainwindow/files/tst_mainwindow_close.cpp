@@ -7,15 +7,18 @@
 #include "sql/sqlqueryeditorwidget.h"
 #include "support/testfiles.h"
 #include "table/model/tablemodel.h"
+#include "table/view/frozentableview.h"
 #include "table/view/tableview.h"
 #include "texteditor/codeeditor.h"
 #include "texteditor/texteditorpanelwidget.h"
 #include "ui/msgbox.h"
 
 #include <QCompleter>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -40,6 +43,7 @@ private Q_SLOTS:
         MsgBox::disableTestSeam();
         FileDialogHelper::disableTestSeam();
         MainWindow::setCloseTurnMs(closeTurnMs);
+        TableView::setEndInTurnsFrom(endInTurnsFrom);
     }
     void lastTableOfPane_data();
     void lastTableOfPane();
@@ -62,6 +66,11 @@ private Q_SLOTS:
     void endOfAClosedWindowTakesTurns_data();
     void endOfAClosedWindowTakesTurns();
     void windowDeletedHalfWayThroughItsEnd();
+    void closedTabEndsOverTurns_data();
+    void closedTabEndsOverTurns();
+    void windowDeletedWhileAClosedTabEnds_data();
+    void windowDeletedWhileAClosedTabEnds();
+    void closedTabWaitsForANestedLoop();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -76,10 +85,14 @@ private:
 
     QTemporaryDir dir;
     const int closeTurnMs = MainWindow::closeTurnMs();
+    qint64 endInTurnsFrom = 0;
 };
 
 void TestMainWindowClose::initTestCase()
 {
+    // Read back at once: every table here is small.
+    endInTurnsFrom = TableView::setEndInTurnsFrom(0);
+    TableView::setEndInTurnsFrom(endInTurnsFrom);
     QVERIFY(dir.isValid());
     const QString config = dir.filePath(QStringLiteral("config"));
     QVERIFY(QDir().mkpath(config));
@@ -555,6 +568,133 @@ void TestMainWindowClose::windowDeletedHalfWayThroughItsEnd()
     window.reset();
     QVERIFY(std::none_of(views.cbegin(), views.cend(), [](const auto &view) { return view; }));
     QVERIFY(std::none_of(models.cbegin(), models.cend(), [](const auto &model) { return model; }));
+}
+
+void TestMainWindowClose::closedTabEndsOverTurns_data()
+{
+    QTest::addColumn<bool>("secondPane");
+    QTest::newRow("one of three tabs") << false;
+    QTest::newRow("the last tab of a pane that goes") << true;
+}
+
+// A closed tab's big table leaves the window at once and ends a step a turn: its panes let go
+// of the model before the grid, and nothing of it is left once the steps are done.
+void TestMainWindowClose::closedTabEndsOverTurns()
+{
+    QFETCH(bool, secondPane);
+    // Small tables stand for big ones here.
+    TableView::setEndInTurnsFrom(0);
+    MainWindow::setCloseTurnMs(0);
+    MainWindow window;
+    window.show();
+    const QList<TableView *> opened = openThree(window);
+    QPointer<TableView> view = opened.at(1);
+    if (secondPane)
+        QVERIFY(window.sendTableToPane(view, 3));
+    QPointer<PaneView> pane = window.paneOfTable(view);
+    QPointer<TableModel> model = view->tableModel();
+    QVERIFY(window.closeFile(view, false));
+    QVERIFY(view && model);
+    QVERIFY(view->isEnding());
+    const std::vector<TableView *> left = window.getAllTableViews();
+    QCOMPARE(int(left.size()), 2);
+    QVERIFY(std::find(left.cbegin(), left.cend(), view.data()) == left.cend());
+    QVERIFY(!window.paneOfTable(view));
+    QCOMPARE(window.paneViews().size(), 1);
+    QVERIFY(!view->isVisible());
+    QCOMPARE(view->topFrozenPane()->model(), model.data());
+    QCoreApplication::processEvents();
+    if (view) {
+        QVERIFY(!view->topFrozenPane()->model());
+        QCOMPARE(view->model(), model.data());
+    }
+    QTRY_VERIFY(view.isNull());
+    QVERIFY(model.isNull());
+    if (secondPane)
+        QTRY_VERIFY(pane.isNull());
+    QCOMPARE(int(window.getAllTableViews().size()), 2);
+}
+
+void TestMainWindowClose::windowDeletedWhileAClosedTabEnds_data()
+{
+    QTest::addColumn<int>("turns");
+    QTest::addColumn<bool>("windowEnds");
+    QTest::newRow("no loop after the close") << 0 << false;
+    QTest::newRow("two turns after the close") << 2 << false;
+    QTest::newRow("two turns into the window's end as well") << 2 << true;
+}
+
+// A window deleted, or the program ending with no loop left, while a closed tab's table is half
+// ended frees it with everything else.
+void TestMainWindowClose::windowDeletedWhileAClosedTabEnds()
+{
+    QFETCH(int, turns);
+    QFETCH(bool, windowEnds);
+    // Small tables stand for big ones here.
+    TableView::setEndInTurnsFrom(0);
+    MainWindow::setCloseTurnMs(0);
+    auto window = std::make_unique<MainWindow>();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->show();
+    const QList<TableView *> opened = openThree(*window);
+    QList<QPointer<TableView>> views(opened.cbegin(), opened.cend());
+    QList<QPointer<TableModel>> models;
+    for (TableView *view : opened)
+        models.append(view->tableModel());
+    QVERIFY(window->closeFile(opened.at(0)));
+    if (windowEnds) {
+        QVERIFY(window->close());
+        window->endTablesInTurns();
+    }
+    for (int turn = 0; turn < turns; ++turn)
+        QCoreApplication::processEvents();
+    QVERIFY(views.at(0));
+    if (windowEnds) {
+        QVERIFY(!window->tablesEnded());
+        QVERIFY(std::any_of(views.cbegin() + 1, views.cend(),
+                            [](const auto &view) { return view && view->isEnding(); }));
+    }
+    window.reset();
+    QVERIFY(std::none_of(views.cbegin(), views.cend(), [](const auto &view) { return view; }));
+    QVERIFY(std::none_of(models.cbegin(), models.cend(), [](const auto &model) { return model; }));
+    // Nothing left for a later turn to reach.
+    QCoreApplication::processEvents();
+}
+
+// A tab closed inside a loop ends no further while a loop nested in that one runs, as its
+// caller may still hold the table; once the nested loop is left, it ends.
+void TestMainWindowClose::closedTabWaitsForANestedLoop()
+{
+    // Small tables stand for big ones here.
+    TableView::setEndInTurnsFrom(0);
+    MainWindow::setCloseTurnMs(0);
+    MainWindow window;
+    window.show();
+    const QList<TableView *> opened = openThree(window);
+    QPointer<TableView> view = opened.at(2);
+    QPointer<TableModel> model = view->tableModel();
+    bool closed = false;
+    bool heldInNested = false;
+    QEventLoop outer;
+    QTimer::singleShot(0, &outer, [&] {
+        closed = window.closeFile(view);
+        QEventLoop nested;
+        int turns = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, &nested, [&] {
+            if (++turns == 20)
+                nested.quit();
+        });
+        ticker.start(1);
+        nested.exec();
+        heldInNested = view && view->topFrozenPane()->model() == model && model;
+        outer.quit();
+    });
+    outer.exec();
+    QVERIFY(closed);
+    QVERIFY(heldInNested);
+    QTRY_VERIFY(view.isNull());
+    QVERIFY(model.isNull());
 }
 
 QTEST_MAIN(TestMainWindowClose)

@@ -3,8 +3,11 @@
 #include "viewfixture.h"
 
 #include <QHeaderView>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The frozen header panes over the grid: where they stand, how large they are, which show,
@@ -34,6 +37,8 @@ private Q_SLOTS:
     void transposedTableKeepsEveryPaneInStep();
     void shownPanesHearOfHeaderDataChanges_data();
     void shownPanesHearOfHeaderDataChanges();
+    void endStepsLetGoOfOneViewAtATime_data();
+    void endStepsLetGoOfOneViewAtATime();
 };
 
 namespace {
@@ -462,9 +467,9 @@ void TestTableViewPanes::transposedTableKeepsEveryPaneInStep()
     const auto check = [&](int visibleRows, int visibleCols) {
         QCOMPARE(f.model->getVisibleRowCount(), visibleRows);
         QCOMPARE(f.model->getVisibleColCount(), visibleCols);
-        for (QTableView *view : { static_cast<QTableView *>(&f.view),
-                                  static_cast<QTableView *>(top), static_cast<QTableView *>(left),
-                                  static_cast<QTableView *>(corner) }) {
+        for (QTableView *view :
+             { static_cast<QTableView *>(&f.view), static_cast<QTableView *>(top),
+               static_cast<QTableView *>(left), static_cast<QTableView *>(corner) }) {
             QCOMPARE(view->model(), f.view.model());
             QCOMPARE(view->verticalHeader()->count(), f.model->rowCount());
             QCOMPARE(view->horizontalHeader()->count(), f.model->columnCount());
@@ -546,6 +551,85 @@ void TestTableViewPanes::shownPanesHearOfHeaderDataChanges()
     Q_EMIT f.model->headerDataChanged(Qt::Horizontal, 0, 0);
     QTRY_VERIFY(rowPaints.count > 0);
     QTRY_VERIFY(colPaints.count > 0);
+}
+
+void TestTableViewPanes::endStepsLetGoOfOneViewAtATime_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("big");
+    QTest::newRow("deleted whole") << 0 << true;
+    QTest::newRow("deleted once cut off") << 1 << true;
+    QTest::newRow("deleted after the top pane") << 2 << true;
+    QTest::newRow("deleted after the left pane") << 3 << true;
+    QTest::newRow("deleted after the corner pane") << 4 << true;
+    QTest::newRow("deleted with the model gone") << 5 << true;
+    QTest::newRow("deleted after every step") << 6 << true;
+    QTest::newRow("small, deleted after every step") << 5 << false;
+}
+
+// A table's end in steps: the panes let go of the model and their sections one per step, then
+// the grid with its model, then the grid's sections, which a small table's grid keeps until it
+// goes; nothing takes the model back meanwhile, and a delete at any step frees the rest.
+void TestTableViewPanes::endStepsLetGoOfOneViewAtATime()
+{
+    QFETCH(int, steps);
+    QFETCH(bool, big);
+    // With no bound this small table ends as a big one does.
+    const qint64 bound = TableView::setEndInTurnsFrom(big ? 0 : qint64(1) << 20);
+    const auto restore = qScopeGuard([bound] { TableView::setEndInTurnsFrom(bound); });
+    const int last = big ? 6 : 5;
+    QTemporaryDir dir;
+    qputenv("ZBRX_RUN_ROOT", dir.path().toUtf8());
+    const QString path = writeFileIn(dir, QStringLiteral("grid.csv"), ViewFixture::gridCsv(30, 6));
+    auto *view = new TableView;
+    QPointer<TableModel> model = new TableModel(true);
+    model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                    INT_MAX);
+    freezeHeaders(model, *view, 1, 1);
+    view->resize(400, 300);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    const QList<QPointer<FrozenTableView>> panes { view->topFrozenPane(), view->leftFrozenPane(),
+                                                   view->cornerFrozenPane() };
+    for (const QPointer<FrozenTableView> &each : panes)
+        QVERIFY(each->isVisible() && each->model() == model);
+    QVERIFY(view->recovery());
+    QList<QHeaderView *> paneRowLabels;
+    for (const QPointer<FrozenTableView> &each : panes)
+        paneRowLabels.append(each->verticalHeader());
+    QSignalSpy ending(view, &TableView::tableViewDestroyedSignal);
+    QSignalSpy destroyed(view, &QObject::destroyed);
+
+    for (int step = 1; step <= steps; ++step) {
+        QCOMPARE(view->endStep(), step == last);
+        QVERIFY(view->isEnding());
+        QCOMPARE(ending.count(), 1);
+        QVERIFY(!view->recovery());
+        QVERIFY(!view->undoPusher());
+        // Whatever would lay the panes out again leaves them without the model.
+        view->setFrozenViewsEnabled(true);
+        view->updateFrozenViewsVisibility();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(panes.at(i)->model() == model && model, step < i + 2);
+            if (step >= i + 2)
+                QCOMPARE(panes.at(i)->verticalHeader()->count(), 0);
+            // Fresh headers only where the sections were many.
+            QCOMPARE(panes.at(i)->verticalHeader() != paneRowLabels.at(i), big && step >= i + 2);
+        }
+        QCOMPARE(model.isNull(), step >= 5);
+        QCOMPARE(view->model() != nullptr && view->model() == model, step < 5);
+        if (step == 6)
+            QCOMPARE(view->verticalHeader()->count(), 0);
+    }
+    if (steps == last)
+        QVERIFY(view->endStep());
+    delete view;
+    QCOMPARE(destroyed.count(), 1);
+    QCOMPARE(ending.count(), 1);
+    QVERIFY(model.isNull());
+    for (const QPointer<FrozenTableView> &each : panes)
+        QVERIFY(each.isNull());
 }
 
 QTEST_MAIN(TestTableViewPanes)
