@@ -509,16 +509,12 @@ CsvParallelScan::fileRestCounter(const EditableDataContainer &c, int handle, qin
     };
 }
 
-bool CsvParallelScan::count(const Input &in, const std::atomic_bool &cancelled,
-                            std::atomic<qint64> &scanned, const std::function<void()> &idle,
-                            Counts &counts, Result &failure)
+namespace {
+
+// The bytes of each chunk of a split walk: four chunks a thread, within the caller's bound.
+qint64 chunkBytesFor(const CsvParallelScan::Input &in, qint64 length)
 {
-    const WindowsInUse windows;
-    counts = Counts();
     const qint64 unit = in.unit;
-    const qint64 length = in.end - in.start;
-    if (length <= 0)
-        return true;
     const int threads = ThreadPool::threadCount();
     qint64 chunkBytes = testChunkBytes.load();
     if (chunkBytes <= 0)
@@ -527,7 +523,61 @@ bool CsvParallelScan::count(const Input &in, const std::atomic_bool &cancelled,
         chunkBytes = std::min(chunkBytes, in.maxChunkBytes);
     chunkBytes = std::max(unit, (chunkBytes + unit - 1) / unit * unit);
     // Tiny test chunks on a large input still give a chunk count an int can hold.
-    chunkBytes = std::max(chunkBytes, (length / 1048576 + unit) / unit * unit);
+    return std::max(chunkBytes, (length / 1048576 + unit) / unit * unit);
+}
+
+// A split load's progress, from the bytes its passes walked so far. Steps go up one at a
+// time, as the sequential walk sends one per step that a row starts in; the last step, in
+// which no row may start, waits for the end, when the last row start is known.
+struct LoadProgress
+{
+    EditableDataContainer &c;
+    const CsvParallelScan::Input &in;
+    int &lastPercent;
+    // How many times the load walks every byte.
+    qint64 passes = 1;
+    qint64 lastStep = -1;
+
+    void sendSteps(qint64 upTo)
+    {
+        const int steps
+            = int(std::min<qint64>(in.progressTotal / CsvParallelScan::progressStep + 1, INT_MAX));
+        while (lastStep < upTo) {
+            ++lastStep;
+            c.emitLoadProgress(int(std::min<qint64>(lastStep, INT_MAX)), steps, in.mib);
+        }
+    }
+
+    void report(qint64 scanned)
+    {
+        if (!in.reporting || in.progressTotal <= 0)
+            return;
+        const qint64 position = scanned / passes;
+        if (in.stepProgress) {
+            sendSteps(std::min(position, in.progressTotal - 1) / CsvParallelScan::progressStep - 1);
+            return;
+        }
+        int percent = int(std::min(position, in.progressTotal) * 95 / in.progressTotal);
+        percent = std::clamp(percent, 1, 95);
+        if (percent > lastPercent) {
+            lastPercent = percent;
+            c.emitLoadProgress(percent, 100, in.mib);
+        }
+    }
+};
+
+} // namespace
+
+bool CsvParallelScan::count(const Input &in, const std::atomic_bool &cancelled,
+                            std::atomic<qint64> &scanned, const std::function<void()> &idle,
+                            Counts &counts, Result &failure)
+{
+    const WindowsInUse windows;
+    counts = Counts();
+    const qint64 length = in.end - in.start;
+    if (length <= 0)
+        return true;
+    const qint64 chunkBytes = chunkBytesFor(in, length);
     std::vector<Chunk> chunks(size_t((length + chunkBytes - 1) / chunkBytes));
     // One block for all, given back to the system at the end: the jobs' own heaps kept the
     // rows of their chunks after the load.
@@ -661,34 +711,10 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
     std::atomic<qint64> scanned { 0 };
     const std::atomic_bool &cancelled = c.cancelled;
 
-    // Steps go up one at a time, as the sequential walk sends one per step that a row starts
-    // in; the last step, in which no row may start, waits for the end, when the last row
-    // start is known.
-    qint64 lastStep = -1;
-    auto sendSteps = [&](qint64 upTo) {
-        const int steps
-            = int(std::min<qint64>(in.progressTotal / CsvParallelScan::progressStep + 1, INT_MAX));
-        while (lastStep < upTo) {
-            ++lastStep;
-            c.emitLoadProgress(int(std::min<qint64>(lastStep, INT_MAX)), steps, in.mib);
-        }
-    };
-    auto report = [&] {
-        if (!in.reporting || in.progressTotal <= 0)
-            return;
-        // Each pass walks every byte once.
-        const qint64 position = scanned.load() / 2;
-        if (in.stepProgress) {
-            sendSteps(std::min(position, in.progressTotal - 1) / CsvParallelScan::progressStep - 1);
-            return;
-        }
-        int percent = int(std::min(position, in.progressTotal) * 95 / in.progressTotal);
-        percent = std::clamp(percent, 1, 95);
-        if (percent > lastPercent) {
-            lastPercent = percent;
-            c.emitLoadProgress(percent, 100, in.mib);
-        }
-    };
+    // Each pass walks every byte once.
+    LoadProgress progress { c, in, lastPercent, 2 };
+    auto sendSteps = [&](qint64 upTo) { progress.sendSteps(upTo); };
+    auto report = [&] { progress.report(scanned.load()); };
 
     Counts counts;
     bool fromLayout = countsOfLayout(in, counts);
@@ -1189,41 +1215,13 @@ CsvParallelScan::Result CsvParallelScan::parsePacked(EditableDataContainer &c, c
     Result result;
     std::atomic<qint64> scanned { 0 };
     const std::atomic_bool &cancelled = c.cancelled;
-    qint64 lastStep = -1;
-    auto sendSteps = [&](qint64 upTo) {
-        const int steps
-            = int(std::min<qint64>(in.progressTotal / CsvParallelScan::progressStep + 1, INT_MAX));
-        while (lastStep < upTo) {
-            ++lastStep;
-            c.emitLoadProgress(int(std::min<qint64>(lastStep, INT_MAX)), steps, in.mib);
-        }
-    };
-    auto report = [&] {
-        if (!in.reporting || in.progressTotal <= 0)
-            return;
-        const qint64 position = scanned.load();
-        if (in.stepProgress) {
-            sendSteps(std::min(position, in.progressTotal - 1) / CsvParallelScan::progressStep - 1);
-            return;
-        }
-        int percent = int(std::min(position, in.progressTotal) * 95 / in.progressTotal);
-        percent = std::clamp(percent, 1, 95);
-        if (percent > lastPercent) {
-            lastPercent = percent;
-            c.emitLoadProgress(percent, 100, in.mib);
-        }
-    };
+    LoadProgress progress { c, in, lastPercent, 1 };
+    auto sendSteps = [&](qint64 upTo) { progress.sendSteps(upTo); };
+    auto report = [&] { progress.report(scanned.load()); };
 
     const qint64 unit = in.unit;
     const qint64 length = in.end - in.start;
-    const int threads = ThreadPool::threadCount();
-    qint64 chunkBytes = testChunkBytes.load();
-    if (chunkBytes <= 0)
-        chunkBytes = std::max(minimumChunkBytes, (length + threads * 4 - 1) / (threads * 4));
-    if (in.maxChunkBytes > 0 && testChunkBytes.load() <= 0)
-        chunkBytes = std::min(chunkBytes, in.maxChunkBytes);
-    chunkBytes = std::max(unit, (chunkBytes + unit - 1) / unit * unit);
-    chunkBytes = std::max(chunkBytes, (length / 1048576 + unit) / unit * unit);
+    const qint64 chunkBytes = chunkBytesFor(in, length);
     // Declared before the chunks, which hold room of it.
     PackArena arena;
     std::vector<PackedChunk> chunks(size_t((length + chunkBytes - 1) / chunkBytes));
