@@ -10,6 +10,7 @@
 #include "core/fileparams.h"
 #include "core/filterdata.h"
 #include "core/findreplacequery.h"
+#include "core/loopturns.h"
 #include "core/mainwindowconfig.h"
 #include "core/range.h"
 #include "core/settingenums.h"
@@ -1652,8 +1653,8 @@ private:
     void applySqlFilterBinding(SqlFilterEditorWidget *editor, SqlFilterTabBinding binding);
     // evaluateSqlFilter on a worker behind a progress dialog; false with an empty error when
     // the user cancelled.
-    bool evaluateSqlFilterJob(TableModel *model, const QString &condition,
-                              SqlFilterResult &result, QString &error);
+    bool evaluateSqlFilterJob(TableModel *model, const QString &condition, SqlFilterResult &result,
+                              QString &error);
     QHash<qint64, SqlFilterTabBinding> sqlFilterTabBindings;
     FindReplaceWidget *findBar() const;
     FindResultsWidget *findResults() const;
@@ -1972,8 +1973,10 @@ Q_SIGNALS:
     void tablesEndedSignal();
 
 private:
-    void endTablesTurn();
-    // Takes the table out of the closed window's pane, side bar and lists, then deletes it.
+    // One step of the end: a table taken out of the window, or one step of a table's own end.
+    LoopTurns::Step endTablesStep();
+    // Takes the table out of the closed window's pane, side bar and lists and cuts it off; its
+    // own end's steps follow.
     void endTable(PaneView *pane, TableView *view);
     // The tables still to end, the current table of each pane after the others of its pane,
     // so that no pane brings a hidden table forward on the way.

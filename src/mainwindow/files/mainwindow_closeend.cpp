@@ -5,9 +5,7 @@
 #include "panes/tabs/tabbar.h"
 #include "table/view/tableview.h"
 
-#include <QElapsedTimer>
 #include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -17,12 +15,6 @@ namespace {
 // its storage): the turn stops once this much has gone, so that a turn of the loop stays well
 // under a tenth of a second.
 int turnMs = 20;
-// How long a turn that met a nested loop waits before it looks again.
-constexpr int nestedLoopRetryMs = 20;
-
-// The turns follow one another on a timer, not as posted calls: a run of posted calls keeps
-// every timer of the thread waiting until it ends, the whole end long.
-constexpr char turnTimerName[] = "zbrxTableEndTurns";
 
 int currentLoopLevel()
 {
@@ -75,46 +67,34 @@ void MainWindow::endTablesInTurns()
     }
     // Taken from the back.
     tablesToEnd.assign(ordered.crbegin(), ordered.crend());
-    auto *turns = new QTimer(this);
-    turns->setObjectName(QLatin1String(turnTimerName));
-    turns->setSingleShot(true);
-    connect(turns, &QTimer::timeout, this, &MainWindow::endTablesTurn);
-    turns->start(0);
+    auto *turns = new LoopTurns(
+        this, [this] { return endTablesStep(); }, [] { return turnMs; },
+        [this] {
+            tablesGone = true;
+            Q_EMIT tablesEndedSignal();
+        });
+    turns->schedule();
 }
 
-void MainWindow::endTablesTurn()
+LoopTurns::Step MainWindow::endTablesStep()
 {
     // A loop at the level where the end began, or outside any loop then, sees no caller of a
     // nested loop that holds a table.
-    auto *turns = findChild<QTimer *>(QLatin1String(turnTimerName), Qt::FindDirectChildrenOnly);
-    if (endLoopLevel > 0 && currentLoopLevel() > endLoopLevel) {
-        turns->start(nestedLoopRetryMs);
-        return;
+    if (endLoopLevel > 0 && currentLoopLevel() > endLoopLevel)
+        return LoopTurns::Step::Held;
+    while (!tablesToEnd.empty() && !tablesToEnd.back().second)
+        tablesToEnd.pop_back();
+    if (tablesToEnd.empty())
+        return LoopTurns::Step::Done;
+    const auto [pane, view] = tablesToEnd.back();
+    // A big table's steps may spread over turns; it stays at the back meanwhile.
+    if (!view->isEnding()) {
+        endTable(pane, view);
+    } else if (view->endStep()) {
+        tablesToEnd.pop_back();
+        delete view;
     }
-    QElapsedTimer clock;
-    clock.start();
-    while (!tablesToEnd.empty()) {
-        const auto [pane, view] = tablesToEnd.back();
-        if (!view) {
-            tablesToEnd.pop_back();
-            continue;
-        }
-        // A big table's steps may spread over turns; it stays at the back meanwhile.
-        if (!view->isEnding()) {
-            endTable(pane, view);
-        } else if (view->endStep()) {
-            tablesToEnd.pop_back();
-            delete view;
-        }
-        if (clock.elapsed() >= turnMs)
-            break;
-    }
-    if (!tablesToEnd.empty()) {
-        turns->start(0);
-        return;
-    }
-    tablesGone = true;
-    Q_EMIT tablesEndedSignal();
+    return tablesToEnd.empty() ? LoopTurns::Step::Done : LoopTurns::Step::More;
 }
 
 void MainWindow::endTable(PaneView *pane, TableView *view)

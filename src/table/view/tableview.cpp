@@ -1,5 +1,6 @@
 #include "table/view/tableview.h"
 
+#include "core/loopturns.h"
 #include "recovery/recoverymanager.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/undopusher.h"
@@ -13,7 +14,6 @@
 
 #include <QAbstractItemDelegate>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -370,23 +370,6 @@ std::vector<ClosedTable> &closedTables()
 }
 
 int closedTablesTurnMs = 20;
-constexpr int nestedLoopRetryMs = 20;
-
-void endClosedTablesTurn();
-
-void scheduleClosedTablesTurn(int delayMs)
-{
-    // A timer rather than a posted call: posted calls one after another keep every timer of
-    // the thread waiting until they stop. It goes with the application.
-    static QPointer<QTimer> turns;
-    if (!turns) {
-        turns = new QTimer(QCoreApplication::instance());
-        turns->setSingleShot(true);
-        QObject::connect(turns, &QTimer::timeout, &endClosedTablesTurn);
-    }
-    if (!turns->isActive() || delayMs < turns->remainingTime())
-        turns->start(delayMs);
-}
 
 // Whether a loop nested in the one a table was closed in still runs.
 bool heldByNestedLoop(const ClosedTable &table, int level)
@@ -394,42 +377,35 @@ bool heldByNestedLoop(const ClosedTable &table, int level)
     return table.loopLevel > 0 && level > table.loopLevel;
 }
 
-void endClosedTablesTurn()
+// One step of the first closed table that no nested loop holds.
+LoopTurns::Step endClosedTableStep()
 {
     std::vector<ClosedTable> &tables = closedTables();
-    const int level = QThread::currentThread()->loopLevel();
-    QElapsedTimer clock;
-    clock.start();
-    bool stepped = false;
-    for (size_t i = 0; i < tables.size();) {
-        if (stepped && clock.elapsed() >= closedTablesTurnMs)
-            break;
-        TableView *view = tables[i].view;
-        if (!view) {
-            tables.erase(tables.begin() + qsizetype(i));
-            continue;
-        }
-        if (heldByNestedLoop(tables[i], level)) {
-            ++i;
-            continue;
-        }
-        bool done = false;
-        do {
-            done = view->endStep();
-            stepped = true;
-        } while (!done && clock.elapsed() < closedTablesTurnMs);
-        if (!done)
-            break;
-        tables.erase(tables.begin() + qsizetype(i));
-        delete view;
-    }
     std::erase_if(tables, [](const ClosedTable &table) { return !table.view; });
     if (tables.empty())
-        return;
-    const bool allHeld = std::all_of(tables.cbegin(), tables.cend(), [level](const auto &table) {
-        return heldByNestedLoop(table, level);
+        return LoopTurns::Step::Done;
+    const int level = QThread::currentThread()->loopLevel();
+    const auto free = std::find_if(tables.begin(), tables.end(), [level](const auto &table) {
+        return !heldByNestedLoop(table, level);
     });
-    scheduleClosedTablesTurn(allHeld ? nestedLoopRetryMs : 0);
+    if (free == tables.end())
+        return LoopTurns::Step::Held;
+    TableView *view = free->view;
+    if (view->endStep()) {
+        tables.erase(free);
+        delete view;
+    }
+    return tables.empty() ? LoopTurns::Step::Done : LoopTurns::Step::More;
+}
+
+// The closed tables' turns; they go with the application.
+LoopTurns &closedTableTurns()
+{
+    static QPointer<LoopTurns> turns;
+    if (!turns)
+        turns = new LoopTurns(QCoreApplication::instance(), &endClosedTableStep,
+                              [] { return closedTablesTurnMs; });
+    return *turns;
 }
 
 } // namespace
@@ -459,7 +435,7 @@ void TableView::endInTurns(TableView *view, int turnMs)
     // Cut off at once: nothing of a closed table may answer until it is gone.
     if (!view->isEnding())
         view->endStep();
-    scheduleClosedTablesTurn(0);
+    closedTableTurns().schedule();
 }
 
 void TableView::setModel(TableModel *model)

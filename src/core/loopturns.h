@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+// Work spread over turns of the thread's event loop, so that no turn stops the window long:
+// each turn takes steps until the work is done or the turn's time is spent, and waits a while
+// when a step says the work is held (a caller of a nested loop may still hold what it ends).
+// The turns follow one another on a timer, not as posted calls: a run of posted calls keeps
+// every timer of the thread waiting until it ends.
+class LoopTurns : public QObject
+{
+public:
+    enum class Step { More, Held, Done };
+    // How long a held step waits before the next turn.
+    static constexpr int heldRetryMs = 20;
+
+    // step does one step of the work; turnMs is read at every turn; finished runs once the
+    // work is done.
+    LoopTurns(QObject *parent, std::function<Step()> step, std::function<int()> turnMs,
+              std::function<void()> finished = {});
+
+    // The next turn comes as soon as the loop is free, or after delayMs, whichever is first.
+    void schedule(int delayMs = 0);
+    bool scheduled() const { return timer.isActive(); }
+
+private:
+    void turn();
+
+    std::function<Step()> step;
+    std::function<int()> turnMs;
+    std::function<void()> finished;
+    QTimer timer;
+};
