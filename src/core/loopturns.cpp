@@ -2,13 +2,31 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <utility>
 
-LoopTurns::LoopTurns(QObject *parent, std::function<Step()> step, std::function<int()> turnMs,
-                     std::function<void()> finished)
+namespace {
+
+// The steps that share these turns (a table's views, its model's worker, its storage) take a
+// few milliseconds each: a turn stops once this much has gone, so that a turn of the loop stays
+// well under a tenth of a second.
+int turnLength = 20;
+
+} // namespace
+
+int LoopTurns::turnMs()
+{
+    return turnLength;
+}
+
+int LoopTurns::setTurnMs(int milliseconds)
+{
+    return std::exchange(turnLength, std::max(0, milliseconds));
+}
+
+LoopTurns::LoopTurns(QObject *parent, std::function<Step()> step, std::function<void()> finished)
     : QObject(parent)
     , step(std::move(step))
-    , turnMs(std::move(turnMs))
     , finished(std::move(finished))
 {
     timer.setSingleShot(true);

@@ -17,10 +17,13 @@ public:
     // How long a held step waits before the next turn.
     static constexpr int heldRetryMs = 20;
 
-    // step does one step of the work; turnMs is read at every turn; finished runs once the
-    // work is done.
-    LoopTurns(QObject *parent, std::function<Step()> step, std::function<int()> turnMs,
-              std::function<void()> finished = {});
+    // How long a turn takes steps at most, read at every turn of every runner; returns the
+    // length it replaces.
+    static int turnMs();
+    static int setTurnMs(int milliseconds);
+
+    // step does one step of the work; finished runs once the work is done.
+    LoopTurns(QObject *parent, std::function<Step()> step, std::function<void()> finished = {});
 
     // The next turn comes as soon as the loop is free, or after delayMs, whichever is first.
     void schedule(int delayMs = 0);
@@ -30,7 +33,6 @@ private:
     void turn();
 
     std::function<Step()> step;
-    std::function<int()> turnMs;
     std::function<void()> finished;
     QTimer timer;
 };

@@ -1964,10 +1964,6 @@ public:
     // before then ends the rest at once.
     void endTablesInTurns();
     bool tablesEnded() const { return tablesGone; }
-    // The time a turn of the close or the end works before the loop turns; 0 turns it after
-    // each table, as tests do to see the turns whatever the machine's speed.
-    static void setCloseTurnMs(int milliseconds);
-    static int closeTurnMs();
 
 Q_SIGNALS:
     void tablesEndedSignal();

@@ -158,7 +158,7 @@ int quitTwice(Application &app)
 // after the last table is gone.
 int endInTurns(Application &app)
 {
-    MainWindow::setCloseTurnMs(0);
+    LoopTurns::setTurnMs(0);
     const QDir data(qEnvironmentVariable("ZBRX_TEST_DATA"));
     int ticks = 0;
     QTimer ticker;

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "columntools/comparecolumnswindow.h"
+#include "core/loopturns.h"
 #include "core/utilities_folders.h"
 #include "mainwindow/window/tutorialwindow.h"
 #include "panes/panecontainer.h"
@@ -36,7 +37,7 @@ public:
 
     void turnWhenDue()
     {
-        if (clock.elapsed() < MainWindow::closeTurnMs())
+        if (clock.elapsed() < LoopTurns::turnMs())
             return;
         {
             const JobGate::Scope shut(gate);
@@ -177,7 +178,7 @@ bool MainWindow::removeTable(TableView *view, bool keepEmptyPane)
     auto end = [this, pane, view, keepEmptyPane] {
         if (pane->tableViewCount() == 0 && !keepEmptyPane && paneViews().size() > 1)
             view->setParent(this);
-        TableView::endInTurns(view, closeTurnMs());
+        TableView::endInTurns(view);
     };
     if (view == active && count <= 1) {
         active = nullptr;

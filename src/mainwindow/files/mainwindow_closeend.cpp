@@ -11,27 +11,12 @@
 
 namespace {
 
-// A table ends in steps of a few milliseconds each (one view's sections, its model's worker,
-// its storage): the turn stops once this much has gone, so that a turn of the loop stays well
-// under a tenth of a second.
-int turnMs = 20;
-
 int currentLoopLevel()
 {
     return QThread::currentThread()->loopLevel();
 }
 
 } // namespace
-
-void MainWindow::setCloseTurnMs(int milliseconds)
-{
-    turnMs = std::max(0, milliseconds);
-}
-
-int MainWindow::closeTurnMs()
-{
-    return turnMs;
-}
 
 void MainWindow::endTablesInTurns()
 {
@@ -68,7 +53,7 @@ void MainWindow::endTablesInTurns()
     // Taken from the back.
     tablesToEnd.assign(ordered.crbegin(), ordered.crend());
     auto *turns = new LoopTurns(
-        this, [this] { return endTablesStep(); }, [] { return turnMs; },
+        this, [this] { return endTablesStep(); },
         [this] {
             tablesGone = true;
             Q_EMIT tablesEndedSignal();

@@ -257,6 +257,10 @@ namespace {
 
 // A view's header sections freed at once take about a millisecond per million: fewer than
 // this go with the view, in no step of their own.
+qint64 freshHeadersFrom = qint64(1) << 20;
+
+// A closed table of fewer rows and columns than this ends in less than a turn, so it goes at
+// once, with whatever closes with it.
 qint64 endInTurnsFrom = qint64(1) << 20;
 
 qint64 heldSections(const QTableView *view)
@@ -325,7 +329,7 @@ bool TableView::takeEndStep(bool freeSections)
         FrozenTableView *pane = endStage == Cut ? topPane
             : endStage == TopFreed              ? leftPane
                                                 : cornerPane;
-        const bool many = heldSections(pane) >= endInTurnsFrom;
+        const bool many = heldSections(pane) >= freshHeadersFrom;
         pane->QTableView::setModel(nullptr);
         if (freeSections && many)
             pane->dropHeaderSections();
@@ -334,7 +338,7 @@ bool TableView::takeEndStep(bool freeSections)
     case CornerFreed: {
         // The model was the grid's; its worker and storage go with it.
         TableModel *m = tableModel();
-        const bool many = heldSections(this) >= endInTurnsFrom;
+        const bool many = heldSections(this) >= freshHeadersFrom;
         QTableView::setModel(nullptr);
         delete m;
         if (!many)
@@ -369,8 +373,6 @@ std::vector<ClosedTable> &closedTables()
     return tables;
 }
 
-int closedTablesTurnMs = 20;
-
 // Whether a loop nested in the one a table was closed in still runs.
 bool heldByNestedLoop(const ClosedTable &table, int level)
 {
@@ -403,19 +405,23 @@ LoopTurns &closedTableTurns()
 {
     static QPointer<LoopTurns> turns;
     if (!turns)
-        turns = new LoopTurns(QCoreApplication::instance(), &endClosedTableStep,
-                              [] { return closedTablesTurnMs; });
+        turns = new LoopTurns(QCoreApplication::instance(), &endClosedTableStep);
     return *turns;
 }
 
 } // namespace
 
-qint64 TableView::setEndInTurnsFrom(qint64 sections)
+qint64 TableView::setFreshHeadersFrom(qint64 sections)
 {
-    return std::exchange(endInTurnsFrom, std::max<qint64>(0, sections));
+    return std::exchange(freshHeadersFrom, std::max<qint64>(0, sections));
 }
 
-void TableView::endInTurns(TableView *view, int turnMs)
+qint64 TableView::setEndInTurnsFrom(qint64 lines)
+{
+    return std::exchange(endInTurnsFrom, std::max<qint64>(0, lines));
+}
+
+void TableView::endInTurns(TableView *view)
 {
     if (!view)
         return;
@@ -424,7 +430,6 @@ void TableView::endInTurns(TableView *view, int turnMs)
         delete view;
         return;
     }
-    closedTablesTurnMs = std::max(0, turnMs);
     const int level = QThread::currentThread()->loopLevel();
     std::vector<ClosedTable> &tables = closedTables();
     const bool listed

@@ -96,19 +96,21 @@ public:
     // section per row, and freeing all four views' at once stops the window. The first step
     // cuts the table off (its signals, timers, recovery manager, history); the panes let go
     // of the model and their sections one per step, then the grid with the model deleted,
-    // then the grid's sections (views of fewer sections than setEndInTurnsFrom gives keep
+    // then the grid's sections (views of fewer sections than setFreshHeadersFrom gives keep
     // theirs until the widget goes). True once nothing is left but the widget itself. The
     // destructor runs whatever steps are left.
     bool endStep();
     bool isEnding() const { return endStage > 0; }
-    // Takes a table whose tab closed and ends it over turns of the event loop, turnMs at most
-    // a turn but one step, then deletes it; a table of fewer rows and columns than
-    // setEndInTurnsFrom gives (a million by default) is deleted at once, as its whole end is
-    // shorter than a turn and whatever closes with it closes now. A table whose parent goes
-    // first goes with it.
-    static void endInTurns(TableView *view, int turnMs);
-    // Returns the bound it replaces.
-    static qint64 setEndInTurnsFrom(qint64 sections);
+    // Takes a table whose tab closed and ends it over turns of the event loop (LoopTurns),
+    // then deletes it; a table of fewer rows and columns than setEndInTurnsFrom gives (a
+    // million by default) is deleted at once, as its whole end is shorter than a turn and
+    // whatever closes with it closes now. A table whose parent goes first goes with it.
+    static void endInTurns(TableView *view);
+    // The bounds return the one they replace: the header sections of one view from which its
+    // end frees them in a step of their own, and the rows and columns of a closed table from
+    // which it ends over turns.
+    static qint64 setFreshHeadersFrom(qint64 sections);
+    static qint64 setEndInTurnsFrom(qint64 lines);
 
     // Replaces QTableView::setModel: wiring, recovery manager, panes, header counts, selection.
     void setModel(TableModel *model);

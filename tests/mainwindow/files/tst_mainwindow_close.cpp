@@ -42,8 +42,9 @@ private Q_SLOTS:
     {
         MsgBox::disableTestSeam();
         FileDialogHelper::disableTestSeam();
-        MainWindow::setCloseTurnMs(closeTurnMs);
+        LoopTurns::setTurnMs(closeTurnMs);
         TableView::setEndInTurnsFrom(endInTurnsFrom);
+        TableView::setFreshHeadersFrom(freshHeadersFrom);
     }
     void lastTableOfPane_data();
     void lastTableOfPane();
@@ -84,15 +85,29 @@ private:
                                                QList<QPointer<TableModel>> &models);
 
     QTemporaryDir dir;
-    const int closeTurnMs = MainWindow::closeTurnMs();
+    const int closeTurnMs = LoopTurns::turnMs();
     qint64 endInTurnsFrom = 0;
+    qint64 freshHeadersFrom = 0;
 };
+
+namespace {
+
+// Small tables stand for big ones: they end over turns, each view's sections in a step.
+void endAsBigTables()
+{
+    TableView::setEndInTurnsFrom(0);
+    TableView::setFreshHeadersFrom(0);
+}
+
+} // namespace
 
 void TestMainWindowClose::initTestCase()
 {
     // Read back at once: every table here is small.
     endInTurnsFrom = TableView::setEndInTurnsFrom(0);
     TableView::setEndInTurnsFrom(endInTurnsFrom);
+    freshHeadersFrom = TableView::setFreshHeadersFrom(0);
+    TableView::setFreshHeadersFrom(freshHeadersFrom);
     QVERIFY(dir.isValid());
     const QString config = dir.filePath(QStringLiteral("config"));
     QVERIFY(QDir().mkpath(config));
@@ -463,7 +478,7 @@ void TestMainWindowClose::windowCloseTurnsTheLoop()
 {
     QFETCH(bool, cancelLast);
     constexpr int count = 6;
-    MainWindow::setCloseTurnMs(0);
+    LoopTurns::setTurnMs(0);
     MainWindow window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.show();
@@ -507,7 +522,7 @@ void TestMainWindowClose::endOfAClosedWindowTakesTurns()
 {
     QFETCH(int, panes);
     constexpr int count = 7;
-    MainWindow::setCloseTurnMs(0);
+    LoopTurns::setTurnMs(0);
     QList<QPointer<TableView>> views;
     QList<QPointer<TableModel>> models;
     std::unique_ptr<MainWindow> window = closedWindowOf(count, panes, views, models);
@@ -544,7 +559,7 @@ void TestMainWindowClose::endOfAClosedWindowTakesTurns()
 void TestMainWindowClose::windowDeletedHalfWayThroughItsEnd()
 {
     constexpr int count = 6;
-    MainWindow::setCloseTurnMs(0);
+    LoopTurns::setTurnMs(0);
     QList<QPointer<TableView>> views;
     QList<QPointer<TableModel>> models;
     std::unique_ptr<MainWindow> window = closedWindowOf(count, 2, views, models);
@@ -582,9 +597,8 @@ void TestMainWindowClose::closedTabEndsOverTurns_data()
 void TestMainWindowClose::closedTabEndsOverTurns()
 {
     QFETCH(bool, secondPane);
-    // Small tables stand for big ones here.
-    TableView::setEndInTurnsFrom(0);
-    MainWindow::setCloseTurnMs(0);
+    endAsBigTables();
+    LoopTurns::setTurnMs(0);
     MainWindow window;
     window.show();
     const QList<TableView *> opened = openThree(window);
@@ -630,9 +644,8 @@ void TestMainWindowClose::windowDeletedWhileAClosedTabEnds()
 {
     QFETCH(int, turns);
     QFETCH(bool, windowEnds);
-    // Small tables stand for big ones here.
-    TableView::setEndInTurnsFrom(0);
-    MainWindow::setCloseTurnMs(0);
+    endAsBigTables();
+    LoopTurns::setTurnMs(0);
     auto window = std::make_unique<MainWindow>();
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
@@ -665,9 +678,8 @@ void TestMainWindowClose::windowDeletedWhileAClosedTabEnds()
 // caller may still hold the table; once the nested loop is left, it ends.
 void TestMainWindowClose::closedTabWaitsForANestedLoop()
 {
-    // Small tables stand for big ones here.
-    TableView::setEndInTurnsFrom(0);
-    MainWindow::setCloseTurnMs(0);
+    endAsBigTables();
+    LoopTurns::setTurnMs(0);
     MainWindow window;
     window.show();
     const QList<TableView *> opened = openThree(window);

@@ -575,8 +575,8 @@ void TestTableViewPanes::endStepsLetGoOfOneViewAtATime()
     QFETCH(int, steps);
     QFETCH(bool, big);
     // With no bound this small table ends as a big one does.
-    const qint64 bound = TableView::setEndInTurnsFrom(big ? 0 : qint64(1) << 20);
-    const auto restore = qScopeGuard([bound] { TableView::setEndInTurnsFrom(bound); });
+    const qint64 bound = TableView::setFreshHeadersFrom(big ? 0 : qint64(1) << 20);
+    const auto restore = qScopeGuard([bound] { TableView::setFreshHeadersFrom(bound); });
     const int last = big ? 6 : 5;
     QTemporaryDir dir;
     qputenv("ZBRX_RUN_ROOT", dir.path().toUtf8());
