@@ -119,9 +119,9 @@ int main(int argc, char *argv[])
             timer.start();
             popup.valuesList()->item(0)->setCheckState(Qt::Unchecked);
             const double ms = double(timer.nsecsElapsed()) / 1e6;
-            if (sampled.model->filteredOutRows.size() != std::size_t(rows / 8))
+            if (sampled.model->filteredOutRows().size() != std::size_t(rows / 8))
                 std::fprintf(stderr, "the filter hid %zu rows\n",
-                             sampled.model->filteredOutRows.size());
+                             sampled.model->filteredOutRows().size());
             popup.valuesList()->item(0)->setCheckState(Qt::Checked);
             apply = apply < 0 ? ms : std::min(apply, ms);
         }

@@ -225,7 +225,7 @@ int main(int argc, char *argv[])
         const double jobSeconds = double(jobEnd.load()) / 1e9;
         const qint64 hidden = qint64(data.hiddenRows.size());
         const bool filtered = !model.isCellOperationCanceled() && jobEnd.load() >= 0
-            && hidden == qint64(model.filteredOutRows.size()) && hidden > 0;
+            && hidden == qint64(model.filteredOutRows().size()) && hidden > 0;
         std::printf("applyFilters \"%s\" on the %s column: %.3f s (filter job %.3f s, "
                     "hidden-list application %.3f s), %lld hidden rows (%.2f %% of the rows)%s\n",
                     qPrintable(pattern), column, filterSeconds, jobSeconds,

@@ -106,7 +106,7 @@ int main(int argc, char *argv[])
     half.compile();
     step("column filter hiding half the rows: apply",
          [&] { pusher.push(new ApplyFiltersCommand(&model, model.selection, { half }, true)); });
-    std::printf("rows hidden by the filter: %zu\n", model.filteredOutRows.size());
+    std::printf("rows hidden by the filter: %zu\n", model.filteredOutRows().size());
     step("column filter hiding half the rows: undo", [&] { pusher.undo(); });
     std::printf("peak of the run: %.1f MiB\n", mib(double(runPeak)));
     return 0;

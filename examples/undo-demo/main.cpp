@@ -41,7 +41,6 @@ void paintModel(TableModel &model)
     model.columnLetters = true;
 }
 
-
 int runReorder(const QDir &folder, QTextStream &out, QTextStream &err)
 {
     QTemporaryDir scratch;
@@ -107,7 +106,7 @@ int runReorder(const QDir &folder, QTextStream &out, QTextStream &err)
     filter.pattern = QStringLiteral("odd");
     filter.compile();
     pusher.push(new ApplyFiltersCommand(&model, model.selection, { filter }, true));
-    out << "filter hides " << model.filteredOutRows.size() << " of " << model.getDataRowCount()
+    out << "filter hides " << model.filteredOutRows().size() << " of " << model.getDataRowCount()
         << " rows\n";
     return ok && dialogPictured ? 0 : 1;
 }

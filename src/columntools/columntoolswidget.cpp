@@ -68,8 +68,8 @@ ColumnToolsWidget::ColumnToolsWidget(ColumnToolsHost *host, TableView *view, int
                 Qt::DirectConnection);
         dataColumn = m->tableData.getRawColIndex(column);
         initialFilters = m->getFilters();
-        initialFilteredRows = m->filteredOutRows;
-        initialFilteredCols = m->filteredOutCols;
+        initialFilteredRows = m->filteredOutRows();
+        initialFilteredCols = m->filteredOutCols();
     }
     if (model() && dataColumn >= 0)
         readColumnNumbers();

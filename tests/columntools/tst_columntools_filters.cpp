@@ -56,8 +56,8 @@ void uncheck(ColumnToolsWidget &popup, const QStringList &texts)
 
 bool filteredOut(const TableModel *model, int rawRow)
 {
-    return std::find(model->filteredOutRows.begin(), model->filteredOutRows.end(), rawRow)
-        != model->filteredOutRows.end();
+    return std::find(model->filteredOutRows().begin(), model->filteredOutRows().end(), rawRow)
+        != model->filteredOutRows().end();
 }
 
 } // namespace
@@ -449,7 +449,7 @@ private Q_SLOTS:
         QCOMPARE(table.model->filters.size(), std::size_t(1));
         popup.valuesList()->item(1)->setCheckState(Qt::Checked);
         QVERIFY(table.model->filters.empty());
-        QVERIFY(table.model->filteredOutRows.empty());
+        QVERIFY(table.model->filteredOutRows().empty());
     }
 
     void rangeChosenDownwardsIsOrdered()

@@ -141,7 +141,7 @@ private Q_SLOTS:
         const ColumnToolsFilters::NumericRange range = columnRange(p.table.model);
         QCOMPARE(lowBound ? range.low : range.high, bound);
         QTRY_VERIFY(!p->isApplyingFilter());
-        QVERIFY(p.table.model->filteredOutRows.empty());
+        QVERIFY(p.table.model->filteredOutRows().empty());
     }
 
     void checkingHighBoundMovesItToViewEnd()

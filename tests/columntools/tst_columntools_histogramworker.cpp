@@ -262,7 +262,7 @@ private Q_SLOTS:
         // The header row's 1000 is no data; the hidden row's 50 is.
         LoadedTable table("id,1000\n0,1\n1,50\n2,3\n");
         table.model->tableData.hideRows({ 2 });
-        table.model->filteredOutRows = { 3 };
+        table.model->setFilteredOut(Axis::Row, { 3 });
         const ColumnToolsHistogramResult result = compute(table.model).result;
         QCOMPARE(result.dataMin, 1.0);
         QCOMPARE(result.dataMax, 50.0);

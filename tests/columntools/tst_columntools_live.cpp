@@ -117,14 +117,14 @@ private Q_SLOTS:
         live.open(1);
         setChecked(*popup, "pear", false);
         setChecked(*popup, "fig", false);
-        QVERIFY(!table.model->filteredOutRows.empty());
+        QVERIFY(!table.model->filteredOutRows().empty());
         QTest::mouseClick(button(*popup, "Descending"), Qt::LeftButton);
         QCOMPARE(table.model->filters.size(), std::size_t(1));
         QTest::mouseClick(button(*popup, "Cancel"), Qt::LeftButton);
         QTRY_VERIFY(!popup);
         QVERIFY(table.model->filters.empty());
-        QVERIFY(table.model->filteredOutRows.empty());
-        QVERIFY(table.model->filteredOutCols.empty());
+        QVERIFY(table.model->filteredOutRows().empty());
+        QVERIFY(table.model->filteredOutCols().empty());
         QCOMPARE(table.cell(1, 2), first);
         QCOMPARE(table.stack()->count(), steps);
     }
@@ -140,12 +140,12 @@ private Q_SLOTS:
         QTRY_VERIFY(!popup);
         QCOMPARE(table.stack()->count(), steps + 1);
         QCOMPARE(table.stack()->text(table.stack()->count() - 1), QStringLiteral("Column Tools"));
-        QCOMPARE(table.model->filteredOutRows.size(), std::size_t(6));
+        QCOMPARE(table.model->filteredOutRows().size(), std::size_t(6));
         table.stack()->undo();
         QVERIFY(table.model->filters.empty());
-        QVERIFY(table.model->filteredOutRows.empty());
+        QVERIFY(table.model->filteredOutRows().empty());
         table.stack()->redo();
-        QCOMPARE(table.model->filteredOutRows.size(), std::size_t(6));
+        QCOMPARE(table.model->filteredOutRows().size(), std::size_t(6));
     }
 
     void backToTheOpeningFilterAddsNothing()
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QTest::mouseClick(button(*popup, "Ascending"), Qt::LeftButton);
         // The filter was taken back for the sort and applied again after it.
         QCOMPARE(table.model->filters.size(), std::size_t(1));
-        QCOMPARE(table.model->filteredOutRows.size(), std::size_t(3));
+        QCOMPARE(table.model->filteredOutRows().size(), std::size_t(3));
         QCOMPARE(table.cell(1, 1), QStringLiteral("apple"));
         QTest::mouseClick(button(*popup, "OK"), Qt::LeftButton);
         QTRY_VERIFY(!popup);
@@ -182,7 +182,7 @@ private Q_SLOTS:
         QVERIFY(dynamic_cast<const ApplyFiltersCommand *>(held[1]));
         table.stack()->undo();
         QVERIFY(table.model->filters.empty());
-        QVERIFY(table.model->filteredOutRows.empty());
+        QVERIFY(table.model->filteredOutRows().empty());
         QCOMPARE(table.cell(1, 1), first);
     }
 
@@ -216,7 +216,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!popup);
         QCOMPARE(table.model->filters.size(), std::size_t(1));
         QCOMPARE(table.model->filters.front().pattern, QStringLiteral("4 - 9"));
-        QCOMPARE(table.model->filteredOutRows.size(), std::size_t(6));
+        QCOMPARE(table.model->filteredOutRows().size(), std::size_t(6));
         QCOMPARE(table.stack()->count(), steps + 1);
     }
 
@@ -235,7 +235,7 @@ private Q_SLOTS:
         });
         setChecked(*popup, "pear", false);
         QTRY_VERIFY_WITH_TIMEOUT(
-            !popup->isApplyingFilter() && table.model->filteredOutRows.size() == 125000, 20000);
+            !popup->isApplyingFilter() && table.model->filteredOutRows().size() == 125000, 20000);
         QCOMPARE(table.model->filters.size(), std::size_t(1));
         // The list holds the first rows' values only, so the filter names the unticked ones.
         QCOMPARE(table.model->filters.front().pattern, QStringLiteral("/c !apple&!pear"));
@@ -262,7 +262,7 @@ private Q_SLOTS:
                                      && table.model->filters.size() == 1,
                                  20000);
         QVERIFY(duringSort);
-        QCOMPARE(table.model->filteredOutRows.size(), std::size_t(62500));
+        QCOMPARE(table.model->filteredOutRows().size(), std::size_t(62500));
         QCOMPARE(table.cell(1, 1), QStringLiteral("plum"));
         QTest::mouseClick(button(*popup, "OK"), Qt::LeftButton);
         QTRY_VERIFY(!popup);
@@ -287,7 +287,7 @@ private Q_SLOTS:
         setChecked(*popup, "pear", false);
         QTRY_VERIFY_WITH_TIMEOUT(!popup, 20000);
         QVERIFY(stillOpen);
-        QCOMPARE(table.model->filteredOutRows.size(), std::size_t(62500));
+        QCOMPARE(table.model->filteredOutRows().size(), std::size_t(62500));
         QCOMPARE(table.stack()->count(), steps + 1);
     }
 
@@ -300,7 +300,7 @@ private Q_SLOTS:
         setChecked(*popup, "pear", false);
         QTRY_VERIFY_WITH_TIMEOUT(!popup, 20000);
         QVERIFY(table.model->filters.empty());
-        QVERIFY(table.model->filteredOutRows.empty());
+        QVERIFY(table.model->filteredOutRows().empty());
         QCOMPARE(table.stack()->count(), steps);
     }
 };

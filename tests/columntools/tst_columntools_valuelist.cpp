@@ -342,7 +342,7 @@ private Q_SLOTS:
         // The second list cancelled the first run and, equal to the restored filters, ran
         // nothing more.
         QTRY_VERIFY(p.table.model->filters.empty());
-        QVERIFY(p.table.model->filteredOutRows.empty());
+        QVERIFY(p.table.model->filteredOutRows().empty());
         QCOMPARE(p.table.model->getVisibleRowCount(), 250001);
         // Closing with OK leaves no undo step: nothing changed.
         for (QPushButton *button : p.popup->findChildren<QPushButton *>()) {
@@ -391,7 +391,7 @@ private Q_SLOTS:
         QCOMPARE(p.shownTexts(), QStringList { "banana" });
         p->deselectAllValuesButton()->click();
         QVERIFY(p.checkedValues().isEmpty());
-        QCOMPARE(p.table.model->filteredOutRows.size(), std::size_t(4));
+        QCOMPARE(p.table.model->filteredOutRows().size(), std::size_t(4));
         p->invertValuesButton()->click();
         QCOMPARE(p.checkedValues().size(), 4);
         QVERIFY(p.table.model->filters.empty());
@@ -425,7 +425,7 @@ private Q_SLOTS:
         QTest::mouseRelease(list->viewport(), Qt::RightButton, {},
                             list->visualItemRect(list->item(3)).center());
         QCOMPARE(p.table.model->filters.size(), std::size_t(1));
-        QCOMPARE(p.table.model->filteredOutRows.size(), std::size_t(2));
+        QCOMPARE(p.table.model->filteredOutRows().size(), std::size_t(2));
     }
 
     void searchFieldRestyleAndClearButton()

@@ -478,8 +478,7 @@ public:
         int lines = 0;
         int offset = 0;
         IntPairVec disabledBlocks;
-        std::size_t filteredOutCount = 0;
-        quint64 filteredOutHash = 0;
+        quint64 filteredOutChanges = 0;
         bool operator==(const HiddenInputsMark &) const = default;
     };
     HiddenInputsMark hiddenInputsMark(Axis axis) const;
@@ -496,6 +495,10 @@ public:
 
 private:
     void updateFilterContexts();
+
+    std::vector<int> filteredOutRowList;
+    std::vector<int> filteredOutColList;
+    quint64 filteredOutChanges = 0;
 
 public:
     // End of filters and hidden sections
@@ -713,8 +716,12 @@ public:
     SortKey rowSortIndicator;
     SortKey colSortIndicator;
     std::vector<FilterData> filters;
-    std::vector<int> filteredOutRows;
-    std::vector<int> filteredOutCols;
+    // The lines the filters conceal. Every change goes through the two below and counts, so
+    // that what was made of the lists earlier can tell it still fits by the count alone.
+    const std::vector<int> &filteredOutRows() const { return filteredOutRowList; }
+    const std::vector<int> &filteredOutCols() const { return filteredOutColList; }
+    void setFilteredOut(Axis axis, std::vector<int> lines);
+    std::vector<int> &changeFilteredOut(Axis axis);
     std::vector<int> hiddenRows;
     std::vector<int> hiddenCols;
     IntPairVec hiddenDisabledRowBlocks;

@@ -65,27 +65,6 @@ std::vector<int> combinedHiddenList(std::vector<int> list, const std::vector<int
     return list;
 }
 
-// An order-sensitive hash of a list, its blocks hashed on the pool: a filter's list refilled in
-// its own storage keeps its size and its place.
-quint64 listHash(const std::vector<int> &list)
-{
-    const std::size_t n = list.size();
-    const int blocks = ThreadPool::blockCount(n, 262144);
-    std::vector<quint64> parts(std::size_t(std::max(blocks, 1)));
-    ThreadPool::runBlocks(blocks, [&](int block) {
-        const std::size_t from = n * std::size_t(block) / std::size_t(blocks);
-        const std::size_t to = n * (std::size_t(block) + 1) / std::size_t(blocks);
-        quint64 hash = 14695981039346656037ULL;
-        for (std::size_t i = from; i < to; ++i)
-            hash = (hash ^ quint32(list[i])) * 1099511628211ULL;
-        parts[std::size_t(block)] = hash;
-    });
-    quint64 hash = n;
-    for (const quint64 part : parts)
-        hash = (hash ^ part) * 1099511628211ULL + 0x9e3779b97f4a7c15ULL;
-    return hash;
-}
-
 int visibleHeaderCount(int headerCount, const std::vector<int> &hidden)
 {
     if (headerCount <= 0)
@@ -128,8 +107,8 @@ void TableModel::applyFilters(std::vector<FilterData> list, std::vector<int> use
     Q_EMIT updateStatusBarSignal();
     Q_EMIT refreshHeadersSignal(Axis::Both);
     updateFilterContexts();
-    filteredOutRows.clear();
-    filteredOutCols.clear();
+    changeFilteredOut(Axis::Row).clear();
+    changeFilteredOut(Axis::Column).clear();
 
     const int dataCols = tableData.getDataColCount();
     FilterCellReader reader(tableData);
@@ -150,7 +129,7 @@ void TableModel::applyFilters(std::vector<FilterData> list, std::vector<int> use
             if (std::binary_search(exempt.begin(), exempt.end(), col))
                 continue;
             if (!reader.accepts(filter, row, col))
-                filteredOutCols.push_back(col);
+                changeFilteredOut(Axis::Column).push_back(col);
         }
     }
 
@@ -165,7 +144,7 @@ void TableModel::applyFilters(std::vector<FilterData> list, std::vector<int> use
         std::sort(userHiddenCols.begin(), userHiddenCols.end());
         // The list of the filters before gives its storage to the new one: a filter lists
         // millions of rows, and fresh memory costs more to fill than memory filled before.
-        std::vector<int> rows = std::move(filteredOutRows);
+        std::vector<int> rows = std::move(changeFilteredOut(Axis::Row));
         rows.clear();
         // Where the document's list before has no room for every row, the job makes it on a
         // thread of the pool while its first filter reads the cells: the hand-over then copies
@@ -189,14 +168,15 @@ void TableModel::applyFilters(std::vector<FilterData> list, std::vector<int> use
                 },
                 false);
         }
-        filteredOutRows = std::move(rows);
+        setFilteredOut(Axis::Row, std::move(rows));
     }
 
     applyHiddenCols(false);
     // The document's list before only lends its storage to the new one (see
     // applyHiddenSections), which nothing reads in between: room the job made takes its place where
     // that storage is too small for the rows.
-    if (documentRows().capacity() < filteredOutRows.size() && room.size() >= filteredOutRows.size())
+    if (documentRows().capacity() < filteredOutRows().size()
+        && room.size() >= filteredOutRows().size())
         documentRows().swap(room);
     applyHiddenRows(false);
     enforceTableSize();
@@ -209,8 +189,8 @@ void TableModel::restoreFilterState(std::vector<FilterData> list, std::vector<in
                                     std::vector<int> cols, bool reapply)
 {
     filters = std::move(list);
-    filteredOutRows = std::move(rows);
-    filteredOutCols = std::move(cols);
+    setFilteredOut(Axis::Row, std::move(rows));
+    setFilteredOut(Axis::Column, std::move(cols));
     Q_EMIT updateStatusBarSignal();
     Q_EMIT refreshHeadersSignal(Axis::Both);
     updateFilterContexts();
@@ -231,8 +211,8 @@ void TableModel::clearFiltersAndHidden()
     hiddenDisabledRowBlocks.clear();
     hiddenDisabledColBlocks.clear();
     filters.clear();
-    filteredOutRows.clear();
-    filteredOutCols.clear();
+    changeFilteredOut(Axis::Row).clear();
+    changeFilteredOut(Axis::Column).clear();
     Q_EMIT updateStatusBarSignal();
     Q_EMIT refreshHeadersSignal(Axis::Both);
     Q_EMIT removeContextSignal(FILTERS_CONTEXT);
@@ -299,14 +279,14 @@ void TableModel::applyHiddenSections(Axis axis, bool enforceSize)
         tableData.showAllRows();
         tableData.hideRows(combinedHiddenList(std::move(before), hiddenRows,
                                               hiddenDisabledRowBlocks, rowNumberOffset,
-                                              filteredOutRows));
+                                              filteredOutRows()));
         updateVisibleHeaderRows();
     } else {
         std::vector<int> before = std::move(colList);
         tableData.showAllCols();
         tableData.hideCols(combinedHiddenList(std::move(before), hiddenCols,
                                               hiddenDisabledColBlocks, colNumberOffset,
-                                              filteredOutCols));
+                                              filteredOutCols()));
         updateVisibleHeaderCols();
     }
     if (enforceSize)
@@ -320,19 +300,26 @@ std::vector<int> TableModel::combinedHiddenLines(Axis axis,
     const bool rows = axis == Axis::Row;
     return combinedHiddenList(
         {}, userHidden, rows ? hiddenDisabledRowBlocks : hiddenDisabledColBlocks,
-        rows ? rowNumberOffset : colNumberOffset, rows ? filteredOutRows : filteredOutCols);
+        rows ? rowNumberOffset : colNumberOffset, rows ? filteredOutRows() : filteredOutCols());
 }
 
 TableModel::HiddenInputsMark TableModel::hiddenInputsMark(Axis axis) const
 {
     const bool rows = axis == Axis::Row;
-    const std::vector<int> &filteredOut = rows ? filteredOutRows : filteredOutCols;
-    return { tableData.transposed,
-             rows ? getDataRowCount() : getDataColCount(),
+    return { tableData.transposed, rows ? getDataRowCount() : getDataColCount(),
              rows ? rowNumberOffset : colNumberOffset,
-             rows ? hiddenDisabledRowBlocks : hiddenDisabledColBlocks,
-             filteredOut.size(),
-             listHash(filteredOut) };
+             rows ? hiddenDisabledRowBlocks : hiddenDisabledColBlocks, filteredOutChanges };
+}
+
+void TableModel::setFilteredOut(Axis axis, std::vector<int> lines)
+{
+    changeFilteredOut(axis) = std::move(lines);
+}
+
+std::vector<int> &TableModel::changeFilteredOut(Axis axis)
+{
+    ++filteredOutChanges;
+    return axis == Axis::Row ? filteredOutRowList : filteredOutColList;
 }
 
 void TableModel::installHiddenLines(Axis axis, std::vector<int> userHidden,

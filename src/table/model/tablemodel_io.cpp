@@ -318,9 +318,9 @@ void TableModel::onSaveFinished(const QString &path)
                                         [count](int line) { return line >= count; }),
                          hidden.end());
         };
-        for (std::vector<int> *rows : { &hiddenRows, &filteredOutRows })
+        for (std::vector<int> *rows : { &hiddenRows, &changeFilteredOut(Axis::Row) })
             dropBeyond(*rows, getDataRowCount());
-        for (std::vector<int> *cols : { &hiddenCols, &filteredOutCols })
+        for (std::vector<int> *cols : { &hiddenCols, &changeFilteredOut(Axis::Column) })
             dropBeyond(*cols, getDataColCount());
     }
     Q_EMIT saveFinishedSignal(path);

@@ -151,7 +151,7 @@ void TableModel::transposeTable()
     // The model's own lists name data indexes of the displayed orientation; they turn with it,
     // so the next application hides the same cells as before.
     std::swap(hiddenRows, hiddenCols);
-    std::swap(filteredOutRows, filteredOutCols);
+    std::swap(changeFilteredOut(Axis::Row), changeFilteredOut(Axis::Column));
     // The header lines turn too: left behind, the former header row would be tested and hidden
     // by the next filter run as if it were data.
     std::swap(numHeaderRows, numHeaderCols);

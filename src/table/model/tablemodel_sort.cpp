@@ -81,7 +81,7 @@ void TableModel::sortRows(const std::vector<int> &permutation, SortType order, i
 
     remapFilters(filters, RangeType::Row, permutation, permutation);
     remapHidden(hiddenRows, permutation, permutation);
-    remapHidden(filteredOutRows, permutation, permutation);
+    remapHidden(changeFilteredOut(Axis::Row), permutation, permutation);
     if (rowSortIndicator.index >= 0)
         remapIndex(rowSortIndicator.index, permutation, permutation);
 
@@ -98,7 +98,7 @@ void TableModel::sortCols(const std::vector<int> &permutation, SortType order, i
     // User-hidden columns move with their data, as user-hidden rows do in a row sort; left in
     // place they would hide other data, and removing the hidden columns would delete it.
     remapHidden(hiddenCols, permutation, permutation);
-    remapHidden(filteredOutCols, permutation, permutation);
+    remapHidden(changeFilteredOut(Axis::Column), permutation, permutation);
     if (colSortIndicator.index >= 0)
         remapIndex(colSortIndicator.index, permutation, permutation);
 
@@ -120,13 +120,13 @@ void TableModel::unsortRows(const std::vector<int> &permutation, bool async)
     const bool rowFilters = std::any_of(filters.begin(), filters.end(), [](const FilterData &f) {
         return f.location.type == RangeType::Row;
     });
-    if (rowFilters || !hiddenRows.empty() || !filteredOutRows.empty()
+    if (rowFilters || !hiddenRows.empty() || !filteredOutRows().empty()
         || rowSortIndicator.index >= 0) {
         std::vector<int> inverse;
         Utilities::invertPermutation(permutation, inverse);
         remapFilters(filters, RangeType::Row, permutation, inverse);
         remapHidden(hiddenRows, permutation, inverse);
-        remapHidden(filteredOutRows, permutation, inverse);
+        remapHidden(changeFilteredOut(Axis::Row), permutation, inverse);
         if (rowSortIndicator.index >= 0)
             remapIndex(rowSortIndicator.index, permutation, inverse);
     }

@@ -35,8 +35,8 @@ void ApplyFiltersCommand::initialise()
 {
     setText(QStringLiteral("ApplyFiltersCommand"));
     if (model) {
-        filteredOutRowsBefore = model->filteredOutRows;
-        filteredOutColsBefore = model->filteredOutCols;
+        filteredOutRowsBefore = model->filteredOutRows();
+        filteredOutColsBefore = model->filteredOutCols();
         rawRanges = ranges;
         model->getRawRanges(rawRanges);
     }
@@ -174,8 +174,8 @@ void ApplyFiltersCommand::undo()
     if (inert)
         return;
     std::vector<FilterData> filtersNow = model->filters;
-    std::vector<int> rowsNow = model->filteredOutRows;
-    std::vector<int> colsNow = model->filteredOutCols;
+    std::vector<int> rowsNow = model->filteredOutRows();
+    std::vector<int> colsNow = model->filteredOutCols();
     const bool currentSide = hasEnabledColumnFilter(model->filters);
     const bool oldSide = hasEnabledColumnFilter(filtersBefore);
     const bool both = currentSide && oldSide;

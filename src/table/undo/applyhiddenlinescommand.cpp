@@ -84,20 +84,21 @@ bool ApplyHiddenLinesCommand::makePlan(Axis lines, TableModel *model, std::vecto
     return true;
 }
 
+ApplyHiddenLinesCommand::Plan ApplyHiddenLinesCommand::planHere(Axis lines, TableModel *model,
+                                                                std::vector<int> hidden)
+{
+    Plan plan;
+    if (model)
+        makePlan(lines, model, std::move(hidden), false, plan);
+    return plan;
+}
+
 ApplyHiddenLinesCommand::ApplyHiddenLinesCommand(Axis lines, TableModel *model, RangeVector ranges,
                                                  std::vector<int> hidden, bool changeSelection,
                                                  QUndoCommand *parent)
-    : ApplyHiddenLinesCommand(lines, model, std::move(ranges), Plan(), changeSelection, parent)
-{
-    if (!model)
-        return;
-    Plan plan;
-    makePlan(lines, model, std::move(hidden), false, plan);
-    hiddenAfter = std::move(plan.hiddenAfter);
-    hiddenAfterVisible = std::move(plan.hiddenAfterVisible);
-    hiddenBefore = std::move(plan.hiddenBefore);
-    valid = plan.changes;
-}
+    : ApplyHiddenLinesCommand(lines, model, std::move(ranges),
+                              planHere(lines, model, std::move(hidden)), changeSelection, parent)
+{ }
 
 ApplyHiddenLinesCommand::ApplyHiddenLinesCommand(Axis lines, TableModel *model, RangeVector ranges,
                                                  Plan plan, bool changeSelection,

@@ -31,6 +31,9 @@ public:
     // False when progress asked to stop; plan is then of no use.
     static bool makePlan(Axis lines, TableModel *model, std::vector<int> hidden, bool withLists,
                          Plan &plan, const Worker::ProgressCallback &progress = {});
+    // The plan made at once on the calling thread, without the lists; an empty one without a
+    // model.
+    static Plan planHere(Axis lines, TableModel *model, std::vector<int> hidden);
 
     ApplyHiddenLinesCommand(Axis lines, TableModel *model, RangeVector ranges,
                             std::vector<int> hidden, bool changeSelection,

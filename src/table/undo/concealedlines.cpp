@@ -60,7 +60,7 @@ ConcealedLines ConcealedLines::beforeInsertion(const TableModel &model, Axis axi
     lines.axis = axis;
     const bool rows = axis == Axis::Row;
     lines.hiddenBefore = rows ? model.hiddenRows : model.hiddenCols;
-    lines.filteredOutBefore = rows ? model.filteredOutRows : model.filteredOutCols;
+    lines.filteredOutBefore = rows ? model.filteredOutRows() : model.filteredOutCols();
     lines.hiddenAfter = lines.hiddenBefore;
     lines.filteredOutAfter = lines.filteredOutBefore;
     return lines;
@@ -77,7 +77,7 @@ ConcealedLines::ConcealedLines(const TableModel &model, Axis axis, const IntPair
 {
     const bool rows = axis == Axis::Row;
     hiddenBefore = rows ? model.hiddenRows : model.hiddenCols;
-    filteredOutBefore = rows ? model.filteredOutRows : model.filteredOutCols;
+    filteredOutBefore = rows ? model.filteredOutRows() : model.filteredOutCols();
     hiddenAfter = afterRemoval(hiddenBefore, removedRuns);
     filteredOutAfter = afterRemoval(filteredOutBefore, removedRuns);
     removedConcealed = hiddenAfter.size() != hiddenBefore.size()
@@ -97,7 +97,7 @@ void ConcealedLines::applyBefore(TableModel &model) const
 void ConcealedLines::keepFilteredOutAcross(const TableModel &model)
 {
     acrossKept = true;
-    filteredOutAcross = axis == Axis::Row ? model.filteredOutCols : model.filteredOutRows;
+    filteredOutAcross = axis == Axis::Row ? model.filteredOutCols() : model.filteredOutRows();
 }
 
 void ConcealedLines::restoreFilteredOutAcross(TableModel &model) const
@@ -105,10 +105,10 @@ void ConcealedLines::restoreFilteredOutAcross(TableModel &model) const
     if (!acrossKept)
         return;
     if (axis == Axis::Row) {
-        model.filteredOutCols = filteredOutAcross;
+        model.setFilteredOut(Axis::Column, filteredOutAcross);
         model.setHiddenCols(model.hiddenCols, true);
     } else {
-        model.filteredOutRows = filteredOutAcross;
+        model.setFilteredOut(Axis::Row, filteredOutAcross);
         model.setHiddenRows(model.hiddenRows, true);
     }
 }
@@ -124,10 +124,10 @@ void ConcealedLines::apply(TableModel &model, const std::vector<int> &hidden,
                            const std::vector<int> &filteredOut, bool reconceal) const
 {
     if (axis == Axis::Row) {
-        model.filteredOutRows = filteredOut;
+        model.setFilteredOut(Axis::Row, filteredOut);
         model.setHiddenRows(hidden, reconceal);
     } else {
-        model.filteredOutCols = filteredOut;
+        model.setFilteredOut(Axis::Column, filteredOut);
         model.setHiddenCols(hidden, reconceal);
     }
 }

@@ -53,8 +53,8 @@ RemoveAllFilteredOutAndHiddenDataCommand::RemoveAllFilteredOutAndHiddenDataComma
     hiddenDisabledRows = model->hiddenDisabledRowBlocks;
     hiddenDisabledCols = model->hiddenDisabledColBlocks;
     filters = model->filters;
-    filteredOutRows = model->filteredOutRows;
-    filteredOutCols = model->filteredOutCols;
+    filteredOutRows = model->filteredOutRows();
+    filteredOutCols = model->filteredOutCols();
     model->tableData.getHiddenRows(concealedRows);
     model->tableData.getHiddenCols(concealedCols);
     std::sort(concealedRows.begin(), concealedRows.end());

@@ -299,7 +299,8 @@ void SortCommand::finish(bool undoing)
     // The model moved its concealed lines with their data; the document conceals the same
     // lines again. Filtering anew instead would hide lines an edit added while they showed,
     // and that edit's undo could no longer find them.
-    model->restoreFilterState(model->filters, model->filteredOutRows, model->filteredOutCols, true);
+    model->restoreFilterState(model->filters, model->filteredOutRows(), model->filteredOutCols(),
+                              true);
     if (undoing) {
         restoreColumnSortIndicator();
         restoreRowSortIndicator();
@@ -324,7 +325,8 @@ void SortCommand::rollBack(bool undoing)
     }
     model->incompleteChange = false;
     Q_EMIT model->enforceAutoFitRowHeightsAllSignal();
-    model->restoreFilterState(model->filters, model->filteredOutRows, model->filteredOutCols, true);
+    model->restoreFilterState(model->filters, model->filteredOutRows(), model->filteredOutCols(),
+                              true);
     restoreColumnSortIndicator();
     restoreRowSortIndicator();
     Q_EMIT model->updateFindReplaceMatchesSignal();

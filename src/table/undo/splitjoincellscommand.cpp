@@ -71,8 +71,8 @@ SplitJoinCellsCommand::SplitJoinCellsCommand(TableModel *model, RangeVector rang
     savedFilters = model->filters;
     savedHiddenRows = model->hiddenRows;
     savedHiddenCols = model->hiddenCols;
-    savedFilteredOutRows = model->filteredOutRows;
-    savedFilteredOutCols = model->filteredOutCols;
+    savedFilteredOutRows = model->filteredOutRows();
+    savedFilteredOutCols = model->filteredOutCols();
     openOperation();
     valid = model->runTask(
         [this](const Worker::ProgressCallback &progress) { return prepare(progress); }, true);

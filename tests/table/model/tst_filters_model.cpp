@@ -145,7 +145,7 @@ void TestTableModelFilters::columnFiltersSameSyncAndAsync()
                                          explicitRows(0, { 0, 2, 5, 99 }) };
     m.model.applyFilters(list, userRows, { 2 }, async);
 
-    QCOMPARE(m.model.filteredOutRows, (std::vector<int> { 1, 9, 11, 2 }));
+    QCOMPARE(m.model.filteredOutRows(), (std::vector<int> { 1, 9, 11, 2 }));
     QCOMPARE(m.hiddenRows(), (std::vector<int> { 1, 2, 3, 5, 9, 11 }));
     QCOMPARE(m.hiddenCols(), (std::vector<int> { 2 }));
     QVERIFY(sawContext(added, 0x4000));
@@ -256,7 +256,7 @@ void TestTableModelFilters::rowFilterSkipsHeaderColumns()
     list.push_back(phrase(RangeType::Row, 3, QStringLiteral("zzz")));
     list.back().enabled = false;
     m.model.applyFilters(list, {}, {}, false);
-    QCOMPARE(m.model.filteredOutCols, (std::vector<int> { 1, 2, 3, 5 }));
+    QCOMPARE(m.model.filteredOutCols(), (std::vector<int> { 1, 2, 3, 5 }));
     QCOMPARE(m.hiddenCols(), (std::vector<int> { 1, 2, 3, 5 }));
 }
 
@@ -288,7 +288,7 @@ void TestTableModelFilters::emptyFilterListShowsEverything()
     QVERIFY(sawContext(removed, 0x8000));
     QVERIFY(m.hiddenRows().empty());
     QVERIFY(m.hiddenCols().empty());
-    QVERIFY(m.model.filteredOutRows.empty());
+    QVERIFY(m.model.filteredOutRows().empty());
 }
 
 void TestTableModelFilters::visibleHeaderColsCountsHiddenHeaders()
@@ -309,7 +309,7 @@ void TestTableModelFilters::canceledApplicationThenRestore()
     LoadedModel m;
     const std::vector<FilterData> before { phrase(RangeType::Column, 1, QStringLiteral("a")) };
     m.model.applyFilters(before, {}, {}, true);
-    const std::vector<int> savedRows = m.model.filteredOutRows;
+    const std::vector<int> savedRows = m.model.filteredOutRows();
     const std::vector<int> shown = m.hiddenRows();
     QCOMPARE(shown, (std::vector<int> { 1, 3, 5, 7, 9, 11 }));
 
@@ -320,13 +320,13 @@ void TestTableModelFilters::canceledApplicationThenRestore()
     QVERIFY(m.model.isCellOperationCanceled());
     QCOMPARE(m.model.filters.size(), std::size_t(1));
     QCOMPARE(m.model.filters.front().location.startCol, 0);
-    QVERIFY(m.model.filteredOutRows.empty());
+    QVERIFY(m.model.filteredOutRows().empty());
     QCOMPARE(m.hiddenRows(), shown);
 
     m.model.clearCancelFlag();
     m.model.restoreFilterState(before, savedRows, {}, true);
     QCOMPARE(m.model.filters.front().location.startCol, 1);
-    QCOMPARE(m.model.filteredOutRows, savedRows);
+    QCOMPARE(m.model.filteredOutRows(), savedRows);
     QCOMPARE(m.hiddenRows(), shown);
 }
 
@@ -351,7 +351,7 @@ void TestTableModelFilters::violationList()
     QCOMPARE(m.hiddenCols(), (std::vector<int> { 0, 2, 3, 4, 5 }));
     m.model.showCols({ 0, 2, 3, 4, 5 });
     QVERIFY(m.hiddenCols().empty());
-    QCOMPARE(m.model.filteredOutCols.size(), std::size_t(5));
+    QCOMPARE(m.model.filteredOutCols().size(), std::size_t(5));
     QVERIFY(m.model.tableData.setRawCellData(2, 1, QStringLiteral("b")));
 
     m.model.updateFilterViolationList(async);
@@ -435,8 +435,8 @@ void TestTableModelFilters::filtersReadEveryStorage()
     model.applyFilters(
         { phrase(RangeType::Column, 1, pattern), phrase(RangeType::Row, 2, pattern) }, {}, {},
         true);
-    QCOMPARE(model.filteredOutRows, rows);
-    QCOMPARE(model.filteredOutCols, cols);
+    QCOMPARE(model.filteredOutRows(), rows);
+    QCOMPARE(model.filteredOutCols(), cols);
 
     // Of the rows still shown only the header fails, and column 2 holds "a" on row 2.
     model.updateFilterViolationList(true);

@@ -68,10 +68,10 @@ void applyModelLists(TableModel &model)
         return list;
     };
     model.tableData.showAllRows();
-    model.tableData.hideRows(combined(model.hiddenRows, model.filteredOutRows,
+    model.tableData.hideRows(combined(model.hiddenRows, model.filteredOutRows(),
                                       model.hiddenDisabledRowBlocks, model.rowNumberOffset));
     model.tableData.showAllCols();
-    model.tableData.hideCols(combined(model.hiddenCols, model.filteredOutCols,
+    model.tableData.hideCols(combined(model.hiddenCols, model.filteredOutCols(),
                                       model.hiddenDisabledColBlocks, model.colNumberOffset));
     model.enforceTableSize();
 }
@@ -301,8 +301,8 @@ void TestTableModelMoves::transposeTwiceRestoresLists()
     model.colNumberOffset = 0;
     model.hiddenRows = { 1, 4 };
     model.hiddenCols = { 2 };
-    model.filteredOutRows = { 5 };
-    model.filteredOutCols = { 0, 3 };
+    model.setFilteredOut(Axis::Row, { 5 });
+    model.setFilteredOut(Axis::Column, { 0, 3 });
     model.hiddenDisabledRowBlocks = { { 2, 3 }, { INT_MIN, 1 } };
     model.hiddenDisabledColBlocks = { { 0, 1 } };
     FilterData sql;
@@ -314,8 +314,8 @@ void TestTableModelMoves::transposeTwiceRestoresLists()
     model.transposeTable();
     QCOMPARE(model.hiddenRows, (std::vector<int> { 2 }));
     QCOMPARE(model.hiddenCols, (std::vector<int> { 1, 4 }));
-    QCOMPARE(model.filteredOutRows, (std::vector<int> { 0, 3 }));
-    QCOMPARE(model.filteredOutCols, (std::vector<int> { 5 }));
+    QCOMPARE(model.filteredOutRows(), (std::vector<int> { 0, 3 }));
+    QCOMPARE(model.filteredOutCols(), (std::vector<int> { 5 }));
     // Data indexes kept, numbered by the other axis: user rows 2-3 are data rows 1-2.
     QCOMPARE(model.hiddenDisabledColBlocks, (IntPairVec { { 1, 2 }, { 0, 0 } }));
     QCOMPARE(model.hiddenDisabledRowBlocks, (IntPairVec { { 1, 2 } }));
@@ -326,8 +326,8 @@ void TestTableModelMoves::transposeTwiceRestoresLists()
     model.transposeTable();
     QCOMPARE(model.hiddenRows, (std::vector<int> { 1, 4 }));
     QCOMPARE(model.hiddenCols, (std::vector<int> { 2 }));
-    QCOMPARE(model.filteredOutRows, (std::vector<int> { 5 }));
-    QCOMPARE(model.filteredOutCols, (std::vector<int> { 0, 3 }));
+    QCOMPARE(model.filteredOutRows(), (std::vector<int> { 5 }));
+    QCOMPARE(model.filteredOutCols(), (std::vector<int> { 0, 3 }));
     QCOMPARE(model.hiddenDisabledRowBlocks, (IntPairVec { { 2, 3 }, { 1, 1 } }));
     QCOMPARE(model.hiddenDisabledColBlocks, (IntPairVec { { 0, 1 } }));
     QCOMPARE(model.filters.size(), filters.size());
@@ -355,8 +355,8 @@ void TestTableModelMoves::transposedListsHideTheSameCells()
     model.colNumberOffset = colOffset;
     model.hiddenRows = { 0, 2, 3 };
     model.hiddenCols = { 3, 4 };
-    model.filteredOutRows = { 5 };
-    model.filteredOutCols = { 1 };
+    model.setFilteredOut(Axis::Row, { 5 });
+    model.setFilteredOut(Axis::Column, { 1 });
     // Data row 3 shows for now although the user hid it.
     model.hiddenDisabledRowBlocks = { { 3 + rowOffset, 3 + rowOffset } };
     applyModelLists(model);
@@ -405,7 +405,7 @@ void TestTableModelMoves::transposeRoundTripKeepsHeaderLines()
         return QList<int> { model.numHeaderRows, model.numHeaderCols, model.visibleHeaderRows,
                             model.visibleHeaderCols };
     };
-    const std::vector<int> filteredOut = model.filteredOutRows;
+    const std::vector<int> filteredOut = model.filteredOutRows();
     QVERIFY(!filteredOut.empty());
 
     model.transposeTable();
@@ -419,8 +419,8 @@ void TestTableModelMoves::transposeRoundTripKeepsHeaderLines()
     QCOMPARE(shownNow(), shown);
     QCOMPARE(model.hiddenCols, (std::vector<int> { 2 }));
     QVERIFY(model.hiddenRows.empty());
-    QCOMPARE(model.filteredOutRows, filteredOut);
-    QVERIFY(model.filteredOutCols.empty());
+    QCOMPARE(model.filteredOutRows(), filteredOut);
+    QVERIFY(model.filteredOutCols().empty());
     QCOMPARE(model.filters.front().location, filter.location);
 }
 

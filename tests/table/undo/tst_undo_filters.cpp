@@ -125,7 +125,7 @@ void TestUndoFilters::roundTrip()
     QVERIFY(!(after == before));
     if (kind == QLatin1String("filters")) {
         // Six odd rows, less row 5, which the user has hidden already.
-        QCOMPARE(model.filteredOutRows.size(), std::size_t(5));
+        QCOMPARE(model.filteredOutRows().size(), std::size_t(5));
     } else if (kind == QLatin1String("rows")) {
         QCOMPARE(concealedRows(model), (std::vector<int> { 4, 5, 8 }));
         QCOMPARE(model.colSortIndicator.order, SortKey::noOrder);
@@ -164,7 +164,7 @@ void TestUndoFilters::noProgressWithoutColumnFilter()
         new ApplyFiltersCommand(&table.model, table.model.selection,
                                 { disabled, rowFilterAt(0, QStringLiteral("*")) }, true)));
     QVERIFY(!sawDialog);
-    QVERIFY(table.model.filteredOutRows.empty());
+    QVERIFY(table.model.filteredOutRows().empty());
 }
 
 void TestUndoFilters::cancelledApplyRestoresEveryList_data()
@@ -183,7 +183,7 @@ void TestUndoFilters::cancelledApplyRestoresEveryList()
         ReportCanceller counter(table.model, 0);
         QVERIFY(table.pusher.push(
             new ApplyFiltersCommand(&table.model, table.model.selection, list, true)));
-        QCOMPARE(table.model.filteredOutRows.size(), std::size_t(5000));
+        QCOMPARE(table.model.filteredOutRows().size(), std::size_t(5000));
         reports = counter.reports;
     }
     QVERIFY(reports > 2);
@@ -238,7 +238,7 @@ void TestUndoFilters::undoRunsInHalvesWhenBothSidesFilterColumns()
     const std::set<int> steps = newSideFilters ? std::set<int> { 0, 1 } : std::set<int> { -1 };
     QVERIFY(probe.steps == steps);
     QCOMPARE(model.filters, before.filters);
-    QCOMPARE(model.filteredOutRows, before.filteredOutRows);
+    QCOMPARE(model.filteredOutRows(), before.filteredOutRows);
 }
 
 void TestUndoFilters::cancelledUndoKeepsTheFiltersItFound()

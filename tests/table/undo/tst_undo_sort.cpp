@@ -163,8 +163,8 @@ void TestUndoSort::filtersAndHiddenRowsStayOnTheirData()
     model.setHiddenRows({ 5 }, true);
     model.setFilters(model.filters, true, false);
     const ReorderSnapshot before(model);
-    QCOMPARE(model.filteredOutRows.size(), std::size_t(1));
-    QCOMPARE(model.tableData.getRawCellData(model.filteredOutRows.at(0), 1).toString(),
+    QCOMPARE(model.filteredOutRows().size(), std::size_t(1));
+    QCOMPARE(model.tableData.getRawCellData(model.filteredOutRows().at(0), 1).toString(),
              QStringLiteral("x2"));
 
     QVERIFY(table.pusher.push(new SortCommand(&model, rowsBy(1, SortType::Descending))));
@@ -175,8 +175,8 @@ void TestUndoSort::filtersAndHiddenRowsStayOnTheirData()
              QStringLiteral("x0"));
     QCOMPARE(model.tableData.getRawCellData(model.hiddenRows.at(0), 1).toString(),
              QStringLiteral("x3"));
-    QCOMPARE(model.filteredOutRows.size(), std::size_t(1));
-    QCOMPARE(model.tableData.getRawCellData(model.filteredOutRows.at(0), 1).toString(),
+    QCOMPARE(model.filteredOutRows().size(), std::size_t(1));
+    QCOMPARE(model.tableData.getRawCellData(model.filteredOutRows().at(0), 1).toString(),
              QStringLiteral("x2"));
 
     table.pusher.undo();

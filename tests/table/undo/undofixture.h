@@ -96,8 +96,8 @@ inline void addRoundTripRows(const QStringList &variants = {})
     for (const auto &[shapeName, shape] : shapes) {
         for (const auto &[modeName, mode] : modes) {
             for (int v = 0; v < names.size(); ++v) {
-                const QByteArray name = names[v].isEmpty() ? QByteArray()
-                                                           : ", " + names[v].toUtf8();
+                const QByteArray name
+                    = names[v].isEmpty() ? QByteArray() : ", " + names[v].toUtf8();
                 QTest::addRow("%s, %s%s", shapeName, modeName, name.constData())
                     << int(shape) << int(mode) << v;
             }
@@ -189,8 +189,8 @@ struct TableSnapshot
                                  .arg(int(filter.regex)));
         s.hiddenRows = model.hiddenRows;
         s.hiddenCols = model.hiddenCols;
-        s.filteredOutRows = model.filteredOutRows;
-        s.filteredOutCols = model.filteredOutCols;
+        s.filteredOutRows = model.filteredOutRows();
+        s.filteredOutCols = model.filteredOutCols();
         s.hiddenDisabledRows = model.hiddenDisabledRowBlocks;
         s.hiddenDisabledCols = model.hiddenDisabledColBlocks;
         model.tableData.getHiddenRows(s.concealedRows);
@@ -207,7 +207,11 @@ struct TableSnapshot
     QString difference(const TableSnapshot &o) const
     {
         if (rows != o.rows || cols != o.cols)
-            return QStringLiteral("size %1x%2 vs %3x%4").arg(rows).arg(cols).arg(o.rows).arg(o.cols);
+            return QStringLiteral("size %1x%2 vs %3x%4")
+                .arg(rows)
+                .arg(cols)
+                .arg(o.rows)
+                .arg(o.cols);
         for (int r = 0; r < cells.size(); ++r) {
             if (cells[r] != o.cells[r])
                 return QStringLiteral("row %1: '%2' vs '%3'").arg(r).arg(cells[r], o.cells[r]);
@@ -219,7 +223,8 @@ struct TableSnapshot
             return QStringLiteral("hidden lists");
         if (filteredOutRows != o.filteredOutRows || filteredOutCols != o.filteredOutCols)
             return QStringLiteral("filtered-out lists");
-        if (hiddenDisabledRows != o.hiddenDisabledRows || hiddenDisabledCols != o.hiddenDisabledCols)
+        if (hiddenDisabledRows != o.hiddenDisabledRows
+            || hiddenDisabledCols != o.hiddenDisabledCols)
             return QStringLiteral("hidden-disabled blocks");
         if (concealedRows != o.concealedRows || concealedCols != o.concealedCols)
             return QStringLiteral("concealed lists");
