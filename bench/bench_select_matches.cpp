@@ -1,7 +1,8 @@
 // Select All Matches and Find All in a shown window over one generated table (rows of "id,word"
 // where every tenth word is "needle", so 1,000,000 matches in 10,000,000 rows), each with the
 // repaint after it; then the hidden-range answer "1-<rows>" that hides every row (the list
-// built and pushed as one undo step), its undo and its redo. Prints time and peak resident memory
+// built and pushed as one undo step), its undo, the frozen panes taking the rows back after
+// the grid, and its redo. Prints time and peak resident memory
 // of each step, and the longest stop of the GUI thread meanwhile, seen by a precise 5 ms timer: a
 // step that serves events as it goes (a progress dialog's loop) is no stop.
 //
@@ -122,6 +123,14 @@ int main(int argc, char *argv[])
     timedStepWithStops(
         "  undo the hide", [&] { view->undo(); }, runPeak);
     std::printf("  hidden rows %zu\n", view->tableModel()->hiddenRows.size());
+    // The frozen panes take so many rows in turns of their own after the grid.
+    timedStepWithStops(
+        "  the panes take the rows",
+        [&] {
+            while (view->paneSectionsLag())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        },
+        runPeak);
     timedStepWithStops(
         "  redo the hide", [&] { view->redo(); }, runPeak);
     std::printf("  hidden rows %zu\n", view->tableModel()->hiddenRows.size());

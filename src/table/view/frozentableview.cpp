@@ -2,6 +2,7 @@
 
 #include "table/model/tablemodel.h"
 #include "table/view/headerview.h"
+#include "table/view/paneheaderview.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/viewportsections.h"
 
@@ -24,6 +25,14 @@ FrozenTableView::FrozenTableView(int kind, QWidget *parent)
     : AbstractTableView(parent)
 {
     setPaneKind(kind);
+    // Headers whose reset leaves the lines a section feed holds back to the feed.
+    auto *horizontal = new PaneHeaderView(Qt::Horizontal, this);
+    auto *vertical = new PaneHeaderView(Qt::Vertical, this);
+    hHeaderView = horizontal;
+    vHeaderView = vertical;
+    // The view deletes the headers it replaces.
+    setHorizontalHeader(horizontal);
+    setVerticalHeader(vertical);
     horizontalHeaderView()->setPaneKind(kind);
     verticalHeaderView()->setPaneKind(kind);
     const QString name = kind == topPaneKind ? QStringLiteral("horizontal")

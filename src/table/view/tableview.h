@@ -44,6 +44,7 @@ class ColumnFitMeasure;
 class QUndoCommand;
 class QUndoStack;
 class RecoveryManager;
+class SectionFeed;
 class TableUndoCommand;
 struct PreparePasteCellsParams;
 class TableViewHostInterface;
@@ -399,6 +400,12 @@ private:
     QAbstractItemDelegate *topPaneDelegate = nullptr;
     QAbstractItemDelegate *leftPaneDelegate = nullptr;
     QAbstractItemDelegate *cornerPaneDelegate = nullptr;
+    // Gives the views' headers the lines the model adds: the panes' take a large append a
+    // loop turn of their own each, after the grid's.
+    SectionFeed *sectionFeed = nullptr;
+    SectionFeed &headerSectionFeed();
+    void feedHeaderSections();
+    void paneSectionsCaughtUp(QHeaderView *header);
     QPointer<QWidget> panelMirror;
     QTimer cellEditorPanelCursorTimer;
     bool cellEditorPanelCursorShown = true;
@@ -647,6 +654,8 @@ public:
     // Places and sizes the panes over the grid and shows those the header counts call for.
     void layOutFrozenPanes();
     bool frozenPanesAreAttached() const { return frozenPanesAttached; }
+    // Whether a pane still lacks lines the model appended (it takes them in a later turn).
+    bool paneSectionsLag() const;
     // The extent the shown top (left) pane covers over the grid, 0 when it does not cover it.
     int frozenHeight() const;
     int frozenWidth() const;

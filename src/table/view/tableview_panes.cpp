@@ -3,6 +3,8 @@
 
 #include "table/model/tablemodel.h"
 #include "table/view/frozentableview.h"
+#include "table/view/paneheaderview.h"
+#include "table/view/sectionfeed.h"
 #include "table/view/tableview.h"
 
 #include <QHeaderView>
@@ -219,6 +221,7 @@ void TableView::updateFrozenViewsVisibility()
     // model whether shown or not, and takes the rows as the grid does, a slice at a time.
     for (FrozenTableView *pane : { topPane, leftPane, cornerPane })
         givePaneModel(pane, attached || panesTakeLoad);
+    feedHeaderSections();
     if (!attached) {
         for (FrozenTableView *pane : { topPane, leftPane, cornerPane }) {
             pane->hide();
@@ -308,6 +311,66 @@ void TableView::takeGridSections(FrozenTableView *pane)
     // The scroll bar takes the grid's place only once it knows the pane's new extent.
     pane->doItemsLayout();
     pane->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
+SectionFeed &TableView::headerSectionFeed()
+{
+    if (!sectionFeed) {
+        sectionFeed = new SectionFeed(this, [this] { return !isEnding(); });
+        connect(sectionFeed, &SectionFeed::caughtUpSignal, this, &TableView::paneSectionsCaughtUp);
+    }
+    return *sectionFeed;
+}
+
+void TableView::feedHeaderSections()
+{
+    // After each view took the model anew, as a header connects its own slot then. The left
+    // pane shows the most lines, so it catches up first.
+    SectionFeed &feed = headerSectionFeed();
+    feed.feed(verticalHeader());
+    feed.feed(horizontalHeader());
+    const auto every = [] { return INT_MAX; };
+    const auto rowsShown = [this] { return headerRows; };
+    const auto colsShown = [this] { return headerCols; };
+    feed.feedFollower(leftPane->verticalHeader(), verticalHeader(), leftPane, every);
+    feed.feedFollower(leftPane->horizontalHeader(), horizontalHeader(), leftPane, colsShown);
+    feed.feedFollower(topPane->horizontalHeader(), horizontalHeader(), topPane, every);
+    feed.feedFollower(topPane->verticalHeader(), verticalHeader(), topPane, rowsShown);
+    feed.feedFollower(cornerPane->verticalHeader(), verticalHeader(), cornerPane, rowsShown);
+    feed.feedFollower(cornerPane->horizontalHeader(), horizontalHeader(), cornerPane, colsShown);
+    for (FrozenTableView *pane : { topPane, leftPane, cornerPane }) {
+        for (QHeaderView *header : { pane->horizontalHeader(), pane->verticalHeader() }) {
+            if (auto *late = qobject_cast<PaneHeaderView *>(header))
+                late->setSectionFeed(&feed);
+        }
+    }
+}
+
+bool TableView::paneSectionsLag() const
+{
+    if (!sectionFeed)
+        return false;
+    for (const FrozenTableView *pane : { topPane, leftPane, cornerPane }) {
+        if (sectionFeed->isLagging(pane->verticalHeader())
+            || sectionFeed->isLagging(pane->horizontalHeader()))
+            return true;
+    }
+    return false;
+}
+
+void TableView::paneSectionsCaughtUp(QHeaderView *header)
+{
+    // The pane's scroll bar could not follow the grid past the lines it held. A hidden pane
+    // takes the grid's place when it appears.
+    const bool rows = header->orientation() == Qt::Vertical;
+    FrozenTableView *pane = rows ? leftPane : topPane;
+    if (!frozenPanesAttached || header->parentWidget() != pane || pane->isHidden())
+        return;
+    pane->doItemsLayout();
+    if (rows)
+        pane->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    else
+        pane->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
 }
 
 void TableView::updateGeometries()

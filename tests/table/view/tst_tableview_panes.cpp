@@ -1,5 +1,6 @@
 #include "headerfreeze.h"
 #include "table/view/frozentableview.h"
+#include "table/view/sectionfeed.h"
 #include "viewfixture.h"
 
 #include <QHeaderView>
@@ -39,6 +40,9 @@ private Q_SLOTS:
     void shownPanesHearOfHeaderDataChanges();
     void endStepsLetGoOfOneViewAtATime_data();
     void endStepsLetGoOfOneViewAtATime();
+    void largeAppendsReachThePanesInLaterTurns_data();
+    void largeAppendsReachThePanesInLaterTurns();
+    void endingTableLeavesLatePanesAlone();
 };
 
 namespace {
@@ -630,6 +634,167 @@ void TestTableViewPanes::endStepsLetGoOfOneViewAtATime()
     QVERIFY(model.isNull());
     for (const QPointer<FrozenTableView> &each : panes)
         QVERIFY(each.isNull());
+}
+
+void TestTableViewPanes::largeAppendsReachThePanesInLaterTurns_data()
+{
+    QTest::addColumn<bool>("rows");
+    QTest::addColumn<QString>("meanwhile");
+
+    QTest::newRow("rows shown again") << true << QString();
+    QTest::newRow("columns shown again") << false << QString();
+    QTest::newRow("rows, one resized in the grid meanwhile") << true << QStringLiteral("resize");
+    QTest::newRow("columns, one resized in the grid meanwhile")
+        << false << QStringLiteral("resize");
+    QTest::newRow("rows, the grid scrolled meanwhile") << true << QStringLiteral("scroll");
+    QTest::newRow("columns, the grid scrolled meanwhile") << false << QStringLiteral("scroll");
+    QTest::newRow("rows, inserted at the top meanwhile") << true << QStringLiteral("insert");
+    QTest::newRow("rows, hidden again and shown meanwhile") << true << QStringLiteral("undo");
+    QTest::newRow("columns, hidden again and shown meanwhile") << false << QStringLiteral("undo");
+    QTest::newRow("rows, a header row more meanwhile") << true << QStringLiteral("headers");
+    QTest::newRow("columns, a header column more meanwhile") << false << QStringLiteral("headers");
+    QTest::newRow("rows, panes frozen only meanwhile") << true << QStringLiteral("freeze");
+    QTest::newRow("columns, panes frozen only meanwhile") << false << QStringLiteral("freeze");
+}
+
+// Showing every hidden line again appends them all at once: the grid takes them at once, each
+// pane in a later turn of its own, unpainted until then; what the grid did meanwhile, the panes
+// hold once they caught up, and they scroll in step again.
+void TestTableViewPanes::largeAppendsReachThePanesInLaterTurns()
+{
+    QFETCH(bool, rows);
+    QFETCH(QString, meanwhile);
+
+    const qint64 bound = SectionFeed::setLateFrom(8);
+    const auto restore = qScopeGuard([bound] { SectionFeed::setLateFrom(bound); });
+    ViewFixture f(120, 90);
+    QVERIFY(f.exposed);
+    freezeHeaders(f.model, f.view, 1, 1);
+    f.view.setRowHeight(0, 27);
+    f.view.setColumnWidth(0, 55);
+    f.view.setRowHeight(5, 33);
+    f.view.setColumnWidth(5, 47);
+    if (meanwhile == QLatin1String("freeze")) {
+        f.view.setFreezeHeaderRows(false, false);
+        f.view.setFreezeHeaderColumns(false, false);
+    }
+    std::vector<int> all;
+    for (int line = 1; line < (rows ? 120 : 90); ++line)
+        all.push_back(line);
+    rows ? f.model->setHiddenRows(all, true) : f.model->setHiddenCols(all, true);
+    QCOMPARE(rows ? f.model->rowCount() : f.model->columnCount(), 1);
+    QVERIFY(!f.view.paneSectionsLag());
+
+    FrozenTableView *top = f.view.topFrozenPane();
+    FrozenTableView *left = f.view.leftFrozenPane();
+    FrozenTableView *corner = f.view.cornerFrozenPane();
+    FrozenTableView *late = rows ? left : top;
+    QHeaderView *lateHeader = rows ? late->verticalHeader() : late->horizontalHeader();
+    rows ? f.view.showAllHiddenRows() : f.view.showAllHiddenColumns();
+    const int lines = rows ? f.model->rowCount() : f.model->columnCount();
+    QCOMPARE(lines, rows ? 120 : 90);
+    QCOMPARE(rows ? f.view.verticalHeader()->count() : f.view.horizontalHeader()->count(), lines);
+    QVERIFY(f.view.paneSectionsLag());
+    QVERIFY(lateHeader->count() < lines);
+    QVERIFY(!late->updatesEnabled());
+
+    if (meanwhile == QLatin1String("resize")) {
+        rows ? f.view.setRowHeight(100, 41) : f.view.setColumnWidth(70, 66);
+    } else if (meanwhile == QLatin1String("scroll")) {
+        QScrollBar *bar = rows ? f.view.verticalScrollBar() : f.view.horizontalScrollBar();
+        bar->setValue(bar->maximum());
+        QVERIFY(bar->value() > 0);
+    } else if (meanwhile == QLatin1String("insert")) {
+        // The lines the panes hold move: they catch up first.
+        QVERIFY(f.model->insertRows(0, 2));
+        QVERIFY(!f.view.paneSectionsLag());
+        QCOMPARE(lateHeader->count(), lines + 2);
+    } else if (meanwhile == QLatin1String("undo")) {
+        // Lines the panes still lack go again: the panes catch up first, then lose them.
+        f.view.undo();
+        QVERIFY(!f.view.paneSectionsLag());
+        QCOMPARE(rows ? left->verticalHeader()->count() : top->horizontalHeader()->count(), 1);
+        f.view.redo();
+        QVERIFY(f.view.paneSectionsLag());
+    } else if (meanwhile == QLatin1String("headers")) {
+        rows ? f.view.setRowHeight(1, 35) : f.view.setColumnWidth(1, 63);
+        rows ? f.model->setNumHeaderRows(2) : f.model->setNumHeaderCols(2);
+        f.view.refreshHeaders(rows ? Axis::Row : Axis::Column);
+    } else if (meanwhile == QLatin1String("freeze")) {
+        f.view.setFreezeHeaderRows(true, false);
+        f.view.setFreezeHeaderColumns(true, false);
+    }
+    QTRY_VERIFY(!f.view.paneSectionsLag());
+
+    QVERIFY(late->updatesEnabled());
+    for (QTableView *view :
+         { static_cast<QTableView *>(&f.view), static_cast<QTableView *>(top),
+           static_cast<QTableView *>(left), static_cast<QTableView *>(corner) }) {
+        QCOMPARE(view->verticalHeader()->count(), f.model->rowCount());
+        QCOMPARE(view->horizontalHeader()->count(), f.model->columnCount());
+    }
+    for (int r = 0; r < f.model->rowCount(); ++r) {
+        QCOMPARE(left->rowHeight(r), f.view.rowHeight(r));
+        QCOMPARE(left->isRowHidden(r), f.view.isRowHidden(r));
+    }
+    for (int c = 0; c < f.model->columnCount(); ++c) {
+        QCOMPARE(top->columnWidth(c), f.view.columnWidth(c));
+        QCOMPARE(top->isColumnHidden(c), f.view.isColumnHidden(c));
+    }
+    const int headerRows = f.model->numHeaderRows;
+    const int headerCols = f.model->numHeaderCols;
+    for (int r = 0; r < headerRows; ++r) {
+        QCOMPARE(top->rowHeight(r), f.view.rowHeight(r));
+        QCOMPARE(corner->rowHeight(r), f.view.rowHeight(r));
+    }
+    for (int c = 0; c < headerCols; ++c) {
+        QCOMPARE(left->columnWidth(c), f.view.columnWidth(c));
+        QCOMPARE(corner->columnWidth(c), f.view.columnWidth(c));
+    }
+    QVERIFY(top->isVisible() && left->isVisible() && corner->isVisible());
+    int headerExtent = 0;
+    for (int r = 0; r < headerRows; ++r)
+        headerExtent += f.view.rowHeight(r);
+    QCOMPARE(top->height(), headerExtent + 2);
+    QCOMPARE(left->verticalScrollBar()->value(), f.view.verticalScrollBar()->value());
+    QCOMPARE(top->horizontalScrollBar()->value(), f.view.horizontalScrollBar()->value());
+    const int probe = rows ? 110 : 80;
+    if (rows)
+        QCOMPARE(left->rowViewportPosition(probe), f.view.rowViewportPosition(probe));
+    else
+        QCOMPARE(top->columnViewportPosition(probe), f.view.columnViewportPosition(probe));
+}
+
+// A table closed while its panes still lack lines: they never take them, and go in peace.
+void TestTableViewPanes::endingTableLeavesLatePanesAlone()
+{
+    const qint64 lateBound = SectionFeed::setLateFrom(8);
+    const qint64 endBound = TableView::setEndInTurnsFrom(0);
+    const auto restore = qScopeGuard([lateBound, endBound] {
+        SectionFeed::setLateFrom(lateBound);
+        TableView::setEndInTurnsFrom(endBound);
+    });
+    auto *f = new ViewFixture(60, 6);
+    QVERIFY(f->exposed);
+    freezeHeaders(f->model, f->view, 1, 1);
+    std::vector<int> all;
+    for (int row = 1; row < 60; ++row)
+        all.push_back(row);
+    f->model->setHiddenRows(all, true);
+    f->view.showAllHiddenRows();
+    QVERIFY(f->view.paneSectionsLag());
+    const QPointer<FrozenTableView> left = f->view.leftFrozenPane();
+    const int held = left->verticalHeader()->count();
+    QVERIFY(held < f->model->rowCount());
+
+    QVERIFY(!f->view.endStep());
+    QTRY_VERIFY(!f->view.paneSectionsLag());
+    QCOMPARE(left->verticalHeader()->count(), held);
+    while (!f->view.endStep())
+        QCoreApplication::processEvents();
+    QVERIFY(!left->model());
+    delete f;
+    QVERIFY(left.isNull());
 }
 
 QTEST_MAIN(TestTableViewPanes)
