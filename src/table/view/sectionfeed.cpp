@@ -312,8 +312,7 @@ LoopTurns &SectionFeed::turns()
 {
     if (!lateTurns)
         lateTurns = new LoopTurns(
-            this, [this] { return lateStep() ? LoopTurns::Step::More : LoopTurns::Step::Done; },
-            [] { return 0; });
+            this, [this] { return lateStep() ? LoopTurns::Step::More : LoopTurns::Step::Done; });
     return *lateTurns;
 }
 
