@@ -396,19 +396,8 @@ bool CsvParallelScan::PieceReader::ensure(qint64 from, qint64 to)
     for (qint64 k = from / pieceBytes; k * pieceBytes < to; ++k) {
         std::atomic<int> &state = states[size_t(k)];
         int now = state.load(std::memory_order_acquire);
-        if (now == Unread
-            && state.compare_exchange_strong(now, Reading, std::memory_order_acquire)) {
-            const qint64 at = k * pieceBytes;
-            const qint64 n = std::min(pieceBytes, length - at);
-            const qint64 got = readUpTo(handle, at, data + at, n);
-            if (got < n) {
-                qint64 seen = firstFailure.load();
-                while (at + got < seen && !firstFailure.compare_exchange_weak(seen, at + got)) { }
-            }
-            state.store(got < n ? Failed : Done, std::memory_order_release);
-            state.notify_all();
-            now = got < n ? Failed : Done;
-        }
+        if (now == Unread && state.compare_exchange_strong(now, Reading, std::memory_order_acquire))
+            now = readPiece(k);
         while (now == Reading) {
             state.wait(Reading, std::memory_order_acquire);
             now = state.load(std::memory_order_acquire);
@@ -417,6 +406,37 @@ bool CsvParallelScan::PieceReader::ensure(qint64 from, qint64 to)
             return false;
     }
     return true;
+}
+
+bool CsvParallelScan::PieceReader::readAhead(qint64 from, qint64 to)
+{
+    from = std::max<qint64>(from, 0);
+    to = std::min(to, length);
+    for (qint64 k = from < to ? from / pieceBytes : 0; from < to && k * pieceBytes < to; ++k) {
+        std::atomic<int> &state = states[size_t(k)];
+        int now = state.load(std::memory_order_acquire);
+        if (now == Unread && state.compare_exchange_strong(now, Reading, std::memory_order_acquire))
+            now = readPiece(k);
+        if (now == Failed)
+            return false;
+    }
+    return true;
+}
+
+int CsvParallelScan::PieceReader::readPiece(qint64 k)
+{
+    std::atomic<int> &state = states[size_t(k)];
+    const qint64 at = k * pieceBytes;
+    const qint64 n = std::min(pieceBytes, length - at);
+    const qint64 got = readUpTo(handle, at, data + at, n);
+    if (got < n) {
+        qint64 seen = firstFailure.load();
+        while (at + got < seen && !firstFailure.compare_exchange_weak(seen, at + got)) { }
+    }
+    const int now = got < n ? Failed : Done;
+    state.store(now, std::memory_order_release);
+    state.notify_all();
+    return now;
 }
 
 qint64 CsvParallelScan::PieceReader::readInOrder() const

@@ -688,7 +688,7 @@ bool EditableDataContainer::loadWholeFile(LoadKind kind)
                 const qint64 piece = CsvParallelScan::readPieceBytes();
                 for (qint64 at = 0; at < toRead; at += piece) {
                     if (stopReading.load(std::memory_order_relaxed) || cancelled.load()
-                        || !arrival->ensure(at, at + piece))
+                        || !arrival->readAhead(at, at + piece))
                         return;
                 }
             });
