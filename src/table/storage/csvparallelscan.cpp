@@ -61,7 +61,9 @@ struct RowWindow
     void push_back(const RowMark &mark) { marks[count++] = mark; }
 };
 
-struct Chunk
+// A line of its own for each chunk: its walk updates its counts at every row, and chunks
+// side by side in one list are walked on different threads at once.
+struct alignas(64) Chunk
 {
     qint64 from = 0;
     // Rows that begin at or after this belong to the next chunk.
@@ -1069,7 +1071,8 @@ template<class T> using ArenaVector = std::vector<T, ArenaAllocator<T>>;
 // One chunk of the one-pass parse: the rows its walk met, packed as CellOffsetTable::pack
 // packs them, except that each row's first entry counts from origin, since the block the row
 // belongs to is not known yet.
-struct PackedChunk
+// Lines of its own for each chunk, as for Chunk: its walk grows its lists at every row.
+struct alignas(64) PackedChunk
 {
     qint64 from = 0;
     qint64 to = 0;
