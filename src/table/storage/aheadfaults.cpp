@@ -14,6 +14,8 @@ namespace {
 constexpr std::size_t aheadBytes = std::size_t(4) << 20;
 constexpr std::size_t stepBytes = std::size_t(1) << 20;
 constexpr std::uintptr_t hugePageBytes = 2097152;
+// Room this large is always mapped, never the heap's, so giving pages of it back is safe.
+static_assert(2 * aheadBytes >= FileBufferPages::mappedFromBytes);
 
 } // namespace
 

@@ -17,9 +17,9 @@ public:
     AheadFaults(const AheadFaults &) = delete;
     AheadFaults &operator=(const AheadFaults &) = delete;
 
-    // Faults in [filledBytes, roomBytes) of the block at room as the filler reports its
-    // progress; stops the previous block's first. Room of less than a few MiB is left to the
-    // filler's own writes.
+    // Faults in [filledBytes, roomBytes) of the block at room, which FileBufferPages mapped
+    // (stop gives pages of it back), as the filler reports its progress; stops the previous
+    // block's first. Room of less than a few MiB is left to the filler's own writes.
     void follow(void *room, std::size_t filledBytes, std::size_t roomBytes);
     // The filler has written the first bytes of the room: cheap enough for each row. rest()
     // guesses the bytes still to come, asked only when the thread is woken: near the end the
