@@ -414,7 +414,9 @@ bool CsvParallelScan::PieceReader::readAhead(qint64 from, qint64 to)
 {
     from = std::max<qint64>(from, 0);
     to = std::min(to, length);
-    for (qint64 k = from < to ? from / pieceBytes : 0; from < to && k * pieceBytes < to; ++k) {
+    if (from >= to)
+        return true;
+    for (qint64 k = from / pieceBytes; k * pieceBytes < to; ++k) {
         std::atomic<int> &state = states[size_t(k)];
         int now = state.load(std::memory_order_acquire);
         if (now == Unread && state.compare_exchange_strong(now, Reading, std::memory_order_acquire))
