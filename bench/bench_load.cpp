@@ -20,6 +20,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,34 @@ void processorSeconds(double &user, double &system)
     ::getrusage(RUSAGE_SELF, &usage);
     user = double(usage.ru_utime.tv_sec) + double(usage.ru_utime.tv_usec) / 1e6;
     system = double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Page faults of the process so far that found the page in memory (every fault of fresh room).
+qint64 minorFaults()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_minflt);
+}
+
+// Anonymous huge pages the system has faulted in so far (thp_fault_alloc in /proc/vmstat), or
+// -1: of every process, so a delta over the load is this process's only on a quiet machine.
+qint64 hugePageFaultsOfSystem()
+{
+    std::FILE *vmstat = std::fopen("/proc/vmstat", "r");
+    if (!vmstat)
+        return -1;
+    char name[64];
+    long long value = 0;
+    qint64 found = -1;
+    while (std::fscanf(vmstat, "%63s %lld", name, &value) == 2) {
+        if (std::strcmp(name, "thp_fault_alloc") == 0) {
+            found = value;
+            break;
+        }
+    }
+    std::fclose(vmstat);
+    return found;
 }
 
 constexpr const char *usage
@@ -258,6 +287,8 @@ int main(int argc, char *argv[])
     double userBefore = 0;
     double systemBefore = 0;
     processorSeconds(userBefore, systemBefore);
+    const qint64 faultsBefore = minorFaults();
+    const qint64 hugeBefore = hugePageFaultsOfSystem();
     QElapsedTimer timer;
     timer.start();
     const bool loaded = container->loadCSV();
@@ -265,6 +296,8 @@ int main(int argc, char *argv[])
     double userAfter = 0;
     double systemAfter = 0;
     processorSeconds(userAfter, systemAfter);
+    const qint64 faults = minorFaults() - faultsBefore;
+    const qint64 hugeAfter = hugePageFaultsOfSystem();
     const qint64 peak = peakResidentBytes();
     const qint64 residentAfter = residentBytesNow();
     ::malloc_trim(0);
@@ -297,6 +330,12 @@ int main(int argc, char *argv[])
                 double(loadNs) / wholeNs);
     std::printf("load processor time, all threads: %.3f s user, %.3f s system\n",
                 userAfter - userBefore, systemAfter - systemBefore);
+    std::printf(
+        "load page faults: %lld; huge pages faulted in meanwhile, all processes: %lld "
+        "(%.1f MB)\n",
+        static_cast<long long>(faults),
+        static_cast<long long>(hugeBefore < 0 || hugeAfter < 0 ? -1 : hugeAfter - hugeBefore),
+        hugeBefore < 0 || hugeAfter < 0 ? 0.0 : mb(double(hugeAfter - hugeBefore) * 2097152.0));
     const double above = double(peak - residentBefore);
     std::printf("peak memory: %.1f MB (%s), %.1f MB above the %.1f MB resident before the "
                 "load; peak / file size %.3f\n",

@@ -95,7 +95,11 @@ void CellOffsetTable::pack(qint64 rows)
             return;
     }
     quint8 *const out = reinterpret_cast<quint8 *>(offsets.data());
-    ThreadPool::runBlocks(int(blocks), [&](int block) {
+    // On one thread the blocks are packed in order, each straight to its place: no block's
+    // place reaches past its own entries, and those before it are packed already. The move
+    // of every block afterwards took a fifth of the pack of 1 GiB of ten columns.
+    const bool inOrder = ThreadPool::threadCount() <= 1;
+    auto packBlock = [&](int block) {
         const auto [from, to] = rowsOf(block);
         const qint64 first = blockFirsts[size_t(block)];
         // The block's entries are read from a copy, since its bytes overwrite them.
@@ -106,8 +110,8 @@ void CellOffsetTable::pack(qint64 rows)
         for (qint64 r = from; r < to; ++r)
             starts[size_t(r - from)] = qint64(quint32(rowFirsts[size_t(r)] - low(first)));
         starts[size_t(to - from)] = qint64(own.size());
-        quint8 *const at = out + 4 * first;
         const qint64 placed = packedFirsts[size_t(block)];
+        quint8 *const at = inOrder ? out + placed : out + 4 * first;
         qint64 write = 0;
         for (qint64 r = from; r < to; ++r) {
             rowFirsts[size_t(r)] = low(placed + write);
@@ -124,11 +128,18 @@ void CellOffsetTable::pack(qint64 rows)
             writePackedRow(row, cells, row[0], width, at + write);
             write += packedRowBytes(cells, width);
         }
-    });
+    };
+    if (inOrder) {
+        for (qint64 b = 0; b < blocks; ++b)
+            packBlock(int(b));
+    } else {
+        ThreadPool::runBlocks(int(blocks), packBlock);
+    }
     const qint64 total = packedFirsts.back();
     for (qint64 b = 0; b < blocks; ++b) {
-        std::memmove(out + packedFirsts[size_t(b)], out + 4 * blockFirsts[size_t(b)],
-                     size_t(packedSizes[size_t(b)]));
+        if (!inOrder)
+            std::memmove(out + packedFirsts[size_t(b)], out + 4 * blockFirsts[size_t(b)],
+                         size_t(packedSizes[size_t(b)]));
         blockFirsts[size_t(b)] = packedFirsts[size_t(b)];
     }
     rowFirsts[size_t(rows)] = low(total);

@@ -7,6 +7,7 @@
 // hide an ASCII byte (the double-byte codecs) or a shift state changes what a byte means
 // (ISO-2022-JP), and unit by unit for UTF-16 and UTF-32.
 
+#include "table/storage/aheadfaults.h"
 #include "table/storage/editabledatacontainer.h"
 
 #include <QString>
@@ -782,6 +783,9 @@ private:
     // has nothing more to check.
     qint64 knownEntries = 0;
     std::function<RestShape(qint64)> countRest;
+    // The offsets' room faulted in ahead of the walk; stopped whenever the walk ends, before
+    // anyone may move or free the offsets.
+    AheadFaults aheadFaults;
     int rowsStored = 0;
     int maxCells = 0;
     int widestRow = 0;
@@ -892,6 +896,8 @@ template<class Scanner> CsvLoadRun::Outcome CsvLoadRun::feed(Scanner &s, qint64 
 template<class Scanner> CsvLoadRun::Outcome CsvLoadRun::finishInput(Scanner &s, qint64 end)
 {
     using namespace CsvScan;
+    // The last row is stored with the room at hand; what follows may move the offsets.
+    aheadFaults.stop(offsets.size() * sizeof(quint32));
     switch (state) {
     case RowStart:
         return Outcome::Running;

@@ -61,7 +61,9 @@ struct RowWindow
     void push_back(const RowMark &mark) { marks[count++] = mark; }
 };
 
-struct Chunk
+// A line of its own for each chunk: its walk updates its counts at every row, and chunks
+// side by side in one list are walked on different threads at once.
+struct alignas(64) Chunk
 {
     qint64 from = 0;
     // Rows that begin at or after this belong to the next chunk.
@@ -396,19 +398,8 @@ bool CsvParallelScan::PieceReader::ensure(qint64 from, qint64 to)
     for (qint64 k = from / pieceBytes; k * pieceBytes < to; ++k) {
         std::atomic<int> &state = states[size_t(k)];
         int now = state.load(std::memory_order_acquire);
-        if (now == Unread
-            && state.compare_exchange_strong(now, Reading, std::memory_order_acquire)) {
-            const qint64 at = k * pieceBytes;
-            const qint64 n = std::min(pieceBytes, length - at);
-            const qint64 got = readUpTo(handle, at, data + at, n);
-            if (got < n) {
-                qint64 seen = firstFailure.load();
-                while (at + got < seen && !firstFailure.compare_exchange_weak(seen, at + got)) { }
-            }
-            state.store(got < n ? Failed : Done, std::memory_order_release);
-            state.notify_all();
-            now = got < n ? Failed : Done;
-        }
+        if (now == Unread && state.compare_exchange_strong(now, Reading, std::memory_order_acquire))
+            now = readPiece(k);
         while (now == Reading) {
             state.wait(Reading, std::memory_order_acquire);
             now = state.load(std::memory_order_acquire);
@@ -417,6 +408,39 @@ bool CsvParallelScan::PieceReader::ensure(qint64 from, qint64 to)
             return false;
     }
     return true;
+}
+
+bool CsvParallelScan::PieceReader::readAhead(qint64 from, qint64 to)
+{
+    from = std::max<qint64>(from, 0);
+    to = std::min(to, length);
+    if (from >= to)
+        return true;
+    for (qint64 k = from / pieceBytes; k * pieceBytes < to; ++k) {
+        std::atomic<int> &state = states[size_t(k)];
+        int now = state.load(std::memory_order_acquire);
+        if (now == Unread && state.compare_exchange_strong(now, Reading, std::memory_order_acquire))
+            now = readPiece(k);
+        if (now == Failed)
+            return false;
+    }
+    return true;
+}
+
+int CsvParallelScan::PieceReader::readPiece(qint64 k)
+{
+    std::atomic<int> &state = states[size_t(k)];
+    const qint64 at = k * pieceBytes;
+    const qint64 n = std::min(pieceBytes, length - at);
+    const qint64 got = readUpTo(handle, at, data + at, n);
+    if (got < n) {
+        qint64 seen = firstFailure.load();
+        while (at + got < seen && !firstFailure.compare_exchange_weak(seen, at + got)) { }
+    }
+    const int now = got < n ? Failed : Done;
+    state.store(now, std::memory_order_release);
+    state.notify_all();
+    return now;
 }
 
 qint64 CsvParallelScan::PieceReader::readInOrder() const
@@ -1049,7 +1073,8 @@ template<class T> using ArenaVector = std::vector<T, ArenaAllocator<T>>;
 // One chunk of the one-pass parse: the rows its walk met, packed as CellOffsetTable::pack
 // packs them, except that each row's first entry counts from origin, since the block the row
 // belongs to is not known yet.
-struct PackedChunk
+// Lines of its own for each chunk, as for Chunk: its walk grows its lists at every row.
+struct alignas(64) PackedChunk
 {
     qint64 from = 0;
     qint64 to = 0;

@@ -33,12 +33,20 @@ public:
 
         // Makes the bytes [from, to) readable in data; false when a read failed.
         bool ensure(qint64 from, qint64 to);
+        // Reads the pieces within [from, to) that no one has begun yet and never waits for one
+        // that another job is reading: for a thread that only reads ahead of a walk, which
+        // otherwise waited each time the walk had caught up and taken the next piece itself,
+        // and so read at half its pace just when the walk was waiting for bytes. False when a
+        // read failed, its own or one already done.
+        bool readAhead(qint64 from, qint64 to);
         bool complete() { return ensure(0, length); }
         // How many bytes from the start could be read in order, after a failed read.
         qint64 readInOrder() const;
 
     private:
         enum State : int { Unread, Reading, Done, Failed };
+        // Reads piece k for the caller, who has just claimed it; its final state.
+        int readPiece(qint64 k);
         int handle;
         char *data;
         qint64 length;

@@ -152,18 +152,23 @@ CsvLoadRun::CsvLoadRun(EditableDataContainer &container, qint64 totalBytes, int 
 
 CsvLoadRun::Outcome CsvLoadRun::fail(const QString &text)
 {
+    aheadFaults.stop(offsets.size() * sizeof(quint32));
     error = text;
     return Outcome::Failed;
 }
 
 CsvLoadRun::Outcome CsvLoadRun::beginRow(qint64 p)
 {
-    if (rowsStored > c.rowLimit)
+    if (rowsStored > c.rowLimit) {
+        aheadFaults.stop(offsets.size() * sizeof(quint32));
         return Outcome::RowLimit;
+    }
     if (rowsStored == INT_MAX)
         return fail(tooManyRowsText());
-    if (c.cancelled.load(std::memory_order_relaxed))
+    if (c.cancelled.load(std::memory_order_relaxed)) {
+        aheadFaults.stop(offsets.size() * sizeof(quint32));
         return Outcome::Cancelled;
+    }
     if (p > progressThreshold)
         reportRowProgress(p);
     if (rowsStored > 0 && (rowsStored & (EditableDataContainer::blockRows - 1)) == 0) {
@@ -207,6 +212,12 @@ CsvLoadRun::Outcome CsvLoadRun::storeRow(qint64 rowEnd)
     cell = 0;
     ++rowsStored;
     lastRowEnd = rowEnd;
+    aheadFaults.filled(offsets.size() * sizeof(quint32), [this, rowEnd] {
+        const qint64 walked = std::max<qint64>(1, rowEnd - firstPos);
+        const __int128 rest = static_cast<__int128>(std::max<qint64>(0, total - rowEnd))
+            * qint64(offsets.size()) / walked * qint64(sizeof(quint32));
+        return std::size_t(std::min<__int128>(rest, qint64(1) << 40));
+    });
     if (rowsStored == 100)
         reserveAll();
     return Outcome::Running;
@@ -290,6 +301,7 @@ CsvLoadRun::Outcome CsvLoadRun::takeRowsFromMasks(const CsvScan::PlainScanner &s
 
 bool CsvLoadRun::tooManyCells()
 {
+    aheadFaults.stop(offsets.size() * sizeof(quint32));
     error = tooManyCellsText();
     return false;
 }
@@ -321,6 +333,8 @@ bool CsvLoadRun::growOffsets(qint64 at)
         // A wide row grows by few and large steps: each step copies what came before, and the
         // old and new copies are held together for the time of it.
         want = std::max(want, estimateEntries(total, at - firstPos, size));
+    // The room is moved: the faults ahead of the walk wait for it.
+    aheadFaults.stop();
     if (want >= checkedEntries && knownEntries == 0 && !indexFits(size, at))
         return false;
     try {
@@ -329,6 +343,8 @@ bool CsvLoadRun::growOffsets(qint64 at)
         // The estimate is a hint; a tighter step may still fit.
         offsets.reserve(size_t(size + size / 8 + 64));
     }
+    aheadFaults.follow(offsets.data(), offsets.size() * sizeof(quint32),
+                       offsets.capacity() * sizeof(quint32));
     return true;
 }
 
@@ -382,8 +398,13 @@ void CsvLoadRun::reserveAll()
         const qint64 entries = knownEntries > 0
             ? knownEntries
             : estimateEntries(total, lastRowEnd - firstPos, qint64(offsets.size()));
-        if (entries < checkedEntries || knownEntries > 0)
+        if ((entries < checkedEntries || knownEntries > 0)
+            && size_t(entries) > offsets.capacity()) {
+            aheadFaults.stop();
             offsets.reserve(size_t(entries));
+            aheadFaults.follow(offsets.data(), offsets.size() * sizeof(quint32),
+                               offsets.capacity() * sizeof(quint32));
+        }
     } catch (const std::bad_alloc &) { }
 }
 
@@ -688,7 +709,7 @@ bool EditableDataContainer::loadWholeFile(LoadKind kind)
                 const qint64 piece = CsvParallelScan::readPieceBytes();
                 for (qint64 at = 0; at < toRead; at += piece) {
                     if (stopReading.load(std::memory_order_relaxed) || cancelled.load()
-                        || !arrival->ensure(at, at + piece))
+                        || !arrival->readAhead(at, at + piece))
                         return;
                 }
             });

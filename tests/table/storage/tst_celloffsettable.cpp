@@ -1,10 +1,11 @@
 // The packed form of the cell offsets the file-reading storage keeps: every entry it gives is
 // the one the unpacked table held, and that storage reads, edits and saves its tables as the
 // in-memory one does.
+#include "core/threadpool.h"
+#include "support/testfiles.h"
 #include "table/storage/celloffsettable.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/streameditdatacontainer.h"
-#include "support/testfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -117,6 +118,16 @@ void TestCellOffsetTable::packedEntriesAreTheUnpacked()
     table.pack(rows);
     QVERIFY(table.packed);
     QVERIFY(!table.holdsRow(0));
+    // One thread packs the blocks in order straight into their places; the bytes must be
+    // those the blocks packed side by side and then moved down give.
+    CellOffsetTable inOrder = unpacked;
+    ThreadPool::setThreadLimit(1);
+    inOrder.pack(rows);
+    ThreadPool::setThreadLimit(0);
+    QVERIFY(inOrder.packed);
+    QVERIFY(inOrder.offsets == table.offsets);
+    QVERIFY(inOrder.rowFirsts == table.rowFirsts);
+    QVERIFY(inOrder.blockFirsts == table.blockFirsts);
     QVERIFY(table.reservedBytes() < unpacked.reservedBytes());
     for (qint64 r = 0; r < rows; ++r) {
         QVERIFY(unpacked.holdsRow(r) && table.holdsAnyRow(r));

@@ -12,6 +12,7 @@
 #include "support/cellindex.h"
 #include "support/testfiles.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStringEncoder>
@@ -20,6 +21,7 @@
 
 #include <climits>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -208,6 +210,8 @@ private Q_SLOTS:
     void cancelStopsTheSplitLoad();
     void writersLayoutIsCheckedByTheWalk_data();
     void writersLayoutIsCheckedByTheWalk();
+    void readAheadBesideAWalk_data();
+    void readAheadBesideAWalk();
 
 private:
     Snapshot load(Storage storage, const Setup &setup, const QString &path, int rowLimit,
@@ -581,6 +585,67 @@ void TestParallelScan::writersLayoutIsCheckedByTheWalk()
     QCOMPARE(CsvParallelScan::layoutsTaken() - before, taken ? 1 : 0);
     QVERIFY2(given == counted,
              qPrintable(describe(given) + QStringLiteral("\nagainst\n") + describe(counted)));
+}
+
+void TestParallelScan::readAheadBesideAWalk_data()
+{
+    QTest::addColumn<int>("fileBytes");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("walkFirst"); // the walk takes the last piece before the reader runs
+    QTest::newRow("whole pieces") << 65536 << 65536 << false;
+    QTest::newRow("a short last piece") << 10000 << 10000 << false;
+    QTest::newRow("the walk took the last piece") << 10000 << 10000 << true;
+    QTest::newRow("the file is shorter than asked") << 10000 << 12288 << false;
+    QTest::newRow("the walk's read of the end failed") << 10000 << 12288 << true;
+}
+
+// A thread that reads ahead while a walk asks for pieces out of order: every byte ends up
+// read once into its place, and a read that came short, the reader's own or the walk's, makes
+// the reader stop with false while the pieces before it stay usable.
+void TestParallelScan::readAheadBesideAWalk()
+{
+    QFETCH(int, fileBytes);
+    QFETCH(int, asked);
+    QFETCH(bool, walkFirst);
+    constexpr qint64 piece = 4096;
+    QRandomGenerator random(4711);
+    QByteArray bytes(fileBytes, Qt::Uninitialized);
+    for (char &b : bytes)
+        b = char(random.bounded(256));
+    const QString path = m_dir->filePath(QStringLiteral("pieces.bin"));
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(bytes), qint64(fileBytes));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    std::vector<char> data(size_t(asked), '\0');
+    CsvParallelScan::PieceReader reader(file.handle(), data.data(), asked, piece);
+    const qint64 lastPiece = (asked - 1) / piece * piece;
+    const bool whole = fileBytes == asked;
+    if (walkFirst)
+        QCOMPARE(reader.ensure(lastPiece, asked), whole);
+    bool aheadRead = false;
+    std::thread ahead([&] {
+        bool ok = true;
+        for (qint64 at = 0; ok && at < asked; at += piece)
+            ok = reader.readAhead(at, at + piece);
+        aheadRead = ok;
+    });
+    // The walk from the end backwards, three pieces at a time, so that it meets the reader.
+    for (qint64 to = asked; to > 0; to -= 3 * piece) {
+        const qint64 from = std::max<qint64>(0, to - 3 * piece);
+        QCOMPARE(reader.ensure(from, std::min<qint64>(to, lastPiece)), true);
+    }
+    ahead.join();
+    QCOMPARE(aheadRead, whole);
+    QCOMPARE(reader.complete(), whole);
+    QCOMPARE(reader.readInOrder(), whole ? qint64(asked) : qint64(fileBytes));
+    QCOMPARE(QByteArray(data.data(), int(std::min(lastPiece, qint64(fileBytes)))),
+             bytes.left(int(std::min(lastPiece, qint64(fileBytes)))));
+    if (whole)
+        QCOMPARE(QByteArray(data.data(), asked), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestParallelScan)
