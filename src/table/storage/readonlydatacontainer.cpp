@@ -7,6 +7,7 @@
 #include "core/prefaultedmemory.h"
 #include "core/threadpool.h"
 #include "core/utilities_fileparams.h"
+#include "table/storage/congruentwindow.h"
 #include "table/storage/csvloadrun.h"
 #include "table/storage/csvparallelscan.h"
 #include "table/storage/csvwriter.h"
@@ -15,6 +16,7 @@
 #include "table/storage/indexselection.h"
 #include "table/storage/loadmemorycheck.h"
 #include "table/storage/parsednumbercache.h"
+#include "table/storage/sourceread.h"
 #include "table/storage/sourcewindow.h"
 
 #include <QFile>
@@ -670,7 +672,7 @@ QByteArray ReadOnlyDataContainer::digestSource(const SourcePieces *scanned) cons
                 continue;
             const qint64 at = k * pieceBytes;
             const qint64 want = std::min(fileSize - at, pieceBytes);
-            if (!CsvParallelScan::readAt(handle, at, piece.data(), want)) {
+            if (!SourceRead::readAt(handle, at, piece.data(), want)) {
                 failed.store(true);
                 return;
             }
@@ -943,6 +945,70 @@ bool ReadOnlyDataContainer::scanPass(Source &source, FileBuffer &buffer, qint64 
     return true;
 }
 
+namespace {
+
+// The windows of the second pass of a split scan, each handed from job to job: a job's walk
+// of a few MiB is shorter than faulting in a fresh window of its own.
+class WindowShelf
+{
+public:
+    std::unique_ptr<CongruentWindow> take()
+    {
+        {
+            QMutexLocker locker(&lock);
+            if (!kept.empty()) {
+                std::unique_ptr<CongruentWindow> window = std::move(kept.back());
+                kept.pop_back();
+                return window;
+            }
+        }
+        return std::make_unique<CongruentWindow>();
+    }
+
+    void give(std::unique_ptr<CongruentWindow> window)
+    {
+        QMutexLocker locker(&lock);
+        kept.push_back(std::move(window));
+    }
+
+private:
+    QMutex lock;
+    std::vector<std::unique_ptr<CongruentWindow>> kept;
+};
+
+// Reads of this size stay in the second level cache until the walk has read them.
+constexpr qint64 shareWindowBytes = 262144;
+
+// Walks a share as CsvParallelScan::walkRows walks a read input, with the scanner it would
+// choose, through a window of the job's own.
+template<class Sink>
+void walkShare(const CsvParallelScan::Input &in, CongruentWindow &window, Sink &sink, qint64 from,
+               bool &readFailed)
+{
+    using namespace CsvScan;
+    const qint64 delimiterLength = in.delimiterLength > 0 ? in.delimiterLength : in.unit;
+    FieldWalk<Sink> walk(sink, in.unit, delimiterLength, in.quoting, RowStart);
+    walk.pos = from;
+    const qint64 margin = std::max<qint64>({ delimiterLength, 2 * in.unit, 4 });
+    // The test chunk size, when one is set, so that tests reach every window boundary too.
+    qint64 step
+        = std::max(std::min(shareWindowBytes, CsvParallelScan::readPieceBytes()), margin + in.unit);
+    step = (step + in.unit - 1) / in.unit * in.unit;
+    auto run = [&](auto &&scanner) {
+        window.walk(scanner, walk, from, in.end, margin, step, in.read, readFailed);
+    };
+    if (in.unit == 2)
+        run(GenericScanner<2>(nullptr, in.end, in.specials, in.charset, in.encoding));
+    else if (in.unit == 4)
+        run(GenericScanner<4>(nullptr, in.end, in.specials, in.charset, in.encoding));
+    else if (in.charset == Charset::Plain && in.specials.delimiter.size() <= 1)
+        run(PlainScanner(nullptr, in.end, in.specials));
+    else
+        run(GenericScanner<1>(nullptr, in.end, in.specials, in.charset, in.encoding));
+}
+
+} // namespace
+
 bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
 {
     const WalkSetup &w = *walkSetup;
@@ -952,7 +1018,7 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
         return failLoad(unreadable);
     CsvParallelScan::Input in;
     in.read = [handle](qint64 position, char *out, qint64 length) {
-        return CsvParallelScan::readAt(handle, position, out, length);
+        return SourceRead::readAt(handle, position, out, length);
     };
     in.start = dataStart;
     in.end = dataEnd;
@@ -987,8 +1053,9 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
         send(second > 0 ? second / step * 2 + progressSteps : walked1.load() / step);
     };
 
-    // Both passes' jobs read into the same windows.
-    const CsvParallelScan::WindowsInUse windows;
+    // The first pass's jobs read into the same windows.
+    std::optional<CsvParallelScan::WindowsInUse> countWindows;
+    countWindows.emplace();
     // The first pass reads every byte the digest needs but a few: it hashes the pieces it
     // reads, and the digest reads only the rest afterwards.
     CsvParallelScan::Input first = in;
@@ -1007,6 +1074,8 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
         return failLoad(CsvLoadRun::tooManyRowsText());
     if (counts.maxCells > INT_MAX)
         return failLoad(CsvLoadRun::tooManyCellsText());
+    // The second pass reads into windows of its own.
+    countWindows.reset();
     lineEndingsSeen |= counts.lineBits;
     rows = counts.rows;
     cols = counts.maxCells;
@@ -1027,6 +1096,7 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
     std::atomic_bool stopped { false };
     std::atomic_bool changed { false };
     std::atomic_bool readFailed { false };
+    WindowShelf windows;
     ThreadPool::runBlocksRethrowing(
         int(counts.shares.size()),
         [&](int k) {
@@ -1046,7 +1116,9 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
                                   (firstLinear + checkpointInterval - 1) / checkpointInterval
                                       * checkpointInterval };
             bool failedRead = false;
-            CsvParallelScan::walkRows(in, sink, share.rowStart, failedRead);
+            std::unique_ptr<CongruentWindow> window = windows.take();
+            walkShare(in, *window, sink, share.rowStart, failedRead);
+            windows.give(std::move(window));
             progress.finish();
             if (sink.gate.stopped)
                 stopped.store(true);
@@ -1094,7 +1166,7 @@ bool ReadOnlyDataContainer::readBlockDirect(qint64 position, char *data, qint64 
     // A read at a position needs no lock: a seek and a read under one made the threads of a job
     // over the whole table take turns at the file. The file is closed only where no read runs.
     const int handle = sourceFile && sourceFile->isOpen() ? sourceFile->handle() : -1;
-    return handle >= 0 && CsvParallelScan::readAt(handle, position, data, length);
+    return handle >= 0 && SourceRead::readAt(handle, position, data, length);
 }
 
 qint64 ReadOnlyDataContainer::sourceSize() const
