@@ -664,12 +664,16 @@ QByteArray ReadOnlyDataContainer::digestSource(const SourcePieces *scanned) cons
     std::atomic_bool failed { false };
     const int blocks = int(std::min<qint64>(pieces, 4 * qint64(ThreadPool::threadCount())));
     ThreadPool::runBlocksRethrowing(blocks, [&](int block) {
-        FileBuffer piece(size_t(std::min(fileSize, pieceBytes)));
+        // Only for a piece the scan did not hash: after a split scan mostly none, and mapping
+        // a piece for every block took turns at the process's memory lock on every thread.
+        FileBuffer piece;
         for (qint64 k = pieces * block / blocks; k < pieces * (block + 1) / blocks; ++k) {
             if (cancelled.load() || failed.load())
                 return;
             if (scanned && scanned->known(k, hashes[size_t(k)]))
                 continue;
+            if (piece.empty())
+                piece.resize(size_t(std::min(fileSize, pieceBytes)));
             const qint64 at = k * pieceBytes;
             const qint64 want = std::min(fileSize - at, pieceBytes);
             if (!SourceRead::readAt(handle, at, piece.data(), want)) {
@@ -1084,10 +1088,9 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
     if (!checkpointsFit(rows, cols))
         return false;
     try {
-        // Fresh memory filled on this thread alone faulted its pages in one by one while every
-        // other thread waited: 49 MB of checkpoints (1 GiB of 10 columns) took 50 ms, a third
-        // of the load on every core.
-        PrefaultedMemory::reserve(checkpoints, size_t(expected));
+        // Nothing of the list is touched here: each job faults in its own stretch of it (see
+        // below), so that no thread waits for the faults of a list of tens of MB.
+        checkpoints.reserve(size_t(expected));
         checkpoints.resize(size_t(expected));
     } catch (const std::exception &) {
         return failLoad(AbstractDataContainer::tr("There is not enough memory to load this file."));
@@ -1115,6 +1118,17 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
                                   firstLinear - 1,
                                   (firstLinear + checkpointInterval - 1) / checkpointInterval
                                       * checkpointInterval };
+            // The job's stretch of the list in one call, where a fault at each page took its
+            // turn at the system's locks with every other thread's: faulting in the whole list
+            // before the jobs kept every thread waiting for that many milliseconds.
+            const qint64 firstPoint = sink.nextCheckpoint / checkpointInterval;
+            const qint64 endPoint = std::min(
+                expected,
+                (firstLinear + share.rows * cols + checkpointInterval - 1) / checkpointInterval);
+            if (endPoint > firstPoint)
+                PrefaultedMemory::faultInHere(checkpoints.data() + firstPoint,
+                                              size_t(endPoint - firstPoint)
+                                                  * sizeof(CellCheckpoint));
             bool failedRead = false;
             std::unique_ptr<CongruentWindow> window = windows.take();
             walkShare(in, *window, sink, share.rowStart, failedRead);
