@@ -951,8 +951,8 @@ bool ReadOnlyDataContainer::scanPass(Source &source, FileBuffer &buffer, qint64 
 
 namespace {
 
-// The windows of the second pass of a split scan, each handed from job to job: a job's walk
-// of a few MiB is shorter than faulting in a fresh window of its own.
+// The windows of the second pass of a split scan, each handed from job to job, so that each
+// pool thread faults in one window for the whole pass rather than one for every share.
 class WindowShelf
 {
 public:
@@ -1057,9 +1057,6 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
         send(second > 0 ? second / step * 2 + progressSteps : walked1.load() / step);
     };
 
-    // The first pass's jobs read into the same windows.
-    std::optional<CsvParallelScan::WindowsInUse> countWindows;
-    countWindows.emplace();
     // The first pass reads every byte the digest needs but a few: it hashes the pieces it
     // reads, and the digest reads only the rest afterwards.
     CsvParallelScan::Input first = in;
@@ -1078,8 +1075,6 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
         return failLoad(CsvLoadRun::tooManyRowsText());
     if (counts.maxCells > INT_MAX)
         return failLoad(CsvLoadRun::tooManyCellsText());
-    // The second pass reads into windows of its own.
-    countWindows.reset();
     lineEndingsSeen |= counts.lineBits;
     rows = counts.rows;
     cols = counts.maxCells;
@@ -1118,9 +1113,9 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
                                   firstLinear - 1,
                                   (firstLinear + checkpointInterval - 1) / checkpointInterval
                                       * checkpointInterval };
-            // The job's stretch of the list in one call, where a fault at each page took its
-            // turn at the system's locks with every other thread's: faulting in the whole list
-            // before the jobs kept every thread waiting for that many milliseconds.
+            // The job's own stretch of the list, faulted in by one call: the whole list faulted
+            // in before the jobs kept every thread waiting at the system's page locks, and a
+            // fault at each page the walk reaches costs more than the call.
             const qint64 firstPoint = sink.nextCheckpoint / checkpointInterval;
             const qint64 endPoint = std::min(
                 expected,
