@@ -7,6 +7,7 @@
 #include "core/prefaultedmemory.h"
 #include "core/threadpool.h"
 #include "core/utilities_fileparams.h"
+#include "table/storage/congruentwindow.h"
 #include "table/storage/csvloadrun.h"
 #include "table/storage/csvparallelscan.h"
 #include "table/storage/csvwriter.h"
@@ -15,6 +16,7 @@
 #include "table/storage/indexselection.h"
 #include "table/storage/loadmemorycheck.h"
 #include "table/storage/parsednumbercache.h"
+#include "table/storage/sourceread.h"
 #include "table/storage/sourcewindow.h"
 
 #include <QFile>
@@ -662,15 +664,19 @@ QByteArray ReadOnlyDataContainer::digestSource(const SourcePieces *scanned) cons
     std::atomic_bool failed { false };
     const int blocks = int(std::min<qint64>(pieces, 4 * qint64(ThreadPool::threadCount())));
     ThreadPool::runBlocksRethrowing(blocks, [&](int block) {
-        FileBuffer piece(size_t(std::min(fileSize, pieceBytes)));
+        // Only for a piece the scan did not hash: after a split scan mostly none, and mapping
+        // a piece for every block took turns at the process's memory lock on every thread.
+        FileBuffer piece;
         for (qint64 k = pieces * block / blocks; k < pieces * (block + 1) / blocks; ++k) {
             if (cancelled.load() || failed.load())
                 return;
             if (scanned && scanned->known(k, hashes[size_t(k)]))
                 continue;
+            if (piece.empty())
+                piece.resize(size_t(std::min(fileSize, pieceBytes)));
             const qint64 at = k * pieceBytes;
             const qint64 want = std::min(fileSize - at, pieceBytes);
-            if (!CsvParallelScan::readAt(handle, at, piece.data(), want)) {
+            if (!SourceRead::readAt(handle, at, piece.data(), want)) {
                 failed.store(true);
                 return;
             }
@@ -943,6 +949,70 @@ bool ReadOnlyDataContainer::scanPass(Source &source, FileBuffer &buffer, qint64 
     return true;
 }
 
+namespace {
+
+// The windows of the second pass of a split scan, each handed from job to job, so that each
+// pool thread faults in one window for the whole pass rather than one for every share.
+class WindowShelf
+{
+public:
+    std::unique_ptr<CongruentWindow> take()
+    {
+        {
+            QMutexLocker locker(&lock);
+            if (!kept.empty()) {
+                std::unique_ptr<CongruentWindow> window = std::move(kept.back());
+                kept.pop_back();
+                return window;
+            }
+        }
+        return std::make_unique<CongruentWindow>();
+    }
+
+    void give(std::unique_ptr<CongruentWindow> window)
+    {
+        QMutexLocker locker(&lock);
+        kept.push_back(std::move(window));
+    }
+
+private:
+    QMutex lock;
+    std::vector<std::unique_ptr<CongruentWindow>> kept;
+};
+
+// Reads of this size stay in the second level cache until the walk has read them.
+constexpr qint64 shareWindowBytes = 262144;
+
+// Walks a share as CsvParallelScan::walkRows walks a read input, with the scanner it would
+// choose, through a window of the job's own.
+template<class Sink>
+void walkShare(const CsvParallelScan::Input &in, CongruentWindow &window, Sink &sink, qint64 from,
+               bool &readFailed)
+{
+    using namespace CsvScan;
+    const qint64 delimiterLength = in.delimiterLength > 0 ? in.delimiterLength : in.unit;
+    FieldWalk<Sink> walk(sink, in.unit, delimiterLength, in.quoting, RowStart);
+    walk.pos = from;
+    const qint64 margin = std::max<qint64>({ delimiterLength, 2 * in.unit, 4 });
+    // The test chunk size, when one is set, so that tests reach every window boundary too.
+    qint64 step
+        = std::max(std::min(shareWindowBytes, CsvParallelScan::readPieceBytes()), margin + in.unit);
+    step = (step + in.unit - 1) / in.unit * in.unit;
+    auto run = [&](auto &&scanner) {
+        window.walk(scanner, walk, from, in.end, margin, step, in.read, readFailed);
+    };
+    if (in.unit == 2)
+        run(GenericScanner<2>(nullptr, in.end, in.specials, in.charset, in.encoding));
+    else if (in.unit == 4)
+        run(GenericScanner<4>(nullptr, in.end, in.specials, in.charset, in.encoding));
+    else if (in.charset == Charset::Plain && in.specials.delimiter.size() <= 1)
+        run(PlainScanner(nullptr, in.end, in.specials));
+    else
+        run(GenericScanner<1>(nullptr, in.end, in.specials, in.charset, in.encoding));
+}
+
+} // namespace
+
 bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
 {
     const WalkSetup &w = *walkSetup;
@@ -952,7 +1022,7 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
         return failLoad(unreadable);
     CsvParallelScan::Input in;
     in.read = [handle](qint64 position, char *out, qint64 length) {
-        return CsvParallelScan::readAt(handle, position, out, length);
+        return SourceRead::readAt(handle, position, out, length);
     };
     in.start = dataStart;
     in.end = dataEnd;
@@ -987,8 +1057,6 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
         send(second > 0 ? second / step * 2 + progressSteps : walked1.load() / step);
     };
 
-    // Both passes' jobs read into the same windows.
-    const CsvParallelScan::WindowsInUse windows;
     // The first pass reads every byte the digest needs but a few: it hashes the pieces it
     // reads, and the digest reads only the rest afterwards.
     CsvParallelScan::Input first = in;
@@ -1015,10 +1083,9 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
     if (!checkpointsFit(rows, cols))
         return false;
     try {
-        // Fresh memory filled on this thread alone faulted its pages in one by one while every
-        // other thread waited: 49 MB of checkpoints (1 GiB of 10 columns) took 50 ms, a third
-        // of the load on every core.
-        PrefaultedMemory::reserve(checkpoints, size_t(expected));
+        // Nothing of the list is touched here: each job faults in its own stretch of it (see
+        // below), so that no thread waits for the faults of a list of tens of MB.
+        checkpoints.reserve(size_t(expected));
         checkpoints.resize(size_t(expected));
     } catch (const std::exception &) {
         return failLoad(AbstractDataContainer::tr("There is not enough memory to load this file."));
@@ -1027,6 +1094,7 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
     std::atomic_bool stopped { false };
     std::atomic_bool changed { false };
     std::atomic_bool readFailed { false };
+    WindowShelf windows;
     ThreadPool::runBlocksRethrowing(
         int(counts.shares.size()),
         [&](int k) {
@@ -1045,8 +1113,21 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
                                   firstLinear - 1,
                                   (firstLinear + checkpointInterval - 1) / checkpointInterval
                                       * checkpointInterval };
+            // The job's own stretch of the list, faulted in by one call: the whole list faulted
+            // in before the jobs kept every thread waiting at the system's page locks, and a
+            // fault at each page the walk reaches costs more than the call.
+            const qint64 firstPoint = sink.nextCheckpoint / checkpointInterval;
+            const qint64 endPoint = std::min(
+                expected,
+                (firstLinear + share.rows * cols + checkpointInterval - 1) / checkpointInterval);
+            if (endPoint > firstPoint)
+                PrefaultedMemory::faultInHere(checkpoints.data() + firstPoint,
+                                              size_t(endPoint - firstPoint)
+                                                  * sizeof(CellCheckpoint));
             bool failedRead = false;
-            CsvParallelScan::walkRows(in, sink, share.rowStart, failedRead);
+            std::unique_ptr<CongruentWindow> window = windows.take();
+            walkShare(in, *window, sink, share.rowStart, failedRead);
+            windows.give(std::move(window));
             progress.finish();
             if (sink.gate.stopped)
                 stopped.store(true);
@@ -1094,7 +1175,7 @@ bool ReadOnlyDataContainer::readBlockDirect(qint64 position, char *data, qint64 
     // A read at a position needs no lock: a seek and a read under one made the threads of a job
     // over the whole table take turns at the file. The file is closed only where no read runs.
     const int handle = sourceFile && sourceFile->isOpen() ? sourceFile->handle() : -1;
-    return handle >= 0 && CsvParallelScan::readAt(handle, position, data, length);
+    return handle >= 0 && SourceRead::readAt(handle, position, data, length);
 }
 
 qint64 ReadOnlyDataContainer::sourceSize() const

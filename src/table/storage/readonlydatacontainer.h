@@ -23,10 +23,19 @@ class ReadOnlyDataContainer : public AbstractDataContainer
 public:
     struct CellCheckpoint
     {
-        qint32 row = 0;
-        qint32 col = 0;
+        // Left unset: a split scan sizes a list of millions that its jobs then fill, and
+        // setting them first was a pass over 50 MB on one thread while the others waited.
+        CellCheckpoint() { }
+        constexpr CellCheckpoint(qint32 row, qint32 col, qint64 offset)
+            : row(row)
+            , col(col)
+            , offset(offset)
+        { }
+
+        qint32 row;
+        qint32 col;
         // In code units from the start of the file (a byte-order mark counts).
-        qint64 offset = 0;
+        qint64 offset;
     };
     static_assert(sizeof(CellCheckpoint) == 16);
 
