@@ -399,6 +399,9 @@ private:
     // tests reach every window boundary too.
     static qint64 windowBytes(qint64 unit);
 
+public:
+    // Calls fn with the scanner a walk of in takes, over in.data (null for a read input, whose
+    // walk points the scanner at each window it reads).
     template<class Fn> static void withScanner(const Input &in, Fn &&fn)
     {
         using namespace CsvScan;

@@ -998,17 +998,9 @@ void walkShare(const CsvParallelScan::Input &in, CongruentWindow &window, Sink &
     qint64 step
         = std::max(std::min(shareWindowBytes, CsvParallelScan::readPieceBytes()), margin + in.unit);
     step = (step + in.unit - 1) / in.unit * in.unit;
-    auto run = [&](auto &&scanner) {
+    CsvParallelScan::withScanner(in, [&](auto &scanner) {
         window.walk(scanner, walk, from, in.end, margin, step, in.read, readFailed);
-    };
-    if (in.unit == 2)
-        run(GenericScanner<2>(nullptr, in.end, in.specials, in.charset, in.encoding));
-    else if (in.unit == 4)
-        run(GenericScanner<4>(nullptr, in.end, in.specials, in.charset, in.encoding));
-    else if (in.charset == Charset::Plain && in.specials.delimiter.size() <= 1)
-        run(PlainScanner(nullptr, in.end, in.specials));
-    else
-        run(GenericScanner<1>(nullptr, in.end, in.specials, in.charset, in.encoding));
+    });
 }
 
 } // namespace
