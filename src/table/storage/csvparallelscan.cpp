@@ -391,26 +391,15 @@ CsvParallelScan::PieceReader::PieceReader(int handle, char *data, qint64 length,
 
 bool CsvParallelScan::PieceReader::ensure(qint64 from, qint64 to)
 {
-    from = std::max<qint64>(from, 0);
-    to = std::min(to, length);
-    if (from >= to)
-        return true;
-    for (qint64 k = from / pieceBytes; k * pieceBytes < to; ++k) {
-        std::atomic<int> &state = states[size_t(k)];
-        int now = state.load(std::memory_order_acquire);
-        if (now == Unread && state.compare_exchange_strong(now, Reading, std::memory_order_acquire))
-            now = readPiece(k);
-        while (now == Reading) {
-            state.wait(Reading, std::memory_order_acquire);
-            now = state.load(std::memory_order_acquire);
-        }
-        if (now != Done)
-            return false;
-    }
-    return true;
+    return readPieces(from, to, true);
 }
 
 bool CsvParallelScan::PieceReader::readAhead(qint64 from, qint64 to)
+{
+    return readPieces(from, to, false);
+}
+
+bool CsvParallelScan::PieceReader::readPieces(qint64 from, qint64 to, bool waitForOthers)
 {
     from = std::max<qint64>(from, 0);
     to = std::min(to, length);
@@ -421,7 +410,16 @@ bool CsvParallelScan::PieceReader::readAhead(qint64 from, qint64 to)
         int now = state.load(std::memory_order_acquire);
         if (now == Unread && state.compare_exchange_strong(now, Reading, std::memory_order_acquire))
             now = readPiece(k);
-        if (now == Failed)
+        if (!waitForOthers) {
+            if (now == Failed)
+                return false;
+            continue;
+        }
+        while (now == Reading) {
+            state.wait(Reading, std::memory_order_acquire);
+            now = state.load(std::memory_order_acquire);
+        }
+        if (now != Done)
             return false;
     }
     return true;

@@ -45,6 +45,9 @@ public:
 
     private:
         enum State : int { Unread, Reading, Done, Failed };
+        // Reads the pieces of [from, to) no one has begun; waits for those others are reading
+        // only when asked to.
+        bool readPieces(qint64 from, qint64 to, bool waitForOthers);
         // Reads piece k for the caller, who has just claimed it; its final state.
         int readPiece(qint64 k);
         int handle;
