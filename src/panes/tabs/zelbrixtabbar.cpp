@@ -71,7 +71,10 @@ QSize ZelbrixTabBar::tabSizeHint(int index) const
 void ZelbrixTabBar::initStyleOption(QStyleOptionTab *option, int tabIndex) const
 {
     const QRect place = option && tabIndex >= 0 && tabIndex < count() ? tabRect(tabIndex) : QRect();
-    if (place.isEmpty() || place.intersects(rect())) {
+    // Within a strip's length of sight, as a tab moving aside for a dragged one is painted
+    // where its offset takes it.
+    const QRect nearSight = rect().adjusted(-width(), -height(), width(), height());
+    if (place.isEmpty() || place.intersects(nearSight)) {
         QTabBar::initStyleOption(option, tabIndex);
         return;
     }

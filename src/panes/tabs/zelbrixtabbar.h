@@ -33,7 +33,7 @@ protected:
     QSize tabSizeHint(int index) const override;
     // Every layout of the strip asks every tab's look for where its buttons go, and so does
     // every paint before it skips the tabs out of sight; the strip's own answer fits the tab's
-    // text to its room each time, which shapes the text. A tab out of sight is answered
+    // text to its room each time, which shapes the text. A tab well out of sight is answered
     // without its text fitted: only its place and buttons are looked at.
     void initStyleOption(QStyleOptionTab *option, int tabIndex) const override;
     void changeEvent(QEvent *event) override;
