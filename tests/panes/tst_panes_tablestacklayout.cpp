@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -52,6 +55,25 @@ struct Fixture
     QWidget *page(int i) const { return pages.at(size_t(i)); }
 };
 
+// Notes the size of a widget's last resize and whether it painted since asked.
+class PaintWatcher : public QObject
+{
+public:
+    explicit PaintWatcher(QWidget *watched) { watched->installEventFilter(this); }
+    QSize resized;
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            resized = static_cast<QResizeEvent *>(event)->size();
+        else if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestTableStackLayout : public QObject
@@ -63,6 +85,8 @@ private Q_SLOTS:
     void switchShowsOnePage();
     void focusFollowsThePage_data();
     void focusFollowsThePage();
+    void pagesFillTheAreaWhenFirstShown_data();
+    void pagesFillTheAreaWhenFirstShown();
     void hiddenPagesKeepTheirSizes();
     void takenPageHandsOn();
 };
@@ -139,6 +163,55 @@ void TestTableStackLayout::focusFollowsThePage()
         QTRY_COMPARE(QApplication::focusWidget(),
                      fieldOf(second, pageHadFocus ? "other" : "field"));
     QVERIFY(!first->isAncestorOf(QApplication::focusWidget()));
+}
+
+void TestTableStackLayout::pagesFillTheAreaWhenFirstShown_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("addedAfterTheShow");
+    QTest::newRow("current at the window's first show") << 0 << false;
+    QTest::newRow("joined before the show, shown after") << 2 << false;
+    QTest::newRow("joined after the show") << 3 << true;
+}
+
+// The window's native window is made as the first page joins, before the window is sized and
+// shown; every page, whenever it first shows, still fills the area and paints, and the window
+// shows at the size it was given.
+void TestTableStackLayout::pagesFillTheAreaWhenFirstShown()
+{
+    QFETCH(int, page);
+    QFETCH(bool, addedAfterTheShow);
+    QWidget window;
+    auto *area = new QWidget(&window);
+    auto *row = new QVBoxLayout(&window);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(area);
+    auto *stack = new TableStackLayout(area);
+    stack->setContentsMargins(0, 0, 0, 0);
+    std::vector<QWidget *> pages;
+    for (int i = 0; i < 3; ++i) {
+        pages.push_back(newPage({ 10, 10 }));
+        stack->addPage(pages.back());
+    }
+    const QSize asked(420, 310);
+    window.resize(asked);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), asked);
+    QCOMPARE(window.windowHandle()->size(), asked);
+    if (addedAfterTheShow) {
+        pages.push_back(newPage({ 10, 10 }));
+        stack->addPage(pages.back());
+    }
+    QWidget *shown = pages.at(size_t(page));
+    PaintWatcher watcher(shown);
+    stack->setCurrentPage(shown);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->geometry(), area->rect());
+    QTRY_VERIFY(watcher.painted);
+    if (page != 0)
+        QCOMPARE(watcher.resized, area->size());
+    QCOMPARE(area->size(), asked);
 }
 
 // A hidden page counts with the sizes it had while it showed, so the stack's sizes stay as

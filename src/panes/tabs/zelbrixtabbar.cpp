@@ -1,6 +1,8 @@
 #include "panes/tabs/zelbrixtabbar.h"
 
 #include <QEvent>
+#include <QStyleOptionTab>
+#include <QTabWidget>
 #include <QToolButton>
 
 void ZelbrixTabBar::fixScrollButtons()
@@ -35,31 +37,26 @@ void ZelbrixTabBar::forgetTabSizes()
 // What the style's answer depends on besides the font and the style, which clear the kept
 // answers when they change: the text (elided while the minimum is measured), the icon, the
 // buttons' sizes, whether the tab is current and where in the strip it stands.
-QString ZelbrixTabBar::tabSizeKey(int index) const
+ZelbrixTabBar::TabSizeKey ZelbrixTabBar::tabSizeKey(int index) const
 {
     const QWidget *left = tabButton(index, LeftSide);
     const QWidget *right = tabButton(index, RightSide);
-    const QSize leftSize = left ? left->size() : QSize();
-    const QSize rightSize = right ? right->size() : QSize();
-    const int place
+    TabSizeKey key;
+    key.text = tabText(index);
+    key.icon = tabIcon(index).cacheKey();
+    key.left = left ? left->size() : QSize();
+    key.right = right ? right->size() : QSize();
+    key.iconSize = iconSize();
+    key.place
         = (index == 0 ? 1 : 0) | (index == count() - 1 ? 2 : 0) | (index == currentIndex() ? 4 : 0);
-    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
-               .arg(tabIcon(index).cacheKey())
-               .arg(leftSize.width())
-               .arg(leftSize.height())
-               .arg(rightSize.width())
-               .arg(rightSize.height())
-               .arg(place)
-               .arg(iconSize().width())
-               .arg(iconSize().height())
-        + tabText(index);
+    return key;
 }
 
 QSize ZelbrixTabBar::tabSizeHint(int index) const
 {
     if (index == inPlaceIndex)
         return inPlaceSize;
-    const QString key = tabSizeKey(index);
+    const TabSizeKey key = tabSizeKey(index);
     const auto found = tabSizes.constFind(key);
     if (found != tabSizes.constEnd())
         return found.value();
@@ -69,6 +66,70 @@ QSize ZelbrixTabBar::tabSizeHint(int index) const
     const QSize size = QTabBar::tabSizeHint(index);
     tabSizes.insert(key, size);
     return size;
+}
+
+void ZelbrixTabBar::initStyleOption(QStyleOptionTab *option, int tabIndex) const
+{
+    const QRect place = option && tabIndex >= 0 && tabIndex < count() ? tabRect(tabIndex) : QRect();
+    // Within a strip's length of sight, as a tab moving aside for a dragged one is painted
+    // where its offset takes it.
+    const QRect nearSight = rect().adjusted(-width(), -height(), width(), height());
+    if (place.isEmpty() || place.intersects(nearSight)) {
+        QTabBar::initStyleOption(option, tabIndex);
+        return;
+    }
+    // As the strip fills it in, but for the states only a tab under the pointer has.
+    option->initFrom(this);
+    option->state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    option->rect = place;
+    option->row = 0;
+    const int current = currentIndex();
+    if (tabIndex == current) {
+        option->state |= QStyle::State_Selected;
+        if (hasFocus())
+            option->state |= QStyle::State_HasFocus;
+    }
+    if (!isTabEnabled(tabIndex))
+        option->state &= ~QStyle::State_Enabled;
+    if (isActiveWindow())
+        option->state |= QStyle::State_Active;
+    option->shape = shape();
+    option->text = tabText(tabIndex);
+    const QColor textColor = tabTextColor(tabIndex);
+    if (textColor.isValid())
+        option->palette.setColor(foregroundRole(), textColor);
+    option->icon = tabIcon(tabIndex);
+    option->iconSize = iconSize();
+    const QWidget *left = tabButton(tabIndex, LeftSide);
+    const QWidget *right = tabButton(tabIndex, RightSide);
+    option->leftButtonSize = left ? left->size() : QSize();
+    option->rightButtonSize = right ? right->size() : QSize();
+    option->documentMode = documentMode();
+    if (tabIndex > 0 && tabIndex - 1 == current)
+        option->selectedPosition = QStyleOptionTab::PreviousIsSelected;
+    else if (tabIndex + 1 < count() && tabIndex + 1 == current)
+        option->selectedPosition = QStyleOptionTab::NextIsSelected;
+    else
+        option->selectedPosition = QStyleOptionTab::NotAdjacent;
+    int first = 0;
+    while (first < count() - 1 && !isTabVisible(first))
+        ++first;
+    int last = count() - 1;
+    while (last > 0 && !isTabVisible(last))
+        --last;
+    if (tabIndex == first)
+        option->position
+            = tabIndex == last ? QStyleOptionTab::OnlyOneTab : QStyleOptionTab::Beginning;
+    else
+        option->position = tabIndex == last ? QStyleOptionTab::End : QStyleOptionTab::Middle;
+    if (const auto *tabs = qobject_cast<const QTabWidget *>(parentWidget())) {
+        option->features |= QStyleOptionTab::HasFrame;
+        if (tabs->cornerWidget(Qt::TopLeftCorner) || tabs->cornerWidget(Qt::BottomLeftCorner))
+            option->cornerWidgets |= QStyleOptionTab::LeftCornerWidget;
+        if (tabs->cornerWidget(Qt::TopRightCorner) || tabs->cornerWidget(Qt::BottomRightCorner))
+            option->cornerWidgets |= QStyleOptionTab::RightCornerWidget;
+    }
+    option->tabIndex = tabIndex;
 }
 
 void ZelbrixTabBar::changeEvent(QEvent *event)

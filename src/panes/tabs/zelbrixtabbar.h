@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QHashFunctions>
 #include <QSize>
 #include <QString>
 #include <QTabBar>
@@ -30,14 +31,36 @@ protected:
     // Every layout of the strip asks every tab for its size, and each answer shapes the tab's
     // text; a strip of many tabs gets laid out on each insert, so the answers are kept.
     QSize tabSizeHint(int index) const override;
+    // Every layout of the strip asks every tab's look for where its buttons go, and so does
+    // every paint before it skips the tabs out of sight; the strip's own answer fits the tab's
+    // text to its room each time, which shapes the text. A tab well out of sight is answered
+    // without its text fitted: only its place and buttons are looked at.
+    void initStyleOption(QStyleOptionTab *option, int tabIndex) const override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    QString tabSizeKey(int index) const;
+    // Built per tab on every layout, so it shares the text and formats nothing.
+    struct TabSizeKey
+    {
+        QString text;
+        qint64 icon = 0;
+        QSize left;
+        QSize right;
+        QSize iconSize;
+        int place = 0;
+        friend bool operator==(const TabSizeKey &, const TabSizeKey &) = default;
+        friend size_t qHash(const TabSizeKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.text, key.icon, key.left.width(), key.left.height(),
+                              key.right.width(), key.right.height(), key.iconSize.width(),
+                              key.iconSize.height(), key.place);
+        }
+    };
+    TabSizeKey tabSizeKey(int index) const;
 
-    mutable QHash<QString, QSize> tabSizes;
+    mutable QHash<TabSizeKey, QSize> tabSizes;
     // The tab being made current in place, and the room it keeps meanwhile.
     int inPlaceIndex = -1;
     QSize inPlaceSize;

@@ -13,9 +13,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QUrl>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using TableList = std::vector<TableView *>;
@@ -105,6 +107,34 @@ protected:
     }
 };
 
+// A strip that can also measure a tab as if it had never been measured.
+class MeasuringStrip : public ZelbrixTabBar
+{
+public:
+    using ZelbrixTabBar::ZelbrixTabBar;
+    QSize keptSize(int index) const { return ZelbrixTabBar::tabSizeHint(index); }
+    QSize freshSize(int index) const { return QTabBar::tabSizeHint(index); }
+};
+
+// A strip that shows the look it gives a tab beside the one a plain strip gives.
+class LookingStrip : public ZelbrixTabBar
+{
+public:
+    using ZelbrixTabBar::ZelbrixTabBar;
+    QStyleOptionTab look(int index) const
+    {
+        QStyleOptionTab option;
+        initStyleOption(&option, index);
+        return option;
+    }
+    QStyleOptionTab plainLook(int index) const
+    {
+        QStyleOptionTab option;
+        QTabBar::initStyleOption(&option, index);
+        return option;
+    }
+};
+
 class TestTabBar : public QObject
 {
     Q_OBJECT
@@ -114,6 +144,10 @@ private Q_SLOTS:
     void insertsAfterTheCurrentTab();
     void aSecondAddChangesNothing();
     void keptTabSizesFollowTextAndFont();
+    void keptTabSizesEqualFreshOnes_data();
+    void keptTabSizesEqualFreshOnes();
+    void tabsOutOfSightLookAsInAPlainStrip_data();
+    void tabsOutOfSightLookAsInAPlainStrip();
     void tabMadeCurrentInPlace_data();
     void tabMadeCurrentInPlace();
     void tabMenuFollowsTheTable_data();
@@ -199,6 +233,162 @@ void TestTabBar::keptTabSizesFollowTextAndFont()
     const QString sheet = strip->styleSheet();
     strip->setStyleSheet(sheet + QStringLiteral(" QTabBar::tab { font-size: 30pt; }"));
     QVERIFY(strip->tabRect(1).width() > longer);
+}
+
+void TestTabBar::keptTabSizesEqualFreshOnes_data()
+{
+    QTest::addColumn<std::function<void(MeasuringStrip &)>>("change");
+    QTest::newRow("text renamed") << std::function<void(MeasuringStrip &)>(
+        [](MeasuringStrip &s) { s.setTabText(1, QStringLiteral("a much longer name.csv")); });
+    QTest::newRow("font enlarged") << std::function<void(MeasuringStrip &)>([](MeasuringStrip &s) {
+        QFont font = s.font();
+        font.setPointSizeF(font.pointSizeF() * 2);
+        s.setFont(font);
+    });
+    QTest::newRow("style sheet font")
+        << std::function<void(MeasuringStrip &)>([](MeasuringStrip &s) {
+               s.setStyleSheet(QStringLiteral("QTabBar::tab { font-size: 30pt; }"));
+           });
+    QTest::newRow("icon size") << std::function<void(MeasuringStrip &)>(
+        [](MeasuringStrip &s) { s.setIconSize(s.iconSize() * 3); });
+    QTest::newRow("close buttons removed") << std::function<void(MeasuringStrip &)>(
+        [](MeasuringStrip &s) { s.setTabsClosable(false); });
+    QTest::newRow("tab removed") << std::function<void(MeasuringStrip &)>(
+        [](MeasuringStrip &s) { s.removeTab(0); });
+    QTest::newRow("current moved")
+        << std::function<void(MeasuringStrip &)>([](MeasuringStrip &s) { s.setCurrentIndex(2); });
+    QTest::newRow("elide mode") << std::function<void(MeasuringStrip &)>(
+        [](MeasuringStrip &s) { s.setElideMode(Qt::ElideNone); });
+}
+
+// Whatever changes, each kept size is what measuring the tab now gives.
+void TestTabBar::keptTabSizesEqualFreshOnes()
+{
+    QFETCH(std::function<void(MeasuringStrip &)>, change);
+    MeasuringStrip strip;
+    strip.setTabsClosable(true);
+    strip.setElideMode(Qt::ElideMiddle);
+    for (const char *name : { "a.csv", "b.csv", "a third table.csv" })
+        strip.addTab(QString::fromLatin1(name));
+    strip.resize(3000, 40);
+    strip.show();
+    for (int i = 0; i < strip.count(); ++i)
+        strip.keptSize(i);
+    change(strip);
+    for (int i = 0; i < strip.count(); ++i)
+        QCOMPARE(strip.keptSize(i), strip.freshSize(i));
+}
+
+void TestTabBar::tabsOutOfSightLookAsInAPlainStrip_data()
+{
+    QTest::addColumn<std::function<void(LookingStrip &)>>("change");
+    using Change = std::function<void(LookingStrip &)>;
+    QTest::newRow("first tab current") << Change([](LookingStrip &) {});
+    QTest::newRow("last tab current") << Change([](LookingStrip &s) { s.setCurrentIndex(29); });
+    QTest::newRow("middle tab current") << Change([](LookingStrip &s) { s.setCurrentIndex(15); });
+    QTest::newRow("disabled tab") << Change([](LookingStrip &s) { s.setTabEnabled(20, false); });
+    QTest::newRow("coloured text") << Change([](LookingStrip &s) {
+        s.setTabTextColor(22, Qt::red);
+        s.setTabTextColor(0, Qt::blue);
+    });
+    QTest::newRow("icon") << Change([](LookingStrip &s) {
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::green);
+        s.setTabIcon(24, QIcon(pixmap));
+    });
+    QTest::newRow("tabs below") << Change(
+        [](LookingStrip &s) { s.setShape(QTabBar::RoundedSouth); });
+    QTest::newRow("document mode") << Change([](LookingStrip &s) { s.setDocumentMode(true); });
+    QTest::newRow("buttons on the left") << Change([](LookingStrip &s) {
+        for (int i = 0; i < s.count(); ++i) {
+            auto *button = new QWidget(&s);
+            button->resize(9, 9);
+            s.setTabButton(i, QTabBar::LeftSide, button);
+        }
+    });
+    QTest::newRow("hidden first and last tabs") << Change([](LookingStrip &s) {
+        s.setTabVisible(0, false);
+        s.setTabVisible(29, false);
+    });
+    QTest::newRow("scrolled away from the current tab") << Change([](LookingStrip &s) {
+        s.setCurrentIndex(1);
+        for (QToolButton *arrow : s.findChildren<QToolButton *>()) {
+            if (arrow->arrowType() != Qt::RightArrow)
+                continue;
+            for (int i = 0; i < s.count() && arrow->isEnabled(); ++i)
+                arrow->click();
+        }
+        QVERIFY(s.tabRect(2).right() < -s.width());
+    });
+    QTest::newRow("focused, last current") << Change([](LookingStrip &s) {
+        s.setFocusPolicy(Qt::StrongFocus);
+        s.setFocus();
+        s.setCurrentIndex(29);
+    });
+}
+
+// A tab out of sight gets its look without its text fitted to its room; all else in the look,
+// and so where the tab's buttons go, is what a plain strip gives, and a tab in sight gets the
+// plain strip's look whole.
+void TestTabBar::tabsOutOfSightLookAsInAPlainStrip()
+{
+    QFETCH(std::function<void(LookingStrip &)>, change);
+    QWidget window;
+    auto *strip = new LookingStrip(&window);
+    strip->setElideMode(Qt::ElideRight);
+    strip->setTabsClosable(true);
+    strip->setUsesScrollButtons(true);
+    for (int i = 0; i < 30; ++i)
+        strip->addTab(QStringLiteral("table number %1.csv").arg(i + 1));
+    window.resize(strip->tabRect(0).width() * 4, strip->sizeHint().height() * 3);
+    strip->resize(window.width(), strip->sizeHint().height());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    change(*strip);
+    strip->resize(strip->width(), strip->sizeHint().height());
+    QCoreApplication::processEvents();
+    int outOfSight = 0;
+    for (int i = 0; i < strip->count(); ++i) {
+        if (!strip->isTabVisible(i))
+            continue;
+        const QStyleOptionTab mine = strip->look(i);
+        const QStyleOptionTab plain = strip->plainLook(i);
+        const bool inSight = strip->tabRect(i).intersects(strip->rect());
+        outOfSight += inSight ? 0 : 1;
+        if (inSight)
+            QCOMPARE(mine.text, plain.text);
+        else
+            QVERIFY(mine.text == plain.text || mine.text == strip->tabText(i));
+        QCOMPARE(mine.rect, plain.rect);
+        QCOMPARE(int(mine.state), int(plain.state));
+        QCOMPARE(mine.direction, plain.direction);
+        QVERIFY(mine.palette == plain.palette);
+        QVERIFY(mine.fontMetrics == plain.fontMetrics);
+        QCOMPARE(mine.styleObject, plain.styleObject);
+        QCOMPARE(mine.shape, plain.shape);
+        QCOMPARE(mine.icon.cacheKey(), plain.icon.cacheKey());
+        QCOMPARE(mine.iconSize, plain.iconSize);
+        QCOMPARE(mine.leftButtonSize, plain.leftButtonSize);
+        QCOMPARE(mine.rightButtonSize, plain.rightButtonSize);
+        QCOMPARE(mine.documentMode, plain.documentMode);
+        QCOMPARE(mine.row, plain.row);
+        QCOMPARE(mine.position, plain.position);
+        QCOMPARE(mine.selectedPosition, plain.selectedPosition);
+        QCOMPARE(int(mine.features), int(plain.features));
+        QCOMPARE(int(mine.cornerWidgets), int(plain.cornerWidgets));
+        QCOMPARE(mine.tabIndex, plain.tabIndex);
+        for (const auto side : { QTabBar::LeftSide, QTabBar::RightSide }) {
+            const QWidget *button = strip->tabButton(i, side);
+            if (!button)
+                continue;
+            const QStyle::SubElement element = side == QTabBar::LeftSide
+                ? QStyle::SE_TabBarTabLeftButton
+                : QStyle::SE_TabBarTabRightButton;
+            QCOMPARE(button->pos(),
+                     strip->style()->subElementRect(element, &plain, strip).topLeft());
+        }
+    }
+    QVERIFY(outOfSight > 0);
 }
 
 void TestTabBar::tabMadeCurrentInPlace_data()
