@@ -66,8 +66,12 @@ void TableStackLayout::addPage(QWidget *page)
     // Made before the tables come, it walks only what the window has without them.
     if (QWidget *area = parentWidget()) {
         QWidget *top = area->window();
-        if (!top->testAttribute(Qt::WA_WState_Created))
+        if (!top->testAttribute(Qt::WA_WState_Created)) {
             top->winId();
+            // A window that later joins a frame as its child becomes an ordinary child there,
+            // not a native window of its own inside the frame.
+            top->setAttribute(Qt::WA_NativeWindow, false);
+        }
     }
     // Not quietened: a page joins with its parent's updates, and the only switch an added page
     // brings about is to the first one, with no other page to walk.
