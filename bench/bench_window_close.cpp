@@ -4,9 +4,11 @@
 // spread over --panes panes (1 by default); three of them have an unsaved edit, each asked
 // about and answered "Don't Save". With --mib N one more table, generated to about N MiB in 5
 // columns, is open and edited too, for a quit with a big table; with --close-big 1 that table's
-// tab is closed on its own first (unedited, no question), until it is gone.
+// tab is closed on its own first (unedited, no question), until it is gone. With --restore 1
+// the window's session is first restored into a fresh shown window, as a start restores it,
+// until every table there is loaded; that window then ends unmeasured.
 // Usage: zbrx_bench_window_close [--tabs N] [--panes N] [--batch N] [--mib N] [--close-big 1]
-// [--threads N]
+// [--restore 1] [--threads N]
 // (every core by default, --threads 1 for the one-thread figures)
 
 #include "benchsupport.h"
@@ -23,6 +25,7 @@
 #include "ui/msgbox.h"
 
 #include <QApplication>
+#include <QJsonObject>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -57,12 +60,14 @@ int main(int argc, char *argv[])
     qint64 batch = 1;
     qint64 mebibytes = 0;
     qint64 closeBig = 0;
+    qint64 restore = 0;
     if (!BenchSupport::Options("zbrx_bench_window_close")
              .number("--tabs", tabs, edited, 5000)
              .number("--panes", panes, 1, 16)
              .number("--batch", batch, 1, 5000)
              .number("--mib", mebibytes, 0, 4096)
              .number("--close-big", closeBig, 0, 1)
+             .number("--restore", restore, 0, 1)
              .threads(threads)
              .read(QApplication::arguments().mid(1)))
         return 2;
@@ -126,6 +131,21 @@ int main(int argc, char *argv[])
     window->show();
     QApplication::processEvents();
     shown.report(window->isVisible());
+    if (restore > 0) {
+        const QJsonObject session = window->writeEditorSession();
+        WindowBench::ShownWindow fresh(1280, 800);
+        QApplication::processEvents();
+        WindowBench::Step restored("restore the session into a fresh window, until loaded");
+        fresh.window.restoreEditorSession(session);
+        const bool all = WindowBench::waitForLoads(fresh.window, rows, size_t(tabs));
+        restored.report(all);
+        if (!all)
+            return 1;
+        fresh.window.hide();
+        fresh.window.endTablesInTurns();
+        if (!WindowBench::runUntil([&fresh] { return fresh.window.tablesEnded(); }))
+            return 1;
+    }
     std::vector<TableView *> views = window->getAllTableViews();
     const auto biggest = [&views] {
         return *std::max_element(views.begin(), views.end(), [](auto *a, auto *b) {

@@ -1996,6 +1996,9 @@ private:
     // their tabs follow one another in the order given.
     bool openEach(const QStringList &paths,
                   const std::function<TableView *(const QString &path)> &create);
+    // Between two tables of a many-table open: the window paints and its timers run, input
+    // waits. False when the open stops there: a close is pending or its pane went.
+    bool turnBetweenOpenedTables(const QPointer<PaneView> &pane);
     // While openEach runs: the table it added last, whose tab the next one follows.
     bool openingInOrder = false;
     QPointer<TableView> lastOpenedInOrder;

@@ -68,9 +68,8 @@ bool MainWindow::openFiles(const QStringList &given, const FileOpenOptions &opti
     if (settings.boolValue(DETECT_IMPORTED_FILE_TYPE_SETTING))
         offerImportForFiles(paths);
     return openEach(paths, [this, &options](const QString &path) -> TableView * {
-        FileHandlingModeType mode = options.mode == NO_FILE_HANDLING_MODE
-            ? settings.fileHandlingMode()
-            : options.mode;
+        FileHandlingModeType mode
+            = options.mode == NO_FILE_HANDLING_MODE ? settings.fileHandlingMode() : options.mode;
         if (!isWritable(path))
             mode = READ_ONLY;
         if (isPreferenceFile(path))
@@ -91,10 +90,10 @@ bool MainWindow::openFiles(const QStringList &given, const ExtensionData &parame
     screenBinaryFiles(paths);
     const bool detectImport = settings.boolValue(DETECT_IMPORTED_FILE_TYPE_SETTING);
     return openEach(paths, [this, &parameters, detectImport](const QString &path) -> TableView * {
-        const FileHandlingModeType mode =
-            settings.fileHandlingMode() == READ_ONLY || !isWritable(path) ? READ_ONLY : EDIT;
-        const QString kind = detectImport ? importFileKindName(detectImportFileKind(path))
-                                          : QString();
+        const FileHandlingModeType mode
+            = settings.fileHandlingMode() == READ_ONLY || !isWritable(path) ? READ_ONLY : EDIT;
+        const QString kind
+            = detectImport ? importFileKindName(detectImportFileKind(path)) : QString();
         if (!kind.isEmpty()) {
             MsgBox box(this);
             box.setIcon(QMessageBox::Question);
@@ -145,12 +144,8 @@ bool MainWindow::openEach(const QStringList &paths,
                 firstShown = true;
                 setActiveTable(first, false);
             }
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (isClosePending() || !pane)
+            if (!turnBetweenOpenedTables(pane))
                 break;
-            // The files go where the open began, wherever the focus went meanwhile.
-            if (activePane != pane)
-                setActivePane(pane);
         }
         TableView *view = activePane->tableViewForFilePath(path);
         const bool created = !view;
@@ -167,6 +162,17 @@ bool MainWindow::openEach(const QStringList &paths,
         }
     }
     return finishOpen(first, firstCreated);
+}
+
+bool MainWindow::turnBetweenOpenedTables(const QPointer<PaneView> &pane)
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (isClosePending() || !pane)
+        return false;
+    // The files go where the open began, wherever the focus went meanwhile.
+    if (activePane != pane)
+        setActivePane(pane);
+    return true;
 }
 
 void MainWindow::screenBinaryFiles(QStringList &paths)
@@ -207,10 +213,9 @@ bool MainWindow::isWritable(const QString &path)
     return writable;
 }
 
-
 MainWindow::MemoryPrompt MainWindow::chooseMemoryPrompt(FileHandlingModeType mode, int usable,
-                                                        int required, int edit,
-                                                        int streamEdit, int readOnly)
+                                                        int required, int edit, int streamEdit,
+                                                        int readOnly)
 {
     if (usable <= 0 || required <= usable)
         return NO_MEMORY_PROMPT;
@@ -269,8 +274,8 @@ FileHandlingModeType MainWindow::confirmOpenMemory(const QString &path, FileHand
     const int edit = TableModel::estimateOpenMemoryMiB(path, EDIT);
     const int streamEdit = TableModel::estimateOpenMemoryMiB(path, STREAM_EDIT);
     const int readOnly = TableModel::estimateOpenMemoryMiB(path, READ_ONLY);
-    const MemoryPrompt prompt =
-        chooseMemoryPrompt(mode, usable, required, edit, streamEdit, readOnly);
+    const MemoryPrompt prompt
+        = chooseMemoryPrompt(mode, usable, required, edit, streamEdit, readOnly);
     static const ModeButton streamButton { QT_TR_NOOP("&Stream Edit Mode"), STREAM_EDIT };
     static const ModeButton readOnlyButton { QT_TR_NOOP("&Read-Only Mode"), READ_ONLY };
     static const ModeButton editButton { QT_TR_NOOP("&Edit Mode"), EDIT };

@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <utility>
@@ -88,15 +90,15 @@ QJsonObject MainWindow::writeEditorSession() const
                 continue;
             if (pane == reference)
                 activePaneIndex = counter;
-            const TableView *current = editorStateHeld
-                ? heldCurrentTables.value(pane).data()
-                : pane->currentTableView();
+            const TableView *current
+                = editorStateHeld ? heldCurrentTables.value(pane).data() : pane->currentTableView();
             QJsonArray files;
             int activeTab = -1;
             bool currentSeen = false;
             for (TableView *view : pane->tableViews()) {
                 const bool isCurrent = view == current;
-                const QString path = view->tableModel() ? view->tableModel()->filePath() : QString();
+                const QString path
+                    = view->tableModel() ? view->tableModel()->filePath() : QString();
                 if (!path.isEmpty()) {
                     const auto [horizontal, vertical] = view->editorSessionScrollPosition();
                     if (!currentSeen || isCurrent)
@@ -167,19 +169,27 @@ int MainWindow::restoreEditorSession(const QJsonObject &object)
     paneContainer->setColumns(grid);
     const QList<PaneView *> ordered = paneContainer->panes();
 
+    // A session of a thousand tabs is restored a table a turn of the event loop, as a
+    // many-file open is, and a close asked for meanwhile waits for the restore to end.
+    beginLauncherWait();
+    const auto waited = qScopeGuard([this] { finishLauncherWait(); });
+    bool stopped = false;
     std::vector<OpenedTable> opened;
     for (qsizetype n = 0; n < ordered.size() && n < paneObjects.size(); ++n) {
-        PaneView *pane = ordered.at(n);
+        const QPointer<PaneView> pane = ordered.at(n);
+        if (!pane)
+            continue;
         const QJsonObject &paneObject = paneObjects.at(n);
         setActivePane(pane);
         const int activeTab = paneObject.value(QStringLiteral("active_tab")).toInt(0);
-        TableView *chosen = nullptr;
+        QPointer<TableView> chosen;
         const QJsonArray files = paneObject.value(QStringLiteral("files")).toArray();
         skipped += int(std::max<qsizetype>(files.size() - maxSessionTabsPerPane, 0));
         // A file listed again in the same pane would open another tab of it each time, and the
         // session written at quit would keep every copy for the next start.
         QSet<QString> paneFiles;
-        for (qsizetype k = 0; k < files.size() && k < maxSessionTabsPerPane; ++k) {
+        // A restore stopped by a close still leaves every pane a table.
+        for (qsizetype k = 0; k < files.size() && k < maxSessionTabsPerPane && !stopped; ++k) {
             const QJsonObject file = files.at(k).toObject();
             const QString path = file.value(QStringLiteral("path")).toString();
             const QFileInfo info(path);
@@ -189,18 +199,24 @@ int MainWindow::restoreEditorSession(const QJsonObject &object)
             if (paneFiles.contains(identity))
                 continue;
             paneFiles.insert(identity);
+            if (!opened.empty() && !turnBetweenOpenedTables(pane)) {
+                stopped = true;
+                continue;
+            }
             const FileHandlingModeType mode
                 = restoredMode(file.value(QStringLiteral("mode")).toInt(0));
             TableView *view = createFileTableView(path, mode, false);
             if (!view)
                 continue;
             setActiveTable(view, false);
-            opened.push_back({ view,
-                               std::max(0, file.value(QStringLiteral("horizontal_scroll")).toInt(0)),
-                               std::max(0, file.value(QStringLiteral("vertical_scroll")).toInt(0)) });
+            opened.push_back(
+                { view, std::max(0, file.value(QStringLiteral("horizontal_scroll")).toInt(0)),
+                  std::max(0, file.value(QStringLiteral("vertical_scroll")).toInt(0)) });
             if (!chosen || k <= activeTab)
                 chosen = view;
         }
+        if (!pane)
+            continue;
         if (chosen) {
             setActiveTable(chosen, false);
         } else {
@@ -209,8 +225,8 @@ int MainWindow::restoreEditorSession(const QJsonObject &object)
         }
     }
     const QList<PaneView *> all = paneContainer->panes();
-    const int activeIndex = std::clamp(object.value(QStringLiteral("active_pane")).toInt(0), 0,
-                                       int(all.size()) - 1);
+    const int activeIndex
+        = std::clamp(object.value(QStringLiteral("active_pane")).toInt(0), 0, int(all.size()) - 1);
     setActivePane(all.at(activeIndex));
     paneContainer->setSizes(sizes);
     for (const OpenedTable &table : opened) {
@@ -221,4 +237,3 @@ int MainWindow::restoreEditorSession(const QJsonObject &object)
     sessionRestoreInProgress = restoring;
     return skipped;
 }
-

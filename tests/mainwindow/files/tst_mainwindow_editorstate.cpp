@@ -103,6 +103,8 @@ private Q_SLOTS:
     void chosenTable();
     void oneOrderForTabsTablesAndSession_data();
     void oneOrderForTabsTablesAndSession();
+    void restoreTurnsTheLoopBetweenTables_data();
+    void restoreTurnsTheLoopBetweenTables();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -270,8 +272,8 @@ void TestMainWindowEditorState::storedModes()
     QFETCH(int, stored);
     QFETCH(int, restored);
     const auto window = makeWindow();
-    window->restoreEditorSession(windowObject(
-        { QJsonArray { paneObject(QJsonArray { fileObject(file(QStringLiteral("m.csv")), stored) }) } }));
+    window->restoreEditorSession(windowObject({ QJsonArray {
+        paneObject(QJsonArray { fileObject(file(QStringLiteral("m.csv")), stored) }) } }));
     TableView *view = window->activeTable();
     QVERIFY(view && view->tableModel());
     QCOMPARE(view->tableModel()->filePath(), root->root() + QStringLiteral("/m.csv"));
@@ -283,11 +285,10 @@ void TestMainWindowEditorState::storedScrollsAndSizesAreClamped()
     const auto window = makeWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    const QJsonArray left { paneObject(QJsonArray { fileObject(file(QStringLiteral("l.csv")), 0,
-                                                               -40, -3) },
-                                       0, 0) };
-    const QJsonArray right { paneObject(QJsonArray { fileObject(file(QStringLiteral("r.csv"))) },
-                                        0, 0) };
+    const QJsonArray left { paneObject(
+        QJsonArray { fileObject(file(QStringLiteral("l.csv")), 0, -40, -3) }, 0, 0) };
+    const QJsonArray right { paneObject(QJsonArray { fileObject(file(QStringLiteral("r.csv"))) }, 0,
+                                        0) };
     window->restoreEditorSession(windowObject({ left, right }, 0, { 0, 2 }));
     TableView *view = window->activeTable();
     QVERIFY(view);
@@ -328,15 +329,70 @@ void TestMainWindowEditorState::chosenTable()
     QCOMPARE(int(window->getAllTableViews().size()), firstMissing ? 2 : 3);
 }
 
+void TestMainWindowEditorState::restoreTurnsTheLoopBetweenTables_data()
+{
+    QTest::addColumn<bool>("closeAsked");
+    QTest::newRow("all restored") << false;
+    QTest::newRow("a close asked half way") << true;
+}
+
+// A restore of many tabs lets the window paint and its timers run between two tables, in the
+// tabs' order. A close asked meanwhile waits for the restore, which stops opening files but
+// leaves every pane a table, and the close then runs.
+void TestMainWindowEditorState::restoreTurnsTheLoopBetweenTables()
+{
+    QFETCH(bool, closeAsked);
+    const auto window = makeWindow();
+    window->show();
+    QJsonArray left;
+    QJsonArray right;
+    QStringList names;
+    for (int i = 0; i < 6; ++i) {
+        const QString name = QStringLiteral("t%1.csv").arg(i);
+        names.append(name);
+        (i < 3 ? left : right).append(fileObject(file(name)));
+    }
+    int ticks = 0;
+    QList<int> tablesAtTick;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        ++ticks;
+        tablesAtTick.append(int(window->getAllTableViews().size()));
+        if (closeAsked && tablesAtTick.last() == 2)
+            window->close();
+    });
+    ticker.start(0);
+    window->restoreEditorSession(
+        windowObject({ QJsonArray { paneObject(left) }, QJsonArray { paneObject(right) } }));
+    ticker.stop();
+    QVERIFY(ticks > 0);
+    QVERIFY(tablesAtTick.first() >= 1);
+    const QList<PaneView *> panes = window->paneViews();
+    QCOMPARE(panes.size(), 2);
+    if (!closeAsked) {
+        QVERIFY(tablesAtTick.last() < 6);
+        QCOMPARE(fileNamesOf(panes.at(0)->tableViews()), names.mid(0, 3));
+        QCOMPARE(fileNamesOf(panes.at(1)->tableViews()), names.mid(3));
+        QVERIFY(window->isVisible());
+        return;
+    }
+    // The restore stopped after the second table; the close runs once it is over.
+    QVERIFY(window->isVisible());
+    QCOMPARE(fileNamesOf(panes.at(0)->tableViews()), names.mid(0, 2));
+    QCOMPARE(panes.at(1)->tableViewCount(), 1);
+    QVERIFY(!panes.at(1)->currentTableView()->hasFilePath());
+    QTRY_VERIFY(!window->isVisible());
+}
+
 void TestMainWindowEditorState::oneOrderForTabsTablesAndSession_data()
 {
     // Each step opens the files it names in one open, or with "select" makes one current.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("order");
     QTest::addColumn<QString>("activeAfterClose");
-    QTest::newRow("three files in one open") << QStringList { "a.csv b.csv c.csv" }
-                                             << QStringList { "a.csv", "b.csv", "c.csv" }
-                                             << "b.csv";
+    QTest::newRow("three files in one open")
+        << QStringList { "a.csv b.csv c.csv" } << QStringList { "a.csv", "b.csv", "c.csv" }
+        << "b.csv";
     QTest::newRow("one by one, back to the first before the third")
         << QStringList { "a.csv", "b.csv", "select a.csv", "c.csv" }
         << QStringList { "a.csv", "c.csv", "b.csv" } << "a.csv";
@@ -380,8 +436,8 @@ void TestMainWindowEditorState::oneOrderForTabsTablesAndSession()
     const QJsonObject paneObject = panesOf(written, 0).at(0).toObject();
     QStringList sessionOrder;
     for (const QJsonValue &entry : paneObject.value(QStringLiteral("files")).toArray())
-        sessionOrder.append(QFileInfo(entry.toObject().value(QStringLiteral("path")).toString())
-                                .fileName());
+        sessionOrder.append(
+            QFileInfo(entry.toObject().value(QStringLiteral("path")).toString()).fileName());
     QCOMPARE(sessionOrder, order);
     const QString active = window->activeTable()->tableModel()->getFileName();
     QCOMPARE(paneObject.value(QStringLiteral("active_tab")).toInt(), int(order.indexOf(active)));
