@@ -1,6 +1,7 @@
 #include "core/loopturns.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <algorithm>
 #include <utility>
@@ -22,6 +23,16 @@ int LoopTurns::turnMs()
 int LoopTurns::setTurnMs(int milliseconds)
 {
     return std::exchange(turnLength, std::max(0, milliseconds));
+}
+
+int LoopTurns::loopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
+
+bool LoopTurns::heldByNestedLoop(int levelAtStart)
+{
+    return levelAtStart > 0 && loopLevel() > levelAtStart;
 }
 
 LoopTurns::LoopTurns(QObject *parent, std::function<Step()> step, std::function<void()> finished)

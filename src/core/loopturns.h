@@ -22,6 +22,12 @@ public:
     static int turnMs();
     static int setTurnMs(int milliseconds);
 
+    // The current thread's loop level, taken when a piece of work begins; a step of it is held
+    // while a loop nested in that one runs, whose caller may still hold what the work ends. Work
+    // begun outside any loop is never held.
+    static int loopLevel();
+    static bool heldByNestedLoop(int levelAtStart);
+
     // step does one step of the work; finished runs once the work is done.
     LoopTurns(QObject *parent, std::function<Step()> step, std::function<void()> finished = {});
 

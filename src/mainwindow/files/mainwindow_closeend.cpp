@@ -5,25 +5,14 @@
 #include "panes/tabs/tabbar.h"
 #include "table/view/tableview.h"
 
-#include <QThread>
-
 #include <algorithm>
-
-namespace {
-
-int currentLoopLevel()
-{
-    return QThread::currentThread()->loopLevel();
-}
-
-} // namespace
 
 void MainWindow::endTablesInTurns()
 {
     if (endingTables)
         return;
     endingTables = true;
-    endLoopLevel = currentLoopLevel();
+    endLoopLevel = LoopTurns::loopLevel();
     // Nothing of a closed window answers a change on disk any more.
     releaseWatchers();
     // A tab strip moves its current tab along as a tab before it goes, which lays out every
@@ -63,9 +52,7 @@ void MainWindow::endTablesInTurns()
 
 LoopTurns::Step MainWindow::endTablesStep()
 {
-    // A loop at the level where the end began, or outside any loop then, sees no caller of a
-    // nested loop that holds a table.
-    if (endLoopLevel > 0 && currentLoopLevel() > endLoopLevel)
+    if (LoopTurns::heldByNestedLoop(endLoopLevel))
         return LoopTurns::Step::Held;
     while (!tablesToEnd.empty() && !tablesToEnd.back().second)
         tablesToEnd.pop_back();

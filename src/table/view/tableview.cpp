@@ -19,7 +19,6 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QThread>
 
 #include <algorithm>
 #include <utility>
@@ -373,12 +372,6 @@ std::vector<ClosedTable> &closedTables()
     return tables;
 }
 
-// Whether a loop nested in the one a table was closed in still runs.
-bool heldByNestedLoop(const ClosedTable &table, int level)
-{
-    return table.loopLevel > 0 && level > table.loopLevel;
-}
-
 // One step of the first closed table that no nested loop holds.
 LoopTurns::Step endClosedTableStep()
 {
@@ -386,9 +379,8 @@ LoopTurns::Step endClosedTableStep()
     std::erase_if(tables, [](const ClosedTable &table) { return !table.view; });
     if (tables.empty())
         return LoopTurns::Step::Done;
-    const int level = QThread::currentThread()->loopLevel();
-    const auto free = std::find_if(tables.begin(), tables.end(), [level](const auto &table) {
-        return !heldByNestedLoop(table, level);
+    const auto free = std::find_if(tables.begin(), tables.end(), [](const ClosedTable &table) {
+        return !LoopTurns::heldByNestedLoop(table.loopLevel);
     });
     if (free == tables.end())
         return LoopTurns::Step::Held;
@@ -430,13 +422,12 @@ void TableView::endInTurns(TableView *view)
         delete view;
         return;
     }
-    const int level = QThread::currentThread()->loopLevel();
     std::vector<ClosedTable> &tables = closedTables();
     const bool listed
         = std::any_of(tables.cbegin(), tables.cend(),
                       [view](const ClosedTable &table) { return table.view == view; });
     if (!listed)
-        tables.push_back({ view, level });
+        tables.push_back({ view, LoopTurns::loopLevel() });
     // Cut off at once: nothing of a closed table may answer until it is gone.
     if (!view->isEnding())
         view->endStep();
