@@ -1999,6 +1999,9 @@ private:
     // Between two tables of a many-table open: the window paints and its timers run, input
     // waits. False when the open stops there: a close is pending or its pane went.
     bool turnBetweenOpenedTables(const QPointer<PaneView> &pane);
+    // Before a many-table open or a restore: the native window of the window this one shows
+    // in, made while the tables are not there yet.
+    void makeNativeWindowBeforeTables();
     // While openEach runs: the table it added last, whose tab the next one follows.
     bool openingInOrder = false;
     QPointer<TableView> lastOpenedInOrder;

@@ -61,18 +61,6 @@ TableStackLayout::TableStackLayout(QWidget *parent)
 
 void TableStackLayout::addPage(QWidget *page)
 {
-    // Making a window's native window walks every widget under it a few times, the hidden
-    // tables' too, and a window first shown with a thousand tables in it would make it then.
-    // Made before the tables come, it walks only what the window has without them.
-    if (QWidget *area = parentWidget()) {
-        QWidget *top = area->window();
-        if (!top->testAttribute(Qt::WA_WState_Created)) {
-            top->winId();
-            // A window that later joins a frame as its child becomes an ordinary child there,
-            // not a native window of its own inside the frame.
-            top->setAttribute(Qt::WA_NativeWindow, false);
-        }
-    }
     // Not quietened: a page joins with its parent's updates, and the only switch an added page
     // brings about is to the first one, with no other page to walk.
     addWidget(page);

@@ -87,7 +87,6 @@ private Q_SLOTS:
     void focusFollowsThePage();
     void pagesFillTheAreaWhenFirstShown_data();
     void pagesFillTheAreaWhenFirstShown();
-    void windowFramedAfterItsFirstPageIsAnOrdinaryChild();
     void hiddenPagesKeepTheirSizes();
     void takenPageHandsOn();
 };
@@ -213,28 +212,6 @@ void TestTableStackLayout::pagesFillTheAreaWhenFirstShown()
     if (page != 0)
         QCOMPARE(watcher.resized, area->size());
     QCOMPARE(area->size(), asked);
-}
-
-// A window whose first page joined while it stood alone, and which a frame then takes as its
-// child, shows inside the frame as any child does, without a native window of its own.
-void TestTableStackLayout::windowFramedAfterItsFirstPageIsAnOrdinaryChild()
-{
-    QWidget frame;
-    auto *window = new QWidget;
-    auto *area = new QWidget(window);
-    auto *stack = new TableStackLayout(area);
-    stack->addPage(newPage({ 10, 10 }));
-    QVERIFY(window->testAttribute(Qt::WA_WState_Created));
-    auto *layout = new QVBoxLayout(&frame);
-    window->setWindowFlags(Qt::Widget);
-    layout->addWidget(window);
-    frame.resize(300, 200);
-    frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QVERIFY(window->isVisible());
-    QVERIFY(!window->testAttribute(Qt::WA_NativeWindow));
-    QVERIFY(!window->internalWinId());
-    QVERIFY(!area->internalWinId());
 }
 
 // A hidden page counts with the sizes it had while it showed, so the stack's sizes stay as

@@ -122,6 +122,7 @@ bool MainWindow::openEach(const QStringList &paths,
     bool firstCreated = false;
     bool firstShown = false;
     const QPointer<PaneView> pane = activePane;
+    makeNativeWindowBeforeTables();
     const bool nested = std::exchange(openingInOrder, true);
     const QPointer<TableView> anchor = std::exchange(lastOpenedInOrder, nullptr);
     // The window is not closed under the open's turns of the event loop; a close asked for
@@ -162,6 +163,17 @@ bool MainWindow::openEach(const QStringList &paths,
         }
     }
     return finishOpen(first, firstCreated);
+}
+
+void MainWindow::makeNativeWindowBeforeTables()
+{
+    // Making a native window walks every widget under it a few times, the hidden tables' too:
+    // a window first shown with a thousand tables in it would make it then. Made before the
+    // tables come, it walks only what the window has without them. Framed, the frame is the
+    // window that gets it, and this one stays its ordinary child.
+    QWidget *top = window();
+    if (!top->testAttribute(Qt::WA_WState_Created))
+        top->winId();
 }
 
 bool MainWindow::turnBetweenOpenedTables(const QPointer<PaneView> &pane)

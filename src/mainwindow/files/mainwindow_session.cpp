@@ -173,6 +173,7 @@ int MainWindow::restoreEditorSession(const QJsonObject &object)
     // many-file open is, and a close asked for meanwhile waits for the restore to end.
     beginLauncherWait();
     const auto waited = qScopeGuard([this] { finishLauncherWait(); });
+    makeNativeWindowBeforeTables();
     bool stopped = false;
     std::vector<OpenedTable> opened;
     for (qsizetype n = 0; n < ordered.size() && n < paneObjects.size(); ++n) {

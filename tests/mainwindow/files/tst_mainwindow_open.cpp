@@ -11,9 +11,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <unistd.h>
+
+#include <memory>
 
 // Opening files: the memory questions, the write test, the preference files and files the
 // window already shows.
@@ -33,6 +36,8 @@ private Q_SLOTS:
     void secondOfThreeCancelled();
     void manyFilesInOneOpen();
     void closeAskedDuringAnOpenRunsAfterIt();
+    void nativeWindowMadeBeforeTheTables_data();
+    void nativeWindowMadeBeforeTheTables();
     void readOnlyFileOpensReadOnly();
     void missingPathIsCreated();
     void userFileNamedLikePreferencesKeepsItsParameters();
@@ -302,6 +307,44 @@ void TestMainWindowOpen::closeAskedDuringAnOpenRunsAfterIt()
         shown.append(view->tableModel()->filePath());
     QCOMPARE(shown, QStringList { first });
     QTRY_VERIFY(!window.isVisible());
+}
+
+void TestMainWindowOpen::nativeWindowMadeBeforeTheTables_data()
+{
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("alone") << false;
+    QTest::newRow("in a frame") << true;
+}
+
+// A window that opens its files before it is first shown has its native window made before
+// they come, so that the show does not walk every table for it; inside a frame it is the
+// frame's, and the window stays an ordinary child of it.
+void TestMainWindowOpen::nativeWindowMadeBeforeTheTables()
+{
+    QFETCH(bool, framed);
+    const QString first = writeFile(QStringLiteral("native1.csv"), "a,b\n1,2\n");
+    const QString second = writeFile(QStringLiteral("native2.csv"), "a,b\n1,2\n");
+    QWidget frame;
+    auto *window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    std::unique_ptr<MainWindow> alone(framed ? nullptr : window);
+    if (framed) {
+        window->setWindowFlags(Qt::Widget);
+        (new QVBoxLayout(&frame))->addWidget(window);
+    }
+    QWidget *top = window->window();
+    QCOMPARE(top, framed ? &frame : static_cast<QWidget *>(window));
+    QVERIFY(!top->testAttribute(Qt::WA_WState_Created));
+    QVERIFY(window->openFiles({ first, second }));
+    QVERIFY(top->testAttribute(Qt::WA_WState_Created));
+    top->show();
+    QVERIFY(QTest::qWaitForWindowExposed(top));
+    QVERIFY(window->isVisible());
+    if (framed) {
+        QVERIFY(!window->testAttribute(Qt::WA_NativeWindow));
+        QVERIFY(!window->internalWinId());
+        delete window;
+    }
 }
 
 void TestMainWindowOpen::readOnlyFileOpensReadOnly()
