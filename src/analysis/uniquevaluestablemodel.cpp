@@ -2,13 +2,35 @@
 
 #include "analysis/copytexts.h"
 
+#include "core/backgroundrelease.h"
 #include "core/utilities_numbers.h"
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+
+// A result of a million tuples took a fifth of a second to free, in the end of a closed table
+// or at the next refresh; one this large is freed on the pool.
+constexpr std::size_t backgroundReleaseResults = 10000;
+
+void letGo(UniqueValuesTableModel::Results &results)
+{
+    if (results && results->size() >= backgroundReleaseResults)
+        BackgroundRelease::release(std::exchange(results, nullptr));
+    results.reset();
+}
+
+} // namespace
 
 UniqueValuesTableModel::UniqueValuesTableModel(QObject *parent)
     : AnalysisTableModel(parent)
 { }
+
+UniqueValuesTableModel::~UniqueValuesTableModel()
+{
+    letGo(shownResults);
+}
 
 void UniqueValuesTableModel::showResults(Results shown, int valueColumns, int maxCount,
                                          const CountForm &numberForm)
@@ -16,6 +38,7 @@ void UniqueValuesTableModel::showResults(Results shown, int valueColumns, int ma
     // The stored rows go first, so no view sees them and the result's rows at once.
     setRowCount(0);
     beginResetModel();
+    letGo(shownResults);
     shownResults = std::move(shown);
     rowOrder.clear();
     valueColumnCount = std::max(valueColumns, 0);
@@ -30,7 +53,7 @@ void UniqueValuesTableModel::clear()
 {
     if (shownResults) {
         beginResetModel();
-        shownResults.reset();
+        letGo(shownResults);
         rowOrder.clear();
         endResetModel();
     }

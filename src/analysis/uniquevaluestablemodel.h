@@ -55,6 +55,7 @@ public:
     };
 
     explicit UniqueValuesTableModel(QObject *parent = nullptr);
+    ~UniqueValuesTableModel() override;
     // Null results while no result is shown.
     TextSnapshot textSnapshot() const;
 

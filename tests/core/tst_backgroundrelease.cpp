@@ -9,6 +9,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -54,6 +55,7 @@ class TestBackgroundRelease : public QObject
 
 private Q_SLOTS:
     void freedOnAPooledThreadAfterTheCallersWrites();
+    void sharedIsFreedByItsLastHolder();
 };
 
 void TestBackgroundRelease::freedOnAPooledThreadAfterTheCallersWrites()
@@ -76,6 +78,25 @@ void TestBackgroundRelease::freedOnAPooledThreadAfterTheCallersWrites()
     pool.setMaxThreadCount(threads);
     QCOMPARE(freed.count.load(), 4);
     QCOMPARE(freed.sum.load(), expected);
+    QVERIFY(!freed.onCaller.load());
+}
+
+// A shared structure let go while another holder keeps it stays until that one lets go too.
+void TestBackgroundRelease::sharedIsFreedByItsLastHolder()
+{
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    Freed freed;
+    auto held = std::make_shared<Held>(freed, QThread::currentThread());
+    held->values.assign(10, 3);
+    std::shared_ptr<const Held> kept = held;
+    BackgroundRelease::release(std::move(held));
+    QVERIFY(pool.waitForDone(10000));
+    QCOMPARE(freed.count.load(), 0);
+    QCOMPARE(kept->values.size(), std::size_t(10));
+    BackgroundRelease::release(std::move(kept));
+    QVERIFY(pool.waitForDone(10000));
+    QCOMPARE(freed.count.load(), 1);
+    QCOMPARE(freed.sum.load(), 30LL);
     QVERIFY(!freed.onCaller.load());
 }
 
