@@ -1,6 +1,7 @@
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/loadedbyteslease.h"
 
+#include "core/backgroundrelease.h"
 #include "core/utilities_fileparams.h"
 #include "table/storage/parsednumbercache.h"
 
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <memory>
 #include <mutex>
 #include <new>
 
@@ -20,6 +22,28 @@ EditableDataContainer::~EditableDataContainer()
     LoadedBytesLease::stopAndWait(this);
     // The numbers read of its columns go with the table.
     ParsedNumberCache::shared().drop(version);
+    // A table of a gigabyte holds its bytes in a few large blocks and, once edited, its cells
+    // in millions of small ones: freeing them took a fifth of a second of the window's thread
+    // as a closed table ended. Nothing reads them once the leases have stopped.
+    struct Bulk
+    {
+        FileBuffer buffer;
+        std::vector<qint64> blockBases;
+        CellOffsetTable cellOffsets;
+        CellOverlay overlay;
+        std::vector<CharVec> overlayValues;
+        std::vector<std::vector<CharVec>> addedColsOfBaseRows;
+        std::vector<std::vector<CharVec>> addedRowsBaseCols;
+        std::vector<std::vector<CharVec>> addedRowsAddedCols;
+    };
+    try {
+        BackgroundRelease::release(std::make_unique<Bulk>(
+            Bulk { std::move(buffer), std::move(blockBases), std::move(cellOffsets),
+                   std::move(overlay), std::move(overlayValues), std::move(addedColsOfBaseRows),
+                   std::move(addedRowsBaseCols), std::move(addedRowsAddedCols) }));
+    } catch (const std::bad_alloc &) {
+        // They go here, with the container.
+    }
 }
 
 int EditableDataContainer::rowCount() const
