@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 #include <unistd.h>
 
@@ -1357,7 +1358,9 @@ CsvParallelScan::Result CsvParallelScan::parsePacked(EditableDataContainer &c, c
         declined = true;
         return {};
     }
-    const WindowsInUse windows;
+    // Given back once every chunk is walked: the table is filled after that, and the windows
+    // kept beside it would raise the load's peak by a window a thread.
+    std::optional<WindowsInUse> windows(std::in_place);
     Result result;
     std::atomic<qint64> scanned { 0 };
     const std::atomic_bool &cancelled = c.cancelled;
@@ -1450,6 +1453,7 @@ CsvParallelScan::Result CsvParallelScan::parsePacked(EditableDataContainer &c, c
         start = chunk.next;
     }
     firstRow[chunks.size()] = rows;
+    windows.reset();
     // Whatever parse would refuse, or leave unpacked, it does itself.
     if (rows <= 0 || rows > INT_MAX || columns >= INT_MAX)
         return decline();
