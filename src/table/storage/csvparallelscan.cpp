@@ -1,5 +1,6 @@
 #include "table/storage/csvparallelscan.h"
 
+#include "core/prefaultedmemory.h"
 #include "core/threadpool.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/fieldwalk.h"
@@ -9,8 +10,10 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 #include <unistd.h>
 
@@ -20,6 +23,12 @@ using namespace CsvScan;
 
 constexpr qint64 minimumChunkBytes = 4 * 1048576;
 constexpr qint64 minimumSplitBytes = 16 * 1048576;
+// What a walk of read input reads at a time when it hands no pieces on: reads of this size stay
+// in the second level cache (512 KiB a core on the load benchmark's machine) until the walk
+// has been over them.
+constexpr qint64 plainReadBytes = 262144;
+// The first read past the stop of a walk, where it mostly needs only the rest of a row.
+constexpr qint64 tailReadBytes = 16384;
 // Rows of a first-pass walk kept by start, so that a walk that began at a wrong guess can
 // still be used from the first row it shares with the true walk.
 constexpr size_t windowRows = 256;
@@ -244,20 +253,25 @@ qint64 guessRowStart(const CsvParallelScan::Input &in, qint64 from, qint64 to, b
     }
     if (in.data)
         return scanForRowStart(in, in.data, from, to);
-    CharVec piece;
+    // A row mostly ends within a few pages: each read takes twice the one before, from one page
+    // on, and lands at its position's offset in a page (see Window).
+    CsvParallelScan::Window window;
+    window.restart((from - in.unit) / CsvParallelScan::Window::pageBytes
+                   * CsvParallelScan::Window::pageBytes);
+    qint64 stretch = CsvParallelScan::Window::pageBytes;
     for (qint64 p = from; p < to;) {
-        const qint64 upTo = std::min(to, p + 65536);
-        const qint64 low = p - in.unit;
-        const qint64 high = std::min(in.end, upTo + in.unit);
-        piece.resize(size_t(high - low));
-        if (!in.read(low, piece.data(), high - low)) {
+        const qint64 upTo = std::min(to, p + stretch);
+        if (!window.readUpTo(in, std::min(in.end, upTo + in.unit))) {
             readFailed = true;
             return -1;
         }
-        const qint64 found = scanForRowStart(in, windowBase(piece.data(), low), p, upTo);
+        const qint64 found
+            = scanForRowStart(in, windowBase(window.at(window.origin()), window.origin()), p, upTo);
         if (found >= 0)
             return found;
+        window.dropBefore(upTo - in.unit);
         p = upTo;
+        stretch = std::min<qint64>(2 * stretch, 65536);
     }
     return -1;
 }
@@ -291,7 +305,7 @@ void countChunk(const CsvParallelScan::Input &in, Chunk &chunk, qint64 from,
     CsvParallelScan::Progress progress(scanned, chunk.from, chunk.to);
     CountSink sink { chunk, progress, cancelled };
     bool readFailed = false;
-    if (CsvParallelScan::walkRows(in, sink, from, readFailed))
+    if (CsvParallelScan::walkRows(in, sink, from, chunk.to, readFailed))
         chunk.next = in.end;
     if (sink.stopped)
         stop.cancelled.store(true);
@@ -374,6 +388,116 @@ qint64 CsvParallelScan::windowBytes(qint64 unit)
 {
     const qint64 test = testChunkBytes.load();
     return test > 0 ? (test + unit - 1) / unit * unit : 1048576;
+}
+
+CsvParallelScan::Window::Window()
+    : bytes(takeWindow())
+{
+    bytes.resize(bytes.capacity());
+}
+
+CsvParallelScan::Window::~Window()
+{
+    giveWindow(std::move(bytes));
+}
+
+qint64 CsvParallelScan::Window::placeOf(qint64 position) const
+{
+    const auto address = reinterpret_cast<std::uintptr_t>(bytes.data());
+    return qint64((std::uintptr_t(position) - address) & std::uintptr_t(pageBytes - 1));
+}
+
+void CsvParallelScan::Window::restart(qint64 from)
+{
+    first = from;
+    filled = 0;
+    zero = placeOf(from);
+}
+
+void CsvParallelScan::Window::reserveUpTo(qint64 upTo)
+{
+    const qint64 need = upTo - first;
+    if (zero + need <= qint64(bytes.size()))
+        return;
+    // Room for the offset of any position in a page and for a window kept from a page's start
+    // a margin before the walk, so that the steps that follow fit.
+    FileBuffer grown(size_t(need + 3 * pageBytes));
+    PrefaultedMemory::faultInHere(grown.data(), grown.size());
+    const auto address = reinterpret_cast<std::uintptr_t>(grown.data());
+    const qint64 grownZero
+        = qint64((std::uintptr_t(first) - address) & std::uintptr_t(pageBytes - 1));
+    if (filled > 0)
+        std::memcpy(grown.data() + grownZero, bytes.data() + zero, size_t(filled));
+    bytes.swap(grown);
+    zero = grownZero;
+}
+
+bool CsvParallelScan::Window::readUpTo(const Input &in, qint64 upTo)
+{
+    const qint64 from = end();
+    if (upTo <= from)
+        return true;
+    reserveUpTo(upTo);
+    if (!in.read(from, bytes.data() + zero + filled, upTo - from))
+        return false;
+    filled = upTo - first;
+    return true;
+}
+
+void CsvParallelScan::Window::dropBefore(qint64 keepFrom)
+{
+    keepFrom = std::min(keepFrom, end());
+    const qint64 page = keepFrom - keepFrom % pageBytes;
+    if (page <= first)
+        return;
+    const qint64 kept = end() - page;
+    const qint64 to = placeOf(page);
+    if (kept > 0)
+        std::memmove(bytes.data() + to, at(page), size_t(kept));
+    first = page;
+    filled = kept;
+    zero = to;
+}
+
+CsvParallelScan::ReadSteps::ReadSteps(const Input &in, qint64 from, qint64 to, qint64 margin)
+    : inputEnd(in.end)
+    , from(from)
+    , piece(in.readPiece ? std::max<qint64>(1, in.pieceBytes) : 0)
+{
+    const qint64 test = testChunkBytes.load();
+    step = test > 0 ? (test + in.unit - 1) / in.unit * in.unit : plainReadBytes;
+    step = std::max(step, margin + in.unit);
+    // Two pieces side by side, which a digest hashes at once.
+    if (piece > 0)
+        step = std::max<qint64>(2, (step + piece - 1) / piece) * piece;
+    grain = piece > 0 ? piece : Window::pageBytes;
+    origin = from / grain * grain;
+    // Past the stop only a whole piece is handed on; without pieces the reads go on to a
+    // margin past the stop, where the row that crosses it mostly ends.
+    const qint64 stop = std::max(from, to) + (piece > 0 ? 0 : margin);
+    stopAt = std::min(in.end, (stop + grain - 1) / grain * grain);
+    firstTail = std::min(step, tailReadBytes);
+}
+
+qint64 CsvParallelScan::ReadSteps::readEnd(qint64 end, qint64 &tail) const
+{
+    qint64 upTo = 0;
+    if (end < stopAt) {
+        upTo = end + step;
+        // The first read goes a step past from, to the grain where a step is more than one.
+        if (end == origin) {
+            const qint64 past = from + step;
+            upTo = past / grain * grain > from ? past / grain * grain : past;
+        }
+        upTo = std::min(stopAt, upTo);
+    } else {
+        upTo = end + tail;
+        tail = std::min(step, 2 * tail);
+        // Each piece is held whole, and handed on, before the window goes past it.
+        if (piece > 0)
+            upTo = std::min(upTo, (end / piece + 1) * piece);
+    }
+    return std::min(upTo, inputEnd);
 }
 
 CsvParallelScan::PieceReader::PieceReader(int handle, char *data, qint64 length, qint64 pieceBytes)
@@ -854,7 +978,7 @@ CsvParallelScan::Result CsvParallelScan::storeRows(EditableDataContainer &c, con
                              unit,
                              share.rowStart };
             bool readFailed = false;
-            const bool ended = walkRows(in, sink, share.rowStart, readFailed);
+            const bool ended = walkRows(in, sink, share.rowStart, share.to, readFailed);
             progress.finish();
             const bool whole = stored[size_t(k)] == share.rows;
             // The rows the writer gave this share must end where the next share begins (the
@@ -1207,7 +1331,7 @@ void packChunk(const CsvParallelScan::Input &in, PackedChunk &chunk, qint64 from
     PackSink sink { chunk, progress, cancelled, delimLen, {} };
     sink.entries.reserve(64);
     bool readFailed = false;
-    if (CsvParallelScan::walkRows(in, sink, from, readFailed))
+    if (CsvParallelScan::walkRows(in, sink, from, chunk.to, readFailed))
         chunk.next = in.end;
     if (sink.stopped)
         stop.cancelled.store(true);
@@ -1234,7 +1358,9 @@ CsvParallelScan::Result CsvParallelScan::parsePacked(EditableDataContainer &c, c
         declined = true;
         return {};
     }
-    const WindowsInUse windows;
+    // Given back once every chunk is walked: the table is filled after that, and the windows
+    // kept beside it would raise the load's peak by a window a thread.
+    std::optional<WindowsInUse> windows(std::in_place);
     Result result;
     std::atomic<qint64> scanned { 0 };
     const std::atomic_bool &cancelled = c.cancelled;
@@ -1327,6 +1453,7 @@ CsvParallelScan::Result CsvParallelScan::parsePacked(EditableDataContainer &c, c
         start = chunk.next;
     }
     firstRow[chunks.size()] = rows;
+    windows.reset();
     // Whatever parse would refuse, or leave unpacked, it does itself.
     if (rows <= 0 || rows > INT_MAX || columns >= INT_MAX)
         return decline();

@@ -87,10 +87,12 @@ public:
         // The largest chunk (0: an even share of the bytes per pool thread, several MiB).
         qint64 maxChunkBytes = 0;
         // When set, a walk of read input reads whole pieces of pieceBytes, each from a
-        // multiple of it, and hands every piece it read to this (the last one ends at end):
-        // a digest of the file can then be taken from the walk's own reads. Called on several
-        // threads at once; a piece may come more than once. parse hands over the pieces of
-        // its first pass only.
+        // multiple of it, and hands the pieces of each read to this in one call, from a
+        // multiple of pieceBytes, whole but for a last one that ends at end: a digest of the
+        // file can then be taken from the walk's own reads. A read takes two pieces at least
+        // where its chunk has them, so the digest can hash two side by side. Called on
+        // several threads at once; a piece may come more than once. parse hands over the
+        // pieces of its first pass only.
         std::function<void(qint64 position, const char *bytes, qint64 length)> readPiece;
         qint64 pieceBytes = 0;
         // Where the rows of the input lie, as the save that wrote it says: each of its blocks
@@ -204,10 +206,13 @@ public:
                       Counts &counts, Result &failure);
 
     // Walks rows from a row start on until the sink stops, or to the end of the input (then
-    // true). A read input is walked as the streaming loaders walk it: each window keeps back
-    // a margin at its end, so that every token is seen whole.
+    // true). The sink is to stop at the first row start from to on; a read input is read in
+    // whole steps up to there, then a little at a time for the rest of the row that crosses
+    // it, since a whole step would mostly go unwalked. A read input is walked as the streaming
+    // loaders walk it: each window keeps back a margin at its end, so that every token is seen
+    // whole.
     template<class Sink>
-    static bool walkRows(const Input &in, Sink &sink, qint64 from, bool &readFailed)
+    static bool walkRows(const Input &in, Sink &sink, qint64 from, qint64 to, bool &readFailed)
     {
         bool ended = false;
         withScanner(in, [&](auto &s) {
@@ -225,27 +230,31 @@ public:
                 return;
             }
             const qint64 margin = std::max<qint64>({ delimLen, 2 * in.unit, 4 });
-            qint64 step = std::max(windowBytes(in.unit), margin + in.unit);
             const qint64 piece = in.readPiece ? std::max<qint64>(1, in.pieceBytes) : 0;
+            const ReadSteps steps(in, from, to, margin);
             Window w;
-            w.origin = from;
-            if (piece > 0) {
-                // The window keeps its end on the pieces' grid, so every read is whole pieces.
-                step = (step + piece - 1) / piece * piece;
-                w.origin = from / piece * piece;
-            }
+            w.restart(steps.origin);
+            // Pieces before this went to readPiece; the window keeps the bytes from here on
+            // until it holds the piece whole.
+            qint64 handed = steps.origin;
+            qint64 tail = steps.firstTail;
             for (;;) {
-                const qint64 readFrom = w.end();
-                if (!w.readUpTo(in, std::min(in.end, w.end() + step))) {
+                if (!w.readUpTo(in, steps.readEnd(w.end(), tail))) {
                     readFailed = true;
                     return;
                 }
                 const qint64 readEnd = w.end();
-                for (qint64 p = readFrom; piece > 0 && p < readEnd; p += piece)
-                    in.readPiece(p, w.bytes.data() + (p - w.origin), std::min(piece, readEnd - p));
                 const bool last = readEnd >= in.end;
+                if (piece > 0) {
+                    const qint64 whole = last ? readEnd : readEnd / piece * piece;
+                    if (whole > handed) {
+                        in.readPiece(handed, w.at(handed), whole - handed);
+                        handed = whole;
+                    }
+                }
                 const qint64 limit = last ? in.end : readEnd - margin;
-                s.setWindow(w.bytes.data(), w.origin, readEnd);
+                const qint64 low = std::max(w.origin(), from);
+                s.setWindow(w.at(low), low, readEnd);
                 if (!walk.feed(s, limit))
                     return;
                 if (last) {
@@ -253,7 +262,8 @@ public:
                     ended = true;
                     return;
                 }
-                w.dropBefore(std::max(w.origin, std::min(walk.pos, limit) - margin));
+                const qint64 keep = std::min(walk.pos, limit) - margin;
+                w.dropBefore(piece > 0 ? std::min(keep, handed) : keep);
             }
         });
         return ended;
@@ -363,43 +373,76 @@ private:
     static FileBuffer takeWindow();
     static void giveWindow(FileBuffer bytes);
 
+public:
     // A job's stretch of the input when it is read rather than held: positions stay absolute.
-    struct Window
+    // Its bytes sit at the same offset within a page as their positions in the file, and a read
+    // into an empty window begins at the start of a page. The system copies such reads out of
+    // the page cache at full speed, as dd's; a window that kept its bytes from a row start on
+    // put them a few bytes past that offset, where the copy took five times as long (2.7
+    // against 13.8 GB/s). The scanners' 64-byte blocks then begin on cache lines too. The
+    // room is kept from job to job while a scan runs (WindowsInUse).
+    class Window
     {
-        Window()
-            : bytes(takeWindow())
-        { }
-        ~Window() { giveWindow(std::move(bytes)); }
+    public:
+        static constexpr qint64 pageBytes = 4096;
+
+        Window();
+        ~Window();
         Window(const Window &) = delete;
         Window &operator=(const Window &) = delete;
 
-        // Grown without a zero fill: the read overwrites the new bytes at once.
+        // Empties the window; the next read begins at from.
+        void restart(qint64 from);
+        // Reads on up to upTo (up to which the input must have bytes): false when a read
+        // failed.
+        bool readUpTo(const Input &in, qint64 upTo);
+        // Gives up the bytes before the page of keepFrom.
+        void dropBefore(qint64 keepFrom);
+
+        qint64 origin() const { return first; }
+        qint64 end() const { return first + filled; }
+        // The bytes from position p (origin <= p <= end) on.
+        const char *at(qint64 p) const { return bytes.data() + zero + (p - first); }
+
+    private:
+        // Makes room for bytes up to upTo, keeping those held.
+        void reserveUpTo(qint64 upTo);
+        // The first place in bytes at the offset within a page of position.
+        qint64 placeOf(qint64 position) const;
+
+        // All of it is room: grown without a zero fill, as the reads overwrite it.
         FileBuffer bytes;
-        qint64 origin = 0;
-
-        qint64 end() const { return origin + qint64(bytes.size()); }
-
-        bool readUpTo(const Input &in, qint64 upTo)
-        {
-            const qint64 from = end();
-            if (upTo <= from)
-                return true;
-            const size_t had = bytes.size();
-            bytes.resize(had + size_t(upTo - from));
-            return in.read(from, bytes.data() + had, upTo - from);
-        }
-
-        void dropBefore(qint64 keepFrom)
-        {
-            if (keepFrom <= origin)
-                return;
-            bytes.erase(bytes.begin(), bytes.begin() + (keepFrom - origin));
-            origin = keepFrom;
-        }
+        qint64 zero = 0;
+        qint64 first = 0;
+        qint64 filled = 0;
     };
 
-    // What a read job takes at a time: 1 MiB, or the test chunk size when one is set, so that
-    // tests reach every window boundary too.
+private:
+    // Where the reads of a walk of read input from from end, for a sink that stops at the
+    // first row start from to on.
+    struct ReadSteps
+    {
+        ReadSteps(const Input &in, qint64 from, qint64 to, qint64 margin);
+
+        // The end of the next read from end on; tail is the length of the next read past
+        // stopAt, which doubles up to a whole step each time.
+        qint64 readEnd(qint64 end, qint64 &tail) const;
+
+        qint64 inputEnd;
+        qint64 from;
+        // Whole pieces, or whole pages without them.
+        qint64 piece;
+        qint64 grain = 0;
+        qint64 step = 0;
+        // Where the first read begins.
+        qint64 origin = 0;
+        // Reads end there on their way, and go past it a little at a time.
+        qint64 stopAt = 0;
+        qint64 firstTail = 0;
+    };
+
+    // The step of a walk of bytes that arrive and the pieces a PieceReader reads: 1 MiB, or
+    // the test chunk size when one is set, so that tests reach every window boundary too.
     static qint64 windowBytes(qint64 unit);
 
 public:

@@ -7,7 +7,6 @@
 #include "core/prefaultedmemory.h"
 #include "core/threadpool.h"
 #include "core/utilities_fileparams.h"
-#include "table/storage/congruentwindow.h"
 #include "table/storage/csvloadrun.h"
 #include "table/storage/csvparallelscan.h"
 #include "table/storage/csvwriter.h"
@@ -949,62 +948,6 @@ bool ReadOnlyDataContainer::scanPass(Source &source, FileBuffer &buffer, qint64 
     return true;
 }
 
-namespace {
-
-// The windows of the second pass of a split scan, each handed from job to job, so that each
-// pool thread faults in one window for the whole pass rather than one for every share.
-class WindowShelf
-{
-public:
-    std::unique_ptr<CongruentWindow> take()
-    {
-        {
-            QMutexLocker locker(&lock);
-            if (!kept.empty()) {
-                std::unique_ptr<CongruentWindow> window = std::move(kept.back());
-                kept.pop_back();
-                return window;
-            }
-        }
-        return std::make_unique<CongruentWindow>();
-    }
-
-    void give(std::unique_ptr<CongruentWindow> window)
-    {
-        QMutexLocker locker(&lock);
-        kept.push_back(std::move(window));
-    }
-
-private:
-    QMutex lock;
-    std::vector<std::unique_ptr<CongruentWindow>> kept;
-};
-
-// Reads of this size stay in the second level cache until the walk has read them.
-constexpr qint64 shareWindowBytes = 262144;
-
-// Walks a share as CsvParallelScan::walkRows walks a read input, with the scanner it would
-// choose, through a window of the job's own.
-template<class Sink>
-void walkShare(const CsvParallelScan::Input &in, CongruentWindow &window, Sink &sink, qint64 from,
-               bool &readFailed)
-{
-    using namespace CsvScan;
-    const qint64 delimiterLength = in.delimiterLength > 0 ? in.delimiterLength : in.unit;
-    FieldWalk<Sink> walk(sink, in.unit, delimiterLength, in.quoting, RowStart);
-    walk.pos = from;
-    const qint64 margin = std::max<qint64>({ delimiterLength, 2 * in.unit, 4 });
-    // The test chunk size, when one is set, so that tests reach every window boundary too.
-    qint64 step
-        = std::max(std::min(shareWindowBytes, CsvParallelScan::readPieceBytes()), margin + in.unit);
-    step = (step + in.unit - 1) / in.unit * in.unit;
-    CsvParallelScan::withScanner(in, [&](auto &scanner) {
-        window.walk(scanner, walk, from, in.end, margin, step, in.read, readFailed);
-    });
-}
-
-} // namespace
-
 bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
 {
     const WalkSetup &w = *walkSetup;
@@ -1013,8 +956,10 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
     if (handle < 0)
         return failLoad(unreadable);
     CsvParallelScan::Input in;
+    // The scan's windows hold their bytes at the file's offsets in a page, where the system's
+    // copy runs at full speed.
     in.read = [handle](qint64 position, char *out, qint64 length) {
-        return SourceRead::readAt(handle, position, out, length);
+        return CsvParallelScan::readAt(handle, position, out, length);
     };
     in.start = dataStart;
     in.end = dataEnd;
@@ -1086,7 +1031,8 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
     std::atomic_bool stopped { false };
     std::atomic_bool changed { false };
     std::atomic_bool readFailed { false };
-    WindowShelf windows;
+    // The windows are handed from job to job, so each pool thread faults in one for the pass.
+    const CsvParallelScan::WindowsInUse windows;
     ThreadPool::runBlocksRethrowing(
         int(counts.shares.size()),
         [&](int k) {
@@ -1117,9 +1063,7 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
                                               size_t(endPoint - firstPoint)
                                                   * sizeof(CellCheckpoint));
             bool failedRead = false;
-            std::unique_ptr<CongruentWindow> window = windows.take();
-            walkShare(in, *window, sink, share.rowStart, failedRead);
-            windows.give(std::move(window));
+            CsvParallelScan::walkRows(in, sink, share.rowStart, share.to, failedRead);
             progress.finish();
             if (sink.gate.stopped)
                 stopped.store(true);

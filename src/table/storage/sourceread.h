@@ -2,13 +2,14 @@
 
 #include <QtGlobal>
 
-// Reads of the source file by position for the read-only storage, whose scan windows begin
-// at row starts: a window's bytes sit a few bytes past the page offset they have in the file.
-// The system's copy out of the page cache took five times as long for a destination 1 to 31
-// bytes past its source's page offset (measured on the machine of the load benchmark; dd's
-// aligned reads never meet it), and the first pass of a split scan met it on nearly every
-// read. Such a read goes through a small buffer on the stack instead, each of its two copies
-// at a distance both copies take at full speed.
+// Reads of the source file by position for the read-only storage's reads into its callers'
+// buffers, whose bytes begin wherever a cell or a row begins: the stretch of cells a read
+// walks, a block of rows, the sequential scan of a small file. The system's copy out of the
+// page cache took five times as long for a destination 1 to 31 bytes past its source's page
+// offset (measured on the machine of the load benchmark; dd's aligned reads never meet it).
+// Such a read goes through a small buffer on the stack instead, each of its two copies at a
+// distance both copies take at full speed. The split scan's windows keep their bytes at the
+// file's offsets and read the file directly.
 namespace SourceRead {
 
 // Fills length bytes from position of an open file into out: false when they could not all be

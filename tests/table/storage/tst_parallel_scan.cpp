@@ -19,8 +19,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <atomic>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -212,6 +217,10 @@ private Q_SLOTS:
     void writersLayoutIsCheckedByTheWalk();
     void readAheadBesideAWalk_data();
     void readAheadBesideAWalk();
+    void windowKeepsTheFileOffsets_data();
+    void windowKeepsTheFileOffsets();
+    void splitReadsLandAtTheFileOffsets_data();
+    void splitReadsLandAtTheFileOffsets();
 
 private:
     Snapshot load(Storage storage, const Setup &setup, const QString &path, int rowLimit,
@@ -450,6 +459,23 @@ void TestParallelScan::fixedCases_data()
         pieces += (i % 5 == 0 ? "\"quoted\nrow end\",x,y\n" : "plain,cells,here\n");
     QTest::newRow("digest pieces over several chunks")
         << pieces << comma << int(UTF8) << INT_MAX << qint64(700001);
+    // Rows of 64 bytes and chunks of a page: every chunk ends on a page boundary where a row
+    // begins, so each walk stops, and its window drops, exactly on one.
+    QByteArray paged;
+    for (int i = 0; paged.size() < 96 * 4096; ++i)
+        paged += QByteArray::number(100000 + i) + ',' + QByteArray(56, char('a' + i % 26)) + '\n';
+    QTest::newRow("rows and chunks on page boundaries")
+        << paged << comma << int(UTF8) << INT_MAX << qint64(4096);
+    // A row of more than two digest pieces that crosses several chunks' ends: the walks read
+    // past their stops a little at a time, keeping the pieces they have not yet held whole.
+    QByteArray longRow;
+    while (longRow.size() < 700000)
+        longRow += "short,row\n";
+    longRow += "long," + QByteArray(2 * 1048576 + 300000, 'L') + "\r\n";
+    while (longRow.size() < 3 * 1048576 + 777)
+        longRow += "after,it\n";
+    QTest::newRow("a row of digest pieces over chunk ends")
+        << longRow << comma << int(UTF8) << INT_MAX << qint64(700001);
 }
 
 void TestParallelScan::fixedCases()
@@ -646,6 +672,218 @@ void TestParallelScan::readAheadBesideAWalk()
              bytes.left(int(std::min(lastPiece, qint64(fileBytes)))));
     if (whole)
         QCOMPARE(QByteArray(data.data(), asked), bytes);
+}
+
+namespace {
+
+constexpr qint64 page = CsvParallelScan::Window::pageBytes;
+
+// Whether the bytes at out sit at the offset within a page that position has in the file.
+bool atFileOffset(qint64 position, const char *out)
+{
+    return ((reinterpret_cast<std::uintptr_t>(out) - std::uintptr_t(position)) & (page - 1)) == 0;
+}
+
+// Bytes that differ from those a page or a few bytes away.
+QByteArray patterned(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char((i * 131) ^ (i >> 9) ^ (i >> 17));
+    return bytes;
+}
+
+} // namespace
+
+void TestParallelScan::windowKeepsTheFileOffsets_data()
+{
+    // Each read goes up to reads[i]; then the window keeps from drops[i] on, after which its
+    // first byte is origins[i].
+    QTest::addColumn<qint64>("from");
+    QTest::addColumn<QList<qint64>>("reads");
+    QTest::addColumn<QList<qint64>>("drops");
+    QTest::addColumn<QList<qint64>>("origins");
+    QTest::addColumn<bool>("reusedRoom");
+    using L = QList<qint64>;
+    QTest::newRow("a window that keeps less than a page")
+        << qint64(0) << L { 10000, 12000 } << L { 9000, 11999 } << L { 8192, 8192 } << false;
+    QTest::newRow("a drop exactly on a page boundary")
+        << qint64(0) << L { 8292, 20000 } << L { 8192, 16384 } << L { 8192, 16384 } << false;
+    QTest::newRow("a drop of all that was read")
+        << qint64(0) << L { 12288, 13000 } << L { 12288, 12999 } << L { 12288, 12288 } << false;
+    QTest::newRow("a drop past what was read keeps the last page")
+        << qint64(0) << L { 10000 } << L { 50000 } << L { 8192 } << false;
+    QTest::newRow("from inside a page")
+        << qint64(5000) << L { 6000, 9000 } << L { 5500, 8200 } << L { 5000, 8192 } << false;
+    QTest::newRow("a read to the file's end")
+        << qint64(200704) << L { 204800, 210011 } << L { 204799, 210011 } << L { 200704, 208896 }
+        << false;
+    QTest::newRow("room that grows with bytes kept")
+        << qint64(0) << L { 12293, 200000, 210011 } << L { 12288, 150000, 0 }
+        << L { 12288, 147456, 147456 } << false;
+    QTest::newRow("room a window of the same scan left")
+        << qint64(3) << L { 4000, 70000 } << L { 100, 65536 } << L { 3, 65536 } << true;
+}
+
+// The window of a read walk: its bytes are the file's, each at the offset within a page that
+// it has in the file, however it was read, dropped and grown, and each read lands there too.
+void TestParallelScan::windowKeepsTheFileOffsets()
+{
+    QFETCH(qint64, from);
+    QFETCH(QList<qint64>, reads);
+    QFETCH(QList<qint64>, drops);
+    QFETCH(QList<qint64>, origins);
+    QFETCH(bool, reusedRoom);
+    const QByteArray bytes = patterned(210011);
+    int misplaced = 0;
+    CsvParallelScan::Input in;
+    in.end = bytes.size();
+    in.read = [&](qint64 position, char *out, qint64 length) {
+        if (!atFileOffset(position, out))
+            ++misplaced;
+        if (position < 0 || length < 0 || position + length > bytes.size())
+            return false;
+        std::memcpy(out, bytes.constData() + position, size_t(length));
+        return true;
+    };
+    const CsvParallelScan::WindowsInUse scan;
+    if (reusedRoom) {
+        CsvParallelScan::Window earlier;
+        earlier.restart(4095);
+        QVERIFY(earlier.readUpTo(in, 150001));
+    }
+    CsvParallelScan::Window window;
+    window.restart(from);
+    QCOMPARE(window.origin(), from);
+    for (qsizetype i = 0; i < reads.size(); ++i) {
+        QVERIFY(window.readUpTo(in, reads[i]));
+        QCOMPARE(window.end(), reads[i]);
+        window.dropBefore(drops[i]);
+        QCOMPARE(window.origin(), origins[i]);
+        QCOMPARE(window.end(), reads[i]);
+        QVERIFY(atFileOffset(window.origin(), window.at(window.origin())));
+        QCOMPARE(QByteArray(window.at(window.origin()), int(window.end() - window.origin())),
+                 bytes.mid(window.origin(), window.end() - window.origin()));
+    }
+    QCOMPARE(misplaced, 0);
+}
+
+void TestParallelScan::splitReadsLandAtTheFileOffsets_data()
+{
+    QTest::addColumn<qint64>("pieceBytes"); // 0: none handed on
+    QTest::addColumn<qint64>("start");      // the first byte after a byte-order mark
+    QTest::addColumn<qint64>("chunk");
+    QTest::newRow("plain reads") << qint64(0) << qint64(0) << qint64(65536);
+    QTest::newRow("plain reads after a mark") << qint64(0) << qint64(3) << qint64(65536);
+    QTest::newRow("plain reads, chunks of less than a page")
+        << qint64(0) << qint64(0) << qint64(1000);
+    QTest::newRow("pieces handed on") << qint64(4096) << qint64(0) << qint64(65536);
+    QTest::newRow("pieces, chunks off their grid") << qint64(4096) << qint64(3) << qint64(65536);
+    QTest::newRow("pieces, chunks of about a piece") << qint64(4096) << qint64(0) << qint64(5000);
+}
+
+// The first pass of a split parse that reads its input: every read lands at the offset its
+// position has in a page, whatever the rows' lengths, and reads past a chunk's end are short
+// ones; the pieces of each read go to readPiece in one call, two at least where the chunk has
+// them, and every piece of the input goes there whole. Its counts are those of the same
+// bytes in memory.
+void TestParallelScan::splitReadsLandAtTheFileOffsets()
+{
+    QFETCH(qint64, pieceBytes);
+    QFETCH(qint64, start);
+    QFETCH(qint64, chunk);
+    QByteArray bytes("\xEF\xBB\xBF", int(start));
+    for (int i = 0; bytes.size() < 300000; ++i)
+        bytes += QByteArray(i % 37, char('a' + i % 26)) + ',' + QByteArray::number(i) + '\n';
+    // A row of several pieces, over which walks read on past their stops.
+    const qsizetype longRow = 5 * 4096 + 123;
+    bytes += "long," + QByteArray(longRow, 'L') + '\n';
+    for (int i = 0; bytes.size() < 600001; ++i)
+        bytes += QByteArray::number(i) + ",x,\"y\"\r\n";
+
+    ThreadPool::setThreadLimit(4);
+    CsvParallelScan::setChunkBytesForTesting(chunk);
+    EditableDataContainer c;
+    c.setDelimiters(QStringLiteral(","), QStringLiteral(","));
+    c.setParsingStandard(RFC_4180);
+    CsvParallelScan::Input in;
+    in.start = start;
+    in.end = bytes.size();
+    in.specials = CsvScan::specialsOf(c, true);
+
+    CsvParallelScan::Input held = in;
+    held.data = bytes.constData();
+    const std::atomic_bool cancelled { false };
+    std::atomic<qint64> walked { 0 };
+    CsvParallelScan::Counts expected;
+    CsvParallelScan::Result failure;
+    QVERIFY(CsvParallelScan::count(held, cancelled, walked, {}, expected, failure));
+
+    std::atomic_int misplaced { 0 };
+    std::atomic_int outside { 0 };
+    std::atomic<qint64> read { 0 };
+    in.read = [&](qint64 position, char *out, qint64 length) {
+        if (!atFileOffset(position, out))
+            misplaced.fetch_add(1);
+        if (position < 0 || length <= 0 || position + length > bytes.size()) {
+            outside.fetch_add(1);
+            return false;
+        }
+        std::memcpy(out, bytes.constData() + position, size_t(length));
+        read.fetch_add(length);
+        return true;
+    };
+    std::mutex lock;
+    QList<std::pair<qint64, qint64>> handed;
+    int wrongBytes = 0;
+    if (pieceBytes > 0) {
+        in.pieceBytes = pieceBytes;
+        in.readPiece = [&](qint64 position, const char *from, qint64 length) {
+            std::lock_guard<std::mutex> guard(lock);
+            handed.append({ position, length });
+            if (position < 0 || position + length > bytes.size()
+                || std::memcmp(from, bytes.constData() + position, size_t(length)) != 0)
+                ++wrongBytes;
+        };
+    }
+    CsvParallelScan::Counts counts;
+    walked.store(0);
+    QVERIFY(CsvParallelScan::count(in, cancelled, walked, {}, counts, failure));
+    QCOMPARE(misplaced.load(), 0);
+    QCOMPARE(outside.load(), 0);
+    QCOMPARE(counts.rows, expected.rows);
+    QCOMPARE(counts.cells, expected.cells);
+    QCOMPARE(counts.maxCells, expected.maxCells);
+    QCOMPARE(counts.widestRow, expected.widestRow);
+    QCOMPARE(counts.lineBits, expected.lineBits);
+    QCOMPARE(counts.shares.size(), expected.shares.size());
+    for (size_t k = 0; k < counts.shares.size(); ++k)
+        QCOMPARE(counts.shares[k].rowStart, expected.shares[k].rowStart);
+    // A read of a whole step past each chunk's end, or of 64 KiB for each guessed row start,
+    // reads several times this.
+    const qint64 length = in.end - in.start;
+    const qint64 chunks = (length + chunk - 1) / chunk;
+    QVERIFY2(read.load() <= length + chunks * 9 * page + 4 * longRow,
+             qPrintable(QStringLiteral("%1 bytes read for %2").arg(read.load()).arg(length)));
+
+    if (pieceBytes == 0)
+        return;
+    QCOMPARE(wrongBytes, 0);
+    const qint64 pieces = (in.end + pieceBytes - 1) / pieceBytes;
+    std::vector<bool> seen(size_t(pieces), false);
+    bool pairs = false;
+    for (const auto &[position, length] : handed) {
+        QCOMPARE(position % pieceBytes, qint64(0));
+        QVERIFY(length % pieceBytes == 0 || position + length == in.end);
+        pairs |= length >= 2 * pieceBytes;
+        for (qint64 at = position; at < position + length; at += pieceBytes)
+            seen[size_t(at / pieceBytes)] = true;
+    }
+    QVERIFY(std::find(seen.begin(), seen.end(), false) == seen.end());
+    QVERIFY(pairs);
+    // One call a read: a call for each piece makes several for every chunk of many pieces.
+    QVERIFY2(handed.size() <= chunks * 3 + longRow / pieceBytes + 2,
+             qPrintable(QStringLiteral("%1 calls").arg(handed.size())));
 }
 
 QTEST_GUILESS_MAIN(TestParallelScan)
