@@ -1185,8 +1185,17 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
     if (leaves) {
         input.pieceBytes = BlockDigest::blockBytes;
         input.readPiece = [&leaves](qint64 position, const char *bytes, qint64 length) {
-            if (!digestPieceFilter || digestPieceFilter(position))
+            if (!digestPieceFilter) {
                 leaves->take(position, bytes, length);
+                return;
+            }
+            // A read hands on several blocks at once; a test withholds single ones.
+            constexpr qint64 block = BlockDigest::blockBytes;
+            for (qint64 at = position; at < position + length; at += block) {
+                if (digestPieceFilter(at))
+                    leaves->take(at, bytes + (at - position),
+                                 std::min(block, position + length - at));
+            }
         };
     }
     int lastPercent = 0;
