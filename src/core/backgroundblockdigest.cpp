@@ -97,10 +97,9 @@ void BackgroundBlockDigest::hashQueued()
         inFlight = batch.size();
         guard.unlock();
         std::vector<Leaf> hashed(batch.size());
-        ThreadPool::runBlocks(int(batch.size()), [&](int k) {
-            hashed[std::size_t(k)]
-                = BlockDigest::leafOf(batch[std::size_t(k)].bytes.get(), BlockDigest::blockBytes);
-        });
+        // Two blocks queued are hashed together, as a pair.
+        BlockDigest::leavesOverPool(
+            batch.size(), [&batch](std::size_t k) { return batch[k].bytes.get(); }, hashed.data());
         guard.lock();
         for (std::size_t k = 0; k < batch.size(); ++k) {
             leaves[batch[k].index] = hashed[k];

@@ -30,6 +30,49 @@ BlockDigest::Leaf BlockDigest::leafOf(const char *data, qint64 length)
     return leaf;
 }
 
+std::array<BlockDigest::Leaf, 2> BlockDigest::leafPairOf(const char *first, const char *second,
+                                                         qint64 length)
+{
+    std::array<Leaf, 2> pair {};
+    Sha256::hashPair(first, second, length, pair[0].data(), pair[1].data());
+    return pair;
+}
+
+void BlockDigest::leavesOf(const char *data, qint64 length, Leaf *out)
+{
+    for (qint64 at = 0; at < length; at += 2 * blockBytes, out += 2) {
+        if (length - at >= 2 * blockBytes) {
+            const std::array<Leaf, 2> pair
+                = leafPairOf(data + at, data + at + blockBytes, blockBytes);
+            out[0] = pair[0];
+            out[1] = pair[1];
+            continue;
+        }
+        out[0] = leafOf(data + at, std::min(blockBytes, length - at));
+        if (length - at > blockBytes)
+            out[1] = leafOf(data + at + blockBytes, length - at - blockBytes);
+    }
+}
+
+void BlockDigest::leavesOverPool(std::size_t blocks,
+                                 const std::function<const char *(std::size_t)> &at, Leaf *out)
+{
+    // A pair takes longer than one block on a thread of its own, though less than two: pairs
+    // only where there are more blocks than threads.
+    const std::size_t threads = std::size_t(std::max(ThreadPool::threadCount(), 1));
+    const std::size_t pairs = blocks > threads ? std::min(blocks - threads, blocks / 2) : 0;
+    ThreadPool::runBlocks(int(blocks - pairs), [&](int job) {
+        const std::size_t k = std::size_t(job);
+        if (k < pairs) {
+            const std::array<Leaf, 2> pair = leafPairOf(at(2 * k), at(2 * k + 1), blockBytes);
+            out[2 * k] = pair[0];
+            out[2 * k + 1] = pair[1];
+        } else {
+            out[pairs + k] = leafOf(at(pairs + k), blockBytes);
+        }
+    });
+}
+
 QByteArray BlockDigest::combine(const std::vector<Leaf> &leaves, quint64 total)
 {
     Sha256 hash;
@@ -65,9 +108,9 @@ void BlockDigest::addData(const char *data, qint64 length)
     if (whole > 0) {
         const std::size_t first = leaves.size();
         leaves.resize(first + std::size_t(whole));
-        ThreadPool::runBlocks(int(whole), [&](int k) {
-            leaves[first + std::size_t(k)] = leafOf(data + qint64(k) * blockBytes, blockBytes);
-        });
+        leavesOverPool(
+            std::size_t(whole), [data](std::size_t k) { return data + qint64(k) * blockBytes; },
+            leaves.data() + first);
         data += whole * blockBytes;
         length -= whole * blockBytes;
     }
@@ -102,8 +145,8 @@ QByteArray BlockDigest::ofBytes(const char *data, qint64 length,
 {
     return ofBlocks(
         length,
-        [data](qint64 at, qint64 want, Leaf &leaf, std::unique_ptr<char[]> &) {
-            leaf = leafOf(data + at, want);
+        [data](qint64 at, qint64 want, Leaf *leaves, Piece &) {
+            leavesOf(data + at, want, leaves);
             return true;
         },
         {}, progress);
@@ -115,12 +158,14 @@ QByteArray BlockDigest::ofSource(qint64 length, const Read &read,
 {
     return ofBlocks(
         length,
-        [&read](qint64 at, qint64 want, Leaf &leaf, std::unique_ptr<char[]> &piece) {
-            if (!piece)
-                piece.reset(new char[std::size_t(blockBytes)]);
-            if (!read(at, piece.get(), want))
+        [&read](qint64 at, qint64 want, Leaf *leaves, Piece &piece) {
+            if (piece.size < want) {
+                piece.bytes.reset(new char[std::size_t(want)]);
+                piece.size = want;
+            }
+            if (!read(at, piece.bytes.get(), want))
                 return false;
-            leaf = leafOf(piece.get(), want);
+            leavesOf(piece.bytes.get(), want, leaves);
             return true;
         },
         stopped, progress);
@@ -142,18 +187,23 @@ QByteArray BlockDigest::ofBlocks(qint64 length, const LeafMaker &make,
         const int blocks = int(std::min(perRound, count - first));
         const int jobs = std::min(blocks, threads);
         ThreadPool::runBlocks(jobs, [&](int job) {
-            std::unique_ptr<char[]> piece;
-            for (qint64 k = first + qint64(blocks) * job / jobs;
-                 k < first + qint64(blocks) * (job + 1) / jobs; ++k) {
+            Piece piece;
+            const qint64 end = first + qint64(blocks) * (job + 1) / jobs;
+            for (qint64 k = first + qint64(blocks) * job / jobs; k < end;) {
                 if (failed.load() || (stopped && stopped())) {
                     failed.store(true);
                     return;
                 }
                 const qint64 at = k * blockBytes;
-                if (!make(at, std::min(length - at, blockBytes), leaves[std::size_t(k)], piece)) {
+                // Two whole blocks of the job's at once, hashed together.
+                const qint64 want = k + 1 < end && length - at >= 2 * blockBytes
+                    ? 2 * blockBytes
+                    : std::min(length - at, blockBytes);
+                if (!make(at, want, leaves.data() + k, piece)) {
                     failed.store(true);
                     return;
                 }
+                k += want > blockBytes ? 2 : 1;
             }
         });
         if (failed.load())

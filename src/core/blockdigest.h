@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,9 +36,9 @@ public:
     void reset();
 
     // The digest of the bytes [0, length) of a source read at positions, the blocks read and
-    // hashed over the pool. Empty when a read failed or stopped (asked before each block)
-    // answered true. progress, when given, gets on the calling thread the percentage done after
-    // each block, in order (100 once for no bytes); it may throw to stop the reading.
+    // hashed over the pool. Empty when a read failed or stopped (asked before every block or
+    // two) answered true. progress, when given, gets on the calling thread the percentage done
+    // after each block, in order (100 once for no bytes); it may throw to stop the reading.
     using Read = std::function<bool(qint64 position, char *out, qint64 length)>;
     static QByteArray ofSource(qint64 length, const Read &read,
                                const std::function<bool()> &stopped = {},
@@ -55,14 +56,30 @@ public:
     // last), and the digest of the blocks' digests in order and the byte count.
     using Leaf = std::array<char, 32>;
     static Leaf leafOf(const char *data, qint64 length);
+    // The digests of two blocks of one length, as leafOf gives them, hashed together at up to
+    // twice the speed of one after the other (see Sha256::hashPair): for a reader with two
+    // whole blocks at hand.
+    static std::array<Leaf, 2> leafPairOf(const char *first, const char *second, qint64 length);
     static QByteArray combine(const std::vector<Leaf> &leaves, quint64 total);
 
 private:
     friend class BackgroundBlockDigest;
-    // Sets leaf to the digest of the want bytes at at; piece is the calling job's own buffer
-    // for a maker that copies them first. False when they could not be had.
-    using LeafMaker
-        = std::function<bool(qint64 at, qint64 want, Leaf &leaf, std::unique_ptr<char[]> &piece)>;
+    // The digests of the blocks of [data, data + length) on the block grid, into out, whole
+    // blocks two at a time.
+    static void leavesOf(const char *data, qint64 length, Leaf *out);
+    // The digests of whole blocks, into out, hashed over the pool: two at a time, except as many
+    // as it takes to give every thread a block of its own.
+    static void leavesOverPool(std::size_t blocks,
+                               const std::function<const char *(std::size_t)> &at, Leaf *out);
+    // A job's own buffer, for a maker that copies the bytes first.
+    struct Piece
+    {
+        std::unique_ptr<char[]> bytes;
+        qint64 size = 0;
+    };
+    // Sets leaves to the digests of the blocks of the want bytes at at (one block, or two whole
+    // ones); false when the bytes could not be had.
+    using LeafMaker = std::function<bool(qint64 at, qint64 want, Leaf *leaves, Piece &piece)>;
     static QByteArray ofBlocks(qint64 length, const LeafMaker &make,
                                const std::function<bool()> &stopped,
                                const std::function<void(int percent)> &progress);

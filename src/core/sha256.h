@@ -27,6 +27,12 @@ public:
     // the instructions, so both paths can be checked against each other on one machine.
     static void forcePortable(bool portable);
 
+    // The digests (32 bytes each) of two byte runs of one length, each the one a hash fed that
+    // run alone gives. The instructions of one round wait several cycles for their result, so
+    // the rounds of the two runs are interleaved: each runs in the other's wait.
+    static void hashPair(const char *first, const char *second, qint64 length, char *firstDigest,
+                         char *secondDigest);
+
 private:
     static void compress(uint32_t *state, const unsigned char *blocks, qint64 count);
 

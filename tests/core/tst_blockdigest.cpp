@@ -5,6 +5,7 @@
 
 #include "core/backgroundblockdigest.h"
 #include "core/blockdigest.h"
+#include "core/sha256.h"
 #include "core/threadpool.h"
 
 #include <QCryptographicHash>
@@ -73,6 +74,7 @@ BlockDigest::Read readerOf(const QByteArray &bytes)
 void TestBlockDigest::cleanup()
 {
     ThreadPool::setThreadLimit(0);
+    Sha256::forcePortable(false);
 }
 
 void TestBlockDigest::matchesItsDefinition_data()
@@ -80,14 +82,25 @@ void TestBlockDigest::matchesItsDefinition_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("piece");
     QTest::addColumn<int>("threads");
-    QTest::newRow("empty") << 0 << 1 << 4;
-    QTest::newRow("a few bytes") << 5 << 2 << 1;
-    QTest::newRow("one block less a byte") << block - 1 << block << 4;
-    QTest::newRow("exactly one block") << block << 1000 << 4;
-    QTest::newRow("a block and a byte") << block + 1 << block + 1 << 1;
-    QTest::newRow("many blocks fed whole") << 5 * block + 77 << 5 * block + 77 << 4;
-    QTest::newRow("pieces across block ends") << 3 * block + 5 << 700001 << 4;
-    QTest::newRow("many blocks on one thread") << 4 * block << 3 * block << 1;
+    QTest::addColumn<bool>("portable");
+    QTest::newRow("empty") << 0 << 1 << 4 << false;
+    QTest::newRow("a few bytes") << 5 << 2 << 1 << false;
+    QTest::newRow("one block less a byte") << block - 1 << block << 4 << false;
+    QTest::newRow("exactly one block") << block << 1000 << 4 << false;
+    QTest::newRow("a block and a byte") << block + 1 << block + 1 << 1 << false;
+    QTest::newRow("many blocks fed whole") << 5 * block + 77 << 5 * block + 77 << 4 << false;
+    QTest::newRow("pieces across block ends") << 3 * block + 5 << 700001 << 4 << false;
+    QTest::newRow("many blocks on one thread") << 4 * block << 3 * block << 1 << false;
+    // Whole blocks are hashed in pairs where a thread has two: an odd one, a short last one
+    // and a thread with a single block go alone.
+    QTest::newRow("odd blocks and a tail fed whole on one thread")
+        << 5 * block + 77 << 5 * block + 77 << 1 << false;
+    QTest::newRow("a block and a short one on one thread")
+        << 2 * block - 1 << 2 * block << 1 << false;
+    QTest::newRow("more blocks than threads, fewer than twice")
+        << 3 * block << 3 * block << 2 << false;
+    QTest::newRow("odd blocks and a tail on one thread, portable")
+        << 5 * block + 77 << 5 * block + 77 << 1 << true;
 }
 
 void TestBlockDigest::matchesItsDefinition()
@@ -95,7 +108,9 @@ void TestBlockDigest::matchesItsDefinition()
     QFETCH(int, length);
     QFETCH(int, piece);
     QFETCH(int, threads);
+    QFETCH(bool, portable);
     ThreadPool::setThreadLimit(threads);
+    Sha256::forcePortable(portable);
     const QByteArray bytes = randomBytes(length, quint32(length + piece));
     const QByteArray expected = reference(bytes);
     BlockDigest fed;

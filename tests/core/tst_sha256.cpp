@@ -18,6 +18,8 @@ private Q_SLOTS:
     void matchesQt_data();
     void matchesQt();
     void acceleratedMatchesPortable();
+    void pairMatchesSingleHashes_data();
+    void pairMatchesSingleHashes();
 
 private:
     static bool processorHasSha();
@@ -168,6 +170,75 @@ void TestSha256::acceleratedMatchesPortable()
                      static_cast<long long>(bytes.size()));
         QCOMPARE(fast, slow);
     }
+}
+
+void TestSha256::pairMatchesSingleHashes_data()
+{
+    QTest::addColumn<bool>("portable");
+    QTest::addColumn<int>("length");
+    // Where each run starts in its buffer, to take the loads off 16-byte boundaries.
+    QTest::addColumn<int>("firstOffset");
+    QTest::addColumn<int>("secondOffset");
+    // The second run's bytes: "random", "same" as the first's, or the first's with its "last"
+    // byte changed.
+    QTest::addColumn<QString>("second");
+    const int mebibyte = 1 << 20;
+    for (const bool portable : { false, true }) {
+        const char *path = portable ? "portable" : "the processor's own path";
+        const struct
+        {
+            const char *what;
+            int length;
+        } lengths[] = { { "empty", 0 },
+                        { "one byte", 1 },
+                        { "padding fits the last block", 55 },
+                        { "padding needs a second block", 56 },
+                        { "one block less one byte", 63 },
+                        { "exactly one block", 64 },
+                        { "one block and a byte", 65 },
+                        { "a mebibyte", mebibyte },
+                        { "a mebibyte and a byte", mebibyte + 1 } };
+        for (const auto &row : lengths)
+            QTest::addRow("%s, %s", path, row.what)
+                << portable << row.length << 0 << 0 << QStringLiteral("random");
+        QTest::addRow("%s, misaligned runs", path)
+            << portable << 1000 << 1 << 7 << QStringLiteral("random");
+        QTest::addRow("%s, misaligned mebibyte", path)
+            << portable << mebibyte << 3 << 0 << QStringLiteral("random");
+        QTest::addRow("%s, equal runs", path)
+            << portable << 300 << 0 << 5 << QStringLiteral("same");
+        QTest::addRow("%s, runs apart in the last byte only", path)
+            << portable << 200 << 0 << 0 << QStringLiteral("last");
+        QTest::addRow("%s, blocks apart in the last byte only", path)
+            << portable << mebibyte << 0 << 0 << QStringLiteral("last");
+    }
+}
+
+// Each of the two digests a pair gives is the one its run gives alone, whatever the other run.
+void TestSha256::pairMatchesSingleHashes()
+{
+    QFETCH(bool, portable);
+    QFETCH(int, length);
+    QFETCH(int, firstOffset);
+    QFETCH(int, secondOffset);
+    QFETCH(QString, second);
+    QRandomGenerator rng(quint32(length * 7 + firstOffset * 3 + secondOffset));
+    const QByteArray firstRun = randomBytes(rng, length);
+    QByteArray secondRun = second == QLatin1String("random") ? randomBytes(rng, length) : firstRun;
+    if (second == QLatin1String("last"))
+        secondRun[length - 1] = char(secondRun[length - 1] ^ 0x40);
+    const QByteArray firstBuffer = QByteArray(firstOffset, 'x') + firstRun;
+    const QByteArray secondBuffer = QByteArray(secondOffset, 'y') + secondRun;
+
+    Sha256::forcePortable(portable);
+    char firstDigest[32];
+    char secondDigest[32];
+    Sha256::hashPair(firstBuffer.constData() + firstOffset, secondBuffer.constData() + secondOffset,
+                     length, firstDigest, secondDigest);
+    QCOMPARE(QByteArray(firstDigest, 32).toHex(),
+             QCryptographicHash::hash(firstRun, QCryptographicHash::Sha256).toHex());
+    QCOMPARE(QByteArray(secondDigest, 32).toHex(),
+             QCryptographicHash::hash(secondRun, QCryptographicHash::Sha256).toHex());
 }
 
 QTEST_GUILESS_MAIN(TestSha256)

@@ -169,18 +169,34 @@ public:
     { }
 
     // The bytes [position, position + bytes) of the source; only the blocks they hold whole
-    // (the last one up to the source's length) count.
+    // (the last one up to the source's length) count. Whole blocks not taken yet are hashed in
+    // pairs, the two hashes run together.
     void take(qint64 position, const char *bytes, qint64 bytesLength)
     {
         constexpr qint64 block = BlockDigest::blockBytes;
+        qint64 unpaired = -1;
         for (qint64 k = (position + block - 1) / block; k < count; ++k) {
             const qint64 at = k * block;
             const qint64 n = std::min(block, length - at);
             if (at + n > position + bytesLength)
-                return;
-            if (!taken[size_t(k)].exchange(true))
+                break;
+            if (taken[size_t(k)].exchange(true))
+                continue;
+            if (n < block) {
                 leaves[size_t(k)] = BlockDigest::leafOf(bytes + (at - position), n);
+            } else if (unpaired < 0) {
+                unpaired = k;
+            } else {
+                const std::array<BlockDigest::Leaf, 2> pair = BlockDigest::leafPairOf(
+                    bytes + (unpaired * block - position), bytes + (at - position), block);
+                leaves[size_t(unpaired)] = pair[0];
+                leaves[size_t(k)] = pair[1];
+                unpaired = -1;
+            }
         }
+        if (unpaired >= 0)
+            leaves[size_t(unpaired)]
+                = BlockDigest::leafOf(bytes + (unpaired * block - position), block);
     }
 
     // The digest of the whole source once every walk has returned; empty while a block was
