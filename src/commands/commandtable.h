@@ -3,6 +3,7 @@
 #include "commands/command.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
@@ -78,6 +79,9 @@ public:
     // pointing at a deleted action. A window calls it while it goes, when focus changes and
     // shortcuts may still ask the table for commands.
     void deleteMainWindowActions();
+    // As deleteMainWindowActions, but the actions are handed to the caller to delete, each
+    // once, so that a window that goes over turns of the event loop deletes a few a turn.
+    std::vector<QPointer<QAction>> takeMainWindowActions();
     // The dynamic property that marks a window's proxy of a plug-in action.
     static const char *const externalProxyProperty;
 

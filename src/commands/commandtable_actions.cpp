@@ -106,12 +106,23 @@ void CommandTable::createMainWindowActions(QWidget *window)
 
 void CommandTable::deleteMainWindowActions()
 {
-    // A pointer may sit in more than one row; each action goes once.
-    QSet<QAction *> doomed;
+    for (const QPointer<QAction> &action : takeMainWindowActions())
+        delete action.data();
+}
+
+std::vector<QPointer<QAction>> CommandTable::takeMainWindowActions()
+{
+    // A pointer may sit in more than one row; each action is handed over once.
+    std::vector<QPointer<QAction>> doomed;
+    QSet<QAction *> seen;
+    seen.reserve(qsizetype(commands.size()));
     for (const Command &command : commands) {
-        if (command.action
-            && (!command.external || command.action->property(externalProxyProperty).toBool()))
-            doomed.insert(command.action);
+        QAction *action = command.action;
+        if (action && (!command.external || action->property(externalProxyProperty).toBool())
+            && !seen.contains(action)) {
+            seen.insert(action);
+            doomed.emplace_back(action);
+        }
     }
     for (Command &member : mainWindowMembers)
         member.action = nullptr;
@@ -119,5 +130,5 @@ void CommandTable::deleteMainWindowActions()
     keyIndex.clear();
     declarationIndex.clear();
     builtInCount = 0;
-    qDeleteAll(doomed);
+    return doomed;
 }

@@ -1959,9 +1959,10 @@ public Q_SLOTS:
 
 public:
     // For a window closed for good, once whatever reads it at its close has read it: its
-    // tables go a few each turn of the event loop, so that the end of a window of many tables
-    // stops no window for long. tablesEndedSignal follows the last; deleting the window
-    // before then ends the rest at once.
+    // tables go a few each turn of the event loop, then the window's own actions and widgets
+    // a part at a time, so that the end of a window of many tables stops no window for long
+    // and its final delete is small. tablesEndedSignal follows the last part; deleting the
+    // window before then ends the rest at once.
     void endTablesInTurns();
     bool tablesEnded() const { return tablesGone; }
 
@@ -1974,6 +1975,11 @@ private:
     // Takes the table out of the closed window's pane, side bar and lists and cuts it off; its
     // own end's steps follow.
     void endTable(PaneView *pane, TableView *view);
+    // After the last table: cuts the window off as its destructor would (the script's undo
+    // group, the panel windows, every connection and event of its parts to it) and takes its
+    // built-in actions and its widgets out to end, then one step of ending them.
+    void cutOffEndedWindow();
+    LoopTurns::Step endWindowPartStep();
     // The tables still to end, the current table of each pane after the others of its pane,
     // so that no pane brings a hidden table forward on the way.
     std::vector<std::pair<QPointer<PaneView>, QPointer<TableView>>> tablesToEnd;
@@ -1984,6 +1990,16 @@ private:
     // The loop the end began in: a turn inside a loop nested since then waits, as a deferred
     // deletion would, since what runs that loop may hold one of these tables.
     int endLoopLevel = 0;
+    // The window's parts still to end, taken from the back: its built-in actions first, then
+    // its widgets, each deleted whole or, for a plain container, once its own parts are gone.
+    struct EndingPart
+    {
+        QPointer<QObject> part;
+        bool opened = false;
+    };
+    std::vector<EndingPart> partsToEnd;
+    bool windowCutOff = false;
+    friend class TestMainWindowClose;
 
 private:
     // False when the append test fails: the file can only be read.

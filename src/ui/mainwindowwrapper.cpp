@@ -382,7 +382,8 @@ bool MainWindowWrapper::handleOwnWidgetEvent(QWidget *widget, QEvent *event)
 void MainWindowWrapper::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    QWidget *widget = framedWidget();
+    // A window closed for good is taken apart over turns of the loop while its frame stays.
+    QWidget *widget = closed ? nullptr : framedWidget();
     if (!widget)
         return;
     if (event->type() == QEvent::WindowStateChange) {
@@ -397,7 +398,7 @@ void MainWindowWrapper::changeEvent(QEvent *event)
 
 void MainWindowWrapper::pluginScriptLauncherCreated(const QString &queryTitle)
 {
-    if (QWidget *widget = window ? window->framedWidget() : nullptr)
+    if (QWidget *widget = window && !closed ? window->framedWidget() : nullptr)
         QMetaObject::invokeMethod(widget, "pluginScriptLauncherCreated", Qt::DirectConnection,
                                   Q_ARG(QString, queryTitle));
 }
@@ -405,7 +406,7 @@ void MainWindowWrapper::pluginScriptLauncherCreated(const QString &queryTitle)
 void MainWindowWrapper::pluginScriptLauncherDestroyed(const QString &queryTitle,
                                                       bool responseDelivered)
 {
-    if (QWidget *widget = window ? window->framedWidget() : nullptr)
+    if (QWidget *widget = window && !closed ? window->framedWidget() : nullptr)
         QMetaObject::invokeMethod(widget, "pluginScriptLauncherDestroyed", Qt::DirectConnection,
                                   Q_ARG(QString, queryTitle), Q_ARG(bool, responseDelivered));
 }
@@ -413,7 +414,7 @@ void MainWindowWrapper::pluginScriptLauncherDestroyed(const QString &queryTitle,
 QString MainWindowWrapper::pluginScriptTakeLauncherAnswer(const QString &queryTitle)
 {
     QString reply = QStringLiteral("{\"has_answer\":false}");
-    if (QWidget *widget = window ? window->framedWidget() : nullptr)
+    if (QWidget *widget = window && !closed ? window->framedWidget() : nullptr)
         QMetaObject::invokeMethod(widget, "pluginScriptTakeLauncherAnswer", Qt::DirectConnection,
                                   Q_RETURN_ARG(QString, reply), Q_ARG(QString, queryTitle));
     return reply;

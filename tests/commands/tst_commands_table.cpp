@@ -3,6 +3,7 @@
 #include "support/recordingcommandwindow.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QtTest>
 
 #include <set>
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void membersByStableId_data();
     void membersByStableId();
     void windowActionsSitInMembersAndRows();
+    void deletingActionsEmptiesTheTable_data();
     void deletingActionsEmptiesTheTable();
 };
 
@@ -340,8 +342,16 @@ void TestCommandsTable::windowActionsSitInMembersAndRows()
                             QStringLiteral("RenameFile") }));
 }
 
+void TestCommandsTable::deletingActionsEmptiesTheTable_data()
+{
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("deleted by the table") << false;
+    QTest::newRow("handed over, then deleted by the caller") << true;
+}
+
 void TestCommandsTable::deletingActionsEmptiesTheTable()
 {
+    QFETCH(bool, taken);
     CommandTable table;
     QObject plugin;
     QPointer<QAction> pluginAction = new QAction(QStringLiteral("Run Script"), &plugin);
@@ -362,7 +372,23 @@ void TestCommandsTable::deletingActionsEmptiesTheTable()
     QCOMPARE(actions.size(), std::size_t(405));
     QVERIFY(table.commands.back().action != pluginAction);
 
-    table.deleteMainWindowActions();
+    if (taken) {
+        const std::vector<QPointer<QAction>> handed = table.takeMainWindowActions();
+        // Each of the window's actions once, still alive; the plug-in's is not among them.
+        QCOMPARE(handed.size(), actions.size());
+        QSet<QAction *> distinct;
+        for (const QPointer<QAction> &action : handed) {
+            QVERIFY(action);
+            QVERIFY(action != pluginAction);
+            distinct.insert(action);
+        }
+        QCOMPARE(std::size_t(distinct.size()), handed.size());
+        QVERIFY(table.commands.empty());
+        for (const QPointer<QAction> &action : handed)
+            delete action.data();
+    } else {
+        table.deleteMainWindowActions();
+    }
     for (const QPointer<QAction> &action : actions)
         QVERIFY(action.isNull());
     QVERIFY(pluginAction);

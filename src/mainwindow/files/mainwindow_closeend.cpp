@@ -5,7 +5,59 @@
 #include "panes/tabs/tabbar.h"
 #include "table/view/tableview.h"
 
+#include <QApplication>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolBar>
+
 #include <algorithm>
+
+namespace {
+
+// A window cut off at its end answers nothing any more: its parts go over turns of the loop,
+// and its own handlers would reach parts already gone. What keeps Qt's own books (a child's
+// arrival or departure, a deferred delete) still passes.
+class EndedWindowGate : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildPolished:
+        case QEvent::ChildRemoved:
+        case QEvent::DeferredDelete:
+            return false;
+        default:
+            return true;
+        }
+    }
+};
+
+// Qt's plain containers let their parts go one at a time, and a part of a window that is full
+// of them (its title bar with the menus, its central area) is too much for one turn. A class of
+// ours goes whole, since it may keep pointers to its parts.
+bool takenApart(const QObject *part)
+{
+    const QMetaObject *meta = part->metaObject();
+    return meta == &QWidget::staticMetaObject || meta == &QSplitter::staticMetaObject
+        || meta == &QStackedWidget::staticMetaObject || meta == &QToolBar::staticMetaObject
+        || meta == &QMenuBar::staticMetaObject;
+}
+
+// What a Qt widget keeps for itself (a splitter's handle, an extension button, a layout) goes
+// with that widget.
+bool endsOnItsOwn(const QObject *part)
+{
+    return part->isWidgetType() && !qobject_cast<const QSplitterHandle *>(part)
+        && !part->objectName().startsWith(QLatin1String("qt_"));
+}
+
+} // namespace
 
 void MainWindow::endTablesInTurns()
 {
@@ -56,8 +108,12 @@ LoopTurns::Step MainWindow::endTablesStep()
         return LoopTurns::Step::Held;
     while (!tablesToEnd.empty() && !tablesToEnd.back().second)
         tablesToEnd.pop_back();
-    if (tablesToEnd.empty())
-        return LoopTurns::Step::Done;
+    if (tablesToEnd.empty()) {
+        if (windowCutOff)
+            return endWindowPartStep();
+        cutOffEndedWindow();
+        return LoopTurns::Step::More;
+    }
     const auto [pane, view] = tablesToEnd.back();
     // A big table's steps may spread over turns; it stays at the back meanwhile.
     if (!view->isEnding()) {
@@ -66,7 +122,7 @@ LoopTurns::Step MainWindow::endTablesStep()
         tablesToEnd.pop_back();
         delete view;
     }
-    return tablesToEnd.empty() ? LoopTurns::Step::Done : LoopTurns::Step::More;
+    return LoopTurns::Step::More;
 }
 
 void MainWindow::endTable(PaneView *pane, TableView *view)
@@ -83,4 +139,61 @@ void MainWindow::endTable(PaneView *pane, TableView *view)
     // Out of the window and cut off; its views and model go in the turns' next steps, and
     // with the stack that still holds it should the window go first.
     view->endStep();
+}
+
+void MainWindow::cutOffEndedWindow()
+{
+    windowCutOff = true;
+    // In the order the destructor keeps: a script's edits get their undo step, and the panel
+    // windows close without turning their show settings off.
+    pluginEndScriptUndoGroup();
+    destroying = true;
+    deletePanelWindows();
+    qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
+    installEventFilter(new EndedWindowGate(this));
+    // The first child first, as the window's own deletion would take them; the actions before
+    // the widgets whose menus show them.
+    const QObjectList children = this->children();
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (endsOnItsOwn(*child))
+            partsToEnd.push_back({ *child, false });
+    }
+    // Nothing asks the table for an action any more; a plug-in's own action is not among them.
+    const std::vector<QPointer<QAction>> actions = commandTable.takeMainWindowActions();
+    for (auto action = actions.crbegin(); action != actions.crend(); ++action)
+        partsToEnd.push_back({ action->data(), false });
+}
+
+LoopTurns::Step MainWindow::endWindowPartStep()
+{
+    // Whatever a part announces on its way out, or its events, no longer reach the window.
+    const auto cutOff = [this](QObject *part) {
+        disconnect(part, nullptr, this, nullptr);
+        part->removeEventFilter(this);
+    };
+    while (!partsToEnd.empty()) {
+        QObject *part = partsToEnd.back().part;
+        if (!part) {
+            partsToEnd.pop_back();
+            continue;
+        }
+        cutOff(part);
+        if (!partsToEnd.back().opened && takenApart(part)) {
+            partsToEnd.back().opened = true;
+            const QObjectList inner = part->children();
+            for (auto child = inner.crbegin(); child != inner.crend(); ++child) {
+                if (endsOnItsOwn(*child))
+                    partsToEnd.push_back({ *child, false });
+            }
+            return LoopTurns::Step::More;
+        }
+        partsToEnd.pop_back();
+        const QList<QObject *> inner = part->findChildren<QObject *>();
+        for (QObject *child : inner)
+            cutOff(child);
+        delete part;
+        break;
+    }
+    return partsToEnd.empty() ? LoopTurns::Step::Done : LoopTurns::Step::More;
 }

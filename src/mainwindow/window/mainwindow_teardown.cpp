@@ -38,6 +38,15 @@ MainWindow::~MainWindow()
     qApp->removeEventFilter(this);
     // Built-in actions and proxies are the window's; a plug-in's own action stays the plug-in's.
     commandTable.deleteMainWindowActions();
+    // An end cut short by this delete had taken them out of the table already.
+    std::vector<QPointer<QAction>> taken;
+    for (const EndingPart &left : partsToEnd) {
+        if (auto *action = qobject_cast<QAction *>(left.part.data()))
+            taken.emplace_back(action);
+    }
+    partsToEnd.clear();
+    for (const QPointer<QAction> &action : taken)
+        delete action.data();
     // The children go with the QMainWindow base, after this class's part is gone: nothing they
     // announce on the way out may reach it.
     disconnect(qApp, nullptr, this, nullptr);

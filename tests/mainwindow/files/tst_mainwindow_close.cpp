@@ -13,6 +13,7 @@
 #include "texteditor/texteditorpanelwidget.h"
 #include "ui/msgbox.h"
 
+#include <QAction>
 #include <QCompleter>
 #include <QEventLoop>
 #include <QFile>
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 // Closing tables and the window: which table follows, empty panes, the save question, a
 // window close that the user cancels half-way and the end of a closed window in turns.
@@ -72,6 +74,10 @@ private Q_SLOTS:
     void windowDeletedWhileAClosedTabEnds_data();
     void windowDeletedWhileAClosedTabEnds();
     void closedTabWaitsForANestedLoop();
+    void windowPartsEndOverTurns_data();
+    void windowPartsEndOverTurns();
+    void windowDeletedHalfWayThroughItsParts();
+    void windowPartsWaitForANestedLoop();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -83,6 +89,14 @@ private:
     std::unique_ptr<MainWindow> closedWindowOf(int count, int panes,
                                                QList<QPointer<TableView>> &views,
                                                QList<QPointer<TableModel>> &models);
+
+    static std::vector<QPointer<QAction>> builtInActions(const MainWindow &window)
+    {
+        std::vector<QPointer<QAction>> actions;
+        for (const Command &member : window.commandTable.members())
+            actions.emplace_back(member.action.data());
+        return actions;
+    }
 
     QTemporaryDir dir;
     const int closeTurnMs = LoopTurns::turnMs();
@@ -98,6 +112,26 @@ void endAsBigTables()
     TableView::setEndInTurnsFrom(0);
     TableView::setFreshHeadersFrom(0);
 }
+
+// What a window's own end takes apart: its built-in actions and every widget it holds.
+struct WindowParts
+{
+    WindowParts(MainWindow &window, std::vector<QPointer<QAction>> builtIn)
+        : actions(std::move(builtIn))
+    {
+        const QList<QWidget *> all = window.findChildren<QWidget *>();
+        widgets.assign(all.cbegin(), all.cend());
+    }
+    template<typename T> static int alive(const std::vector<QPointer<T>> &parts)
+    {
+        return int(std::count_if(parts.cbegin(), parts.cend(), [](const auto &p) { return p; }));
+    }
+    int actionsAlive() const { return alive(actions); }
+    int widgetsAlive() const { return alive(widgets); }
+
+    std::vector<QPointer<QAction>> actions;
+    std::vector<QPointer<QWidget>> widgets;
+};
 
 } // namespace
 
@@ -707,6 +741,146 @@ void TestMainWindowClose::closedTabWaitsForANestedLoop()
     QVERIFY(heldInNested);
     QTRY_VERIFY(view.isNull());
     QVERIFY(model.isNull());
+}
+
+void TestMainWindowClose::windowPartsEndOverTurns_data()
+{
+    QTest::addColumn<bool>("bigTables");
+    QTest::addColumn<int>("panes");
+    QTest::newRow("small tables") << false << 1;
+    QTest::newRow("tables standing for big ones in two panes") << true << 2;
+}
+
+// After its last table the window's own actions and widgets go over turns too, the loop turning
+// between them, and all before tablesEndedSignal: the delete that follows finds nothing left.
+void TestMainWindowClose::windowPartsEndOverTurns()
+{
+    QFETCH(bool, bigTables);
+    QFETCH(int, panes);
+    if (bigTables)
+        endAsBigTables();
+    LoopTurns::setTurnMs(0);
+    QList<QPointer<TableView>> views;
+    QList<QPointer<TableModel>> models;
+    std::unique_ptr<MainWindow> window = closedWindowOf(4, panes, views, models);
+    QVERIFY(window);
+    const WindowParts parts(*window, builtInActions(*window));
+    QVERIFY(parts.actionsAlive() > 100);
+    QVERIFY(parts.widgetsAlive() > 100);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(0);
+    std::vector<int> ticksAtPartEnd;
+    for (const QPointer<QAction> &action : parts.actions)
+        connect(action, &QObject::destroyed, [&] { ticksAtPartEnd.push_back(ticks); });
+    for (const QPointer<QWidget> &widget : parts.widgets)
+        connect(widget, &QObject::destroyed, [&] { ticksAtPartEnd.push_back(ticks); });
+    int actionsAtEnded = -1;
+    int widgetsAtEnded = -1;
+    connect(window.get(), &MainWindow::tablesEndedSignal, [&] {
+        actionsAtEnded = parts.actionsAlive();
+        widgetsAtEnded = parts.widgetsAlive();
+    });
+    window->endTablesInTurns();
+    QTRY_VERIFY(window->tablesEnded());
+    QCOMPARE(actionsAtEnded, 0);
+    QCOMPARE(widgetsAtEnded, 0);
+    QVERIFY(window->commandTable.commands.empty());
+    QVERIFY(!window->commandTable.action(QStringLiteral("New File")));
+    QVERIFY(std::none_of(views.cbegin(), views.cend(), [](const auto &view) { return view; }));
+    QVERIFY(std::none_of(models.cbegin(), models.cend(), [](const auto &model) { return model; }));
+    // Neither the actions nor the widgets went in one turn.
+    QVERIFY(ticksAtPartEnd.size() > 200);
+    QVERIFY(std::is_sorted(ticksAtPartEnd.cbegin(), ticksAtPartEnd.cend()));
+    QVERIFY(ticksAtPartEnd.back() - ticksAtPartEnd.front() > 100);
+    window.reset();
+}
+
+// A window deleted while its parts go, after events that reach a living window (a language
+// change, an activation, a key, a style change), frees the rest with nothing left behind.
+void TestMainWindowClose::windowDeletedHalfWayThroughItsParts()
+{
+    LoopTurns::setTurnMs(0);
+    QList<QPointer<TableView>> views;
+    QList<QPointer<TableModel>> models;
+    std::unique_ptr<MainWindow> window = closedWindowOf(3, 2, views, models);
+    QVERIFY(window);
+    const WindowParts parts(*window, builtInActions(*window));
+    const int actions = parts.actionsAlive();
+    const int widgets = parts.widgetsAlive();
+    window->endTablesInTurns();
+    // Half the actions, then a turn into the widgets.
+    for (int turn = 0; turn < 100000 && parts.actionsAlive() > actions / 2; ++turn)
+        QCoreApplication::processEvents();
+    QCOMPARE(parts.actionsAlive(), actions / 2);
+    QVERIFY(std::none_of(views.cbegin(), views.cend(), [](const auto &view) { return view; }));
+    const auto shake = [&window] {
+        QCoreApplication::postEvent(window.get(), new QEvent(QEvent::LanguageChange));
+        QCoreApplication::postEvent(window.get(), new QEvent(QEvent::WindowActivate));
+        QCoreApplication::postEvent(window.get(), new QEvent(QEvent::StyleChange));
+        QTest::keyClick(window.get(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    };
+    shake();
+    for (int turn = 0; turn < 100000 && parts.actionsAlive() > 0; ++turn)
+        QCoreApplication::processEvents();
+    for (int turn = 0; turn < 100000 && parts.widgetsAlive() > widgets / 2; ++turn)
+        QCoreApplication::processEvents();
+    QVERIFY(parts.widgetsAlive() > 0);
+    shake();
+    QVERIFY(!window->tablesEnded());
+    window.reset();
+    QCOMPARE(parts.actionsAlive(), 0);
+    QCOMPARE(parts.widgetsAlive(), 0);
+    QVERIFY(std::none_of(models.cbegin(), models.cend(), [](const auto &model) { return model; }));
+    QCoreApplication::processEvents();
+}
+
+// An end begun inside a loop takes no part of the window apart while a loop nested in that one
+// runs, as its caller may still hold one; once the nested loop is left, the end goes on.
+void TestMainWindowClose::windowPartsWaitForANestedLoop()
+{
+    LoopTurns::setTurnMs(0);
+    QList<QPointer<TableView>> views;
+    QList<QPointer<TableModel>> models;
+    std::unique_ptr<MainWindow> window = closedWindowOf(2, 1, views, models);
+    QVERIFY(window);
+    const WindowParts parts(*window, builtInActions(*window));
+    const int actions = parts.actionsAlive();
+    int aliveBeforeNested = -1;
+    int aliveAfterNested = -1;
+    QEventLoop outer;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &outer, [&] {
+        if (window->tablesEnded()) {
+            outer.quit();
+            return;
+        }
+        if (aliveBeforeNested >= 0 || parts.actionsAlive() > actions - 3)
+            return;
+        aliveBeforeNested = parts.actionsAlive() + parts.widgetsAlive();
+        QEventLoop nested;
+        int turns = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, &nested, [&] {
+            if (++turns == 20)
+                nested.quit();
+        });
+        ticker.start(LoopTurns::heldRetryMs);
+        nested.exec();
+        aliveAfterNested = parts.actionsAlive() + parts.widgetsAlive();
+    });
+    QTimer::singleShot(0, &outer, [&] {
+        window->endTablesInTurns();
+        watch.start(0);
+    });
+    QTimer::singleShot(600000, &outer, &QEventLoop::quit);
+    outer.exec();
+    QVERIFY(aliveBeforeNested > 0);
+    QCOMPARE(aliveAfterNested, aliveBeforeNested);
+    QVERIFY(window->tablesEnded());
+    QCOMPARE(parts.actionsAlive() + parts.widgetsAlive(), 0);
 }
 
 QTEST_MAIN(TestMainWindowClose)

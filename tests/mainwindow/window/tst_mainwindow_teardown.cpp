@@ -19,6 +19,7 @@ private Q_SLOTS:
     void retranslatingTwiceEqualsOnce();
     void copySharesItsSourcesActions();
     void windowActionsReplaceTheSharedOnes();
+    void closingDeletesOnlyTheWindowsActions_data();
     void closingDeletesOnlyTheWindowsActions();
     void closingEmptiesTheBuiltInTable();
 };
@@ -111,8 +112,16 @@ void TestMainWindowTeardown::windowActionsReplaceTheSharedOnes()
     }
 }
 
+void TestMainWindowTeardown::closingDeletesOnlyTheWindowsActions_data()
+{
+    QTest::addColumn<bool>("overTurns");
+    QTest::newRow("deleted at once") << false;
+    QTest::newRow("ended over turns, then deleted") << true;
+}
+
 void TestMainWindowTeardown::closingDeletesOnlyTheWindowsActions()
 {
+    QFETCH(bool, overTurns);
     PreferenceRoot root;
     QVERIFY(root.isValid());
     CommandTable commands = emptyCommandTable();
@@ -140,6 +149,18 @@ void TestMainWindowTeardown::closingDeletesOnlyTheWindowsActions()
     proxy->trigger();
     QCOMPARE(pluginTriggered.count(), 1);
 
+    if (overTurns) {
+        const int turnMs = LoopTurns::setTurnMs(0);
+        window->endTablesInTurns();
+        QTRY_VERIFY(window->tablesEnded());
+        LoopTurns::setTurnMs(turnMs);
+        QVERIFY(!own);
+        QVERIFY(!proxy);
+        QVERIFY(pluginAction);
+        // The plug-in's action still works; the window it served is out of its way.
+        pluginAction->trigger();
+        QCOMPARE(pluginTriggered.count(), 2);
+    }
     delete window;
     QVERIFY(!own);
     QVERIFY(!proxy);
