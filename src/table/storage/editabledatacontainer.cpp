@@ -22,14 +22,12 @@ EditableDataContainer::~EditableDataContainer()
     LoadedBytesLease::stopAndWait(this);
     // The numbers read of its columns go with the table.
     ParsedNumberCache::shared().drop(version);
-    // A table of a gigabyte holds its bytes in a few large blocks and, once edited, its cells
-    // in millions of small ones: freeing them took a fifth of a second of the window's thread
-    // as a closed table ended. Nothing reads them once the leases have stopped.
-    struct Bulk
+    // An edited table holds its cells in millions of small blocks: freeing them took a fifth
+    // of a second of the window's thread as a closed table ended. Nothing reads them once the
+    // leases have stopped. Its few large blocks of bytes and offsets stay: given back from
+    // another thread, they held the process's mappings while the window's thread went on.
+    struct EditedCells
     {
-        FileBuffer buffer;
-        std::vector<qint64> blockBases;
-        CellOffsetTable cellOffsets;
         CellOverlay overlay;
         std::vector<CharVec> overlayValues;
         std::vector<std::vector<CharVec>> addedColsOfBaseRows;
@@ -37,10 +35,9 @@ EditableDataContainer::~EditableDataContainer()
         std::vector<std::vector<CharVec>> addedRowsAddedCols;
     };
     try {
-        BackgroundRelease::release(std::make_unique<Bulk>(
-            Bulk { std::move(buffer), std::move(blockBases), std::move(cellOffsets),
-                   std::move(overlay), std::move(overlayValues), std::move(addedColsOfBaseRows),
-                   std::move(addedRowsBaseCols), std::move(addedRowsAddedCols) }));
+        BackgroundRelease::release(std::make_unique<EditedCells>(EditedCells {
+            std::move(overlay), std::move(overlayValues), std::move(addedColsOfBaseRows),
+            std::move(addedRowsBaseCols), std::move(addedRowsAddedCols) }));
     } catch (const std::bad_alloc &) {
         // They go here, with the container.
     }
