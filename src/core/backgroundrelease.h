@@ -13,10 +13,12 @@ namespace BackgroundRelease {
 // Lets go of what nothing reads any more on a thread of Qt's global pool, which waits for its
 // tasks before the program ends: freeing a large structure, or the last handle of a large
 // replaced file, then costs the caller nothing. Short of memory for the task, it is let go
-// here instead. What other holders still share is freed where the last of them lets go.
+// here instead, and so is what comes after the pool has gone. What other holders still share is
+// freed where the last of them lets go.
 template<typename T> void release(std::shared_ptr<T> held)
 {
-    if (!held)
+    QThreadPool *pool = QThreadPool::globalInstance();
+    if (!held || !pool)
         return;
     try {
         std::function<void()> task = [shared = std::move(held)]() mutable {
@@ -24,7 +26,7 @@ template<typename T> void release(std::shared_ptr<T> held)
             shared.reset();
         };
         ThreadHandoff::publishToPool();
-        QThreadPool::globalInstance()->start(std::move(task));
+        pool->start(std::move(task));
     } catch (const std::bad_alloc &) { }
 }
 
