@@ -1999,7 +1999,6 @@ private:
     };
     std::vector<EndingPart> partsToEnd;
     bool windowCutOff = false;
-    friend class TestMainWindowClose;
 
 private:
     // False when the append test fails: the file can only be read.
