@@ -167,8 +167,8 @@ bool markStoredRejections(const TableData &data, const FilterData &filter, int c
             recorded = probe.cells().beginNumbers(col);
     }
     // Blocks cover whole words, so that no two threads write one. Four times the pool's usual
-    // count of them, each still thousands of rows: the last blocks of four to a thread kept
-    // the others idle for about a tenth of the walk, longer where other work took a core.
+    // count of them, each still thousands of rows: with four to a thread, a thread that other
+    // work kept from its core held the end of the walk up by a block of milliseconds.
     const int pooled = ThreadPool::blockCount(words, 256);
     const int blocks = pooled <= 1
         ? pooled
