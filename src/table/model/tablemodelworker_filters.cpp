@@ -166,8 +166,13 @@ bool markStoredRejections(const TableData &data, const FilterData &filter, int c
         if (!held)
             recorded = probe.cells().beginNumbers(col);
     }
-    // Blocks cover whole words, so that no two threads write one.
-    const int blocks = ThreadPool::blockCount(words, 256);
+    // Blocks cover whole words, so that no two threads write one. Four times the pool's usual
+    // count of them, each still thousands of rows: with four to a thread, a thread that other
+    // work kept from its core held the end of the walk up by a block of milliseconds.
+    const int pooled = ThreadPool::blockCount(words, 256);
+    const int blocks = pooled <= 1
+        ? pooled
+        : std::max(pooled, int(std::min<std::size_t>(words / 64, std::size_t(pooled) * 4)));
     const auto walkBlock = [&](int block) {
         FilterCellReader reader(data);
         const std::size_t from = words * std::size_t(block) / std::size_t(blocks);
@@ -246,6 +251,31 @@ bool storedRowRejected(FilterCellReader &reader, const std::vector<quint64> &rej
     return stored >= 0 && stored < storageRows
         ? (rejected[std::size_t(stored) / 64] >> (stored % 64)) & 1
         : !reader.accepts(filter, r, col);
+}
+
+// The bits of rejected (see storedRowRejected) for n (1 .. 64) rows stored at consecutive
+// storage rows inside the storage, the rows of an unsorted table, taken as one stretch of
+// bits into word; false for rows stored otherwise.
+bool storedRun(const int *stored, std::size_t n, int storageRows,
+               const std::vector<quint64> &rejected, quint64 &word)
+{
+    const int s = stored[0];
+    if (s < 0 || qint64(s) + qint64(n) > storageRows)
+        return false;
+    bool run = true;
+    for (std::size_t j = 1; j < n; ++j)
+        run &= stored[j] == s + int(j);
+    if (!run)
+        return false;
+    const std::size_t w = std::size_t(s) / 64;
+    const int shift = s % 64;
+    word = rejected[w] >> shift;
+    // Only a stretch that reaches into the next word reads it, which then exists.
+    if (shift != 0 && std::size_t(shift) + n > 64)
+        word |= rejected[w + 1] << (64 - shift);
+    if (n < 64)
+        word &= (quint64(1) << n) - 1;
+    return true;
 }
 
 } // namespace
@@ -394,11 +424,13 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
                 for (std::size_t i = 0; i < count; i += 64) {
                     const std::size_t inWord = std::min<std::size_t>(64, count - i);
                     quint64 word = 0;
-                    for (std::size_t j = 0; j < inWord; ++j) {
-                        const int r = first + int(at + i + j);
-                        word |= quint64(storedRowRejected(reader, rejectedBits, storageRows, filter,
-                                                          r, stored[i + j], col))
-                            << j;
+                    if (!storedRun(stored + i, inWord, storageRows, rejectedBits, word)) {
+                        for (std::size_t j = 0; j < inWord; ++j) {
+                            const int r = first + int(at + i + j);
+                            word |= quint64(storedRowRejected(reader, rejectedBits, storageRows,
+                                                              filter, r, stored[i + j], col))
+                                << j;
+                        }
                     }
                     for (quint64 left = skipping ? word : 0; left != 0; left &= left - 1) {
                         const int j = std::countr_zero(left);

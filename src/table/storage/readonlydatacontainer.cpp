@@ -370,6 +370,8 @@ struct ReadSink
     qint64 firstCol = 0;
     qint64 lastCol = 0;
     qint64 *spans = nullptr;
+    // Where the walked bytes begin in the buffer the spans point into.
+    qint64 base = 0;
     // The start of the cell being walked.
     qint64 cellFrom = 0;
 
@@ -385,8 +387,8 @@ struct ReadSink
                 + 2
                     * (OneColumn ? row - firstRow
                                  : (row - firstRow) * (lastCol - firstCol + 1) + col - firstCol);
-            span[0] = from;
-            span[1] = to;
+            span[0] = base + from;
+            span[1] = base + to;
         }
         return !(row == lastRow && col >= lastCol);
     }
@@ -493,17 +495,18 @@ struct WalkSetupView
 // byte: those are taken from the block's mask one after another, without the walk's steps
 // through its states and the scanner's look at each cell's first byte. From the cell that
 // such a block's quote may belong to on, the field walk goes on as walkRead would. OneColumn:
-// the read wants one column (see ReadSink::keep).
+// the read wants one column (see ReadSink::keep). The walk begins lead bytes (below 64) into
+// data, so that its blocks can begin where data's cache lines do.
 template<bool OneColumn>
 void plainWalkRead(const WalkSetupView &w, ReadSink &out, const char *data, qint64 length,
-                   bool atEof)
+                   bool atEof, qint64 lead)
 {
     const char delimiter = w.delimiter;
     // The walk keeps its place in a copy, whose members the stores of the spans cannot alias,
     // and hands it back where the sink goes on.
     ReadSink sink = out;
     // The start of the cell being walked, whose start the sink has not yet been told.
-    qint64 p = 0;
+    qint64 p = lead;
     for (qint64 b = 0; b < length; b += 64) {
         uint64_t structural = 0;
         uint64_t quotes = 0;
@@ -516,6 +519,11 @@ void plainWalkRead(const WalkSetupView &w, ReadSink &out, const char *data, qint
             const quint64 valid = (quint64(1) << (length - b)) - 1;
             structural &= valid;
             quotes &= valid;
+        }
+        // The bytes before the stretch's first cell, which the read took for its block.
+        if (b == 0) {
+            structural &= ~quint64(0) << lead;
+            quotes &= ~quint64(0) << lead;
         }
         if (w.quoting && quotes != 0) {
             out = sink;
@@ -1152,15 +1160,22 @@ bool ReadOnlyDataContainer::stretchWalk(int firstRow, int firstCol, int lastRow,
     const WalkSetup &w = *walkSetup;
     // Filler checkpoints of an unterminated last row lie at the end of the file too.
     const bool atEof = end == dataEnd;
-    const qint64 length = end - start;
+    const bool plainBytes = w.plainScanner && w.delimiterLength == 1 && w.specials.hasDelimiter
+        && !w.specials.delimiter.empty();
+    // The plain walk reads from the start of the cache line of start on (see plainWalkRead).
+    const qint64 lead = plainBytes ? start % 64 : 0;
+    const qint64 length = end - start + lead;
     try {
-        stretch.resize(size_t(length));
+        stretch.resize(size_t(length + SourceRead::congruentRoom));
         spans.assign(
             size_t(2 * (qint64(lastRow) - firstRow + 1) * (qint64(lastCol) - firstCol + 1)), 0);
     } catch (const std::exception &) {
         return false;
     }
-    if (!readBlock(start, stretch.data(), length))
+    // The bytes keep their offsets within the file's pages, which the system copies at full
+    // speed without a copy of the read's own, and a line of the file lies on a cache line.
+    const qint64 base = SourceRead::congruentPad(start - lead, stretch.data());
+    if (!readBlock(start - lead, stretch.data() + base, length))
         return false;
 
     ReadSink sink;
@@ -1171,14 +1186,14 @@ bool ReadOnlyDataContainer::stretchWalk(int firstRow, int firstCol, int lastRow,
     sink.firstCol = firstCol;
     sink.lastCol = lastCol;
     sink.spans = spans.data();
-    const char *data = stretch.data();
-    if (w.plainScanner && w.delimiterLength == 1 && w.specials.hasDelimiter
-        && !w.specials.delimiter.empty()) {
+    sink.base = base;
+    const char *data = stretch.data() + base;
+    if (plainBytes) {
         const WalkSetupView view { &w.specials, w.specials.delimiter[0], w.quoting };
         if (firstCol == lastCol)
-            plainWalkRead<true>(view, sink, data, length, atEof);
+            plainWalkRead<true>(view, sink, data, length, atEof, lead);
         else
-            plainWalkRead<false>(view, sink, data, length, atEof);
+            plainWalkRead<false>(view, sink, data, length, atEof, lead);
     } else if (w.plainScanner) {
         CsvScan::PlainScanner scanner(data, length, w.specials);
         walkRead(scanner, sink, data, length, atEof, w.unit, w.delimiterLength, w.quoting);

@@ -200,8 +200,9 @@ private:
     // outside the index.
     bool stretchRange(int firstRow, int firstCol, int lastRow, int lastCol, qint64 &start,
                       qint64 &end, const CellCheckpoint *&from) const;
-    // Reads that stretch and walks it once; spans receives (start, end) in the stretch for
-    // each of those cells, row after row, (0, 0) for a cell a row lacks. False when the
+    // Reads that stretch into stretch and walks it once; spans receives (start, end) in stretch
+    // for each of those cells, row after row, (0, 0) for a cell a row lacks. The bytes begin
+    // up to a page into stretch, at their offset within the file's pages. False when the
     // stretch could not be read whole.
     bool stretchWalk(int firstRow, int firstCol, int lastRow, int lastCol,
                      std::vector<qint64> &spans, CharVec &stretch) const;

@@ -2,6 +2,7 @@
 
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/readonlydatacontainer.h"
+#include "table/storage/sourceread.h"
 
 #include <algorithm>
 #include <climits>
@@ -73,24 +74,37 @@ std::string_view ReadOnlyRowBlock::checkpointBytes(qint64 k, qint64 next, qint64
         return {};
     end += std::min(extra, store.dataEnd - end);
     try {
-        bytes.resize(std::size_t(end - start));
+        bytes.resize(std::size_t(end - start + SourceRead::congruentRoom));
     } catch (const std::exception &) {
         return {};
     }
-    if (!store.readBlock(start, bytes.data(), end - start))
+    // At the bytes' offsets within the file's pages, as stretchWalk reads.
+    searchPad = SourceRead::congruentPad(start, bytes.data());
+    searchLength = 0;
+    if (!store.readBlock(start, bytes.data() + searchPad, end - start))
         return {};
+    searchLength = end - start;
     searchFirst = k;
     searchNext = next;
     searchStart = start;
     searchFrom = k;
-    return std::string_view(bytes.data(), bytes.size());
+    return searchedBytes();
+}
+
+std::string_view ReadOnlyRowBlock::searchedBytes() const
+{
+    // A read since the search may have reused the buffer for fewer bytes.
+    if (searchPad + searchLength > qint64(bytes.size()))
+        return {};
+    return std::string_view(bytes.data() + searchPad, std::size_t(searchLength));
 }
 
 bool ReadOnlyRowBlock::rowAt(std::size_t at, int &row, std::size_t &rowEnd)
 {
     const std::vector<ReadOnlyDataContainer::CellCheckpoint> &points = store.checkpoints;
     const qint64 position = searchStart + qint64(at);
-    if (at >= bytes.size() || searchFrom < searchFirst || searchFrom >= searchNext
+    const std::string_view searched = searchedBytes();
+    if (at >= searched.size() || searchFrom < searchFirst || searchFrom >= searchNext
         || searchNext > qint64(points.size()) + 1)
         return false;
     // A search goes forward, so the checkpoint to walk from lies at or after the last one,
@@ -110,8 +124,7 @@ bool ReadOnlyRowBlock::rowAt(std::size_t at, int &row, std::size_t &rowEnd)
     searchFrom = k;
     const std::size_t from = std::size_t(points[std::size_t(k)].offset * unit - searchStart);
     std::size_t end = 0;
-    if (!store.rowHolding(k, std::string_view(bytes.data() + from, bytes.size() - from), at - from,
-                          row, end))
+    if (!store.rowHolding(k, searched.substr(from), at - from, row, end))
         return false;
     rowEnd = from + end;
     return true;
@@ -133,8 +146,9 @@ int ReadOnlyRowBlock::readColumn(int fileRow, int count, int fileCol)
            && s.stretchRange(fileRow, fileCol, fileRow + count - 1, fileCol, start, end, from)
            && end - start > largestBytes)
         count /= 2;
-    // The block of whole rows shares the buffers and holds nothing after this.
+    // The block of whole rows and the search share the buffers and hold nothing after this.
     rows = 0;
+    searchLength = 0;
     if (!s.stretchWalk(fileRow, fileCol, fileRow + count - 1, fileCol, spans, bytes))
         return 0;
     return count;
@@ -171,6 +185,7 @@ bool ReadOnlyRowBlock::read(int fileRow)
         count /= 2;
     nextRows = std::max(count, 1);
     rows = 0;
+    searchLength = 0;
     generation = s.sourceGeneration.load(std::memory_order_relaxed);
     if (!s.stretchWalk(fileRow, 0, fileRow + count - 1, lastCol, spans, bytes))
         return false;

@@ -68,6 +68,8 @@ private:
     // be read.
     bool hold(int fileRow);
     bool read(int fileRow);
+    // The bytes of the last checkpointBytes; empty once a read took their room.
+    std::string_view searchedBytes() const;
     // The cell of a (start, end) pair of spans, as fileCell answers it.
     // In the class: a walk down a column asks it of every cell.
     std::string_view spanCell(const qint64 *span)
@@ -100,4 +102,7 @@ private:
     qint64 searchNext = 0;
     qint64 searchStart = 0;
     qint64 searchFrom = 0;
+    // Where the bytes of the last checkpointBytes lie in bytes.
+    qint64 searchPad = 0;
+    qint64 searchLength = 0;
 };

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr qint64 pageBytes = 4096;
+using SourceRead::pageBytes;
 // The slow distances seen were 1 to 31; the margin covers processors that differ a little.
 constexpr qint64 slowBelow = 64;
 // Small reads lose less to the slow copy than a second copy would cost them.

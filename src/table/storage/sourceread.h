@@ -19,4 +19,15 @@ bool readAt(int handle, qint64 position, char *out, qint64 length);
 // Whether a copy from position into out would be one of the slow ones, for tests.
 bool slowDistance(qint64 position, const char *out);
 
+constexpr qint64 pageBytes = 4096;
+// The room a buffer needs beyond length bytes for congruentPad to fit them.
+constexpr qint64 congruentRoom = pageBytes;
+// How far past buffer the bytes of position sit at its offset within a page (0 .. a page
+// less one), where a read of them is copied at full speed without a second copy.
+inline qint64 congruentPad(qint64 position, const char *buffer)
+{
+    return qint64((quintptr(position) - reinterpret_cast<quintptr>(buffer))
+                  & quintptr(pageBytes - 1));
+}
+
 } // namespace SourceRead

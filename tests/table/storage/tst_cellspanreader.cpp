@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 // The whole-column jobs read through the span reader and single reads through cellBytes; the
@@ -29,6 +31,8 @@ private Q_SLOTS:
     void readOnlyStorageWalk();
     void readOnlyStorageRowsAtEdges();
     void readOnlyOrdersAsCellBytes();
+    void readOnlyReadsAtPageAndLineEdges_data();
+    void readOnlyReadsAtPageAndLineEdges();
 
 private:
     void walkStorageRows(ContainerFixture &fixture, EditableDataContainer &storage,
@@ -682,6 +686,112 @@ void TestCellSpanReader::readOnlyOrdersAsCellBytes()
     QVERIFY(reader.cell(rows, 0).empty());
     QVERIFY(reader.cell(0, cols).empty());
     QVERIFY(reader.cellAtRawRow(-1, 0, 0).empty());
+}
+
+void TestCellSpanReader::readOnlyReadsAtPageAndLineEdges_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<bool>("quoted");
+    QTest::addColumn<bool>("finalLineEnd");
+    QTest::newRow("plain cells, no line break at the end")
+        << 51u << QByteArray("\n") << false << false;
+    QTest::newRow("plain cells, line break at the end") << 52u << QByteArray("\n") << false << true;
+    QTest::newRow("CR LF rows") << 53u << QByteArray("\r\n") << false << false;
+    QTest::newRow("quoted cells among plain ones") << 54u << QByteArray("\n") << true << true;
+}
+
+// A Read-Only table's reads begin wherever a cell does and are taken from the start of its
+// cache line, at the file's own offsets within its pages: rows of every length put those starts
+// at every offset within a line and a page, the stretches cross pages, and the file ends inside
+// a page. Column walks, whole rows and single cells must all answer the cells the file was
+// written from.
+void TestCellSpanReader::readOnlyReadsAtPageAndLineEdges()
+{
+    QFETCH(quint32, seed);
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(bool, quoted);
+    QFETCH(bool, finalLineEnd);
+    ContainerFixture fixture;
+    QVERIFY(fixture.isValid());
+    constexpr int rows = 4000;
+    constexpr int cols = 3;
+    std::mt19937 random(seed);
+    std::vector<std::vector<std::string>> cells(rows);
+    std::vector<std::vector<bool>> quotes(rows);
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            // Lengths from 0 to 70 bytes, beyond a cache line.
+            std::string cell(std::size_t(random() % 71), 'a');
+            for (char &c : cell)
+                c = char('a' + random() % 26);
+            const bool quote = quoted && random() % 4 == 0;
+            if (quote)
+                cell += ",\"";
+            cells[std::size_t(row)].push_back(cell);
+            quotes[std::size_t(row)].push_back(quote);
+        }
+    }
+    // An empty last cell would leave no last row without a line break after it.
+    cells.back().back() = "end";
+    quotes.back().back() = false;
+    QByteArray csv;
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            const QByteArray cell
+                = QByteArray::fromStdString(cells[std::size_t(row)][std::size_t(col)]);
+            if (col > 0)
+                csv += ',';
+            csv += quotes[std::size_t(row)][std::size_t(col)]
+                ? '"' + QByteArray(cell).replace("\"", "\"\"") + '"'
+                : cell;
+        }
+        if (row + 1 < rows || finalLineEnd)
+            csv += lineEnd;
+    }
+    QVERIFY(csv.size() % 4096 != 0);
+    ReadOnlyDataContainer storage;
+    storage.setFilePath(fixture.writeCsv(csv));
+    QVERIFY(storage.loadCSV());
+    QCOMPARE(storage.rowCount(), rows);
+    QCOMPARE(storage.colCount(), cols);
+    const auto expected = [&](int row, int col) {
+        const std::string &cell = cells[std::size_t(row)][std::size_t(col)];
+        return std::string_view(cell);
+    };
+
+    CellSpanReader reader(&storage);
+    for (int col = 0; col < cols; ++col) {
+        // The whole column, then stretches that begin inside blocks and end at the file's end.
+        for (const auto &[first, last] :
+             { std::pair(0, rows), std::pair(1, 1500), std::pair(rows - 700, rows),
+               std::pair(rows - 1, rows) }) {
+            const int from = first;
+            const int to = last;
+            int next = from;
+            reader.forEachCellAtStorageRows(from, to, col, [&](int s, std::string_view bytes) {
+                QCOMPARE(s, next++);
+                const QByteArray where = "row " + QByteArray::number(s) + " col "
+                    + QByteArray::number(col) + " of a walk from " + QByteArray::number(from);
+                QVERIFY2(bytes == expected(s, col), where.constData());
+            });
+            QCOMPARE(next, to);
+        }
+    }
+    // Row after row, which reads blocks of whole rows that grow as the reads go forward.
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            const QByteArray where
+                = "row " + QByteArray::number(row) + " col " + QByteArray::number(col);
+            QVERIFY2(reader.cell(row, col) == expected(row, col), where.constData());
+        }
+    }
+    for (const int row : { 0, 1, 777, rows / 2, rows - 2, rows - 1 }) {
+        for (int col = 0; col < cols; ++col) {
+            const CharVec single = storage.cellBytes(row, col);
+            QCOMPARE(std::string_view(single.data(), single.size()), expected(row, col));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCellSpanReader)
