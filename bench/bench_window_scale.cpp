@@ -5,8 +5,9 @@
 // column frozen. Each step prints its time and the longest stop of the GUI thread seen by a
 // precise 5 ms timer meanwhile.
 // Usage: zbrx_bench_window_scale [--mib N] [--columns N] [--mode edit|read-only|stream-edit]
-// [--threads N] [--only-open-freeze N] [--saves N] [--file PATH] (every core by default, --threads 1 for the
-// one-thread figures; --only-open-freeze 1 skips the steps between the open and the freeze,
+// [--threads N] [--only-open-freeze N] [--saves N] [--file PATH] (every core by default, --threads
+// 1 for the one-thread figures; --only-open-freeze 1 skips the steps between the open and the
+// freeze,
 // --saves 0 the saves; --file PATH opens that file instead of a generated one)
 
 #include "benchsupport.h"
@@ -115,8 +116,11 @@ int main(int argc, char *argv[])
     Step open("open");
     bool ok = window.openFiles({ path }, openOptions) && runUntil([&] {
                   TableView *view = window.activeTable();
+                  // The open ends once the grid is painted and every pane has its sections
+                  // placed, which the load's end leaves to turns of their own.
                   return view && !view->isBusy() && view->tableModel()
-                      && view->tableModel()->getDataRowCount() >= rows;
+                      && view->tableModel()->getDataRowCount() >= rows
+                      && !view->sectionPlacementPending();
               });
     open.report(ok);
     TableView *view = window.activeTable();
@@ -157,9 +161,9 @@ int main(int argc, char *argv[])
     const auto command = [&](const char *name, const char *slot) {
         Step step(name);
         bool result = false;
-        const bool invoked = QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection,
-                                                       Q_RETURN_ARG(bool, result),
-                                                       Q_ARG(QString, QString()));
+        const bool invoked
+            = QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection,
+                                        Q_RETURN_ARG(bool, result), Q_ARG(QString, QString()));
         step.report(invoked && result && runUntil(idle));
     };
     if (onlyOpenFreeze == 0) {
