@@ -5,9 +5,8 @@
 // column frozen. Each step prints its time and the longest stop of the GUI thread seen by a
 // precise 5 ms timer meanwhile.
 // Usage: zbrx_bench_window_scale [--mib N] [--columns N] [--mode edit|read-only|stream-edit]
-// [--threads N] [--only-open-freeze N] [--saves N] [--file PATH] (every core by default, --threads
-// 1 for the one-thread figures; --only-open-freeze 1 skips the steps between the open and the
-// freeze,
+// [--threads N] [--only-open-freeze N] [--saves N] [--file PATH] (every core by default, --threads 1 for the
+// one-thread figures; --only-open-freeze 1 skips the steps between the open and the freeze,
 // --saves 0 the saves; --file PATH opens that file instead of a generated one)
 
 #include "benchsupport.h"
@@ -161,9 +160,9 @@ int main(int argc, char *argv[])
     const auto command = [&](const char *name, const char *slot) {
         Step step(name);
         bool result = false;
-        const bool invoked
-            = QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection,
-                                        Q_RETURN_ARG(bool, result), Q_ARG(QString, QString()));
+        const bool invoked = QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection,
+                                                       Q_RETURN_ARG(bool, result),
+                                                       Q_ARG(QString, QString()));
         step.report(invoked && result && runUntil(idle));
     };
     if (onlyOpenFreeze == 0) {

@@ -286,15 +286,15 @@ void TableView::followHeaderData(FrozenTableView *pane)
             continue;
         header->setProperty(followsHeaderDataProperty, shown);
         if (shown) {
-            connect(source, SIGNAL(headerDataChanged(Qt::Orientation, int, int)), header,
-                    SLOT(headerDataChanged(Qt::Orientation, int, int)), Qt::UniqueConnection);
+            connect(source, SIGNAL(headerDataChanged(Qt::Orientation,int,int)), header,
+                    SLOT(headerDataChanged(Qt::Orientation,int,int)), Qt::UniqueConnection);
             // A header whose sections a later turn places is refreshed then.
             if (header->count() > 0 && !(gridPaintHeld && sectionPlacementPending(header)))
                 header->headerDataChanged(header->orientation(), 0, 0);
         } else {
             // The header connects itself when it takes the model, in either form by Qt version.
-            disconnect(source, SIGNAL(headerDataChanged(Qt::Orientation, int, int)), header,
-                       SLOT(headerDataChanged(Qt::Orientation, int, int)));
+            disconnect(source, SIGNAL(headerDataChanged(Qt::Orientation,int,int)), header,
+                       SLOT(headerDataChanged(Qt::Orientation,int,int)));
             disconnect(source, &QAbstractItemModel::headerDataChanged, header,
                        &QHeaderView::headerDataChanged);
         }
