@@ -241,6 +241,15 @@ void TableView::updateFrozenViewsVisibility()
 void TableView::showPane(FrozenTableView *pane, bool shown)
 {
     const bool appears = shown && pane->isHidden();
+    // A pane shown while its headers still wait to place their sections is painted only once
+    // they have, in turns of their own, as the grid is after a load.
+    if (appears && !gridPaintHeld
+        && (sectionPlacementPending(pane->verticalHeader())
+            || sectionPlacementPending(pane->horizontalHeader()))) {
+        gridPaintHeld = true;
+        setUpdatesEnabled(false);
+        sectionPlacementTurn->start(0);
+    }
     pane->setVisible(shown);
     followHeaderData(pane);
     if (!appears || pane == cornerPane)
