@@ -410,8 +410,10 @@ private:
     // grid is not painted until its own and the shown panes' headers have had theirs.
     std::vector<QPointer<QHeaderView>> sectionPlacements;
     QTimer *sectionPlacementTurn = nullptr;
+    quint64 lastPlacementTurn = 0;
     bool gridPaintHeld = false;
     void holdSectionPlacements();
+    void holdGridPaint();
     void placeSectionsStep();
     void dropSectionPlacements();
     bool placesInTurnOfItsOwn(const QHeaderView *header) const;

@@ -11,6 +11,7 @@
 #include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "ui/msgbox.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -32,6 +33,22 @@ constexpr qint64 heightLimit = 2146483647;
 qint64 placementInTurnsFrom = qint64(1) << 20;
 // How long after the grid may paint again the hidden panes' headers place their sections.
 constexpr int placementAfterPaintMs = 20;
+
+// The turns of the thread's loop, counted each time it wakes for one. A timer started in
+// one turn may still fire in that turn, after the work that started it.
+quint64 loopTurns = 0;
+
+quint64 currentLoopTurn()
+{
+    static QPointer<QAbstractEventDispatcher> counted;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher && counted != dispatcher) {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher,
+                         [] { ++loopTurns; });
+        counted = dispatcher;
+    }
+    return loopTurns;
+}
 
 } // namespace
 
@@ -72,12 +89,21 @@ void TableView::holdSectionPlacements()
     }
     if (sectionPlacements.empty())
         return;
-    gridPaintHeld = true;
     if (!sectionPlacementTurn) {
         sectionPlacementTurn = new QTimer(this);
         sectionPlacementTurn->setSingleShot(true);
         connect(sectionPlacementTurn, &QTimer::timeout, this, &TableView::placeSectionsStep);
     }
+    holdGridPaint();
+}
+
+void TableView::holdGridPaint()
+{
+    // Held during the load's end already, as the view was busy.
+    if (!gridPaintHeld && updatesEnabled())
+        setUpdatesEnabled(false);
+    gridPaintHeld = true;
+    lastPlacementTurn = currentLoopTurn();
     sectionPlacementTurn->start(0);
 }
 
@@ -95,6 +121,12 @@ void TableView::placeSectionsStep()
         dropSectionPlacements();
         return;
     }
+    // Not in the turn of the walk or the load's end before.
+    if (currentLoopTurn() == lastPlacementTurn) {
+        sectionPlacementTurn->start(0);
+        return;
+    }
+    lastPlacementTurn = currentLoopTurn();
     std::erase_if(sectionPlacements, [this](const QPointer<QHeaderView> &header) {
         return !placesInTurnOfItsOwn(header)
             || (sectionFeed && sectionFeed->isLagging(header.data()));

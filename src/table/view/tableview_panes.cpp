@@ -245,11 +245,8 @@ void TableView::showPane(FrozenTableView *pane, bool shown)
     // they have, in turns of their own, as the grid is after a load.
     if (appears && !gridPaintHeld
         && (sectionPlacementPending(pane->verticalHeader())
-            || sectionPlacementPending(pane->horizontalHeader()))) {
-        gridPaintHeld = true;
-        setUpdatesEnabled(false);
-        sectionPlacementTurn->start(0);
-    }
+            || sectionPlacementPending(pane->horizontalHeader())))
+        holdGridPaint();
     pane->setVisible(shown);
     followHeaderData(pane);
     if (!appears || pane == cornerPane)
