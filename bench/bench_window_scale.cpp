@@ -115,8 +115,11 @@ int main(int argc, char *argv[])
     Step open("open");
     bool ok = window.openFiles({ path }, openOptions) && runUntil([&] {
                   TableView *view = window.activeTable();
+                  // The open ends once the grid is painted and every pane has its sections
+                  // placed, which the load's end leaves to turns of their own.
                   return view && !view->isBusy() && view->tableModel()
-                      && view->tableModel()->getDataRowCount() >= rows;
+                      && view->tableModel()->getDataRowCount() >= rows
+                      && !view->sectionPlacementPending();
               });
     open.report(ok);
     TableView *view = window.activeTable();

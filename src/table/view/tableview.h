@@ -406,6 +406,17 @@ private:
     SectionFeed &headerSectionFeed();
     void feedHeaderSections();
     void paneSectionsCaughtUp(QHeaderView *header);
+    // The headers whose sections a load's end places in later turns, one header a turn; the
+    // grid is not painted until its own and the shown panes' headers have had theirs.
+    std::vector<QPointer<QHeaderView>> sectionPlacements;
+    QTimer *sectionPlacementTurn = nullptr;
+    quint64 lastPlacementTurn = 0;
+    bool gridPaintHeld = false;
+    void holdSectionPlacements();
+    void holdGridPaint();
+    void placeSectionsStep();
+    void dropSectionPlacements();
+    bool placesInTurnOfItsOwn(const QHeaderView *header) const;
     QPointer<QWidget> panelMirror;
     QTimer cellEditorPanelCursorTimer;
     bool cellEditorPanelCursorShown = true;
@@ -656,6 +667,12 @@ public:
     bool frozenPanesAreAttached() const { return frozenPanesAttached; }
     // Whether a pane still lacks lines the model appended (it takes them in a later turn).
     bool paneSectionsLag() const;
+    // Whether a load's end has yet to place the sections of header (any header when null) in
+    // a turn of its own. Headers of at least setPlacementInTurnsFrom sections (a million by
+    // default) wait for one: placing them walks every section, and several such walks in one
+    // turn, or one with the grid's first paint, would stop the window. Returns the old bound.
+    bool sectionPlacementPending(const QHeaderView *header = nullptr) const;
+    static qint64 setPlacementInTurnsFrom(qint64 sections);
     // The extent the shown top (left) pane covers over the grid, 0 when it does not cover it.
     int frozenHeight() const;
     int frozenWidth() const;

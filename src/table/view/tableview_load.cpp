@@ -5,11 +5,13 @@
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"
 #include "table/view/frozentableview.h"
+#include "table/view/sectionfeed.h"
 #include "table/view/tableview.h"
 
 #include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "ui/msgbox.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -27,7 +30,139 @@ namespace {
 // count to stay below it too.
 constexpr qint64 heightLimit = 2146483647;
 
+qint64 placementInTurnsFrom = qint64(1) << 20;
+// How long after the grid may paint again the hidden panes' headers place their sections.
+constexpr int placementAfterPaintMs = 20;
+
+// The turns of the thread's loop, counted each time it wakes for one. A timer started in
+// one turn may still fire in that turn, after the work that started it.
+quint64 loopTurns = 0;
+
+quint64 currentLoopTurn()
+{
+    static QPointer<QAbstractEventDispatcher> counted;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher && counted != dispatcher) {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher,
+                         [] { ++loopTurns; });
+        counted = dispatcher;
+    }
+    return loopTurns;
+}
+
 } // namespace
+
+qint64 TableView::setPlacementInTurnsFrom(qint64 sections)
+{
+    return std::exchange(placementInTurnsFrom, std::max<qint64>(0, sections));
+}
+
+bool TableView::placesInTurnOfItsOwn(const QHeaderView *header) const
+{
+    return header && header->model() && header->count() > 0
+        && header->count() >= placementInTurnsFrom;
+}
+
+bool TableView::sectionPlacementPending(const QHeaderView *header) const
+{
+    return std::any_of(sectionPlacements.begin(), sectionPlacements.end(),
+                       [header](const QPointer<QHeaderView> &queued) {
+                           return queued && (!header || queued == header);
+                       });
+}
+
+void TableView::holdSectionPlacements()
+{
+    // The loaded rows leave every view's header to place all its sections again at its first
+    // question about a position, each a walk over millions of them. Asked here, by the panes
+    // shown now and by the grid's first paint, they would all walk in this turn.
+    dropSectionPlacements();
+    for (QTableView *view :
+         { static_cast<QTableView *>(this), static_cast<QTableView *>(topPane),
+           static_cast<QTableView *>(leftPane), static_cast<QTableView *>(cornerPane) }) {
+        if (!view)
+            continue;
+        for (QHeaderView *header : { view->verticalHeader(), view->horizontalHeader() }) {
+            if (placesInTurnOfItsOwn(header))
+                sectionPlacements.emplace_back(header);
+        }
+    }
+    if (sectionPlacements.empty())
+        return;
+    if (!sectionPlacementTurn) {
+        sectionPlacementTurn = new QTimer(this);
+        sectionPlacementTurn->setSingleShot(true);
+        connect(sectionPlacementTurn, &QTimer::timeout, this, &TableView::placeSectionsStep);
+    }
+    holdGridPaint();
+}
+
+void TableView::holdGridPaint()
+{
+    // Held during the load's end already, as the view was busy.
+    if (!gridPaintHeld && updatesEnabled())
+        setUpdatesEnabled(false);
+    gridPaintHeld = true;
+    lastPlacementTurn = currentLoopTurn();
+    sectionPlacementTurn->start(0);
+}
+
+void TableView::dropSectionPlacements()
+{
+    sectionPlacements.clear();
+    gridPaintHeld = false;
+    if (sectionPlacementTurn)
+        sectionPlacementTurn->stop();
+}
+
+void TableView::placeSectionsStep()
+{
+    if (isEnding()) {
+        dropSectionPlacements();
+        return;
+    }
+    // Not in the turn of the walk or the load's end before.
+    if (currentLoopTurn() == lastPlacementTurn) {
+        sectionPlacementTurn->start(0);
+        return;
+    }
+    lastPlacementTurn = currentLoopTurn();
+    std::erase_if(sectionPlacements, [this](const QPointer<QHeaderView> &header) {
+        return !placesInTurnOfItsOwn(header)
+            || (sectionFeed && sectionFeed->isLagging(header.data()));
+    });
+    // What the first paint shows comes first: the grid's header and those of the shown panes.
+    // The hidden panes' follow, so that a pane frozen later finds its sections placed.
+    const auto painted = [this](const QPointer<QHeaderView> &header) {
+        QWidget *view = header->parentWidget();
+        return view == this || (view && !view->isHidden());
+    };
+    auto next = sectionPlacements.begin();
+    if (gridPaintHeld) {
+        next = std::find_if(sectionPlacements.begin(), sectionPlacements.end(), painted);
+        if (next == sectionPlacements.end()) {
+            // The paint comes in the loop's next turn, and a timer due by then would walk
+            // in that turn too: the hidden panes' headers wait until it is over.
+            gridPaintHeld = false;
+            if (!isBusy())
+                setUpdatesEnabled(true);
+            if (!sectionPlacements.empty())
+                sectionPlacementTurn->start(placementAfterPaintMs);
+            return;
+        }
+    }
+    if (next == sectionPlacements.end())
+        return;
+    QHeaderView *header = next->data();
+    sectionPlacements.erase(next);
+    // Any question about a position places every section once.
+    header->visualIndexAt(0);
+    const bool following = !header->parentWidget()->isHidden() && header->parentWidget() != this;
+    if (following)
+        header->headerDataChanged(header->orientation(), 0, 0);
+    if (gridPaintHeld || !sectionPlacements.empty())
+        sectionPlacementTurn->start(0);
+}
 
 int TableView::cappedRowHeight(int height, qint64 rows, bool loadStarting)
 {
@@ -106,6 +241,8 @@ void TableView::applyRowAutoFitAfterLoad()
 
 void TableView::hideWhileBusy()
 {
+    // The work that makes the view busy changes the sections, or shows the grid again itself.
+    dropSectionPlacements();
     hide();
     setBusy(true);
     setUpdatesEnabled(false);
@@ -197,6 +334,7 @@ void TableView::onLoadFinished()
         return;
     updateWriteBom(false, false);
     applyDefaultRowHeight(false);
+    holdSectionPlacements();
     updateFrozenViewsForRowCount();
     const int rows = m->getVisibleRowCount();
     setResizePrecision(rows < 100000 ? 500 : (rows < 1000000 ? 100 : 50));
@@ -209,7 +347,8 @@ void TableView::onLoadFinished()
         resizeColumnsToContents();
     }
     applyRowAutoFitAfterLoad();
-    setUpdatesEnabled(true);
+    if (!gridPaintHeld)
+        setUpdatesEnabled(true);
     setBusy(false);
     showGridIfCurrent();
     Q_EMIT addContextSignal(TABLE_ACTIVE_CONTEXT);

@@ -241,6 +241,12 @@ void TableView::updateFrozenViewsVisibility()
 void TableView::showPane(FrozenTableView *pane, bool shown)
 {
     const bool appears = shown && pane->isHidden();
+    // A pane shown while its headers still wait to place their sections is painted only once
+    // they have, in turns of their own, as the grid is after a load.
+    if (appears && !gridPaintHeld
+        && (sectionPlacementPending(pane->verticalHeader())
+            || sectionPlacementPending(pane->horizontalHeader())))
+        holdGridPaint();
     pane->setVisible(shown);
     followHeaderData(pane);
     if (!appears || pane == cornerPane)
@@ -288,7 +294,8 @@ void TableView::followHeaderData(FrozenTableView *pane)
         if (shown) {
             connect(source, SIGNAL(headerDataChanged(Qt::Orientation,int,int)), header,
                     SLOT(headerDataChanged(Qt::Orientation,int,int)), Qt::UniqueConnection);
-            if (header->count() > 0)
+            // A header whose sections a later turn places is refreshed then.
+            if (header->count() > 0 && !(gridPaintHeld && sectionPlacementPending(header)))
                 header->headerDataChanged(header->orientation(), 0, 0);
         } else {
             // The header connects itself when it takes the model, in either form by Qt version.

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedLayout>
@@ -22,6 +23,7 @@
 #include <climits>
 #include <limits>
 #include <memory>
+#include <vector>
 
 Q_DECLARE_METATYPE(QList<MsgBox::Answer>)
 
@@ -108,6 +110,39 @@ TableView *newFrozenView(PaneView &pane)
     view->setFreezeHeaderColumns(true, false);
     return view;
 }
+
+// Every header of the grid and its panes, in the order the grid, top, left, corner.
+std::vector<QHeaderView *> viewHeaders(TableView *view)
+{
+    std::vector<QHeaderView *> headers;
+    for (QTableView *v : std::initializer_list<QTableView *> {
+             view, view->topFrozenPane(), view->leftFrozenPane(), view->cornerFrozenPane() }) {
+        headers.push_back(v->verticalHeader());
+        headers.push_back(v->horizontalHeader());
+    }
+    return headers;
+}
+
+// Counts the paints of a widget.
+struct PaintCount : QObject
+{
+    explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
+
+// What one turn of the loop after a load's end leaves: the headers still waiting to place
+// their sections, whether the grid may paint and how often it has.
+struct PlacementTurn
+{
+    std::vector<bool> pending;
+    bool updates = false;
+    int paints = 0;
+};
 
 } // namespace
 
@@ -385,6 +420,229 @@ private Q_SLOTS:
         QFETCH(qint64, rows);
         QFETCH(bool, allowed);
         QCOMPARE(TableView::frozenPanesAllowed(rows), allowed);
+    }
+
+    // At a big table's load end every header places all its sections at its first question
+    // about a position, the grid's at its first paint: each does so in a loop turn of its
+    // own, the grid's and the shown panes' before the grid is painted, the hidden panes'
+    // after it may paint again, so that none walks them in a later pane's or paint's turn.
+    void aBigLoadsEndPlacesEachHeaderInATurnOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("rows");
+        QTest::addColumn<bool>("cols");
+        QTest::newRow("header row frozen") << true << false;
+        QTest::newRow("header column frozen") << false << true;
+        QTest::newRow("both frozen") << true << true;
+        QTest::newRow("nothing frozen") << false << false;
+    }
+
+    void aBigLoadsEndPlacesEachHeaderInATurnOfItsOwn()
+    {
+        QFETCH(bool, rows);
+        QFETCH(bool, cols);
+        const qint64 bound = TableView::setPlacementInTurnsFrom(1);
+        const auto restore = qScopeGuard([bound] { TableView::setPlacementInTurnsFrom(bound); });
+        const QString path = writeFileIn(dir, QStringLiteral("placed.csv"), grid(3000, 6));
+        PaneView pane;
+        TableView *view = newView();
+        pane.addTableView(view);
+        pane.resize(500, 400);
+        pane.show();
+        view->setNumberOfHeaderRows(1, false);
+        view->setNumberOfHeaderColumns(1, false);
+        view->setFreezeHeaderRows(rows, false);
+        view->setFreezeHeaderColumns(cols, false);
+        const std::vector<QHeaderView *> headers = viewHeaders(view);
+        const std::vector<bool> shown { true, true, rows,         rows,
+                                        cols, cols, rows && cols, rows && cols };
+        PaintCount paints(view->viewport());
+        QList<PlacementTurn> turns;
+        const auto sample = [&] {
+            PlacementTurn turn;
+            for (QHeaderView *header : headers)
+                turn.pending.push_back(view->sectionPlacementPending(header));
+            turn.updates = view->updatesEnabled();
+            turn.paints = paints.count;
+            turns << turn;
+        };
+        QTimer everyTurn;
+        everyTurn.setInterval(0);
+        connect(&everyTurn, &QTimer::timeout, view, [&] {
+            sample();
+            if (!view->sectionPlacementPending())
+                everyTurn.stop();
+        });
+        connect(&pane, &PaneView::loadFinishedSignal, view, [&] {
+            paints.count = 0;
+            sample();
+            everyTurn.start();
+        });
+        view->loadFile(path, true);
+        waitForLoad(view);
+        QTRY_VERIFY(!everyTurn.isActive());
+        QTRY_VERIFY(paints.count > 0);
+
+        QVERIFY(turns.size() > 1);
+        const PlacementTurn &end = turns.first();
+        QCOMPARE(end.pending, std::vector<bool>(headers.size(), true));
+        QVERIFY(!end.updates);
+        for (qsizetype i = 1; i < turns.size(); ++i) {
+            const PlacementTurn &before = turns.at(i - 1);
+            const PlacementTurn &turn = turns.at(i);
+            int placed = 0;
+            for (std::size_t h = 0; h < headers.size(); ++h) {
+                QVERIFY2(before.pending[h] || !turn.pending[h], "a header waits again");
+                placed += before.pending[h] && !turn.pending[h];
+            }
+            QVERIFY2(placed <= 1,
+                     qPrintable(QStringLiteral("%1 headers in turn %2").arg(placed).arg(i)));
+            bool shownWaiting = false;
+            for (std::size_t h = 0; h < headers.size(); ++h)
+                shownWaiting |= shown[h] && turn.pending[h];
+            // Nothing is painted before what it shows has its sections placed, and the
+            // turn that lets the grid paint again places none.
+            if (shownWaiting) {
+                QVERIFY(!turn.updates);
+                QCOMPARE(turn.paints, 0);
+            }
+            if (placed == 1 && !before.updates)
+                QVERIFY(!turn.updates);
+            for (std::size_t h = 0; h < headers.size(); ++h) {
+                if (!shown[h] && before.pending[h] && !turn.pending[h])
+                    QVERIFY2(before.updates, "a hidden pane's header before the paint");
+            }
+        }
+        QVERIFY(view->updatesEnabled());
+        for (QHeaderView *header : headers)
+            QVERIFY(!view->sectionPlacementPending(header));
+        QCOMPARE(view->leftFrozenPane()->verticalHeader()->count(), 3000);
+        QCOMPARE(view->leftFrozenPane()->isVisible(), cols);
+        QCOMPARE(view->topFrozenPane()->isVisible(), rows);
+    }
+
+    // A table below the bound ends its load as it always did: painted from the next turn on.
+    void aSmallLoadsEndPlacesNothingLater()
+    {
+        const QString path = writeFileIn(dir, QStringLiteral("small.csv"), grid(3000, 6));
+        PaneView pane;
+        TableView *view = newFrozenView(pane);
+        bool pendingAtEnd = true;
+        bool updatesAtEnd = false;
+        connect(&pane, &PaneView::loadFinishedSignal, view, [&] {
+            pendingAtEnd = view->sectionPlacementPending();
+            updatesAtEnd = view->updatesEnabled();
+        });
+        view->loadFile(path, true);
+        waitForLoad(view);
+        QVERIFY(!pendingAtEnd);
+        QVERIFY(updatesAtEnd);
+    }
+
+    // A header column frozen after a big load, or while its end still places sections: the
+    // pane appears where the grid is scrolled to, its rows where the grid's are, and the grid
+    // is painted again only once the pane's headers have their sections placed.
+    void aPaneFrozenAfterABigLoadIsInStep_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("after every header is placed") << QStringLiteral("after");
+        QTest::newRow("while the grid is not painted yet") << QStringLiteral("held");
+        QTest::newRow("painted, the pane's header not placed yet") << QStringLiteral("painted");
+    }
+
+    void aPaneFrozenAfterABigLoadIsInStep()
+    {
+        QFETCH(QString, when);
+        const qint64 bound = TableView::setPlacementInTurnsFrom(1);
+        const auto restore = qScopeGuard([bound] { TableView::setPlacementInTurnsFrom(bound); });
+        const QString path = writeFileIn(dir, QStringLiteral("freeze.csv"), grid(3000, 6));
+        PaneView pane;
+        TableView *view = newView();
+        pane.addTableView(view);
+        pane.resize(500, 400);
+        pane.show();
+        view->setNumberOfHeaderRows(1, false);
+        view->setNumberOfHeaderColumns(1, false);
+        view->setFreezeHeaderRows(true, false);
+        view->setFreezeHeaderColumns(false, false);
+        FrozenTableView *left = view->leftFrozenPane();
+        QHeaderView *leftRows = left->verticalHeader();
+        PaintCount paints(view->viewport());
+        bool frozen = false;
+        bool heldAfterFreeze = false;
+        bool paintedBeforePlaced = false;
+        const auto freeze = [&] {
+            frozen = true;
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 2);
+            view->setFreezeHeaderColumns(true, false);
+            paints.count = 0;
+            heldAfterFreeze = !view->updatesEnabled();
+        };
+        QTimer everyTurn;
+        everyTurn.setInterval(0);
+        connect(&everyTurn, &QTimer::timeout, view, [&] {
+            if (frozen) {
+                paintedBeforePlaced |= view->sectionPlacementPending(leftRows) && paints.count > 0;
+                if (!view->sectionPlacementPending())
+                    everyTurn.stop();
+            } else if (view->updatesEnabled() && view->sectionPlacementPending(leftRows)) {
+                freeze();
+            }
+        });
+        connect(&pane, &PaneView::loadFinishedSignal, view, [&] {
+            if (when == QLatin1String("held"))
+                freeze();
+            if (when != QLatin1String("after"))
+                everyTurn.start();
+        });
+        view->loadFile(path, true);
+        waitForLoad(view);
+        QTRY_VERIFY(!view->sectionPlacementPending());
+        if (when == QLatin1String("after")) {
+            QVERIFY(view->updatesEnabled());
+            freeze();
+            QVERIFY(!heldAfterFreeze);
+        } else {
+            QTRY_VERIFY(!everyTurn.isActive());
+            QVERIFY(frozen);
+            QVERIFY(heldAfterFreeze);
+            QVERIFY2(!paintedBeforePlaced, "painted before the frozen pane's header was placed");
+        }
+        QVERIFY(left->isVisible());
+        QTRY_VERIFY(view->updatesEnabled());
+        QVERIFY(view->verticalScrollBar()->value() > 0);
+        QCOMPARE(left->verticalScrollBar()->value(), view->verticalScrollBar()->value());
+        for (int row : { 0, 1, 1500, 2999 })
+            QCOMPARE(left->rowViewportPosition(row), view->rowViewportPosition(row));
+        QTRY_VERIFY(paints.count > 0);
+    }
+
+    // A save begun while the load's end still places sections keeps the grid hidden until it
+    // is over, and leaves nothing waiting.
+    void aSaveBegunWhilePlacingShowsTheGridAfterIt()
+    {
+        const qint64 bound = TableView::setPlacementInTurnsFrom(1);
+        const auto restore = qScopeGuard([bound] { TableView::setPlacementInTurnsFrom(bound); });
+        const QString path = writeFileIn(dir, QStringLiteral("saved.csv"), grid(3000, 6));
+        PaneView pane;
+        TableView *view = newFrozenView(pane);
+        bool ended = false;
+        bool pendingAtEnd = false;
+        connect(&pane, &PaneView::loadFinishedSignal, view, [&] {
+            ended = true;
+            pendingAtEnd = view->sectionPlacementPending();
+            view->onStartSaveProgressUpdate();
+        });
+        view->loadFile(path, true);
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 60000);
+        QVERIFY(pendingAtEnd);
+        QVERIFY(view->isBusy());
+        QVERIFY(!view->sectionPlacementPending());
+        QCoreApplication::processEvents();
+        QVERIFY(!view->updatesEnabled());
+        view->onSaveFinished(path);
+        QVERIFY(!view->isBusy());
+        QVERIFY(view->updatesEnabled());
+        QVERIFY(view->isVisible());
     }
 
     void headerPrecisionAfterLoad_data()
