@@ -10,6 +10,7 @@
 #include "panes/panels/consolepanelwidget.h"
 #include "panes/panels/consolewindow.h"
 #include "panes/paneview.h"
+#include "table/view/abstracttableview.h"
 #include "texteditor/texteditorpanelwidget.h"
 #include "texteditor/texteditorwindow.h"
 #include "ui/themedapplicationicon.h"
@@ -103,6 +104,9 @@ QString MainWindow::windowStyleSheet(const Theme &theme, bool active, const QStr
 
 void MainWindow::setTheme(const Theme &newTheme)
 {
+    // The window's new sheet polishes every part of every table; each shown table lays itself
+    // out once at the end, a hidden one when it is shown.
+    const AbstractTableView::GeometryBatch geometryBatch;
     theme = newTheme;
     // The tool windows and panels get a copy carrying the theme; the window's own settings
     // keep theirs.
