@@ -124,7 +124,10 @@ void MainWindow::setTheme(const Theme &newTheme)
 
     chevronPath = theme.chevronIconPath(Theme::ChevronRight, colors.overflow);
     // The tables take their colours from the application's sheet, which a rule here would hide.
-    setStyleSheet(windowStyleSheet(theme, windowActive, chevronPath));
+    // A new sheet polishes every widget of the window again; the same one would change nothing.
+    const QString sheet = windowStyleSheet(theme, windowActive, chevronPath);
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
 
     if (titleBar) {
         const QList<QToolButton *> buttons = titleBar->findChildren<QToolButton *>();

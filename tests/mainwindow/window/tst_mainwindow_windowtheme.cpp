@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 #include "support/preferenceroot.h"
+#include "table/view/tableview.h"
 #include "ui/titlebarbutton.h"
 
 #include <QImage>
@@ -43,6 +44,26 @@ const char *const goldenSheet
       "TitleBarButton:checked {background: transparent;border: none;}"
       "SpacerWidget {background-color: none;border: none;}";
 
+// Counts the style changes that reach a widget.
+class StyleChangeCounter : public QObject
+{
+public:
+    explicit StyleChangeCounter(QWidget *watched)
+        : QObject(watched)
+    {
+        watched->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 // The window's chrome for a theme: its style sheet, title-bar colours, chevron and previews.
@@ -62,6 +83,7 @@ private Q_SLOTS:
     void chevronFile_data();
     void chevronFile();
     void deactivatingSwitchesColoursWithoutANewSheet();
+    void theSameThemeAgainLeavesTheTablesUnpolished();
     void themeLeavesTheWindowSettingsAlone();
     void previewsLeaveTheThemeSetting_data();
     void previewsLeaveTheThemeSetting();
@@ -227,6 +249,28 @@ void TestMainWindowWindowTheme::previewsLeaveTheThemeSetting()
     QCOMPARE(sent.lightModeThemeName(), QStringLiteral("Grayscale Light"));
     QCOMPARE(sent.darkModeThemeName(), QStringLiteral("Solarized Dark"));
     QCOMPARE(window.windowSettings().valueText(THEME_SETTING), store ? chosen : stored);
+}
+
+// Every widget of the window is polished again for a new sheet, which a theme change of many
+// tables pays for; a theme that changes nothing costs nothing.
+void TestMainWindowWindowTheme::theSameThemeAgainLeavesTheTablesUnpolished()
+{
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    const std::vector<TableView *> views = window.getAllTableViews();
+    QVERIFY(!views.empty());
+    const Theme dark = fixtureTheme(QColor(0x20, 0x20, 0x20), QColor(0xe0, 0xe0, 0xe0),
+                                    QColor(0x33, 0x66, 0xcc));
+    window.setTheme(dark);
+    const QString sheet = window.styleSheet();
+    const StyleChangeCounter *counter = new StyleChangeCounter(views.front());
+    window.setTheme(dark);
+    QCOMPARE(window.styleSheet(), sheet);
+    QCOMPARE(counter->count, 0);
+    window.setTheme(
+        fixtureTheme(QColor(0xf0, 0xf0, 0xf0), QColor(0x20, 0x20, 0x20), QColor(0x33, 0x66, 0xcc)));
+    QVERIFY(window.styleSheet() != sheet);
+    QVERIFY(counter->count > 0);
 }
 
 QTEST_MAIN(TestMainWindowWindowTheme)
