@@ -1,9 +1,11 @@
 #include "mainwindow/mainwindow.h"
 #include "support/preferenceroot.h"
+#include "support/shownmainwindow.h"
 #include "table/view/tableview.h"
 #include "ui/titlebarbutton.h"
 
 #include <QImage>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QToolButton>
 #include <QSignalSpy>
@@ -84,6 +86,7 @@ private Q_SLOTS:
     void chevronFile();
     void deactivatingSwitchesColoursWithoutANewSheet();
     void theSameThemeAgainLeavesTheTablesUnpolished();
+    void aTableBehindAnotherTakesTheThemeWhenShown();
     void themeLeavesTheWindowSettingsAlone();
     void previewsLeaveTheThemeSetting_data();
     void previewsLeaveTheThemeSetting();
@@ -271,6 +274,39 @@ void TestMainWindowWindowTheme::theSameThemeAgainLeavesTheTablesUnpolished()
         fixtureTheme(QColor(0xf0, 0xf0, 0xf0), QColor(0x20, 0x20, 0x20), QColor(0x33, 0x66, 0xcc)));
     QVERIFY(window.styleSheet() != sheet);
     QVERIFY(counter->count > 0);
+}
+
+// The table of a tab behind another does no layout at the change; brought forward it has the
+// header room and viewport of the table that was shown throughout.
+void TestMainWindowWindowTheme::aTableBehindAnotherTakesTheThemeWhenShown()
+{
+    ShownMainWindow shown(1000, 700);
+    QVERIFY(shown.exposed());
+    MainWindow &window = shown.window;
+    TableView *front = window.activeTable();
+    QVERIFY(front);
+    TableView *behind = window.addNewTableToPane(window.activePaneView(), false);
+    QVERIFY(front->isVisible());
+    QVERIFY(!behind->isVisible());
+    const int behindPasses = behind->geometryPassCount();
+    const int frontPasses = front->geometryPassCount();
+
+    window.setTheme(
+        fixtureTheme(QColor(0xf0, 0xf0, 0xf0), QColor(0x20, 0x20, 0x20), QColor(0x33, 0x66, 0xcc)));
+    QCOMPARE(behind->geometryPassCount(), behindPasses);
+    QVERIFY(behind->hasPendingGeometries());
+    QVERIFY(front->geometryPassCount() > frontPasses);
+    QVERIFY(!front->hasPendingGeometries());
+
+    const int rowHeaderWidth = front->verticalHeader()->width();
+    const int columnHeaderHeight = front->horizontalHeader()->height();
+    const QRect viewport = front->viewport()->geometry();
+    window.setActiveTable(behind);
+    QVERIFY(behind->isVisible());
+    QVERIFY(!behind->hasPendingGeometries());
+    QCOMPARE(behind->verticalHeader()->width(), rowHeaderWidth);
+    QCOMPARE(behind->horizontalHeader()->height(), columnHeaderHeight);
+    QCOMPARE(behind->viewport()->geometry(), viewport);
 }
 
 QTEST_MAIN(TestMainWindowWindowTheme)
