@@ -211,7 +211,9 @@ private:
     // Welcome surface
     void createWelcomeSurface();
     QPushButton *createWelcomeCommandButton(const QString &text, const Command &command);
+    // Waits for the surface's show while it is hidden: a theme change reaches every pane.
     void updateWelcomeSurfaceStyle();
+    void applyWelcomeSurfaceStyle();
     void fitWelcomeSurface();
 
     void updateEmptyState();
@@ -239,6 +241,7 @@ private:
     QLabel *welcomeLogo = nullptr;
     QWidget *welcomeCommands = nullptr;
     bool welcomeCommandsHidden = false;
+    bool welcomeStylePending = false;
     Command newFileCommand;
     Command openFileCommand;
     Command openFolderCommand;

@@ -13,6 +13,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 void setFlag(QWidget *widget, const char *name)
@@ -20,17 +23,28 @@ void setFlag(QWidget *widget, const char *name)
     widget->setProperty(name, true);
 }
 
-// Property-based rules apply only once each widget is polished again.
-void repolishAll(QWidget *root)
+// Runs a step when the watched widget is about to be shown, before its first paint.
+class ShowWatcher : public QObject
 {
-    QList<QWidget *> widgets { root };
-    widgets.append(root->findChildren<QWidget *>());
-    for (QWidget *widget : std::as_const(widgets)) {
-        widget->style()->unpolish(widget);
-        widget->style()->polish(widget);
-        widget->update();
+public:
+    ShowWatcher(QWidget *watched, std::function<void()> step)
+        : QObject(watched)
+        , onShow(std::move(step))
+    {
+        watched->installEventFilter(this);
     }
-}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent())
+            onShow();
+        return false;
+    }
+
+private:
+    std::function<void()> onShow;
+};
 
 } // namespace
 
@@ -77,8 +91,7 @@ void PaneView::createWelcomeSurface()
         { tr("Open Folder"), openFolderCommand, &PaneView::welcomeOpenFolderCommandSignal },
         { tr("Command Launcher"), commandLauncherCommand,
           &PaneView::welcomeCommandLauncherCommandSignal },
-        { tr("Documentation"), documentationCommand,
-          &PaneView::welcomeDocumentationCommandSignal },
+        { tr("Documentation"), documentationCommand, &PaneView::welcomeDocumentationCommandSignal },
     };
     for (const auto &entry : buttons) {
         QPushButton *button = createWelcomeCommandButton(entry.text, entry.command);
@@ -87,6 +100,11 @@ void PaneView::createWelcomeSurface()
     }
     contentLayout->addWidget(welcomeCommands, 0, Qt::AlignCenter);
     welcomeSurface->hide();
+    // A pane shown again shows a surface that kept a style it could not yet take.
+    new ShowWatcher(welcomeSurface, [this] {
+        if (welcomeStylePending)
+            applyWelcomeSurfaceStyle();
+    });
 }
 
 QPushButton *PaneView::createWelcomeCommandButton(const QString &text, const Command &command)
@@ -129,14 +147,31 @@ void PaneView::updateWelcomeSurfaceStyle()
 {
     if (!welcomeSurface || !welcomeLogo)
         return;
+    // A window not shown yet styles its surfaces as before.
+    if (!welcomeSurface->isVisible() && window()->isVisible()) {
+        welcomeStylePending = true;
+        return;
+    }
+    applyWelcomeSurfaceStyle();
+}
+
+void PaneView::applyWelcomeSurfaceStyle()
+{
+    if (!welcomeSurface || !welcomeLogo)
+        return;
+    welcomeStylePending = false;
     QColor background = paneTheme.color(QStringLiteral("CellColor"));
     if (!background.isValid())
         background = palette().color(QPalette::Window);
     const QColor text = isDarkNamedTheme(paneTheme)
         ? themeLogoColor(paneTheme, background)
         : logoColorForTheme(paneTheme.color(QStringLiteral("TextColor")), background);
-    welcomeSurface->setStyleSheet(
-        welcomeSurfaceStyleSheet(welcomeSurfaceColors(paneTheme, background, text)));
+    // A new sheet polishes the whole surface again, which its property-based rules need; the
+    // same sheet leaves it as it is.
+    const QString sheet
+        = welcomeSurfaceStyleSheet(welcomeSurfaceColors(paneTheme, background, text));
+    if (sheet != welcomeSurface->styleSheet())
+        welcomeSurface->setStyleSheet(sheet);
 
     const QPixmap logo = logoPixmapForTheme(paneTheme, background);
     if (!logo.isNull()) {
@@ -151,7 +186,6 @@ void PaneView::updateWelcomeSurfaceStyle()
         layout->invalidate();
         layout->activate();
     }
-    repolishAll(welcomeSurface);
     fitWelcomeSurface();
 }
 
@@ -168,7 +202,7 @@ void PaneView::setWelcomeSurfaceVisible(bool visible)
         welcomeSurface->hide();
         return;
     }
-    updateWelcomeSurfaceStyle();
+    applyWelcomeSurfaceStyle();
     welcomeSurface->show();
     welcomeSurface->raise();
 }

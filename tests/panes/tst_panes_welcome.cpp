@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QtTest>
 
 namespace {
@@ -194,6 +195,54 @@ private Q_SLOTS:
                      && sheet.contains(keycapRule),
                  qPrintable(sheet));
         QVERIFY(sheet.startsWith(QStringLiteral("QWidget#welcomeSurface {background-color: #202020;}")));
+    }
+
+    // A surface the user cannot see takes a theme when it is shown, before its first paint.
+    void aSurfaceShownAfterAChangeHasTheNewStyle_data()
+    {
+        QTest::addColumn<bool>("behindAnotherPane");
+        QTest::newRow("the surface hidden in a shown pane") << false;
+        QTest::newRow("a shown surface in a pane behind another") << true;
+    }
+
+    void aSurfaceShownAfterAChangeHasTheNewStyle()
+    {
+        QFETCH(bool, behindAnotherPane);
+        QWidget window;
+        auto *stack = new QStackedWidget(&window);
+        auto *front = new QWidget;
+        auto *pane = new PaneView(welcomeCommands());
+        stack->addWidget(front);
+        stack->addWidget(pane);
+        stack->setCurrentWidget(behindAnotherPane ? front : static_cast<QWidget *>(pane));
+        stack->resize(600, 500);
+        window.resize(600, 500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (behindAnotherPane)
+            pane->setWelcomeSurfaceVisible(true);
+        QVERIFY(!pane->welcomeSurfaceWidget()->isVisible());
+
+        const QString before = pane->welcomeSurfaceWidget()->styleSheet();
+        for (const char *cell : { "#102030", "#405060" }) {
+            Theme theme;
+            theme.setTheme(QStringLiteral("Dark"));
+            theme.setColor(QStringLiteral("CellColor"), QColor(QLatin1String(cell)));
+            pane->setTheme(theme);
+        }
+        // The work waits for the show.
+        QCOMPARE(pane->welcomeSurfaceWidget()->styleSheet(), before);
+
+        if (behindAnotherPane)
+            stack->setCurrentWidget(pane);
+        else
+            pane->setWelcomeSurfaceVisible(true);
+        QVERIFY(pane->welcomeSurfaceWidget()->isVisible());
+        const QString sheet = pane->welcomeSurfaceWidget()->styleSheet();
+        QVERIFY2(sheet.startsWith(
+                     QStringLiteral("QWidget#welcomeSurface {background-color: #405060;}")),
+                 qPrintable(sheet));
+        QCOMPARE(pane->welcomeSurfaceWidget()->geometry(), pane->contentWidget()->rect());
     }
 
     void compactSurfaceHidesTheCommands()

@@ -10,6 +10,7 @@
 #include "panes/panels/consolepanelwidget.h"
 #include "panes/panels/consolewindow.h"
 #include "panes/paneview.h"
+#include "table/view/abstracttableview.h"
 #include "texteditor/texteditorpanelwidget.h"
 #include "texteditor/texteditorwindow.h"
 #include "ui/themedapplicationicon.h"
@@ -103,6 +104,9 @@ QString MainWindow::windowStyleSheet(const Theme &theme, bool active, const QStr
 
 void MainWindow::setTheme(const Theme &newTheme)
 {
+    // The window's new sheet polishes every part of every table; each shown table lays itself
+    // out once at the end, a hidden one when it is shown.
+    const AbstractTableView::GeometryBatch geometryBatch;
     theme = newTheme;
     // The tool windows and panels get a copy carrying the theme; the window's own settings
     // keep theirs.
@@ -120,7 +124,10 @@ void MainWindow::setTheme(const Theme &newTheme)
 
     chevronPath = theme.chevronIconPath(Theme::ChevronRight, colors.overflow);
     // The tables take their colours from the application's sheet, which a rule here would hide.
-    setStyleSheet(windowStyleSheet(theme, windowActive, chevronPath));
+    // A new sheet polishes every widget of the window again; the same one would change nothing.
+    const QString sheet = windowStyleSheet(theme, windowActive, chevronPath);
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
 
     if (titleBar) {
         const QList<QToolButton *> buttons = titleBar->findChildren<QToolButton *>();

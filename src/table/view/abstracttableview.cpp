@@ -7,11 +7,14 @@
 
 #include <QFontMetrics>
 #include <QItemSelectionModel>
+#include <QList>
+#include <QPointer>
 #include <QStyle>
 
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <utility>
 
 AbstractTableView::AbstractTableView(QWidget *parent)
     : QTableView(parent)
@@ -36,6 +39,68 @@ AbstractTableView::AbstractTableView(QWidget *parent)
 }
 
 AbstractTableView::~AbstractTableView() = default;
+
+namespace {
+
+int geometryBatchDepth = 0;
+QList<QPointer<AbstractTableView>> &batchedViews()
+{
+    static QList<QPointer<AbstractTableView>> views;
+    return views;
+}
+
+} // namespace
+
+AbstractTableView::GeometryBatch::GeometryBatch()
+{
+    ++geometryBatchDepth;
+}
+
+AbstractTableView::GeometryBatch::~GeometryBatch()
+{
+    if (--geometryBatchDepth > 0)
+        return;
+    // A pass may ask for more; those run at once now.
+    const QList<QPointer<AbstractTableView>> views = std::exchange(batchedViews(), {});
+    for (const QPointer<AbstractTableView> &view : views) {
+        if (!view)
+            continue;
+        view->geometriesBatched = false;
+        if (view->geometriesPending)
+            view->updateGeometries();
+    }
+}
+
+void AbstractTableView::updateGeometries()
+{
+    if (geometryBatchDepth > 0) {
+        geometriesPending = true;
+        if (!geometriesBatched) {
+            geometriesBatched = true;
+            batchedViews().append(this);
+        }
+        return;
+    }
+    // A window not shown yet lays its views out as before: callers size and scroll them
+    // before the first show.
+    const QWidget *top = window();
+    if (!isVisible() && top != this && top->isVisible()) {
+        geometriesPending = true;
+        return;
+    }
+    geometriesPending = false;
+    ++geometryPasses;
+    QTableView::updateGeometries();
+}
+
+void AbstractTableView::showEvent(QShowEvent *event)
+{
+    // The headers' own show may have run the pass already; the show event still comes before
+    // the first paint.
+    if (geometriesPending)
+        updateGeometries();
+    QTableView::showEvent(event);
+}
 
 void AbstractTableView::dropHeaderSections()
 {

@@ -146,6 +146,24 @@ public:
     int sizeHintForRow(int row) const override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
+    // A view hidden inside a shown window (a tab behind another, a pane not frozen) leaves
+    // its geometry to the show that brings it forward: a theme or font change reaches every
+    // view at once, and the header size hints each pass measures cost more than the change.
+    bool hasPendingGeometries() const { return geometriesPending; }
+    // While one lives, the passes views ask for wait for its end, when each shown view lays
+    // itself out: a new style sheet polishes a view's headers and viewports one by one, and
+    // each part asks again. GUI thread only.
+    class GeometryBatch
+    {
+    public:
+        GeometryBatch();
+        ~GeometryBatch();
+        GeometryBatch(const GeometryBatch &) = delete;
+        GeometryBatch &operator=(const GeometryBatch &) = delete;
+    };
+    // The geometry passes this view ran, for tests to tell whether a change did any.
+    int geometryPassCount() const { return geometryPasses; }
+
 public Q_SLOTS:
     void nextColumnWithColumnReset();
     void previousColumnWithColumnReset();
@@ -168,7 +186,9 @@ Q_SIGNALS:
     void gridlineColorChangedSignal();
 
 protected:
+    void updateGeometries() override;
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -244,6 +264,9 @@ protected:
 
 private:
     int kind = unsetPaneKind;
+    bool geometriesPending = false;
+    bool geometriesBatched = false;
+    int geometryPasses = 0;
 
     void runCellDrag(const Range &cell);
     void endMouseSelectionDrag();

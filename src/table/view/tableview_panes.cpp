@@ -382,8 +382,10 @@ void TableView::paneSectionsCaughtUp(QHeaderView *header)
 
 void TableView::updateGeometries()
 {
-    QTableView::updateGeometries();
-    placeCellEditorPanelMirror();
+    AbstractTableView::updateGeometries();
+    // The mirror follows the cell's place, which a deferred pass has not moved.
+    if (!hasPendingGeometries())
+        placeCellEditorPanelMirror();
 }
 
 void TableView::edit(const QModelIndex &index)

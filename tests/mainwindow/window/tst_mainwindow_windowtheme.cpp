@@ -1,8 +1,11 @@
 #include "mainwindow/mainwindow.h"
 #include "support/preferenceroot.h"
+#include "support/shownmainwindow.h"
+#include "table/view/tableview.h"
 #include "ui/titlebarbutton.h"
 
 #include <QImage>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QToolButton>
 #include <QSignalSpy>
@@ -43,6 +46,26 @@ const char *const goldenSheet
       "TitleBarButton:checked {background: transparent;border: none;}"
       "SpacerWidget {background-color: none;border: none;}";
 
+// Counts the style changes that reach a widget.
+class StyleChangeCounter : public QObject
+{
+public:
+    explicit StyleChangeCounter(QWidget *watched)
+        : QObject(watched)
+    {
+        watched->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 // The window's chrome for a theme: its style sheet, title-bar colours, chevron and previews.
@@ -62,6 +85,8 @@ private Q_SLOTS:
     void chevronFile_data();
     void chevronFile();
     void deactivatingSwitchesColoursWithoutANewSheet();
+    void theSameThemeAgainLeavesTheTablesUnpolished();
+    void aTableBehindAnotherTakesTheThemeWhenShown();
     void themeLeavesTheWindowSettingsAlone();
     void previewsLeaveTheThemeSetting_data();
     void previewsLeaveTheThemeSetting();
@@ -227,6 +252,61 @@ void TestMainWindowWindowTheme::previewsLeaveTheThemeSetting()
     QCOMPARE(sent.lightModeThemeName(), QStringLiteral("Grayscale Light"));
     QCOMPARE(sent.darkModeThemeName(), QStringLiteral("Solarized Dark"));
     QCOMPARE(window.windowSettings().valueText(THEME_SETTING), store ? chosen : stored);
+}
+
+// Every widget of the window is polished again for a new sheet, which a theme change of many
+// tables pays for; a theme that changes nothing costs nothing.
+void TestMainWindowWindowTheme::theSameThemeAgainLeavesTheTablesUnpolished()
+{
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    const std::vector<TableView *> views = window.getAllTableViews();
+    QVERIFY(!views.empty());
+    const Theme dark = fixtureTheme(QColor(0x20, 0x20, 0x20), QColor(0xe0, 0xe0, 0xe0),
+                                    QColor(0x33, 0x66, 0xcc));
+    window.setTheme(dark);
+    const QString sheet = window.styleSheet();
+    const StyleChangeCounter *counter = new StyleChangeCounter(views.front());
+    window.setTheme(dark);
+    QCOMPARE(window.styleSheet(), sheet);
+    QCOMPARE(counter->count, 0);
+    window.setTheme(
+        fixtureTheme(QColor(0xf0, 0xf0, 0xf0), QColor(0x20, 0x20, 0x20), QColor(0x33, 0x66, 0xcc)));
+    QVERIFY(window.styleSheet() != sheet);
+    QVERIFY(counter->count > 0);
+}
+
+// The table of a tab behind another does no layout at the change; brought forward it has the
+// header room and viewport of the table that was shown throughout.
+void TestMainWindowWindowTheme::aTableBehindAnotherTakesTheThemeWhenShown()
+{
+    ShownMainWindow shown(1000, 700);
+    QVERIFY(shown.exposed());
+    MainWindow &window = shown.window;
+    TableView *front = window.activeTable();
+    QVERIFY(front);
+    TableView *behind = window.addNewTableToPane(window.activePaneView(), false);
+    QVERIFY(front->isVisible());
+    QVERIFY(!behind->isVisible());
+    const int behindPasses = behind->geometryPassCount();
+    const int frontPasses = front->geometryPassCount();
+
+    window.setTheme(
+        fixtureTheme(QColor(0xf0, 0xf0, 0xf0), QColor(0x20, 0x20, 0x20), QColor(0x33, 0x66, 0xcc)));
+    QCOMPARE(behind->geometryPassCount(), behindPasses);
+    QVERIFY(behind->hasPendingGeometries());
+    QVERIFY(front->geometryPassCount() > frontPasses);
+    QVERIFY(!front->hasPendingGeometries());
+
+    const int rowHeaderWidth = front->verticalHeader()->width();
+    const int columnHeaderHeight = front->horizontalHeader()->height();
+    const QRect viewport = front->viewport()->geometry();
+    window.setActiveTable(behind);
+    QVERIFY(behind->isVisible());
+    QVERIFY(!behind->hasPendingGeometries());
+    QCOMPARE(behind->verticalHeader()->width(), rowHeaderWidth);
+    QCOMPARE(behind->horizontalHeader()->height(), columnHeaderHeight);
+    QCOMPARE(behind->viewport()->geometry(), viewport);
 }
 
 QTEST_MAIN(TestMainWindowWindowTheme)
