@@ -13,6 +13,7 @@
 #include "ui/scrollareabottomrightcornerwidget.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -272,6 +273,8 @@ qint64 endInTurnsFrom = qint64(1) << 20;
 // dozen or so at a time.
 void releaseDeletedGestureStates()
 {
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
     QWidget probe;
     probe.grabGesture(Qt::PanGesture);
     QEvent passing(QEvent::User);
