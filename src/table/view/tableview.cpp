@@ -13,12 +13,15 @@
 #include "ui/scrollareabottomrightcornerwidget.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QWidget>
 
 #include <algorithm>
 #include <utility>
@@ -262,6 +265,22 @@ qint64 freshHeadersFrom = qint64(1) << 20;
 // once, with whatever closes with it.
 qint64 endInTurnsFrom = qint64(1) << 20;
 
+// Qt keeps the gesture states of a deleted widget until an event next passes its gesture
+// manager, and the tables of an ended window get none: a thousand tables' viewports left twelve
+// thousand small blocks spread over the heap, freed at once by the last table's hide, which
+// merged as many runs of free memory for the next allocation to sort (a tenth of a second, a
+// third with a second window's). Each table lets those of the tables deleted before it go, a
+// dozen or so at a time.
+void releaseDeletedGestureStates()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    QWidget probe;
+    probe.grabGesture(Qt::PanGesture);
+    QEvent passing(QEvent::User);
+    QCoreApplication::sendEvent(&probe, &passing);
+}
+
 qint64 heldSections(const QTableView *view)
 {
     return qint64(view->horizontalHeader()->count()) + view->verticalHeader()->count();
@@ -271,6 +290,7 @@ qint64 heldSections(const QTableView *view)
 
 TableView::~TableView()
 {
+    releaseDeletedGestureStates();
     while (!takeEndStep(false)) { }
     delete itemDelegate();
     delete topPaneDelegate;

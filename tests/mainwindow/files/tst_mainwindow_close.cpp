@@ -17,6 +17,7 @@
 #include <QCompleter>
 #include <QEventLoop>
 #include <QFile>
+#include <QGesture>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -78,6 +79,8 @@ private Q_SLOTS:
     void windowPartsEndOverTurns();
     void windowDeletedHalfWayThroughItsParts();
     void windowPartsWaitForANestedLoop();
+    void endedTablesLeaveNoGestureStates_data();
+    void endedTablesLeaveNoGestureStates();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -881,6 +884,76 @@ void TestMainWindowClose::windowPartsWaitForANestedLoop()
     QCOMPARE(aliveAfterNested, aliveBeforeNested);
     QVERIFY(window->tablesEnded());
     QCOMPARE(parts.actionsAlive() + parts.widgetsAlive(), 0);
+}
+
+void TestMainWindowClose::endedTablesLeaveNoGestureStates_data()
+{
+    QTest::addColumn<bool>("inTurns");
+    QTest::addColumn<bool>("wholeWindow");
+    QTest::newRow("the window's end") << true << true;
+    QTest::newRow("tabs closed one by one, in turns") << true << false;
+    QTest::newRow("tabs closed one by one, at once") << false << false;
+}
+
+// Qt keeps what it tracks of a deleted widget's gestures until an event next passes its gesture
+// manager, which the widgets of an ending window never get: without letting go of them as the
+// tables go, every table's states stayed until one late event freed them all at once, blocks
+// spread over the whole heap. Once the tables are gone, no more than one table's are left.
+void TestMainWindowClose::endedTablesLeaveNoGestureStates()
+{
+    QFETCH(bool, inTurns);
+    QFETCH(bool, wholeWindow);
+    constexpr int count = 6;
+    if (inTurns)
+        endAsBigTables();
+    LoopTurns::setTurnMs(0);
+    const auto gestures = [] { return int(qApp->findChildren<QGesture *>().size()); };
+    auto window = std::make_unique<MainWindow>();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+    const int withoutTables = gestures();
+    QList<QPointer<TableView>> views;
+    QList<QPointer<TableModel>> models;
+    for (int i = 0; i < count; ++i) {
+        window->openFile(writeFile(QStringLiteral("gesture%1.csv").arg(i), "a,b\n1,2\n"));
+        views.append(window->activeTable());
+        models.append(window->activeTable()->tableModel());
+        QCoreApplication::processEvents();
+    }
+    const int perTable = (gestures() - withoutTables) / count;
+    // Each table's views track a gesture of their own. One more may be left over from letting
+    // go of them.
+    QVERIFY(perTable > 0);
+    const auto alive = [](const auto &list) {
+        return int(std::count_if(list.cbegin(), list.cend(), [](const auto &p) { return p; }));
+    };
+    if (wholeWindow) {
+        QVERIFY(window->close());
+        window->endTablesInTurns();
+        QTRY_VERIFY(window->tablesEnded());
+        QCOMPARE(alive(views), 0);
+        QCOMPARE(alive(models), 0);
+        QVERIFY2(gestures() <= withoutTables + perTable + 1,
+                 qPrintable(QStringLiteral("%1 gesture states left, %2 without tables, %3 a table")
+                                .arg(gestures())
+                                .arg(withoutTables)
+                                .arg(perTable)));
+        window.reset();
+        return;
+    }
+    for (int i = 0; i + 1 < count; ++i)
+        QVERIFY(window->closeFile(views.at(i), false));
+    QTRY_COMPARE(alive(views), 1);
+    QTRY_COMPARE(alive(models), 1);
+    // The table left and the last one closed, and one more that letting go of them makes.
+    QVERIFY2(gestures() <= withoutTables + 2 * perTable + 1,
+             qPrintable(QStringLiteral("%1 gesture states left, %2 without tables, %3 a table")
+                            .arg(gestures())
+                            .arg(withoutTables)
+                            .arg(perTable)));
+    window.reset();
 }
 
 QTEST_MAIN(TestMainWindowClose)
