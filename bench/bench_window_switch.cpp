@@ -1,12 +1,14 @@
 // A language switch and a theme switch of one main window with eight panes in a row and
 // twenty generated tables spread over them (the tools/ generator, fixed seeds; 1,000 rows x
 // 10 columns each by default) and the full command table: setLanguage, which retranslates the
-// window through its language-change event, and setTheme, each timed on its own. Every step
+// window through its language-change event, setTheme, and the theme change a user makes, which
+// goes through the application (its sheet, then the window), each timed on its own. Every step
 // runs a number of times after one that is not counted, alternating between two languages and
 // two themes so that each call changes something. Prints the mean and the worst call of each.
 // Usage: zbrx_bench_window_switch [--rows N] [--threads N] (every core by default, --threads 1
 // for the one-thread figures)
 
+#include "app/application.h"
 #include "benchsupport.h"
 #include "mainwindow/mainwindow.h"
 #include "panes/paneview.h"
@@ -57,8 +59,8 @@ Figures timeRounds(const std::function<void(int)> &step)
 
 void print(const char *name, const Figures &figures)
 {
-    std::printf("%s, %d calls: mean %.3f ms, worst %.3f ms\n", name, rounds,
-                figures.total / rounds, figures.worst);
+    std::printf("%s, %d calls: mean %.3f ms, worst %.3f ms\n", name, rounds, figures.total / rounds,
+                figures.worst);
 }
 
 } // namespace
@@ -102,16 +104,18 @@ int main(int argc, char *argv[])
     std::printf("%d panes, %zu tables of %lld rows x %d columns\n", int(window.paneViews().size()),
                 window.getAllTableViews().size(), static_cast<long long>(rows), columns);
 
-    const Figures language = timeRounds([&window](int i) {
-        window.setLanguage(i % 2 ? ENGLISH : GERMAN);
-    });
+    const Figures language
+        = timeRounds([&window](int i) { window.setLanguage(i % 2 ? ENGLISH : GERMAN); });
     window.setLanguage(ENGLISH);
     Theme light;
     light.setTheme(QStringLiteral("Light"));
     Theme dark;
     dark.setTheme(QStringLiteral("Dark"));
     const Figures theme = timeRounds([&](int i) { window.setTheme(i % 2 ? light : dark); });
+    const Figures applicationTheme
+        = timeRounds([&](int i) { Application::installTheme(i % 2 ? light : dark, { &window }); });
     print("setLanguage with retranslateUi", language);
     print("setTheme", theme);
+    print("application theme change", applicationTheme);
     return 0;
 }

@@ -54,6 +54,9 @@ public:
     QWidget *currentMainWindowWidget() const;
     MainWindowWrapper *currentFrame() const;
     QList<MainWindow *> windows() const;
+    // A theme for the whole program: the application's sheet and properties, then each of the
+    // windows; every table polished on the way lays itself out once, at the end.
+    static void installTheme(const Theme &chosen, const QList<MainWindow *> &windows);
 
     // Parses a command line (program path first) and applies it to the current window.
     void processArguments(const QStringList &arguments);

@@ -7,10 +7,12 @@
 #include "settings/fileextensions.h"
 #include "settings/preferencefilewriter.h"
 #include "settings/settingsfile.h"
+#include "table/view/abstracttableview.h"
 #include "texteditor/abstracttexteditorwidget.h"
 #include "ui/msgbox.h"
 #include "ui/windowtitlebarcolorsync.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemWatcher>
@@ -103,19 +105,28 @@ void Application::onFileExtensionOptionsUpdated(const ExtensionDataVec &extensio
 void Application::onThemeChanged(const Theme &newTheme)
 {
     theme = newTheme;
-    const QColor titleBar = theme.background1Color();
-    setProperty("zbrx_theme_name", theme.currentThemeName());
-    setProperty("zbrx_editor_color", theme.editorColor());
-    setProperty("zbrx_title_bar_color", titleBar);
-    setProperty("zbrx_text_color", theme.textColor());
-    setProperty("zbrx_static_text_color", theme.staticTextColor());
-    setProperty("zbrx_disabled_text_color", theme.disabledTextColor());
-    setProperty("zbrx_selected_item_color", theme.selectedItemColor());
-    setProperty("zbrx_code_editor_current_line_number_color", theme.accentColor());
-    setProperty("zbrx_code_editor_line_number_background_color", titleBar);
-    setStyleSheet(theme.styleSheet());
-    for (MainWindow *window : windows())
-        window->setTheme(theme);
+    installTheme(theme, windows());
+}
+
+void Application::installTheme(const Theme &chosen, const QList<MainWindow *> &windows)
+{
+    // The application's new sheet polishes every widget, and the windows' changes come after
+    // it: one layout of each shown table for all of them.
+    const AbstractTableView::GeometryBatch geometryBatch;
+    QApplication *app = qApp;
+    const QColor titleBar = chosen.background1Color();
+    app->setProperty("zbrx_theme_name", chosen.currentThemeName());
+    app->setProperty("zbrx_editor_color", chosen.editorColor());
+    app->setProperty("zbrx_title_bar_color", titleBar);
+    app->setProperty("zbrx_text_color", chosen.textColor());
+    app->setProperty("zbrx_static_text_color", chosen.staticTextColor());
+    app->setProperty("zbrx_disabled_text_color", chosen.disabledTextColor());
+    app->setProperty("zbrx_selected_item_color", chosen.selectedItemColor());
+    app->setProperty("zbrx_code_editor_current_line_number_color", chosen.accentColor());
+    app->setProperty("zbrx_code_editor_line_number_background_color", titleBar);
+    app->setStyleSheet(chosen.styleSheet());
+    for (MainWindow *window : windows)
+        window->setTheme(chosen);
     syncAllWindowTitleBarColors();
 }
 

@@ -2058,8 +2058,10 @@ public:
     void setInactiveTextColor(const QColor &color);
     // A preview (store false) leaves the window's theme setting alone.
     void setThemeSetting(const Theme &newTheme, bool store);
-    // The sheet the window's chrome gets for the theme, before the table fall-back rules.
-    static QString windowStyleSheet(const Theme &theme, bool active, const QString &chevronPath);
+    // The window's own sheet, the same for every theme.
+    static QString windowStyleSheet();
+    // The sheet the title bar gets for the theme: its bar, menus, title and caption buttons.
+    static QString titleBarStyleSheet(const Theme &theme, bool active, const QString &chevronPath);
     const QString &overflowChevronPath() const { return chevronPath; }
 
     void switchToTab(int n);

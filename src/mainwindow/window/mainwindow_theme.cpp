@@ -68,14 +68,18 @@ ChromeColors chromeColors(const Theme &theme)
 
 } // namespace
 
-QString MainWindow::windowStyleSheet(const Theme &theme, bool active, const QString &chevron)
+QString MainWindow::windowStyleSheet()
+{
+    return rule("MainWindow {", QStringLiteral("border: transparent;padding: none;"));
+}
+
+QString MainWindow::titleBarStyleSheet(const Theme &theme, bool active, const QString &chevron)
 {
     const ChromeColors colors = chromeColors(theme);
     const QColor lineColor = active ? colors.activeText : colors.inactiveText;
-    return rule("MainWindow {", QStringLiteral("border: transparent;padding: none;"))
-        + rule("QToolBar {",
-               QStringLiteral("border: none;margin: 0px;background-color: %1;")
-                   .arg(colorName(colors.background)))
+    return rule("QToolBar {",
+                QStringLiteral("border: none;margin: 0px;background-color: %1;")
+                    .arg(colorName(colors.background)))
         + rule("QToolBarExtension, QToolBar QToolButton#qt_toolbar_ext_button {",
                QStringLiteral("background: transparent;border: none;color: %1;"
                               "qproperty-icon: url(\"%2\");")
@@ -104,8 +108,8 @@ QString MainWindow::windowStyleSheet(const Theme &theme, bool active, const QStr
 
 void MainWindow::setTheme(const Theme &newTheme)
 {
-    // The window's new sheet polishes every part of every table; each shown table lays itself
-    // out once at the end, a hidden one when it is shown.
+    // A table polished during the change (by the application's sheet, when it comes with one)
+    // lays itself out once at the end, a hidden one when it is shown.
     const AbstractTableView::GeometryBatch geometryBatch;
     theme = newTheme;
     // The tool windows and panels get a copy carrying the theme; the window's own settings
@@ -123,11 +127,18 @@ void MainWindow::setTheme(const Theme &newTheme)
     }
 
     chevronPath = theme.chevronIconPath(Theme::ChevronRight, colors.overflow);
-    // The tables take their colours from the application's sheet, which a rule here would hide.
-    // A new sheet polishes every widget of the window again; the same one would change nothing.
-    const QString sheet = windowStyleSheet(theme, windowActive, chevronPath);
-    if (sheet != styleSheet())
-        setStyleSheet(sheet);
+    // A sheet polishes every widget below the one that holds it, so the window keeps only its
+    // frame rule, which no theme changes, and the title bar, the nearest parent of everything
+    // the theme's chrome rules style (its menus included), holds those. The tables take their
+    // colours from the application's sheet, which a rule here would hide.
+    const QString frameSheet = windowStyleSheet();
+    if (frameSheet != styleSheet())
+        setStyleSheet(frameSheet);
+    if (titleBar) {
+        const QString sheet = titleBarStyleSheet(theme, windowActive, chevronPath);
+        if (sheet != titleBar->styleSheet())
+            titleBar->setStyleSheet(sheet);
+    }
 
     if (titleBar) {
         const QList<QToolButton *> buttons = titleBar->findChildren<QToolButton *>();

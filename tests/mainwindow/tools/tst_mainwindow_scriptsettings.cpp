@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QToolBar>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -416,7 +417,7 @@ void TestMainWindowScriptSettings::themeSetRepaintsTheWindow()
     // Dark colours, unlike the default theme's, so that the window's sheet must change.
     const QString target = QStringLiteral("Harvest Moon");
     QVERIFY(window().windowSettings().theme().currentThemeName() != target);
-    const QString sheet = window().styleSheet();
+    const QString sheet = window().titleBarWidget()->styleSheet();
     QSignalSpy themed(&window(), &MainWindow::setThemeSignal);
     QCOMPARE(call(request("set", "theme", nullptr, qPrintable(QLatin1Char('"') + target + '"'))),
              okValue('"' + target.toUtf8() + '"'));
@@ -424,7 +425,10 @@ void TestMainWindowScriptSettings::themeSetRepaintsTheWindow()
     QVERIFY(themed.count() >= 1);
     QCOMPARE(themed.last().at(0).value<Theme>().currentThemeName(), target);
     QCOMPARE(window().theme.currentThemeName(), target);
-    QVERIFY(window().styleSheet() != sheet);
+    QVERIFY(window().titleBarWidget()->styleSheet() != sheet);
+    QCOMPARE(window().titleBarWidget()->styleSheet(),
+             MainWindow::titleBarStyleSheet(window().theme, window().isWindowActive(),
+                                            window().overflowChevronPath()));
     // Other sets leave the theme alone.
     themed.clear();
     QCOMPARE(call(request("set", "shade_every_other_row", nullptr, "true")), okValue("true"));

@@ -234,10 +234,13 @@ void TestMainWindowMenuBar::themeSetsTheTitleBarColours()
     QCOMPARE(window->inactiveTitleTextColor(),
              Utilities::shadeColor(window->activeTitleTextColor(), 180, 150));
     QVERIFY(window->windowMenuBar()->property("windowActive").toBool());
-    QVERIFY(window->styleSheet().contains(
+    // The title bar holds the chrome's rules, so a theme change restyles only what is in it.
+    QVERIFY(window->titleBarWidget()->styleSheet().contains(
         QStringLiteral("QMenuBar[windowActive=true]::item {color: %1;}").arg(text.name())));
+    QCOMPARE(window->styleSheet(), MainWindow::windowStyleSheet());
     // The tables take the theme's colours from the application's sheet; a rule of the window's
     // own would cover them.
+    QVERIFY(!window->titleBarWidget()->styleSheet().contains(QStringLiteral("TableView")));
     QVERIFY(!window->styleSheet().contains(QStringLiteral("TableView")));
 }
 

@@ -4,12 +4,14 @@
 #include "table/view/tableview.h"
 #include "ui/titlebarbutton.h"
 
-#include <QImage>
 #include <QHeaderView>
+#include <QImage>
+#include <QMenu>
 #include <QMenuBar>
-#include <QToolButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <optional>
@@ -26,9 +28,9 @@ Theme fixtureTheme(const QColor &background, const QColor &staticText, const QCo
 }
 
 // Written out by hand from the rule table: a change to any rule shows here.
-const char *const goldenSheet
-    = "MainWindow {border: transparent;padding: none;}"
-      "QToolBar {border: none;margin: 0px;background-color: #202020;}"
+const char *const goldenFrameSheet = "MainWindow {border: transparent;padding: none;}";
+const char *const goldenTitleBarSheet
+    = "QToolBar {border: none;margin: 0px;background-color: #202020;}"
       "QToolBarExtension, QToolBar QToolButton#qt_toolbar_ext_button {background: transparent;"
       "border: none;color: #3366cc;qproperty-icon: url(\"/cache/chevron-right-3366cc.png\");}"
       "QToolBarExtension:hover, QToolBar QToolButton#qt_toolbar_ext_button:hover "
@@ -86,6 +88,8 @@ private Q_SLOTS:
     void chevronFile();
     void deactivatingSwitchesColoursWithoutANewSheet();
     void theSameThemeAgainLeavesTheTablesUnpolished();
+    void theTitleBarsPartsTakeTheThemesColours_data();
+    void theTitleBarsPartsTakeTheThemesColours();
     void aTableBehindAnotherTakesTheThemeWhenShown();
     void themeLeavesTheWindowSettingsAlone();
     void previewsLeaveTheThemeSetting_data();
@@ -108,6 +112,7 @@ void TestMainWindowWindowTheme::init()
 
 void TestMainWindowWindowTheme::cleanup()
 {
+    qApp->setStyleSheet(QString());
     root.reset();
 }
 
@@ -115,18 +120,19 @@ void TestMainWindowWindowTheme::styleSheetMatchesTheGolden()
 {
     const Theme theme = fixtureTheme(QColor(0x20, 0x20, 0x20), QColor(0xe0, 0xe0, 0xe0),
                                      QColor(0x33, 0x66, 0xcc));
-    QCOMPARE(MainWindow::windowStyleSheet(theme, true,
-                                          QStringLiteral("/cache/chevron-right-3366cc.png")),
-             QString::fromLatin1(goldenSheet));
+    QCOMPARE(MainWindow::windowStyleSheet(), QString::fromLatin1(goldenFrameSheet));
+    QCOMPARE(MainWindow::titleBarStyleSheet(theme, true,
+                                            QStringLiteral("/cache/chevron-right-3366cc.png")),
+             QString::fromLatin1(goldenTitleBarSheet));
 }
 
 void TestMainWindowWindowTheme::inactiveSheetUsesTheInactiveLineColour()
 {
     const Theme theme = fixtureTheme(QColor(0x20, 0x20, 0x20), QColor(0xe0, 0xe0, 0xe0),
                                      QColor(0x33, 0x66, 0xcc));
-    const QString sheet = MainWindow::windowStyleSheet(theme, false, QString());
-    QVERIFY(sheet.contains(QLatin1String(
-        "qproperty-lineColor: #959595;qproperty-hoverLineColor: #959595;")));
+    const QString sheet = MainWindow::titleBarStyleSheet(theme, false, QString());
+    QVERIFY(sheet.contains(
+        QLatin1String("qproperty-lineColor: #959595;qproperty-hoverLineColor: #959595;")));
 }
 
 void TestMainWindowWindowTheme::inactiveTextColour_data()
@@ -155,9 +161,11 @@ void TestMainWindowWindowTheme::chevronWithoutSelectedColourTakesTheActiveColour
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.setTheme(fixtureTheme(QColor(0x20, 0x20, 0x20), QColor(0xe0, 0xe0, 0xe0), QColor()));
     QVERIFY(window.overflowChevronPath().endsWith(QLatin1String("/chevron-right-e0e0e0.png")));
-    QVERIFY(window.styleSheet().contains(QLatin1String(
-        "QToolBar QToolButton#qt_toolbar_ext_button {background: transparent;border: none;"
-        "color: #e0e0e0;")));
+    QVERIFY(window.titleBarWidget()->styleSheet().contains(
+        QLatin1String(
+            "QToolBar QToolButton#qt_toolbar_ext_button {background: transparent;border: none;"
+            "color: #e0e0e0;qproperty-icon: url(\"")
+        + window.overflowChevronPath()));
 }
 
 void TestMainWindowWindowTheme::chevronFile_data()
@@ -200,15 +208,16 @@ void TestMainWindowWindowTheme::deactivatingSwitchesColoursWithoutANewSheet()
 {
     MainWindow window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.setTheme(fixtureTheme(QColor(0x20, 0x20, 0x20), QColor(0xe0, 0xe0, 0xe0),
-                                 QColor(0x33, 0x66, 0xcc)));
-    const QString sheet = window.styleSheet();
+    window.setTheme(
+        fixtureTheme(QColor(0x20, 0x20, 0x20), QColor(0xe0, 0xe0, 0xe0), QColor(0x33, 0x66, 0xcc)));
+    const QString sheet = window.titleBarWidget()->styleSheet();
     window.setWindowActive(false);
-    QCOMPARE(window.styleSheet(), sheet);
+    QCOMPARE(window.titleBarWidget()->styleSheet(), sheet);
+    QCOMPARE(window.styleSheet(), MainWindow::windowStyleSheet());
     QCOMPARE(window.windowMenuBar()->property("windowActive").toBool(), false);
-    for (TitleBarButton *button : { window.minimizeButton, window.maximizeButton, window.closeButton })
-        QCOMPARE(button->lineColor().name(),
-                 QStringLiteral("#959595"));
+    for (TitleBarButton *button :
+         { window.minimizeButton, window.maximizeButton, window.closeButton })
+        QCOMPARE(button->lineColor().name(), QStringLiteral("#959595"));
 }
 
 void TestMainWindowWindowTheme::themeLeavesTheWindowSettingsAlone()
@@ -254,8 +263,9 @@ void TestMainWindowWindowTheme::previewsLeaveTheThemeSetting()
     QCOMPARE(window.windowSettings().valueText(THEME_SETTING), store ? chosen : stored);
 }
 
-// Every widget of the window is polished again for a new sheet, which a theme change of many
-// tables pays for; a theme that changes nothing costs nothing.
+// A new sheet polishes every widget below the one holding it, which a theme change of many
+// tables would pay for: the theme's chrome rules sit on the title bar, the window keeps its frame
+// rule, and a theme that changes nothing sets no sheet at all.
 void TestMainWindowWindowTheme::theSameThemeAgainLeavesTheTablesUnpolished()
 {
     MainWindow window;
@@ -265,15 +275,64 @@ void TestMainWindowWindowTheme::theSameThemeAgainLeavesTheTablesUnpolished()
     const Theme dark = fixtureTheme(QColor(0x20, 0x20, 0x20), QColor(0xe0, 0xe0, 0xe0),
                                     QColor(0x33, 0x66, 0xcc));
     window.setTheme(dark);
-    const QString sheet = window.styleSheet();
-    const StyleChangeCounter *counter = new StyleChangeCounter(views.front());
+    QToolBar *bar = window.titleBarWidget();
+    const QString sheet = bar->styleSheet();
+    const StyleChangeCounter *tableChanges = new StyleChangeCounter(views.front());
+    const StyleChangeCounter *titleChanges = new StyleChangeCounter(window.titleLabel);
     window.setTheme(dark);
-    QCOMPARE(window.styleSheet(), sheet);
-    QCOMPARE(counter->count, 0);
+    QCOMPARE(bar->styleSheet(), sheet);
+    QCOMPARE(tableChanges->count, 0);
+    QCOMPARE(titleChanges->count, 0);
     window.setTheme(
         fixtureTheme(QColor(0xf0, 0xf0, 0xf0), QColor(0x20, 0x20, 0x20), QColor(0x33, 0x66, 0xcc)));
-    QVERIFY(window.styleSheet() != sheet);
-    QVERIFY(counter->count > 0);
+    QVERIFY(bar->styleSheet() != sheet);
+    QVERIFY(titleChanges->count > 0);
+    QCOMPARE(tableChanges->count, 0);
+    QCOMPARE(window.styleSheet(), MainWindow::windowStyleSheet());
+}
+
+// The rules on the title bar reach what they styled on the window: the bar, its title, caption
+// buttons and the menu bar's menus, which take the sheets of their parents.
+void TestMainWindowWindowTheme::theTitleBarsPartsTakeTheThemesColours_data()
+{
+    QTest::addColumn<bool>("active");
+    QTest::newRow("active window") << true;
+    QTest::newRow("inactive window") << false;
+}
+
+void TestMainWindowWindowTheme::theTitleBarsPartsTakeTheThemesColours()
+{
+    QFETCH(bool, active);
+    ShownMainWindow shown(1000, 700);
+    QVERIFY(shown.exposed());
+    MainWindow &window = shown.window;
+    const QColor background(0x20, 0x20, 0x20);
+    const QColor text(0xe0, 0xe0, 0xe0);
+    const QColor inactiveText(0x95, 0x95, 0x95);
+    const QColor hover(0x30, 0x30, 0x30);
+    window.setWindowActive(active);
+    window.setTheme(fixtureTheme(background, text, QColor(0x33, 0x66, 0xcc)));
+    QToolBar *bar = window.titleBarWidget();
+    QCOMPARE(
+        bar->styleSheet(),
+        MainWindow::titleBarStyleSheet(window.windowTheme(), active, window.overflowChevronPath()));
+    QCOMPARE(bar->palette().color(bar->backgroundRole()), background);
+    window.titleLabel->ensurePolished();
+    QCOMPARE(window.titleLabel->palette().color(QPalette::WindowText),
+             active ? text : inactiveText);
+    for (TitleBarButton *button :
+         { window.minimizeButton, window.maximizeButton, window.closeButton }) {
+        QCOMPARE(button->hoverBackgroundColor(), hover);
+        QCOMPARE(button->lineColor().name(), (active ? text : inactiveText).name());
+    }
+    const QList<QAction *> entries = window.windowMenuBar()->actions();
+    QVERIFY(!entries.isEmpty());
+    for (QAction *entry : entries) {
+        QMenu *menu = entry->menu();
+        QVERIFY(menu);
+        menu->ensurePolished();
+        QCOMPARE(menu->font().pointSize(), 10);
+    }
 }
 
 // The table of a tab behind another does no layout at the change; brought forward it has the
@@ -291,8 +350,15 @@ void TestMainWindowWindowTheme::aTableBehindAnotherTakesTheThemeWhenShown()
     const int behindPasses = behind->geometryPassCount();
     const int frontPasses = front->geometryPassCount();
 
-    window.setTheme(
-        fixtureTheme(QColor(0xf0, 0xf0, 0xf0), QColor(0x20, 0x20, 0x20), QColor(0x33, 0x66, 0xcc)));
+    // As the application changes a theme: its own sheet, which polishes every table, then the
+    // window's chrome.
+    Theme light;
+    light.setTheme(QStringLiteral("Light"));
+    {
+        const AbstractTableView::GeometryBatch batch;
+        qApp->setStyleSheet(light.styleSheet());
+        window.setTheme(light);
+    }
     QCOMPARE(behind->geometryPassCount(), behindPasses);
     QVERIFY(behind->hasPendingGeometries());
     QVERIFY(front->geometryPassCount() > frontPasses);
