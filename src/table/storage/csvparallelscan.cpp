@@ -40,7 +40,7 @@ std::atomic_int layoutParses { 0 };
 struct WindowShelf
 {
     std::mutex lock;
-    std::vector<FileBuffer> kept;
+    std::vector<CsvParallelScan::Room> kept;
     int scans = 0;
 };
 
@@ -342,7 +342,7 @@ CsvParallelScan::WindowsInUse::WindowsInUse()
 
 CsvParallelScan::WindowsInUse::~WindowsInUse()
 {
-    std::vector<FileBuffer> freed;
+    std::vector<Room> freed;
     {
         WindowShelf &shelf = windowShelf();
         std::lock_guard<std::mutex> guard(shelf.lock);
@@ -358,21 +358,31 @@ int CsvParallelScan::keptWindowCount()
     return int(shelf.kept.size());
 }
 
-FileBuffer CsvParallelScan::takeWindow()
+CsvParallelScan::Room::Room(std::size_t size)
+    : bytes(FileBufferAllocator<char>().allocate(size))
+    , length(size)
+{ }
+
+CsvParallelScan::Room::~Room()
+{
+    if (bytes)
+        FileBufferAllocator<char>().deallocate(bytes, length);
+}
+
+CsvParallelScan::Room CsvParallelScan::takeWindow()
 {
     WindowShelf &shelf = windowShelf();
     std::lock_guard<std::mutex> guard(shelf.lock);
     if (shelf.kept.empty())
         return {};
-    FileBuffer bytes = std::move(shelf.kept.back());
+    Room room = std::move(shelf.kept.back());
     shelf.kept.pop_back();
-    return bytes;
+    return room;
 }
 
-void CsvParallelScan::giveWindow(FileBuffer bytes)
+void CsvParallelScan::giveWindow(Room bytes)
 {
-    bytes.clear();
-    if (bytes.capacity() == 0)
+    if (bytes.size() == 0)
         return;
     WindowShelf &shelf = windowShelf();
     std::lock_guard<std::mutex> guard(shelf.lock);
@@ -392,9 +402,7 @@ qint64 CsvParallelScan::windowBytes(qint64 unit)
 
 CsvParallelScan::Window::Window()
     : bytes(takeWindow())
-{
-    bytes.resize(bytes.capacity());
-}
+{ }
 
 CsvParallelScan::Window::~Window()
 {
@@ -421,7 +429,7 @@ void CsvParallelScan::Window::reserveUpTo(qint64 upTo)
         return;
     // Room for the offset of any position in a page and for a window kept from a page's start
     // a margin before the walk, so that the steps that follow fit.
-    FileBuffer grown(size_t(need + 3 * pageBytes));
+    Room grown(size_t(need + 3 * pageBytes));
     PrefaultedMemory::faultInHere(grown.data(), grown.size());
     const auto address = reinterpret_cast<std::uintptr_t>(grown.data());
     const qint64 grownZero

@@ -15,8 +15,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CsvParallelScan
@@ -332,6 +334,38 @@ public:
     // Windows kept now, for tests.
     static int keptWindowCount();
 
+    // The bytes a window reads into, from FileBufferAllocator, which nothing constructs,
+    // zeroes or destroys: a vector's resize to a kept room's size, and its clear, each stepped
+    // over every byte of the room for every window of a chunk, loops that only an optimiser
+    // removes. Without one (a debug or sanitizer build) they took longer than the walks.
+    class Room
+    {
+    public:
+        Room() = default;
+        explicit Room(std::size_t size);
+        ~Room();
+        Room(Room &&other) noexcept { swap(other); }
+        Room &operator=(Room &&other) noexcept
+        {
+            Room(std::move(other)).swap(*this);
+            return *this;
+        }
+        Room(const Room &) = delete;
+        Room &operator=(const Room &) = delete;
+
+        char *data() const { return bytes; }
+        std::size_t size() const { return length; }
+        void swap(Room &other) noexcept
+        {
+            std::swap(bytes, other.bytes);
+            std::swap(length, other.length);
+        }
+
+    private:
+        char *bytes = nullptr;
+        std::size_t length = 0;
+    };
+
 private:
     // The second pass of parse over counts: every share's rows written in place. With counts
     // from writtenLayout, missed tells that the walk did not find them, and nothing is done.
@@ -369,9 +403,9 @@ private:
         }
     }
 
-    // An empty window with the room of one a finished job left, when a scan keeps one.
-    static FileBuffer takeWindow();
-    static void giveWindow(FileBuffer bytes);
+    // The room of a window a finished job left, when a scan keeps one; else none.
+    static Room takeWindow();
+    static void giveWindow(Room room);
 
 public:
     // A job's stretch of the input when it is read rather than held: positions stay absolute.
@@ -411,7 +445,7 @@ public:
         qint64 placeOf(qint64 position) const;
 
         // All of it is room: grown without a zero fill, as the reads overwrite it.
-        FileBuffer bytes;
+        Room bytes;
         qint64 zero = 0;
         qint64 first = 0;
         qint64 filled = 0;
