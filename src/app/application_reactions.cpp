@@ -10,6 +10,7 @@
 #include "table/view/abstracttableview.h"
 #include "texteditor/abstracttexteditorwidget.h"
 #include "ui/msgbox.h"
+#include "ui/themerestyler.h"
 #include "ui/windowtitlebarcolorsync.h"
 
 #include <QApplication>
@@ -110,8 +111,9 @@ void Application::onThemeChanged(const Theme &newTheme)
 
 void Application::installTheme(const Theme &chosen, const QList<MainWindow *> &windows)
 {
-    // The application's new sheet polishes every widget, and the windows' changes come after
-    // it: one layout of each shown table for all of them.
+    // The application's new sheet polishes every shown widget, and the windows' changes come
+    // after it: one layout of each shown table for all of them. The hidden widgets take the
+    // sheet over the next turns of the loop, or as they are shown.
     const AbstractTableView::GeometryBatch geometryBatch;
     QApplication *app = qApp;
     const QColor titleBar = chosen.background1Color();
@@ -124,7 +126,7 @@ void Application::installTheme(const Theme &chosen, const QList<MainWindow *> &w
     app->setProperty("zbrx_selected_item_color", chosen.selectedItemColor());
     app->setProperty("zbrx_code_editor_current_line_number_color", chosen.accentColor());
     app->setProperty("zbrx_code_editor_line_number_background_color", titleBar);
-    app->setStyleSheet(chosen.styleSheet());
+    ThemeRestyler::setApplicationStyleSheet(chosen.styleSheet());
     for (MainWindow *window : windows)
         window->setTheme(chosen);
     syncAllWindowTitleBarColors();
