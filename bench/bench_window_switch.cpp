@@ -46,8 +46,9 @@ struct Figures
 // One uncounted call, then the counted ones; the events each call posts are handled between
 // calls, and the work it leaves to later turns is waited for, so that a later call does not pay
 // for an earlier one.
-Figures timeRounds(const std::function<void(int)> &step,
-                   const std::function<bool()> &settled = [] { return true; })
+Figures timeRounds(
+    const std::function<void(int)> &step,
+    const std::function<bool()> &settled = [] { return true; })
 {
     const auto settle = [&settled] {
         QApplication::processEvents();

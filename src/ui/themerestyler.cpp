@@ -31,16 +31,19 @@ void restyle(QWidget *widget)
 ThemeRestyler::ThemeRestyler(QObject *parent)
     : QObject(parent)
 {
-    turns = new LoopTurns(this, [this] {
-        while (!queue.isEmpty()) {
-            const QPointer<QWidget> next = queue.takeLast();
-            if (next && waiting.remove(next.data())) {
-                restyle(next.data());
-                return queue.isEmpty() ? LoopTurns::Step::Done : LoopTurns::Step::More;
+    turns = new LoopTurns(
+        this,
+        [this] {
+            while (!queue.isEmpty()) {
+                const QPointer<QWidget> next = queue.takeLast();
+                if (next && waiting.remove(next.data())) {
+                    restyle(next.data());
+                    return queue.isEmpty() ? LoopTurns::Step::Done : LoopTurns::Step::More;
+                }
             }
-        }
-        return LoopTurns::Step::Done;
-    }, [this] { stopWaiting(); });
+            return LoopTurns::Step::Done;
+        },
+        [this] { stopWaiting(); });
 }
 
 ThemeRestyler *ThemeRestyler::instance()
