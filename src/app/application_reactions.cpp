@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileSystemWatcher>
-#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -26,10 +25,9 @@ namespace {
 
 // A file replaced by a rename may not exist yet when the watcher reports it.
 constexpr int rewatchDelayMs = 250;
-// How long after a theme change the shown tables lay out, the shown windows painting in the turn
-// after: long enough that the loop serves its timers and input in between, so that the change,
-// the layout and the paint are three stops of the window rather than one as long as all.
-constexpr int repaintDelayMs = 20;
+// How long after a theme change the shown tables lay out: about as long as the window's paint of
+// the new colours takes, so that the loop serves its timers and input between the two.
+constexpr int geometryDelayMs = 50;
 
 const QStringList &preferenceFileNames()
 {
@@ -119,29 +117,12 @@ void Application::onThemeChanged(const Theme &newTheme)
 void Application::installTheme(const Theme &chosen, const QList<MainWindow *> &windows)
 {
     // The application's new sheet polishes every shown widget, and the windows' changes come
-    // after it. One layout of each shown table for all of them comes in a later turn, and the
-    // shown windows paint it all at once in the turn after; no theme changes a table's sizes. (A
-    // zero single shot would be a posted call, which comes before the loop serves anything else.)
+    // after it: one layout of each shown table for all of them, on a timer long enough that the
+    // window paints its new colours first, as its own stop of the window; no theme changes a
+    // table's sizes. (A zero single shot would be a posted call, which comes before the paint.)
     // The hidden widgets take the sheet over the next turns, or as they are shown.
     auto geometryBatch = std::make_shared<AbstractTableView::GeometryBatch>();
-    QList<QPointer<QWidget>> held;
-    const QWidgetList tops = QApplication::topLevelWidgets();
-    for (QWidget *top : tops) {
-        if (top->isVisible() && top->updatesEnabled()) {
-            top->setUpdatesEnabled(false);
-            held.append(top);
-        }
-    }
-    QTimer::singleShot(repaintDelayMs, qApp, [geometryBatch, held]() mutable {
-        geometryBatch.reset();
-        // Armed only now, the timer cannot come in the turn that ran the layout.
-        QTimer::singleShot(1, qApp, [held] {
-            for (const QPointer<QWidget> &top : held) {
-                if (top)
-                    top->setUpdatesEnabled(true);
-            }
-        });
-    });
+    QTimer::singleShot(geometryDelayMs, qApp, [geometryBatch]() mutable { geometryBatch.reset(); });
     QApplication *app = qApp;
     const QColor titleBar = chosen.background1Color();
     app->setProperty("zbrx_theme_name", chosen.currentThemeName());
