@@ -5,6 +5,9 @@
 // goes through the application (its sheet, then the window), each timed on its own. Every step
 // runs a number of times after one that is not counted, alternating between two languages and
 // two themes so that each call changes something. Prints the mean and the worst call of each.
+// The application's change leaves the hidden widgets to later turns of the loop: its calls wait
+// for them in between, and two more changes, Light to Dark and back, are timed to their end with
+// the longest stop of the GUI thread meanwhile.
 // Usage: zbrx_bench_window_switch [--rows N] [--threads N] (every core by default, --threads 1
 // for the one-thread figures)
 
@@ -13,6 +16,7 @@
 #include "mainwindow/mainwindow.h"
 #include "panes/paneview.h"
 #include "ui/theme.h"
+#include "ui/themerestyler.h"
 #include "viewbenchtable.h"
 #include "windowbench.h"
 
@@ -23,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -39,11 +44,18 @@ struct Figures
 };
 
 // One uncounted call, then the counted ones; the events each call posts are handled between
-// calls, so that a later call does not pay for an earlier one.
-Figures timeRounds(const std::function<void(int)> &step)
+// calls, and the work it leaves to later turns is waited for, so that a later call does not pay
+// for an earlier one.
+Figures timeRounds(
+    const std::function<void(int)> &step,
+    const std::function<bool()> &settled = [] { return true; })
 {
+    const auto settle = [&settled] {
+        QApplication::processEvents();
+        WindowBench::runUntil(settled);
+    };
     step(-1);
-    QApplication::processEvents();
+    settle();
     Figures figures;
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer timer;
@@ -52,9 +64,14 @@ Figures timeRounds(const std::function<void(int)> &step)
         const double ms = BenchSupport::milliseconds(timer);
         figures.total += ms;
         figures.worst = std::max(figures.worst, ms);
-        QApplication::processEvents();
+        settle();
     }
     return figures;
+}
+
+bool restyled()
+{
+    return ThemeRestyler::waitingCount() == 0;
 }
 
 void print(const char *name, const Figures &figures)
@@ -112,10 +129,23 @@ int main(int argc, char *argv[])
     Theme dark;
     dark.setTheme(QStringLiteral("Dark"));
     const Figures theme = timeRounds([&](int i) { window.setTheme(i % 2 ? light : dark); });
-    const Figures applicationTheme
-        = timeRounds([&](int i) { Application::installTheme(i % 2 ? light : dark, { &window }); });
+    const Figures applicationTheme = timeRounds(
+        [&](int i) { Application::installTheme(i % 2 ? light : dark, { &window }); }, restyled);
     print("setLanguage with retranslateUi", language);
     print("setTheme", theme);
     print("application theme change", applicationTheme);
-    return 0;
+
+    // The last counted round installed Light.
+    const std::pair<const char *, const Theme *> changes[]
+        = { { "application theme change to the end, to Dark", &dark },
+            { "application theme change to the end, to Light", &light } };
+    bool ok = true;
+    for (const auto &[name, chosen] : changes) {
+        WindowBench::Step step(name);
+        Application::installTheme(*chosen, { &window });
+        const bool done = WindowBench::runUntil(restyled);
+        step.report(done);
+        ok = ok && done;
+    }
+    return ok ? 0 : 1;
 }

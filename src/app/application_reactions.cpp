@@ -10,6 +10,7 @@
 #include "table/view/abstracttableview.h"
 #include "texteditor/abstracttexteditorwidget.h"
 #include "ui/msgbox.h"
+#include "ui/themerestyler.h"
 #include "ui/windowtitlebarcolorsync.h"
 
 #include <QApplication>
@@ -18,10 +19,15 @@
 #include <QFileSystemWatcher>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 // A file replaced by a rename may not exist yet when the watcher reports it.
 constexpr int rewatchDelayMs = 250;
+// How long after a theme change the shown tables lay out: about as long as the window's paint of
+// the new colours takes, so that the loop serves its timers and input between the two.
+constexpr int geometryDelayMs = 50;
 
 const QStringList &preferenceFileNames()
 {
@@ -110,9 +116,13 @@ void Application::onThemeChanged(const Theme &newTheme)
 
 void Application::installTheme(const Theme &chosen, const QList<MainWindow *> &windows)
 {
-    // The application's new sheet polishes every widget, and the windows' changes come after
-    // it: one layout of each shown table for all of them.
-    const AbstractTableView::GeometryBatch geometryBatch;
+    // The application's new sheet polishes every shown widget, and the windows' changes come
+    // after it: one layout of each shown table for all of them, on a timer long enough that the
+    // window paints its new colours first, as its own stop of the window; no theme changes a
+    // table's sizes. (A zero single shot would be a posted call, which comes before the paint.)
+    // The hidden widgets take the sheet over the next turns, or as they are shown.
+    auto geometryBatch = std::make_shared<AbstractTableView::GeometryBatch>();
+    QTimer::singleShot(geometryDelayMs, qApp, [geometryBatch]() mutable { geometryBatch.reset(); });
     QApplication *app = qApp;
     const QColor titleBar = chosen.background1Color();
     app->setProperty("zbrx_theme_name", chosen.currentThemeName());
@@ -124,7 +134,7 @@ void Application::installTheme(const Theme &chosen, const QList<MainWindow *> &w
     app->setProperty("zbrx_selected_item_color", chosen.selectedItemColor());
     app->setProperty("zbrx_code_editor_current_line_number_color", chosen.accentColor());
     app->setProperty("zbrx_code_editor_line_number_background_color", titleBar);
-    app->setStyleSheet(chosen.styleSheet());
+    ThemeRestyler::setApplicationStyleSheet(chosen.styleSheet());
     for (MainWindow *window : windows)
         window->setTheme(chosen);
     syncAllWindowTitleBarColors();
