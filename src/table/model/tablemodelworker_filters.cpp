@@ -166,13 +166,10 @@ bool markStoredRejections(const TableData &data, const FilterData &filter, int c
         if (!held)
             recorded = probe.cells().beginNumbers(col);
     }
-    // Blocks cover whole words, so that no two threads write one. Four times the pool's usual
-    // count of them, each still thousands of rows: with four to a thread, a thread that other
-    // work kept from its core held the end of the walk up by a block of milliseconds.
-    const int pooled = ThreadPool::blockCount(words, 256);
-    const int blocks = pooled <= 1
-        ? pooled
-        : std::max(pooled, int(std::min<std::size_t>(words / 64, std::size_t(pooled) * 4)));
+    // Blocks cover whole words, so that no two threads write one. Sixteen to a thread, each
+    // still thousands of rows: with four, a thread that other work kept from its core held the
+    // end of the walk up by a block of milliseconds.
+    const int blocks = ThreadPool::blockCount(words, 256, 16);
     const auto walkBlock = [&](int block) {
         FilterCellReader reader(data);
         const std::size_t from = words * std::size_t(block) / std::size_t(blocks);
