@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -170,7 +171,15 @@ bool markStoredRejections(const TableData &data, const FilterData &filter, int c
     // still thousands of rows: with four, a thread that other work kept from its core held the
     // end of the walk up by a block of milliseconds.
     const int blocks = ThreadPool::blockCount(words, 256, 16);
-    const auto walkBlock = [&](int block) {
+    // The blocks walked at the same time lie far apart: the numbers' pages of neighbouring
+    // blocks share the system's table of them, whose lock the threads that fault them in
+    // otherwise took turns at. Block k walks slice k * stride modulo blocks, which visits
+    // every slice once, block 0 the first.
+    int stride = std::max(1, blocks / std::max(1, ThreadPool::threadCount()));
+    while (blocks > 1 && std::gcd(stride, blocks) != 1)
+        ++stride;
+    const auto walkBlock = [&](int walked) {
+        const int block = int(qint64(walked) * stride % std::max(blocks, 1));
         FilterCellReader reader(data);
         const std::size_t from = words * std::size_t(block) / std::size_t(blocks);
         const std::size_t to = words * (std::size_t(block) + 1) / std::size_t(blocks);
