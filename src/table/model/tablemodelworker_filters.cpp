@@ -183,8 +183,10 @@ bool markStoredRejections(const TableData &data, const FilterData &filter, int c
         FilterCellReader reader(data);
         const std::size_t from = words * std::size_t(block) / std::size_t(blocks);
         const std::size_t to = words * (std::size_t(block) + 1) / std::size_t(blocks);
-        // The words between two cancel checks are read in one walk.
-        constexpr std::size_t stretch = cancelCheckInterval / 64;
+        // The words between two cancel checks are read in one walk, four times the usual
+        // stretch of rows: a storage that reads its cells from its file reads them in one read
+        // and one walk of the bytes, whose cost a smaller stretch paid four times.
+        constexpr std::size_t stretch = 4 * cancelCheckInterval / 64;
         qint64 tested = 0;
         qint64 reported = 0;
         // The numbers' fresh pages of the block in one call, where a fault at each page took a
