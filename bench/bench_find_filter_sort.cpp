@@ -25,6 +25,7 @@
 #include "table/model/tablemodelworker.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/parsednumbercache.h"
+#include "table/storage/readonlydatacontainer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -247,6 +248,8 @@ int main(int argc, char *argv[])
         std::vector<int> coldPermutation;
         if (auto *store = dynamic_cast<EditableDataContainer *>(data.container))
             ParsedNumberCache::shared().drop(store->resetCount());
+        else if (auto *readOnly = dynamic_cast<ReadOnlyDataContainer *>(data.container))
+            ParsedNumberCache::shared().drop(readOnly->contents);
         timer.restart();
         const bool coldSorted
             = data.getSortIndexes(coldPermutation, 1, Axis::Row, SortType::Ascending, 0, MDY, true);

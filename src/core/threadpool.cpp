@@ -230,7 +230,7 @@ void runBlocksRethrowing(int blocks, const std::function<void(int)> &body,
         std::rethrow_exception(error);
 }
 
-int blockCount(std::size_t n, std::size_t minItems)
+int blockCount(std::size_t n, std::size_t minItems, int blocksPerThread)
 {
     if (n == 0)
         return 0;
@@ -240,7 +240,15 @@ int blockCount(std::size_t n, std::size_t minItems)
         return 1;
     const std::size_t smallest = forced > 0 ? forced : std::max<std::size_t>(1, minItems);
     const std::size_t bySize = std::max<std::size_t>(1, n / smallest);
-    return int(std::min(bySize, std::max<std::size_t>(threads, 4) * 4));
+    const std::size_t slots = std::max<std::size_t>(threads, 4);
+    const std::size_t usual = std::min(bySize, slots * 4);
+    const std::size_t perThread = std::size_t(std::max(blocksPerThread, 1));
+    if (perThread <= 4)
+        return int(std::min(usual, slots * perThread));
+    if (usual <= 1)
+        return int(usual);
+    const std::size_t finest = std::max<std::size_t>(1, minItems * 4 / perThread);
+    return int(std::max(usual, std::min(n / finest, usual * perThread / 4)));
 }
 
 } // namespace ThreadPool

@@ -54,7 +54,10 @@ void runBlocksRethrowing(int blocks, const std::function<void(int)> &body,
                          const std::function<void()> &idle = {});
 
 // The count of blocks to cut n items into: about four per thread, none smaller than minItems;
-// one on one thread.
-int blockCount(std::size_t n, std::size_t minItems);
+// one on one thread. More blocks per thread cut each of those four further, into pieces of at
+// least minItems * 4 / blocksPerThread items (whatever setSmallestBlock set): a job whose
+// threads other work may keep from their cores then waits less for its last block. Fewer cap
+// the count at that many per thread.
+int blockCount(std::size_t n, std::size_t minItems, int blocksPerThread = 4);
 
 } // namespace ThreadPool

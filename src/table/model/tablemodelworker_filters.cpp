@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -166,19 +167,26 @@ bool markStoredRejections(const TableData &data, const FilterData &filter, int c
         if (!held)
             recorded = probe.cells().beginNumbers(col);
     }
-    // Blocks cover whole words, so that no two threads write one. Four times the pool's usual
-    // count of them, each still thousands of rows: with four to a thread, a thread that other
-    // work kept from its core held the end of the walk up by a block of milliseconds.
-    const int pooled = ThreadPool::blockCount(words, 256);
-    const int blocks = pooled <= 1
-        ? pooled
-        : std::max(pooled, int(std::min<std::size_t>(words / 64, std::size_t(pooled) * 4)));
-    const auto walkBlock = [&](int block) {
+    // Blocks cover whole words, so that no two threads write one. Sixteen to a thread, each
+    // still thousands of rows: with four, a thread that other work kept from its core held the
+    // end of the walk up by a block of milliseconds.
+    const int blocks = ThreadPool::blockCount(words, 256, 16);
+    // The blocks walked at the same time lie far apart: the numbers' pages of neighbouring
+    // blocks share the system's table of them, whose lock the threads that fault them in
+    // otherwise took turns at. Block k walks slice k * stride modulo blocks, which visits
+    // every slice once, block 0 the first.
+    int stride = std::max(1, blocks / std::max(1, ThreadPool::threadCount()));
+    while (blocks > 1 && std::gcd(stride, blocks) != 1)
+        ++stride;
+    const auto walkBlock = [&](int walked) {
+        const int block = int(qint64(walked) * stride % std::max(blocks, 1));
         FilterCellReader reader(data);
         const std::size_t from = words * std::size_t(block) / std::size_t(blocks);
         const std::size_t to = words * (std::size_t(block) + 1) / std::size_t(blocks);
-        // The words between two cancel checks are read in one walk.
-        constexpr std::size_t stretch = cancelCheckInterval / 64;
+        // The words between two cancel checks are read in one walk, four times the usual
+        // stretch of rows: a storage that reads its cells from its file reads them in one read
+        // and one walk of the bytes, whose cost a smaller stretch paid four times.
+        constexpr std::size_t stretch = 4 * cancelCheckInterval / 64;
         qint64 tested = 0;
         qint64 reported = 0;
         // The numbers' fresh pages of the block in one call, where a fault at each page took a
@@ -253,28 +261,34 @@ bool storedRowRejected(FilterCellReader &reader, const std::vector<quint64> &rej
         : !reader.accepts(filter, r, col);
 }
 
-// The bits of rejected (see storedRowRejected) for n (1 .. 64) rows stored at consecutive
-// storage rows inside the storage, the rows of an unsorted table, taken as one stretch of
-// bits into word; false for rows stored otherwise.
+// The bits of rejected (see storedRowRejected) of the n (1 .. 64) storage rows from s on,
+// which lie inside the storage, as one stretch of bits.
+quint64 rejectedStretch(const std::vector<quint64> &rejected, int s, std::size_t n)
+{
+    const std::size_t w = std::size_t(s) / 64;
+    const int shift = s % 64;
+    quint64 word = rejected[w] >> shift;
+    // Only a stretch that reaches into the next word reads it, which then exists.
+    if (shift != 0 && std::size_t(shift) + n > 64)
+        word |= rejected[w + 1] << (64 - shift);
+    if (n < 64)
+        word &= (quint64(1) << n) - 1;
+    return word;
+}
+
+// The bits of rejected for n (1 .. 64) rows stored at consecutive storage rows inside the
+// storage into word; false for rows stored otherwise, told at the first that breaks the run.
 bool storedRun(const int *stored, std::size_t n, int storageRows,
                const std::vector<quint64> &rejected, quint64 &word)
 {
     const int s = stored[0];
     if (s < 0 || qint64(s) + qint64(n) > storageRows)
         return false;
-    bool run = true;
-    for (std::size_t j = 1; j < n; ++j)
-        run &= stored[j] == s + int(j);
-    if (!run)
-        return false;
-    const std::size_t w = std::size_t(s) / 64;
-    const int shift = s % 64;
-    word = rejected[w] >> shift;
-    // Only a stretch that reaches into the next word reads it, which then exists.
-    if (shift != 0 && std::size_t(shift) + n > 64)
-        word |= rejected[w + 1] << (64 - shift);
-    if (n < 64)
-        word &= (quint64(1) << n) - 1;
+    for (std::size_t j = 1; j < n; ++j) {
+        if (stored[j] != s + int(j))
+            return false;
+    }
+    word = rejectedStretch(rejected, s, n);
     return true;
 }
 
@@ -420,11 +434,19 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
             int stored[stretch];
             for (std::size_t at = from; at < to; at += stretch) {
                 const std::size_t count = std::min(stretch, to - at);
-                reader.cells().storageRows(first + int(at), int(count), stored);
+                // The rows of an unsorted table lie at consecutive storage rows, which the
+                // storage tells at once; others are listed and looked at a word at a time.
+                int runStart = -1;
+                const bool run = reader.cells().storageRun(first + int(at), int(count), runStart)
+                    && qint64(runStart) + qint64(count) <= storageRows;
+                if (!run)
+                    reader.cells().storageRows(first + int(at), int(count), stored);
                 for (std::size_t i = 0; i < count; i += 64) {
                     const std::size_t inWord = std::min<std::size_t>(64, count - i);
                     quint64 word = 0;
-                    if (!storedRun(stored + i, inWord, storageRows, rejectedBits, word)) {
+                    if (run)
+                        word = rejectedStretch(rejectedBits, runStart + int(i), inWord);
+                    else if (!storedRun(stored + i, inWord, storageRows, rejectedBits, word)) {
                         for (std::size_t j = 0; j < inWord; ++j) {
                             const int r = first + int(at + i + j);
                             word |= quint64(storedRowRejected(reader, rejectedBits, storageRows,

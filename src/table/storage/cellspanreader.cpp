@@ -153,6 +153,50 @@ void CellSpanReader::storageRows(int first, int count, int *out) const
         out[i] = -1;
 }
 
+bool CellSpanReader::storageRun(int first, int count, int &start) const
+{
+    if (count <= 0 || first < 0)
+        return false;
+    const qint64 end = qint64(first) + count;
+    if (readOnly) {
+        // Rows past the order, or all rows where none is active, are their file rows.
+        const qint64 ordered = readOnly->rowOrderActive ? qint64(readOnly->rowOrder.size()) : 0;
+        if (end > readOnly->loadedRows || first < ordered)
+            return false;
+        start = first;
+        return true;
+    }
+    if (!memory || end > memory->currentRowCount)
+        return false;
+    const IndexMapping &mapping = memory->rowMapping;
+    // Chunk after chunk: each part must lie in its chunk's run and go on where the one before
+    // ended.
+    qint64 expected = -1;
+    for (int row = first; row < end;) {
+        qint64 runStart = row;
+        int partEnd = int(end);
+        if (row < mapping.size()) {
+            const IndexMapping::Chunk &chunk
+                = mapping.chunks[std::size_t(row / IndexMapping::chunkSize)];
+            const int offset = row % IndexMapping::chunkSize;
+            const int listed = int(chunk.values.size());
+            if (offset < listed)
+                return false;
+            runStart = listed == 0 ? qint64(chunk.base) + offset
+                                   : qint64(chunk.values.back()) + 1 + (offset - listed);
+            partEnd = int(std::min<qint64>(
+                { end, qint64(row - offset) + IndexMapping::chunkSize, mapping.size() }));
+        }
+        if (expected >= 0 && runStart != expected)
+            return false;
+        if (expected < 0)
+            start = int(runStart);
+        expected = runStart + (partEnd - row);
+        row = partEnd;
+    }
+    return start >= 0;
+}
+
 template<typename Cell>
 void CellSpanReader::forEachBaseCell(int from, int to, int rawCol, Cell &&cell)
 {

@@ -51,6 +51,10 @@ public:
     // The storage rows of the rows first .. first + count - 1 into out, each as storageRow
     // answers it.
     void storageRows(int first, int count, int *out) const;
+    // Whether the rows first .. first + count - 1 all lie in the table and are stored at the
+    // consecutive storage rows start .. start + count - 1, as storageRows would list them,
+    // told without listing them; false where that is not seen at once (a sorted table).
+    bool storageRun(int first, int count, int &start) const;
     // The cell of column col at storage row rawRow (0 .. storageRowCount() - 1): what
     // cellAtRawRow answers for every row stored there.
     std::string_view cellAtStorageRow(int rawRow, int col);

@@ -168,6 +168,8 @@ private Q_SLOTS:
     void sameOnEveryThreadCount();
     void sameAsInMemory_data();
     void sameAsInMemory();
+    void numberFilterOverAwkwardBytes_data();
+    void numberFilterOverAwkwardBytes();
     void statisticsIgnoreRowOrder_data();
     void statisticsIgnoreRowOrder();
 };
@@ -316,6 +318,156 @@ void TestParallelFiltersStats::sameAsInMemory()
     QCOMPARE(got.size(), expected.size());
     for (int i = 0; i < got.size(); ++i)
         QVERIFY2(got.at(i) == expected.at(i), qPrintable(got.at(i).left(200)));
+}
+
+namespace {
+
+// Rows of an id, a number cell and a word, the number cells drawn from awkward ones; lead
+// prefixes a row now and then (a quoted cell holding the delimiter or a line break, a long
+// cell that carries a row over the blocks a walk reads), and some rows end before the
+// number. Rows end with lineEnd.
+QByteArray awkwardCsv(quint32 seed, int rows, const QList<QByteArray> &leads,
+                      const QByteArray &lineEnd, bool shortRows)
+{
+    const char *numbers[] = { "4",
+                              "-3",
+                              "+5",
+                              " 12",
+                              "12 ",
+                              "007",
+                              "0.5",
+                              "-0",
+                              "1e3",
+                              "99999999",
+                              "100000000",
+                              "123456789012345",
+                              "1234567890123456",
+                              "99999999999999999999",
+                              "1e400",
+                              "-1e400",
+                              "\"42\"",
+                              "\"-7\"",
+                              "",
+                              "x1",
+                              "1,000",
+                              "0x10",
+                              "4.",
+                              ".5",
+                              "--1",
+                              "1e",
+                              "9007199254740993" };
+    std::mt19937 random(seed);
+    QByteArray csv;
+    for (int r = 0; r < rows; ++r) {
+        const QByteArray lead = leads.isEmpty() || random() % 3 != 0
+            ? QByteArray::number(r)
+            : leads.at(int(random() % leads.size()));
+        csv += lead;
+        if (shortRows && random() % 11 == 0) {
+            csv += lineEnd;
+            continue;
+        }
+        csv += ',';
+        csv += numbers[random() % std::size(numbers)];
+        csv += ",w";
+        csv += QByteArray::number(quint32(random() % 1000));
+        csv += lineEnd;
+    }
+    return csv;
+}
+
+} // namespace
+
+void TestParallelFiltersStats::numberFilterOverAwkwardBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding");
+    const QList<QByteArray> none;
+    const QList<QByteArray> quoted { "\"a,b\"", "\"two\nlines\"", "\"say \"\"1\"\"\"", "\"\r\n\"",
+                                     "\"\"" };
+    const QList<QByteArray> longCells { QByteArray(70, 'L'), QByteArray(130, 'M'),
+                                        QByteArray(63, 'k') };
+    QTest::newRow("plain rows") << awkwardCsv(61, 900, none, "\n", false) << int(UTF8);
+    QTest::newRow("quoted cells before the number")
+        << awkwardCsv(62, 900, quoted, "\n", false) << int(UTF8);
+    QTest::newRow("CR LF rows") << awkwardCsv(63, 900, none, "\r\n", false) << int(UTF8);
+    QTest::newRow("CR LF rows, quoted cells")
+        << awkwardCsv(64, 900, quoted, "\r\n", false) << int(UTF8);
+    QTest::newRow("rows shorter than the column")
+        << awkwardCsv(65, 900, none, "\n", true) << int(UTF8);
+    QTest::newRow("long cells carry rows over the reads")
+        << awkwardCsv(66, 900, longCells, "\n", true) << int(UTF8);
+    QTest::newRow("byte order mark")
+        << QByteArray("\xEF\xBB\xBF") + awkwardCsv(67, 900, quoted, "\n", true) << int(UTF8);
+    const QByteArray utf8 = awkwardCsv(68, 900, quoted, "\r\n", true);
+    const QString text = QString::fromUtf8(utf8);
+    QByteArray utf16("\xFF\xFE");
+    utf16.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    QTest::newRow("UTF-16") << utf16 << int(UTF16LE);
+    QByteArray lastRowUnended = awkwardCsv(69, 700, none, "\n", false);
+    lastRowUnended += "700,99";
+    QTest::newRow("last row without its line end") << lastRowUnended << int(UTF8);
+}
+
+// The column walks of every storage, which read a column's cells from blocks of the loaded
+// bytes or the file, reject what each cell read alone as its text is rejected for, on the
+// walk that reads the numbers and on the one that takes them kept, on one thread and cut
+// into blocks on several.
+void TestParallelFiltersStats::numberFilterOverAwkwardBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
+    TableDataFixture fixture;
+    const QString path = fixture.write(QStringLiteral("awkward.csv"), bytes);
+    QVERIFY(!path.isEmpty());
+    const QStringList patterns { QStringLiteral("<5"),
+                                 QStringLiteral(">=-3.5"),
+                                 QStringLiteral("<100000000"),
+                                 QStringLiteral("!<0"),
+                                 QStringLiteral("<123456789012345678"),
+                                 QStringLiteral("#^0") };
+    QStringList first;
+    for (const int mode : { int(EDIT), int(STREAM_EDIT), int(READ_ONLY) }) {
+        TableModel model(true);
+        model.loadFile(path, false, FileHandlingModeType(mode), QStringLiteral(","),
+                       QStringLiteral(","), EncodingType(encoding), RFC_4180, INT_MAX);
+        QCOMPARE(model.tableData.loadResult, TableData::LoadResult::Ok);
+        QVERIFY(model.getDataRowCount() > 600);
+        QStringList results;
+        for (const int threads : { 1, 4 }) {
+            ThreadPool::setThreadLimit(threads);
+            ThreadPool::setSmallestBlock(threads == 1 ? 0 : 3);
+            for (const QString &pattern : patterns) {
+                std::vector<int> expected;
+                const FilterData filter = columnFilter(1, pattern);
+                for (int r = 0; r < model.getDataRowCount(); ++r) {
+                    if (!FilterEvaluation::filterAcceptsText(filter,
+                                                             model.tableData.rawCellText(r, 1)))
+                        expected.push_back(r);
+                }
+                // The first run reads the cells, the second the numbers it kept.
+                for (int run = 0; run < 2; ++run) {
+                    std::vector<FilterData> one { filter };
+                    const std::vector<int> none;
+                    std::vector<int> rejected;
+                    TableModelWorker worker;
+                    QSignalSpy finished(&worker,
+                                        &TableModelWorker::applyColumnFiltersFinishedSignal);
+                    worker.applyColumnFilters(&rejected, &one, &model, &none, &none);
+                    QCOMPARE(finished.count(), 1);
+                    const QByteArray where = "mode " + QByteArray::number(mode) + ", "
+                        + QByteArray::number(threads) + " threads, run " + QByteArray::number(run)
+                        + ", " + pattern.toUtf8();
+                    QVERIFY2(rejected == expected, where.constData());
+                    results << joined(rejected);
+                }
+            }
+        }
+        if (first.isEmpty())
+            first = results;
+        else
+            QVERIFY2(results == first, qPrintable(QString::number(mode)));
+    }
 }
 
 namespace {

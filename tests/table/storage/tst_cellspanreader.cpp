@@ -12,7 +12,28 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
+
+namespace {
+
+// Whether a run the reader tells for the stretch (see CellSpanReader::storageRun) is what it
+// lists for it; ran says whether it told one.
+bool runAsListed(const CellSpanReader &reader, int first, int count, const std::vector<int> &stored,
+                 bool &ran)
+{
+    int start = -7;
+    ran = reader.storageRun(first, count, start);
+    if (!ran)
+        return true;
+    for (int i = 0; i < count; ++i) {
+        if (stored[std::size_t(i)] != start + i)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 // The whole-column jobs read through the span reader and single reads through cellBytes; the
 // two must answer the same bytes for every cell, quoted and shifted cells included.
@@ -502,7 +523,32 @@ void TestCellSpanReader::storageRowsOverChunks()
                 + QByteArray::number(first);
             QVERIFY2(stored[std::size_t(i)] == expected, where.constData());
         }
+        bool ran = false;
+        QVERIFY2(runAsListed(reader, first, count, stored, ran),
+                 QByteArray::number(first).constData());
     }
+    // Runs that the edits left whole are told as runs; a stretch over a moved row, a removal
+    // or an insertion is not.
+    for (const auto &[first, count, whole] :
+         { std::tuple(11, 4000, true), std::tuple(4202, 3000, true),
+           std::tuple(rows - 20, 20, true), std::tuple(0, 4096, false), std::tuple(9, 3, false),
+           std::tuple(8190, 9, false), std::tuple(8990, 20, false), std::tuple(10990, 30, false),
+           std::tuple(rows - 20, 21, false), std::tuple(-1, 5, false) }) {
+        std::vector<int> stored(std::size_t(count), -2);
+        reader.storageRows(first, count, stored.data());
+        bool ran = false;
+        const QByteArray where = "stretch from " + QByteArray::number(first);
+        QVERIFY2(runAsListed(reader, first, count, stored, ran), where.constData());
+        QVERIFY2(ran == whole, where.constData());
+    }
+    // An unedited table is one run across its chunks.
+    EditableDataContainer unedited;
+    QVERIFY(fixture.load(unedited, ContainerFixture::gridCsv(9000, 2)));
+    const CellSpanReader whole(&unedited);
+    int start = -1;
+    QVERIFY(whole.storageRun(100, 8900, start));
+    QCOMPARE(start, 100);
+    QVERIFY(!whole.storageRun(100, 8901, start));
 }
 
 // A Read-Only table's storage rows of any stretch answer as rawRowIndex does: stretches that
@@ -527,8 +573,9 @@ void TestCellSpanReader::readOnlyStorageRowsAtEdges()
     for (const bool ordered : { false, true }) {
         storage.rowOrderActive = ordered;
         CellSpanReader reader(&storage);
-        for (const auto &[first, count] : { std::pair(-3, rows + 6), std::pair(250, 30),
-                                            std::pair(rows - 2, 5), std::pair(rows + 1, 2) }) {
+        for (const auto &[first, count] :
+             { std::pair(-3, rows + 6), std::pair(250, 30), std::pair(265, 30),
+               std::pair(rows - 2, 5), std::pair(rows + 1, 2) }) {
             std::vector<int> stored(std::size_t(count), -2);
             reader.storageRows(first, count, stored.data());
             for (int i = 0; i < count; ++i) {
@@ -537,6 +584,10 @@ void TestCellSpanReader::readOnlyStorageRowsAtEdges()
                 QVERIFY2(stored[std::size_t(i)] == storage.rawRowIndex(first + i),
                          where.constData());
             }
+            bool ran = false;
+            QVERIFY(runAsListed(reader, first, count, stored, ran));
+            // Only the rows past the order are their file rows once it is active.
+            QCOMPARE(ran, first >= (ordered ? rows - 40 : 0) && first + count <= rows);
         }
     }
 }
