@@ -1443,6 +1443,9 @@ private:
     QPointer<PaneView> heldActivePane;
     QHash<PaneView *, QPointer<TableView>> heldCurrentTables;
     bool sessionRestoreInProgress = false;
+    // The query editor's list of tables, left for the restore's end: made at every open, it
+    // walks every table open so far.
+    bool queryTablesStale = false;
 
     // Command actions.
 private:
