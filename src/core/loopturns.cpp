@@ -1,6 +1,8 @@
 #include "core/loopturns.h"
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QThread>
 
 #include <algorithm>
@@ -12,6 +14,10 @@ namespace {
 // few milliseconds each: a turn stops once this much has gone, so that a turn of the loop stays
 // well under a tenth of a second.
 int turnLength = 20;
+
+// Counted on the thread whose dispatcher was counted last, which is the GUI thread for every
+// caller so far.
+quint64 loopTurns = 0;
 
 } // namespace
 
@@ -33,6 +39,18 @@ int LoopTurns::loopLevel()
 bool LoopTurns::heldByNestedLoop(int levelAtStart)
 {
     return levelAtStart > 0 && loopLevel() > levelAtStart;
+}
+
+quint64 LoopTurns::currentTurn()
+{
+    static QPointer<QAbstractEventDispatcher> counted;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher && counted != dispatcher) {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher,
+                         [] { ++loopTurns; });
+        counted = dispatcher;
+    }
+    return loopTurns;
 }
 
 LoopTurns::LoopTurns(QObject *parent, std::function<Step()> step, std::function<void()> finished)

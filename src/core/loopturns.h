@@ -27,6 +27,10 @@ public:
     // begun outside any loop is never held.
     static int loopLevel();
     static bool heldByNestedLoop(int levelAtStart);
+    // The turns of the current thread's loop, counted each time it wakes for one from the first
+    // call on. A timer started in one turn may still fire in that turn, after the work that
+    // started it, so work that must wait for a later turn compares these.
+    static quint64 currentTurn();
 
     // step does one step of the work; finished runs once the work is done.
     LoopTurns(QObject *parent, std::function<Step()> step, std::function<void()> finished = {});

@@ -1443,6 +1443,9 @@ private:
     QPointer<PaneView> heldActivePane;
     QHash<PaneView *, QPointer<TableView>> heldCurrentTables;
     bool sessionRestoreInProgress = false;
+    // The query editor's list of tables, left for the restore's end: made at every open, it
+    // walks every table open so far.
+    bool queryTablesStale = false;
 
     // Command actions.
 private:
@@ -1545,8 +1548,14 @@ public:
 private:
     // A report from a pane other than the active one (and, when asked, from a table other
     // than the one the active pane shows) is stale; calls that do not come from a signal
-    // are always taken.
-    bool isStaleStatusReport(bool checkTable) const;
+    // (no sender) are always taken. The relays pass the pane or table they are connected to:
+    // asking a slot for its sender walks every connection made to the window, a few dozen for
+    // each open table.
+    bool isStaleStatusReport(const QObject *from, bool checkTable) const;
+    void takeTableSize(const QObject *from, int dataRows, int dataCols, int visibleRows,
+                       int visibleCols);
+    void takeSelectionSize(const QObject *from, const RangeSize &size);
+    void takeMainCellLength(const QObject *from, int length);
     NumberFormatType statusNumberFormat() const;
     void showTableSize(int dataRows, int dataCols, int visibleRows, int visibleCols);
     // Every status text goes through here, so the labels are fitted to the bar again.

@@ -236,5 +236,7 @@ int MainWindow::restoreEditorSession(const QJsonObject &object)
     }
     Q_EMIT editorStateChangedSignal();
     sessionRestoreInProgress = restoring;
+    if (queryTablesStale)
+        refreshQueryTables(activePane ? activePane->currentTableView() : nullptr);
     return skipped;
 }

@@ -189,6 +189,11 @@ void MainWindow::connectPanels()
 
 void MainWindow::refreshQueryTables(TableView *activeView)
 {
+    if (sessionRestoreInProgress) {
+        queryTablesStale = true;
+        return;
+    }
+    queryTablesStale = false;
     const std::vector<SqlQueryTable> tables
         = SqlQueryExecutor::collectTables(getAllTableViews(), activeView);
     textEditorPanel->setQueryTables(tables);

@@ -171,9 +171,8 @@ void MainWindow::onStatsLabelUpdated(const QString &text, qulonglong requestId)
     statsLabel->show();
 }
 
-bool MainWindow::isStaleStatusReport(bool checkTable) const
+bool MainWindow::isStaleStatusReport(const QObject *from, bool checkTable) const
 {
-    const QObject *from = sender();
     if (!from)
         return false;
     if (const auto *pane = qobject_cast<const PaneView *>(from))
@@ -222,7 +221,13 @@ QString sizeText(const QString &rows, int rowCount, const QString &cols, int col
 
 void MainWindow::onTableSizeChanged(int dataRows, int dataCols, int visibleRows, int visibleCols)
 {
-    if (!isStaleStatusReport(true))
+    takeTableSize(sender(), dataRows, dataCols, visibleRows, visibleCols);
+}
+
+void MainWindow::takeTableSize(const QObject *from, int dataRows, int dataCols, int visibleRows,
+                               int visibleCols)
+{
+    if (!isStaleStatusReport(from, true))
         showTableSize(dataRows, dataCols, visibleRows, visibleCols);
 }
 
@@ -241,7 +246,12 @@ void MainWindow::showTableSize(int dataRows, int dataCols, int visibleRows, int 
 
 void MainWindow::onSelectionSizeChanged(const RangeSize &size)
 {
-    if (syncingPanes || isStaleStatusReport(false))
+    takeSelectionSize(sender(), size);
+}
+
+void MainWindow::takeSelectionSize(const QObject *from, const RangeSize &size)
+{
+    if (syncingPanes || isStaleStatusReport(from, false))
         return;
     showSelectionSize(size);
     refreshStatsLabel();
@@ -272,12 +282,17 @@ void MainWindow::showSelectionSize(const RangeSize &size)
 void MainWindow::onMainCellChanged(const Range &cell)
 {
     if (!syncingPanes)
-        onMainCellLengthChanged(int(cell.value.toString().size()));
+        takeMainCellLength(sender(), int(cell.value.toString().size()));
 }
 
 void MainWindow::onMainCellLengthChanged(int length)
 {
-    if (syncingPanes || isStaleStatusReport(false))
+    takeMainCellLength(sender(), length);
+}
+
+void MainWindow::takeMainCellLength(const QObject *from, int length)
+{
+    if (syncingPanes || isStaleStatusReport(from, false))
         return;
     showMainCellLength(length);
 }

@@ -97,14 +97,22 @@ void MainWindow::connectPane(PaneView *pane)
     });
     const Qt::ConnectionType unique = Qt::UniqueConnection;
     connect(pane, &P::launcherDestroyedSignal, this, &MainWindow::onLauncherDestroyed, unique);
-    connect(pane, &P::tableSizeChangedSignal, this, &MainWindow::onTableSizeChanged, unique);
-    connect(pane, &P::selectionSizeChangedSignal, this, &MainWindow::onSelectionSizeChanged,
-            unique);
-    connect(pane, &P::mainCellChangedSignal, this, &MainWindow::onMainCellChanged, unique);
+    // The relays name the pane themselves: the window is told of every table's changes, and
+    // asking a slot's sender walks all those connections.
+    connect(pane, &P::tableSizeChangedSignal, this,
+            [this, pane](int dataRows, int dataCols, int visibleRows, int visibleCols) {
+                takeTableSize(pane, dataRows, dataCols, visibleRows, visibleCols);
+            });
+    connect(pane, &P::selectionSizeChangedSignal, this,
+            [this, pane](const RangeSize &size) { takeSelectionSize(pane, size); });
+    connect(pane, &P::mainCellChangedSignal, this, [this, pane](const Range &cell) {
+        if (!syncingPanes)
+            takeMainCellLength(pane, int(cell.value.toString().size()));
+    });
     connect(pane, &P::selectionChangedSignal, this, &MainWindow::onSelectionChanged, unique);
     connect(pane, &P::selectionExpandingSignal, this, &MainWindow::onSelectionExpanding, unique);
-    connect(pane, &P::mainCellLengthChangedSignal, this, &MainWindow::onMainCellLengthChanged,
-            unique);
+    connect(pane, &P::mainCellLengthChangedSignal, this,
+            [this, pane](int length) { takeMainCellLength(pane, length); });
     connect(pane, &P::loadFinishedSignal, this, &MainWindow::onLoadFinished, unique);
     connect(pane, &P::paneActivatedSignal, this, [this, pane] { setActivePane(pane); });
     connect(pane, &P::tabDroppedOnPaneSignal, this, [this, pane](TableView *view, TabBar *source) {
@@ -181,7 +189,10 @@ void MainWindow::connectTableView(TableView *view)
     });
     connect(view, &TableView::saveStartedSignal, this, &MainWindow::onSaveStarted);
     connect(view, &TableView::saveFinishedSignal, this, &MainWindow::onSaveFinished);
-    connect(view, &TableView::tableSizeChangedSignal, this, &MainWindow::onTableSizeChanged);
+    connect(view, &TableView::tableSizeChangedSignal, this,
+            [this, view](int dataRows, int dataCols, int visibleRows, int visibleCols) {
+                takeTableSize(view, dataRows, dataCols, visibleRows, visibleCols);
+            });
     connect(view, &TableView::updateStatusBarSignal, this, &MainWindow::updateStatusBar);
     connect(view, &TableView::statusMessageSignal, this,
             [this](const QString &message) { statusBar()->showMessage(message, 10000); });

@@ -78,9 +78,18 @@ void ZelbrixTabBar::initStyleOption(QStyleOptionTab *option, int tabIndex) const
         QTabBar::initStyleOption(option, tabIndex);
         return;
     }
-    // As the strip fills it in, but for the states only a tab under the pointer has.
-    option->initFrom(this);
-    option->state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    // As the strip fills it in, but for the states only a tab under the pointer has. What
+    // comes from the strip itself is taken once for all the tabs of a layout: each take looks
+    // up the window and the font, for every tab out of sight at every insert.
+    if (!farTabBaseValid) {
+        farTabBase = QStyleOptionTab();
+        farTabBase.initFrom(this);
+        farTabBase.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        if (isActiveWindow())
+            farTabBase.state |= QStyle::State_Active;
+        farTabBaseValid = true;
+    }
+    *option = farTabBase;
     option->rect = place;
     option->row = 0;
     const int current = currentIndex();
@@ -91,8 +100,6 @@ void ZelbrixTabBar::initStyleOption(QStyleOptionTab *option, int tabIndex) const
     }
     if (!isTabEnabled(tabIndex))
         option->state &= ~QStyle::State_Enabled;
-    if (isActiveWindow())
-        option->state |= QStyle::State_Active;
     option->shape = shape();
     option->text = tabText(tabIndex);
     const QColor textColor = tabTextColor(tabIndex);
@@ -130,6 +137,14 @@ void ZelbrixTabBar::initStyleOption(QStyleOptionTab *option, int tabIndex) const
             option->cornerWidgets |= QStyleOptionTab::RightCornerWidget;
     }
     option->tabIndex = tabIndex;
+}
+
+bool ZelbrixTabBar::event(QEvent *event)
+{
+    // Whatever the strip is told may change its look, so the taken part is taken again; a
+    // layout runs within one call, with no event to the strip in the middle.
+    farTabBaseValid = false;
+    return QTabBar::event(event);
 }
 
 void ZelbrixTabBar::changeEvent(QEvent *event)

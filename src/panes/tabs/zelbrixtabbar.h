@@ -4,6 +4,7 @@
 #include <QHashFunctions>
 #include <QSize>
 #include <QString>
+#include <QStyleOptionTab>
 #include <QTabBar>
 
 class QEvent;
@@ -36,6 +37,7 @@ protected:
     // text to its room each time, which shapes the text. A tab well out of sight is answered
     // without its text fitted: only its place and buttons are looked at.
     void initStyleOption(QStyleOptionTab *option, int tabIndex) const override;
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -61,6 +63,9 @@ private:
     TabSizeKey tabSizeKey(int index) const;
 
     mutable QHash<TabSizeKey, QSize> tabSizes;
+    // What a tab well out of sight takes from the strip itself, until the strip's next event.
+    mutable QStyleOptionTab farTabBase;
+    mutable bool farTabBaseValid = false;
     // The tab being made current in place, and the room it keeps meanwhile.
     int inPlaceIndex = -1;
     QSize inPlaceSize;

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -270,15 +271,23 @@ qint64 endInTurnsFrom = qint64(1) << 20;
 // thousand small blocks spread over the heap, freed at once by the last table's hide, which
 // merged as many runs of free memory for the next allocation to sort (a tenth of a second, a
 // third with a second window's). Each table lets those of the tables deleted before it go, a
-// dozen or so at a time.
+// dozen or so at a time. The widget the event passes is made once: made and deleted with every
+// table, it cost each end a widget's making and left states of its own to let go.
 void releaseDeletedGestureStates()
 {
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!app)
         return;
-    QWidget probe;
-    probe.grabGesture(Qt::PanGesture);
+    static QPointer<QWidget> probe;
+    if (!probe) {
+        probe = new QWidget;
+        probe->setObjectName(QStringLiteral("gesture_release_probe"));
+        probe->grabGesture(Qt::PanGesture);
+        // Gone with the event loop, before the application that owns the gesture manager.
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { delete probe.data(); });
+    }
     QEvent passing(QEvent::User);
-    QCoreApplication::sendEvent(&probe, &passing);
+    QCoreApplication::sendEvent(probe.data(), &passing);
 }
 
 qint64 heldSections(const QTableView *view)

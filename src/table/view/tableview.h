@@ -670,8 +670,9 @@ public:
     // Whether a load's end has yet to place the sections of header (any header when null) in
     // a turn of its own. Headers of at least setPlacementInTurnsFrom sections (a million by
     // default) wait for one: placing them walks every section, and several such walks in one
-    // turn, or one with the grid's first paint, would stop the window. Returns the old bound.
+    // turn, or one with the grid's first paint, would stop the window.
     bool sectionPlacementPending(const QHeaderView *header = nullptr) const;
+    // Returns the old bound.
     static qint64 setPlacementInTurnsFrom(qint64 sections);
     // The extent the shown top (left) pane covers over the grid, 0 when it does not cover it.
     int frozenHeight() const;

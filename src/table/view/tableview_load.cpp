@@ -1,6 +1,7 @@
 // The view's side of loading and saving: hiding the grid while the model works, bringing it
 // back with the right limits, asking about unsaved changes, reloading and the save delimiter.
 
+#include "core/loopturns.h"
 #include "table/document/tabledata.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"
@@ -11,7 +12,6 @@
 #include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "ui/msgbox.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -33,22 +33,6 @@ constexpr qint64 heightLimit = 2146483647;
 qint64 placementInTurnsFrom = qint64(1) << 20;
 // How long after the grid may paint again the hidden panes' headers place their sections.
 constexpr int placementAfterPaintMs = 20;
-
-// The turns of the thread's loop, counted each time it wakes for one. A timer started in
-// one turn may still fire in that turn, after the work that started it.
-quint64 loopTurns = 0;
-
-quint64 currentLoopTurn()
-{
-    static QPointer<QAbstractEventDispatcher> counted;
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    if (dispatcher && counted != dispatcher) {
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher,
-                         [] { ++loopTurns; });
-        counted = dispatcher;
-    }
-    return loopTurns;
-}
 
 } // namespace
 
@@ -103,7 +87,7 @@ void TableView::holdGridPaint()
     if (!gridPaintHeld && updatesEnabled())
         setUpdatesEnabled(false);
     gridPaintHeld = true;
-    lastPlacementTurn = currentLoopTurn();
+    lastPlacementTurn = LoopTurns::currentTurn();
     sectionPlacementTurn->start(0);
 }
 
@@ -122,11 +106,11 @@ void TableView::placeSectionsStep()
         return;
     }
     // Not in the turn of the walk or the load's end before.
-    if (currentLoopTurn() == lastPlacementTurn) {
+    if (LoopTurns::currentTurn() == lastPlacementTurn) {
         sectionPlacementTurn->start(0);
         return;
     }
-    lastPlacementTurn = currentLoopTurn();
+    lastPlacementTurn = LoopTurns::currentTurn();
     std::erase_if(sectionPlacements, [this](const QPointer<QHeaderView> &header) {
         return !placesInTurnOfItsOwn(header)
             || (sectionFeed && sectionFeed->isLagging(header.data()));

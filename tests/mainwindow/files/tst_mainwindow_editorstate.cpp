@@ -4,10 +4,13 @@
 #include "panes/sidebar/sidebar.h"
 #include "panes/sidebar/sidebaropenfilesmodel.h"
 #include "panes/tabs/tabbar.h"
+#include "panes/tabs/zelbrixtabbar.h"
+#include "sql/sqlqueryeditorwidget.h"
 #include "support/preferenceroot.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"
 #include "table/view/tableview.h"
+#include "ui/closebutton.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -105,6 +108,8 @@ private Q_SLOTS:
     void oneOrderForTabsTablesAndSession();
     void restoreTurnsTheLoopBetweenTables_data();
     void restoreTurnsTheLoopBetweenTables();
+    void restoredStripEqualsTheOpenedOne_data();
+    void restoredStripEqualsTheOpenedOne();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -454,6 +459,81 @@ void TestMainWindowEditorState::oneOrderForTabsTablesAndSession()
     QCOMPARE(tabTextsOf(pane), left);
     QCOMPARE(window->activeTable()->tableModel()->getFileName(), activeAfterClose);
     QCOMPARE(pane->tabBar()->currentIndex(), int(left.indexOf(activeAfterClose)));
+}
+
+void TestMainWindowEditorState::restoredStripEqualsTheOpenedOne_data()
+{
+    QTest::addColumn<int>("tables");
+    QTest::addColumn<int>("current");
+    QTest::newRow("a few, the first current") << 3 << 0;
+    // Most tabs are out of sight, and the strip scrolls to the current one.
+    QTest::newRow("many, one in the middle current") << 60 << 31;
+    QTest::newRow("many, the last current") << 60 << 59;
+}
+
+// A restore opens its tables a turn each into a shown window, and the strip it leaves must be
+// the strip that opening the same files gives: the same tabs in the same places, each with its
+// close button where the tab puts it, and the same current tab. So must the query editor's
+// list of tables, which the restore makes once at its end.
+void TestMainWindowEditorState::restoredStripEqualsTheOpenedOne()
+{
+    QFETCH(int, tables);
+    QFETCH(int, current);
+    QStringList paths;
+    for (int i = 0; i < tables; ++i)
+        paths.append(file(QStringLiteral("strip%1.csv").arg(i, 2, 10, QLatin1Char('0'))));
+    const auto opened = makeWindow();
+    opened->show();
+    QVERIFY(QTest::qWaitForWindowExposed(opened.get()));
+    QVERIFY(opened->openFiles(paths));
+    PaneView *openedPane = opened->activePaneView();
+    opened->setActiveTable(openedPane->tableViews().at(current));
+    QCoreApplication::processEvents();
+    const QJsonObject written = opened->writeEditorSession();
+
+    const auto restored = makeWindow();
+    restored->show();
+    QVERIFY(QTest::qWaitForWindowExposed(restored.get()));
+    restored->restoreEditorSession(written);
+    QCoreApplication::processEvents();
+    PaneView *restoredPane = restored->activePaneView();
+
+    const ZelbrixTabBar *expected = openedPane->tabBar()->strip();
+    const ZelbrixTabBar *strip = restoredPane->tabBar()->strip();
+    QCOMPARE(strip->count(), tables);
+    QCOMPARE(strip->count(), expected->count());
+    QCOMPARE(strip->currentIndex(), current);
+    QCOMPARE(strip->currentIndex(), expected->currentIndex());
+    QCOMPARE(strip->size(), expected->size());
+    // Where the strip is scrolled to depends on the tabs made current before, so the places
+    // are compared from the first tab's.
+    const auto place = [](const QTabBar *bar, const QRect &rect) {
+        return rect.translated(-bar->tabRect(0).topLeft());
+    };
+    for (int i = 0; i < tables; ++i) {
+        QCOMPARE(strip->tabText(i), expected->tabText(i));
+        QCOMPARE(strip->tabToolTip(i), paths.at(i));
+        QCOMPARE(place(strip, strip->tabRect(i)), place(expected, expected->tabRect(i)));
+        const auto *button = qobject_cast<CloseButton *>(strip->tabButton(i, QTabBar::RightSide));
+        const QWidget *expectedButton = expected->tabButton(i, QTabBar::RightSide);
+        QVERIFY2(button, qPrintable(QStringLiteral("tab %1 has no close button").arg(i)));
+        QVERIFY(expectedButton);
+        QVERIFY(!button->isHidden());
+        QCOMPARE(button->size(), expectedButton->size());
+        if (strip->rect().intersects(strip->tabRect(i)))
+            QCOMPARE(button->pos() - strip->tabRect(i).topLeft(),
+                     expectedButton->pos() - expected->tabRect(i).topLeft());
+        if (strip->rect().intersects(strip->tabRect(i)))
+            QVERIFY2(strip->tabRect(i).contains(button->geometry()),
+                     qPrintable(QStringLiteral("tab %1's button is outside it").arg(i)));
+    }
+    QVERIFY(strip->rect().intersects(strip->tabRect(current)));
+
+    const auto *query = restored->findChild<SqlQueryEditorWidget *>();
+    const auto *expectedQuery = opened->findChild<SqlQueryEditorWidget *>();
+    QVERIFY(query && expectedQuery);
+    QCOMPARE(query->queryTables().size(), expectedQuery->queryTables().size());
+    QVERIFY(query->queryTables().size() >= size_t(tables));
 }
 
 QTEST_MAIN(TestMainWindowEditorState)
