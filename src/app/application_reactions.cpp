@@ -19,15 +19,54 @@
 #include <QFileSystemWatcher>
 #include <QTimer>
 
-#include <memory>
+#include <optional>
 
 namespace {
 
 // A file replaced by a rename may not exist yet when the watcher reports it.
 constexpr int rewatchDelayMs = 250;
-// How long after a theme change the shown tables lay out: about as long as the window's paint of
-// the new colours takes, so that the loop serves its timers and input between the two.
-constexpr int geometryDelayMs = 50;
+
+// Holds a theme change's layout of the shown tables until the windows have painted their new
+// colours, then lets it go from a timer, so that the loop serves its timers and input between
+// the paint and the layout. The paint is the update request Qt posts at low priority to a window
+// with a dirty region; an event of that priority posted after the change is handled after it, and
+// at once when nothing paints (a hidden or minimised window, nothing dirty). A zero single shot
+// would be a posted call of normal priority, which comes before the paint; a zero timer started
+// after the paint fires once the timers already due have.
+class LayoutAfterPaint : public QObject
+{
+public:
+    LayoutAfterPaint()
+        : QObject(qApp)
+    {
+        batch.emplace();
+        QCoreApplication::postEvent(this, new QEvent(paintedType()), Qt::LowEventPriority);
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != paintedType())
+            return QObject::event(event);
+        startTimer(0, Qt::PreciseTimer);
+        return true;
+    }
+    void timerEvent(QTimerEvent *event) override
+    {
+        killTimer(event->timerId());
+        batch.reset();
+        deleteLater();
+    }
+
+private:
+    static QEvent::Type paintedType()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
+    std::optional<AbstractTableView::GeometryBatch> batch;
+};
 
 const QStringList &preferenceFileNames()
 {
@@ -117,12 +156,10 @@ void Application::onThemeChanged(const Theme &newTheme)
 void Application::installTheme(const Theme &chosen, const QList<MainWindow *> &windows)
 {
     // The application's new sheet polishes every shown widget, and the windows' changes come
-    // after it: one layout of each shown table for all of them, on a timer long enough that the
-    // window paints its new colours first, as its own stop of the window; no theme changes a
-    // table's sizes. (A zero single shot would be a posted call, which comes before the paint.)
-    // The hidden widgets take the sheet over the next turns, or as they are shown.
-    auto geometryBatch = std::make_shared<AbstractTableView::GeometryBatch>();
-    QTimer::singleShot(geometryDelayMs, qApp, [geometryBatch]() mutable { geometryBatch.reset(); });
+    // after it: one layout of each shown table for all of them, after the windows' paint of the
+    // new colours, as a stop of its own; no theme changes a table's sizes. The hidden widgets
+    // take the sheet over the next turns, or as they are shown.
+    const AbstractTableView::GeometryBatch duringTheChange;
     QApplication *app = qApp;
     const QColor titleBar = chosen.background1Color();
     app->setProperty("zbrx_theme_name", chosen.currentThemeName());
@@ -138,6 +175,8 @@ void Application::installTheme(const Theme &chosen, const QList<MainWindow *> &w
     for (MainWindow *window : windows)
         window->setTheme(chosen);
     syncAllWindowTitleBarColors();
+    // Made last, so that its event comes after the update requests of the change.
+    new LayoutAfterPaint;
 }
 
 void Application::onLanguageChanged(LanguageType language)
