@@ -7,6 +7,7 @@
 #include "ui/themerestyler.h"
 
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtTest>
 
 #include <optional>
@@ -49,8 +50,9 @@ private:
 
 } // namespace
 
-// A theme change lays out the shown tables once the window has painted its new colours, and also
-// when no paint comes.
+// A theme change paints the window's new colours in a turn of the loop after the change, lays out
+// the shown tables once the window has painted, also when no paint comes, and leaves the hidden
+// widgets' turns until then.
 class TestAppThemeLayout : public QObject
 {
     Q_OBJECT
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void theWindowPaintsAfterTheTimersDueAtTheChange();
     void theTablesLayOutAfterThePaint();
     void theTablesLayOutWhenTheWindowDoesNotPaint_data();
     void theTablesLayOutWhenTheWindowDoesNotPaint();
@@ -85,6 +88,28 @@ void TestAppThemeLayout::cleanup()
 {
     qApp->setStyleSheet(QString());
     root.reset();
+}
+
+void TestAppThemeLayout::theWindowPaintsAfterTheTimersDueAtTheChange()
+{
+    ShownMainWindow shown(900, 600);
+    QVERIFY(shown.exposed());
+    MainWindow &window = shown.window;
+    Application::installTheme(named("Light"), { &window });
+    TableView *table = window.activeTable();
+    QVERIFY(table);
+    QTRY_VERIFY(!table->hasPendingGeometries() && ThemeRestyler::waitingCount() == 0);
+
+    const FirstPaint paint(&window, table);
+    Application::installTheme(named("Dark"), { &window });
+    // A timer, not a posted call: the loop serves the timers due after the change's posted events.
+    std::optional<bool> paintedBefore;
+    QTimer due;
+    due.setSingleShot(true);
+    connect(&due, &QTimer::timeout, this, [&] { paintedBefore = paint.passes.has_value(); });
+    due.start(0);
+    QTRY_VERIFY(paintedBefore && paint.passes);
+    QVERIFY(!*paintedBefore);
 }
 
 void TestAppThemeLayout::theTablesLayOutAfterThePaint()

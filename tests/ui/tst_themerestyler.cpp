@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -131,6 +132,8 @@ private Q_SLOTS:
     void aSecondChangeBeforeTheFirstEndsInTheSecond();
     void everyWidgetIsRestyledOnce_data() { changes(); }
     void everyWidgetIsRestyledOnce();
+    void aHoldKeepsTheHiddenWidgetsForItsEnd_data() { changes(); }
+    void aHoldKeepsTheHiddenWidgetsForItsEnd();
 };
 
 void TestThemeRestyler::init()
@@ -256,6 +259,34 @@ void TestThemeRestyler::everyWidgetIsRestyledOnce()
                                      shown.inputs[1], shown.tabs,      &shown.window };
     for (QWidget *widget : watched)
         QCOMPARE(changes->counts.value(widget), 1);
+}
+
+// Held, the hidden widgets wait while the loop turns, a shown one still takes the sheet as it is
+// shown, and the others take it in the turns after the hold.
+void TestThemeRestyler::aHoldKeepsTheHiddenWidgetsForItsEnd()
+{
+    const std::unique_ptr<ThemedTabs> tabs = themedTabs();
+    QVERIFY(tabs);
+    TabbedWindow &shown = tabs->shown;
+    TabbedWindow closed;
+    closed.window.hide();
+
+    std::optional<ThemeRestyler::Hold> hold(std::in_place);
+    ThemeRestyler::setApplicationStyleSheet(tabs->after.styleSheet());
+    const int waiting = ThemeRestyler::waitingCount();
+    QVERIFY(waiting > 0);
+    QTest::qWait(20);
+    QCOMPARE(ThemeRestyler::waitingCount(), waiting);
+    verifyThemed(closed.labels[0], closed.inputs[0], tabs->before);
+
+    shown.tabs->setCurrentIndex(1);
+    verifyThemed(shown.labels[1], shown.inputs[1], tabs->after);
+    QVERIFY(ThemeRestyler::waitingCount() < waiting);
+
+    hold.reset();
+    QTRY_COMPARE(ThemeRestyler::waitingCount(), 0);
+    for (int i = 0; i < 2; ++i)
+        verifyThemed(closed.labels[i], closed.inputs[i], tabs->after);
 }
 
 QTEST_MAIN(TestThemeRestyler)
