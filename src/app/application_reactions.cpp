@@ -49,10 +49,12 @@ public:
 
     void changeEnded(const QList<MainWindow *> &windows)
     {
+        // The requests go to the top level, which is the window's frame in the program.
         for (MainWindow *window : windows) {
-            if (window) {
-                window->installEventFilter(this);
-                watched.append(window);
+            QWidget *top = window ? window->window() : nullptr;
+            if (top && !watched.contains(top)) {
+                top->installEventFilter(this);
+                watched.append(top);
             }
         }
         QCoreApplication::postEvent(this, new QEvent(changeEndedType()), Qt::LowEventPriority);

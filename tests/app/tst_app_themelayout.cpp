@@ -8,8 +8,10 @@
 
 #include <QStandardPaths>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -48,6 +50,40 @@ private:
     const TableView *table;
 };
 
+// A main window on screen, alone or in a frame of its own as the program shows it.
+struct ShownWindow
+{
+    explicit ShownWindow(bool framed)
+    {
+        if (!framed) {
+            bare.emplace(900, 600);
+            window = &bare->window;
+            return;
+        }
+        frame = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(frame.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        window = new MainWindow;
+        window->setWindowFlags(Qt::Widget);
+        layout->addWidget(window);
+        frame->resize(900, 600);
+        frame->show();
+    }
+    QWidget *top() const { return window->window(); }
+    bool exposed() const { return QTest::qWaitForWindowExposed(top()); }
+
+    std::unique_ptr<QWidget> frame;
+    std::optional<ShownMainWindow> bare;
+    MainWindow *window = nullptr;
+};
+
+void framings()
+{
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("alone") << false;
+    QTest::newRow("framed") << true;
+}
+
 } // namespace
 
 // A theme change paints the window's new colours in a turn of the loop after the change, lays out
@@ -61,7 +97,9 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void theWindowPaintsAfterTheTimersDueAtTheChange_data() { framings(); }
     void theWindowPaintsAfterTheTimersDueAtTheChange();
+    void theTablesLayOutAfterThePaint_data() { framings(); }
     void theTablesLayOutAfterThePaint();
     void theTablesLayOutWhenTheWindowDoesNotPaint_data();
     void theTablesLayOutWhenTheWindowDoesNotPaint();
@@ -92,15 +130,16 @@ void TestAppThemeLayout::cleanup()
 
 void TestAppThemeLayout::theWindowPaintsAfterTheTimersDueAtTheChange()
 {
-    ShownMainWindow shown(900, 600);
+    QFETCH(bool, framed);
+    const ShownWindow shown(framed);
     QVERIFY(shown.exposed());
-    MainWindow &window = shown.window;
+    MainWindow &window = *shown.window;
     Application::installTheme(named("Light"), { &window });
     TableView *table = window.activeTable();
     QVERIFY(table);
     QTRY_VERIFY(!table->hasPendingGeometries() && ThemeRestyler::waitingCount() == 0);
 
-    const FirstPaint paint(&window, table);
+    const FirstPaint paint(shown.top(), table);
     Application::installTheme(named("Dark"), { &window });
     // A timer, not a posted call: the loop serves the timers due after the change's posted events.
     std::optional<bool> paintedBefore;
@@ -114,16 +153,17 @@ void TestAppThemeLayout::theWindowPaintsAfterTheTimersDueAtTheChange()
 
 void TestAppThemeLayout::theTablesLayOutAfterThePaint()
 {
-    ShownMainWindow shown(900, 600);
+    QFETCH(bool, framed);
+    const ShownWindow shown(framed);
     QVERIFY(shown.exposed());
-    MainWindow &window = shown.window;
+    MainWindow &window = *shown.window;
     Application::installTheme(named("Light"), { &window });
     TableView *table = window.activeTable();
     QVERIFY(table);
     QTRY_VERIFY(!table->hasPendingGeometries() && ThemeRestyler::waitingCount() == 0);
     const int before = table->geometryPassCount();
 
-    const FirstPaint paint(&window, table);
+    const FirstPaint paint(shown.top(), table);
     Application::installTheme(named("Dark"), { &window });
     QCOMPARE(table->geometryPassCount(), before);
     QTRY_VERIFY(table->geometryPassCount() > before);
