@@ -23,7 +23,8 @@ Theme named(const char *name)
     return theme;
 }
 
-// The geometry passes a table had run when a widget of its window first painted.
+// The geometry passes a table had run when a widget of its window first painted, and the paints
+// of the window's widgets.
 class FirstPaint : public QObject
 {
 public:
@@ -35,13 +36,17 @@ public:
     }
     ~FirstPaint() override { qApp->removeEventFilter(this); }
     std::optional<int> passes;
+    int paints = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!passes && event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->window() == window)
-            passes = table->geometryPassCount();
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == window) {
+            ++paints;
+            if (!passes)
+                passes = table->geometryPassCount();
+        }
         return false;
     }
 
@@ -101,6 +106,7 @@ private Q_SLOTS:
     void theWindowPaintsAfterTheTimersDueAtTheChange();
     void theTablesLayOutAfterThePaint_data() { framings(); }
     void theTablesLayOutAfterThePaint();
+    void aSecondChangeBeforeTheLoopRunsPaintsOnce();
     void theTablesLayOutWhenTheWindowDoesNotPaint_data();
     void theTablesLayOutWhenTheWindowDoesNotPaint();
 
@@ -169,6 +175,31 @@ void TestAppThemeLayout::theTablesLayOutAfterThePaint()
     QTRY_VERIFY(table->geometryPassCount() > before);
     QVERIFY(paint.passes);
     QCOMPARE(*paint.passes, before);
+}
+
+// The second change's window takes the paint the first one asked for; the window paints its
+// updates afterwards as before.
+void TestAppThemeLayout::aSecondChangeBeforeTheLoopRunsPaintsOnce()
+{
+    const ShownWindow shown(true);
+    QVERIFY(shown.exposed());
+    MainWindow &window = *shown.window;
+    Application::installTheme(named("Light"), { &window });
+    TableView *table = window.activeTable();
+    QVERIFY(table);
+    QTRY_VERIFY(!table->hasPendingGeometries() && ThemeRestyler::waitingCount() == 0);
+    const int before = table->geometryPassCount();
+
+    const FirstPaint paint(shown.top(), table);
+    Application::installTheme(named("Dark"), { &window });
+    Application::installTheme(named("Sepia"), { &window });
+    QTRY_VERIFY(paint.passes && table->geometryPassCount() > before
+                && ThemeRestyler::waitingCount() == 0);
+    QCOMPARE(*paint.passes, before);
+
+    const int paints = paint.paints;
+    table->viewport()->update();
+    QTRY_VERIFY(paint.paints > paints);
 }
 
 void TestAppThemeLayout::theTablesLayOutWhenTheWindowDoesNotPaint_data()
