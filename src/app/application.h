@@ -55,8 +55,9 @@ public:
     MainWindowWrapper *currentFrame() const;
     QList<MainWindow *> windows() const;
     // A theme for the whole program: the application's sheet and properties, then each of the
-    // windows. The shown widgets take it at once and every shown table lays itself out once, in
-    // a later turn of the loop; the hidden widgets take it over later turns or as they are shown.
+    // windows. The shown widgets take it at once; the windows paint the new colours in a later
+    // turn of the loop, every shown table lays itself out once in the turn after, and the hidden
+    // widgets take it over the turns after that, or as they are shown.
     static void installTheme(const Theme &chosen, const QList<MainWindow *> &windows);
 
     // Parses a command line (program path first) and applies it to the current window.

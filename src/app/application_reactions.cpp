@@ -17,17 +17,107 @@
 #include <QDir>
 #include <QFile>
 #include <QFileSystemWatcher>
+#include <QPointer>
 #include <QTimer>
 
-#include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
 // A file replaced by a rename may not exist yet when the watcher reports it.
 constexpr int rewatchDelayMs = 250;
-// How long after a theme change the shown tables lay out: about as long as the window's paint of
-// the new colours takes, so that the loop serves its timers and input between the two.
-constexpr int geometryDelayMs = 50;
+
+// What a theme change brings to the shown windows after the call, each in a turn of the loop's
+// timers of its own, so that the loop serves its timers and input in between: the windows'
+// paint of the new colours, then the layout of the shown tables, then the hidden widgets'
+// restyle. The paint is the update request Qt posts at low priority to a window with a dirty
+// region; it is taken from the queue and sent again from a timer. An event of that priority
+// posted after the change is handled after those requests, and at once when nothing paints (a
+// hidden or minimised window, nothing dirty). A zero single shot would be a posted call, which
+// comes before the posted requests; a zero timer started after one step fires once the timers
+// already due have.
+class ThemeFollowUp : public QObject
+{
+public:
+    ThemeFollowUp()
+        : QObject(qApp)
+    {
+        batch.emplace();
+        hold.emplace();
+    }
+
+    void changeEnded(const QList<MainWindow *> &windows)
+    {
+        // The requests go to the top level, which is the window's frame in the program.
+        for (MainWindow *window : windows) {
+            QWidget *top = window ? window->window() : nullptr;
+            if (top && !watched.contains(top)) {
+                top->installEventFilter(this);
+                watched.append(top);
+            }
+        }
+        QCoreApplication::postEvent(this, new QEvent(changeEndedType()), Qt::LowEventPriority);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() != QEvent::UpdateRequest || !object->isWidgetType())
+            return false;
+        QWidget *window = static_cast<QWidget *>(object);
+        if (!toPaint.contains(window))
+            toPaint.append(window);
+        return true;
+    }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() != changeEndedType())
+            return QObject::event(event);
+        for (const QPointer<QWidget> &window : std::as_const(watched)) {
+            if (window)
+                window->removeEventFilter(this);
+        }
+        watched.clear();
+        startTimer(0, Qt::PreciseTimer);
+        return true;
+    }
+
+    void timerEvent(QTimerEvent *event) override
+    {
+        killTimer(event->timerId());
+        if (!toPaint.isEmpty()) {
+            for (const QPointer<QWidget> &window : std::exchange(toPaint, {})) {
+                if (window) {
+                    QEvent request(QEvent::UpdateRequest);
+                    QCoreApplication::sendEvent(window, &request);
+                }
+            }
+            startTimer(0, Qt::PreciseTimer);
+            return;
+        }
+        if (batch) {
+            batch.reset();
+            startTimer(0, Qt::PreciseTimer);
+            return;
+        }
+        hold.reset();
+        deleteLater();
+    }
+
+private:
+    static QEvent::Type changeEndedType()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
+    std::optional<AbstractTableView::GeometryBatch> batch;
+    std::optional<ThemeRestyler::Hold> hold;
+    QList<QPointer<QWidget>> watched;
+    QList<QPointer<QWidget>> toPaint;
+};
 
 const QStringList &preferenceFileNames()
 {
@@ -117,12 +207,10 @@ void Application::onThemeChanged(const Theme &newTheme)
 void Application::installTheme(const Theme &chosen, const QList<MainWindow *> &windows)
 {
     // The application's new sheet polishes every shown widget, and the windows' changes come
-    // after it: one layout of each shown table for all of them, on a timer long enough that the
-    // window paints its new colours first, as its own stop of the window; no theme changes a
-    // table's sizes. (A zero single shot would be a posted call, which comes before the paint.)
-    // The hidden widgets take the sheet over the next turns, or as they are shown.
-    auto geometryBatch = std::make_shared<AbstractTableView::GeometryBatch>();
-    QTimer::singleShot(geometryDelayMs, qApp, [geometryBatch]() mutable { geometryBatch.reset(); });
+    // after it: one layout of each shown table for all of them, after the windows' paint of the
+    // new colours, as a stop of its own; no theme changes a table's sizes. The hidden widgets
+    // take the sheet over the next turns, or as they are shown.
+    auto *followUp = new ThemeFollowUp;
     QApplication *app = qApp;
     const QColor titleBar = chosen.background1Color();
     app->setProperty("zbrx_theme_name", chosen.currentThemeName());
@@ -138,6 +226,8 @@ void Application::installTheme(const Theme &chosen, const QList<MainWindow *> &w
     for (MainWindow *window : windows)
         window->setTheme(chosen);
     syncAllWindowTitleBarColors();
+    // Last, so that its event comes after the update requests of the change.
+    followUp->changeEnded(windows);
 }
 
 void Application::onLanguageChanged(LanguageType language)

@@ -103,8 +103,23 @@ void ThemeRestyler::restyleAll()
         if (widget)
             restyle(widget.data());
     }
-    if (!waiting.isEmpty())
+    if (!waiting.isEmpty() && holds == 0)
         turns->schedule();
+}
+
+ThemeRestyler::Hold::Hold()
+    : restyler(instance())
+{
+    ++restyler->holds;
+}
+
+ThemeRestyler::Hold::~Hold()
+{
+    // Gone with the application.
+    if (!restyler)
+        return;
+    if (--restyler->holds == 0 && !restyler->waiting.isEmpty())
+        restyler->turns->schedule();
 }
 
 void ThemeRestyler::stopWaiting()

@@ -23,6 +23,21 @@ public:
     // The hidden widgets that have not taken the last sheet yet.
     static int waitingCount();
 
+    // While one lives, the hidden widgets take the sheet only as they are shown, and their turns
+    // begin at its end: what a change brings to the shown windows after it (their paint, their
+    // layout) goes first, each in a turn of its own. GUI thread only.
+    class Hold
+    {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+
+    private:
+        QPointer<ThemeRestyler> restyler;
+    };
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -37,4 +52,5 @@ private:
     QList<QPointer<QWidget>> queue;
     QSet<QWidget *> waiting;
     LoopTurns *turns = nullptr;
+    int holds = 0;
 };

@@ -18,13 +18,10 @@ void TestLoopTurns::turnAdvancesWhenTheLoopWakes()
 {
     const quint64 before = LoopTurns::currentTurn();
     quint64 inTimer = 0;
-    bool fired = false;
-    QTimer::singleShot(0, this, [&] {
-        inTimer = LoopTurns::currentTurn();
-        fired = inTimer == LoopTurns::currentTurn();
-    });
-    QTRY_VERIFY(fired);
-    QVERIFY2(inTimer > before, qPrintable(QStringLiteral("%1 then %2").arg(before).arg(inTimer)));
+    QTimer::singleShot(0, this, [&] { inTimer = LoopTurns::currentTurn(); });
+    // Zero until the timer runs, and no more than before if the count misses the loop's wake.
+    QTRY_VERIFY2(inTimer > before,
+                 qPrintable(QStringLiteral("%1 then %2").arg(before).arg(inTimer)));
     QVERIFY(LoopTurns::currentTurn() >= inTimer);
 }
 

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -63,6 +64,30 @@ void verifyThemed(const QLabel *label, const QLineEdit *input, const Theme &them
     QCOMPARE(input->palette().color(QPalette::Active, QPalette::Text), theme.textColor());
 }
 
+// The row's two themes and a tabbed window in the first: the change to it waited out, then both
+// tabs shown once, so that each holds the first theme and the second is behind again.
+struct ThemedTabs
+{
+    Theme before;
+    Theme after;
+    TabbedWindow shown;
+};
+
+std::unique_ptr<ThemedTabs> themedTabs()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    auto tabs = std::make_unique<ThemedTabs>();
+    tabs->before = named(from.toLatin1().constData());
+    tabs->after = named(to.toLatin1().constData());
+    ThemeRestyler::setApplicationStyleSheet(tabs->before.styleSheet());
+    if (!QTest::qWaitFor([] { return ThemeRestyler::waitingCount() == 0; }))
+        return nullptr;
+    tabs->shown.tabs->setCurrentIndex(1);
+    tabs->shown.tabs->setCurrentIndex(0);
+    return tabs;
+}
+
 // Counts the style changes each widget of the application receives.
 class StyleChanges : public QObject
 {
@@ -107,6 +132,8 @@ private Q_SLOTS:
     void aSecondChangeBeforeTheFirstEndsInTheSecond();
     void everyWidgetIsRestyledOnce_data() { changes(); }
     void everyWidgetIsRestyledOnce();
+    void aHoldKeepsTheHiddenWidgetsForItsEnd_data() { changes(); }
+    void aHoldKeepsTheHiddenWidgetsForItsEnd();
 };
 
 void TestThemeRestyler::init()
@@ -133,34 +160,26 @@ void TestThemeRestyler::changes()
 
 void TestThemeRestyler::shownWidgetsTakeTheThemeAtTheChange()
 {
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    TabbedWindow shown;
-    const Theme before = named(from.toLatin1().constData());
-    const Theme after = named(to.toLatin1().constData());
-    ThemeRestyler::setApplicationStyleSheet(before.styleSheet());
-    QTRY_COMPARE(ThemeRestyler::waitingCount(), 0);
-    verifyThemed(shown.labels[0], shown.inputs[0], before);
+    const std::unique_ptr<ThemedTabs> tabs = themedTabs();
+    QVERIFY(tabs);
+    const TabbedWindow &shown = tabs->shown;
+    verifyThemed(shown.labels[0], shown.inputs[0], tabs->before);
 
-    ThemeRestyler::setApplicationStyleSheet(after.styleSheet());
+    ThemeRestyler::setApplicationStyleSheet(tabs->after.styleSheet());
     // No turn of the loop has run yet.
-    verifyThemed(shown.labels[0], shown.inputs[0], after);
+    verifyThemed(shown.labels[0], shown.inputs[0], tabs->after);
     QVERIFY(ThemeRestyler::waitingCount() > 0);
 }
 
 void TestThemeRestyler::aHiddenTabShownBeforeItsTurnTakesTheTheme()
 {
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    TabbedWindow shown;
-    ThemeRestyler::setApplicationStyleSheet(named(from.toLatin1().constData()).styleSheet());
-    QTRY_COMPARE(ThemeRestyler::waitingCount(), 0);
+    const std::unique_ptr<ThemedTabs> tabs = themedTabs();
+    QVERIFY(tabs);
+    TabbedWindow &shown = tabs->shown;
     // Polished once, with the first theme, before it went behind.
-    shown.tabs->setCurrentIndex(1);
-    shown.tabs->setCurrentIndex(0);
     QVERIFY(!shown.labels[1]->isVisible());
 
-    const Theme after = named(to.toLatin1().constData());
+    const Theme &after = tabs->after;
     ThemeRestyler::setApplicationStyleSheet(after.styleSheet());
     QVERIFY(ThemeRestyler::waitingCount() > 0);
     shown.tabs->setCurrentIndex(1);
@@ -170,18 +189,14 @@ void TestThemeRestyler::aHiddenTabShownBeforeItsTurnTakesTheTheme()
 
 void TestThemeRestyler::hiddenWidgetsTakeTheThemeInLaterTurns()
 {
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    TabbedWindow shown;
-    ThemeRestyler::setApplicationStyleSheet(named(from.toLatin1().constData()).styleSheet());
-    QTRY_COMPARE(ThemeRestyler::waitingCount(), 0);
-    shown.tabs->setCurrentIndex(1);
-    shown.tabs->setCurrentIndex(0);
+    const std::unique_ptr<ThemedTabs> tabs = themedTabs();
+    QVERIFY(tabs);
+    const TabbedWindow &shown = tabs->shown;
     // A window closed after it was shown: its widgets stay polished and hidden.
     TabbedWindow closed;
     closed.window.hide();
 
-    const Theme after = named(to.toLatin1().constData());
+    const Theme &after = tabs->after;
     ThemeRestyler::setApplicationStyleSheet(after.styleSheet());
     QTRY_COMPARE(ThemeRestyler::waitingCount(), 0);
     QVERIFY(!shown.labels[1]->isVisible());
@@ -192,12 +207,9 @@ void TestThemeRestyler::hiddenWidgetsTakeTheThemeInLaterTurns()
 
 void TestThemeRestyler::aWidgetMadeAfterTheChangeTakesTheTheme()
 {
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    TabbedWindow shown;
-    ThemeRestyler::setApplicationStyleSheet(named(from.toLatin1().constData()).styleSheet());
-    QTRY_COMPARE(ThemeRestyler::waitingCount(), 0);
-    const Theme after = named(to.toLatin1().constData());
+    const std::unique_ptr<ThemedTabs> tabs = themedTabs();
+    QVERIFY(tabs);
+    const Theme &after = tabs->after;
     ThemeRestyler::setApplicationStyleSheet(after.styleSheet());
 
     // Made while hidden widgets still wait, and again once they all took the sheet.
@@ -236,21 +248,45 @@ void TestThemeRestyler::aSecondChangeBeforeTheFirstEndsInTheSecond()
 // styled ancestor; the change here sends each one.
 void TestThemeRestyler::everyWidgetIsRestyledOnce()
 {
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    TabbedWindow shown;
-    shown.tabs->setCurrentIndex(1);
-    shown.tabs->setCurrentIndex(0);
-    ThemeRestyler::setApplicationStyleSheet(named(from.toLatin1().constData()).styleSheet());
-    QTRY_COMPARE(ThemeRestyler::waitingCount(), 0);
+    const std::unique_ptr<ThemedTabs> tabs = themedTabs();
+    QVERIFY(tabs);
+    TabbedWindow &shown = tabs->shown;
 
     const std::unique_ptr<StyleChanges> changes = std::make_unique<StyleChanges>();
-    ThemeRestyler::setApplicationStyleSheet(named(to.toLatin1().constData()).styleSheet());
+    ThemeRestyler::setApplicationStyleSheet(tabs->after.styleSheet());
     QTRY_COMPARE(ThemeRestyler::waitingCount(), 0);
     const QList<QWidget *> watched { shown.labels[0], shown.inputs[0], shown.labels[1],
                                      shown.inputs[1], shown.tabs,      &shown.window };
     for (QWidget *widget : watched)
         QCOMPARE(changes->counts.value(widget), 1);
+}
+
+// Held, the hidden widgets wait while the loop turns, a shown one still takes the sheet as it is
+// shown, and the others take it in the turns after the hold.
+void TestThemeRestyler::aHoldKeepsTheHiddenWidgetsForItsEnd()
+{
+    const std::unique_ptr<ThemedTabs> tabs = themedTabs();
+    QVERIFY(tabs);
+    TabbedWindow &shown = tabs->shown;
+    TabbedWindow closed;
+    closed.window.hide();
+
+    std::optional<ThemeRestyler::Hold> hold(std::in_place);
+    ThemeRestyler::setApplicationStyleSheet(tabs->after.styleSheet());
+    const int waiting = ThemeRestyler::waitingCount();
+    QVERIFY(waiting > 0);
+    QTest::qWait(20);
+    QCOMPARE(ThemeRestyler::waitingCount(), waiting);
+    verifyThemed(closed.labels[0], closed.inputs[0], tabs->before);
+
+    shown.tabs->setCurrentIndex(1);
+    verifyThemed(shown.labels[1], shown.inputs[1], tabs->after);
+    QVERIFY(ThemeRestyler::waitingCount() < waiting);
+
+    hold.reset();
+    QTRY_COMPARE(ThemeRestyler::waitingCount(), 0);
+    for (int i = 0; i < 2; ++i)
+        verifyThemed(closed.labels[i], closed.inputs[i], tabs->after);
 }
 
 QTEST_MAIN(TestThemeRestyler)
