@@ -238,17 +238,14 @@ int blockCount(std::size_t n, std::size_t minItems, int blocksPerThread)
     const std::size_t forced = smallestBlock.load();
     if (threads <= 1 && forced == 0)
         return 1;
+    // The usual blocks of at least smallest items, each cut into blocksPerThread / 4 pieces
+    // where more than four a thread are asked for, at most blocksPerThread a thread and an
+    // item a block.
     const std::size_t smallest = forced > 0 ? forced : std::max<std::size_t>(1, minItems);
-    const std::size_t bySize = std::max<std::size_t>(1, n / smallest);
-    const std::size_t slots = std::max<std::size_t>(threads, 4);
-    const std::size_t usual = std::min(bySize, slots * 4);
     const std::size_t perThread = std::size_t(std::max(blocksPerThread, 1));
-    if (perThread <= 4)
-        return int(std::min(usual, slots * perThread));
-    if (usual <= 1)
-        return int(usual);
-    const std::size_t finest = std::max<std::size_t>(1, minItems * 4 / perThread);
-    return int(std::max(usual, std::min(n / finest, usual * perThread / 4)));
+    const std::size_t slots = std::max<std::size_t>(threads, 4);
+    const std::size_t pieces = n / smallest * std::max<std::size_t>(perThread, 4) / 4;
+    return int(std::min({ n, slots * perThread, std::max<std::size_t>(1, pieces) }));
 }
 
 } // namespace ThreadPool

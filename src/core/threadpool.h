@@ -53,11 +53,11 @@ private:
 void runBlocksRethrowing(int blocks, const std::function<void(int)> &body,
                          const std::function<void()> &idle = {});
 
-// The count of blocks to cut n items into: about four per thread, none smaller than minItems;
-// one on one thread. More blocks per thread cut each of those four further, into pieces of at
-// least minItems * 4 / blocksPerThread items (whatever setSmallestBlock set): a job whose
-// threads other work may keep from their cores then waits less for its last block. Fewer cap
-// the count at that many per thread.
+// The count of blocks to cut n items into: the blocks of at least minItems items (or of the
+// size setSmallestBlock set in its place) that n holds, at most blocksPerThread a thread (a
+// machine with fewer than four cores counted as four), one on one thread. More than the usual
+// four a thread cut each of those blocks into blocksPerThread / 4 pieces, so that a job whose
+// threads other work may keep from their cores waits less for its last block.
 int blockCount(std::size_t n, std::size_t minItems, int blocksPerThread = 4);
 
 } // namespace ThreadPool

@@ -31,22 +31,32 @@ void TestThreadPool::blockCount_data()
     QTest::newRow("no items") << 15 << 0 << qint64(0) << qint64(256) << 16 << 0;
     QTest::newRow("one thread") << 1 << 0 << qint64(156250) << qint64(256) << 16 << 1;
     QTest::newRow("usual four a thread") << 15 << 0 << qint64(156250) << qint64(256) << 4 << 60;
+    QTest::newRow("usual four, fewer as the size allows")
+        << 15 << 0 << qint64(5000) << qint64(256) << 4 << 19;
+    // The column filter's walk of ten million rows: a word of 64 rows an item.
     QTest::newRow("sixteen a thread") << 15 << 0 << qint64(156250) << qint64(256) << 16 << 240;
+    QTest::newRow("sixty-four a thread") << 15 << 0 << qint64(156250) << qint64(256) << 64 << 960;
     QTest::newRow("two a thread") << 15 << 0 << qint64(156250) << qint64(256) << 2 << 30;
+    QTest::newRow("none a thread counts as one")
+        << 15 << 0 << qint64(156250) << qint64(256) << 0 << 15;
     QTest::newRow("few threads count as four")
         << 2 << 0 << qint64(156250) << qint64(256) << 16 << 64;
-    // Seven usual blocks of 285 items, each cut in four of at least 64 items.
-    QTest::newRow("finer cut of few blocks") << 15 << 0 << qint64(2000) << qint64(256) << 16 << 28;
-    QTest::newRow("finer cut rounds down") << 15 << 0 << qint64(2047) << qint64(256) << 16 << 28;
-    QTest::newRow("one usual block stays whole")
-        << 15 << 0 << qint64(500) << qint64(256) << 16 << 1;
-    QTest::newRow("usual count smaller than the size allows")
-        << 15 << 0 << qint64(100) << qint64(256) << 4 << 1;
-    // A forced smallest block sets the usual count; the finer cut keeps its own share.
-    QTest::newRow("forced smallest, no finer piece fits")
+    // Sixteen a thread: each of the seven blocks of 256 items cut in four.
+    QTest::newRow("finer pieces of a small table")
+        << 15 << 0 << qint64(2047) << qint64(256) << 16 << 28;
+    QTest::newRow("one usual block cut in four")
+        << 15 << 0 << qint64(500) << qint64(256) << 16 << 4;
+    QTest::newRow("two a thread, fewer as the size allows")
+        << 15 << 0 << qint64(5000) << qint64(256) << 2 << 19;
+    QTest::newRow("too few for one usual block") << 15 << 0 << qint64(100) << qint64(256) << 4 << 1;
+    QTest::newRow("too few for one finer cut") << 15 << 0 << qint64(100) << qint64(256) << 16 << 1;
+    // A forced smallest block stands in for the usual one.
+    QTest::newRow("forced smallest, no more blocks than items")
         << 15 << 1 << qint64(10) << qint64(256) << 16 << 10;
-    QTest::newRow("forced smallest, finer pieces fit")
+    QTest::newRow("forced smallest, cut finer")
         << 15 << 1000 << qint64(20000) << qint64(256) << 16 << 80;
+    QTest::newRow("forced smallest, capped by the count a thread")
+        << 15 << 1 << qint64(20000) << qint64(256) << 16 << 240;
     QTest::newRow("forced smallest on one thread")
         << 1 << 1 << qint64(10) << qint64(256) << 4 << 10;
 }
