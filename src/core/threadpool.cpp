@@ -11,6 +11,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <numeric>
 #include <utility>
 
 namespace ThreadPool {
@@ -203,6 +204,28 @@ void runBlocks(int blocks, const std::function<void(int)> &body, const std::func
         }
         lock.lock();
     }
+}
+
+BlockSequence::BlockSequence(int blocks, BlockOrder order)
+    : blocks(std::max(blocks, 1))
+{
+    if (order != BlockOrder::Spread)
+        return;
+    stride = std::max(1, this->blocks / threadCount());
+    while (std::gcd(stride, this->blocks) != 1)
+        ++stride;
+}
+
+void runBlocks(int blocks, const std::function<void(int)> &body, BlockOrder order,
+               const std::function<void()> &idle)
+{
+    if (order == BlockOrder::Ascending) {
+        runBlocks(blocks, body, idle);
+        return;
+    }
+    const BlockSequence sequence(blocks, order);
+    runBlocks(
+        blocks, [&](int turn) { body(sequence[turn]); }, idle);
 }
 
 void runBlocksRethrowing(int blocks, const std::function<void(int)> &body,

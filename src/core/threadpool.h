@@ -27,6 +27,35 @@ void setSmallestBlock(std::size_t items);
 void runBlocks(int blocks, const std::function<void(int)> &body,
                const std::function<void()> &idle = {});
 
+// The order in which runBlocks hands out its blocks.
+enum class BlockOrder {
+    // 0, 1, 2, ...
+    Ascending,
+    // Blocks handed out at about the same time lie far apart, for walks that write fresh
+    // memory: threads that fault in the pages of neighbouring blocks share the system's table
+    // of those pages and take turns at its lock. Turn k takes block k * stride modulo the
+    // count, the stride about the blocks a thread walks and prime to the count, so that every
+    // block comes once, block 0 first.
+    Spread,
+};
+
+// The block handed out at each turn of a run of blocks in an order.
+class BlockSequence
+{
+public:
+    BlockSequence(int blocks, BlockOrder order);
+    int operator[](int turn) const { return int(static_cast<long long>(turn) * stride % blocks); }
+
+private:
+    int blocks;
+    int stride = 1;
+};
+
+// runBlocks with the blocks handed out in order: body(block) is called for every block once,
+// block 0 on the calling thread as ever.
+void runBlocks(int blocks, const std::function<void(int)> &body, BlockOrder order,
+               const std::function<void()> &idle = {});
+
 // Work the calling thread does from its construction to its destruction whenever it waits in
 // runBlocks for the blocks of other threads, every few milliseconds, and after each block it
 // ran itself: a job whose blocks add their progress to a sum reports it there, and reads its
