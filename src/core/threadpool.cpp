@@ -11,6 +11,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <numeric>
 #include <utility>
 
 namespace ThreadPool {
@@ -205,6 +206,28 @@ void runBlocks(int blocks, const std::function<void(int)> &body, const std::func
     }
 }
 
+BlockSequence::BlockSequence(int blocks, BlockOrder order)
+    : blocks(std::max(blocks, 1))
+{
+    if (order != BlockOrder::Spread)
+        return;
+    stride = std::max(1, this->blocks / threadCount());
+    while (std::gcd(stride, this->blocks) != 1)
+        ++stride;
+}
+
+void runBlocks(int blocks, const std::function<void(int)> &body, BlockOrder order,
+               const std::function<void()> &idle)
+{
+    if (order == BlockOrder::Ascending) {
+        runBlocks(blocks, body, idle);
+        return;
+    }
+    const BlockSequence sequence(blocks, order);
+    runBlocks(
+        blocks, [&](int turn) { body(sequence[turn]); }, idle);
+}
+
 void runBlocksRethrowing(int blocks, const std::function<void(int)> &body,
                          const std::function<void()> &idle)
 {
@@ -238,17 +261,14 @@ int blockCount(std::size_t n, std::size_t minItems, int blocksPerThread)
     const std::size_t forced = smallestBlock.load();
     if (threads <= 1 && forced == 0)
         return 1;
+    // The usual blocks of at least smallest items, each cut into blocksPerThread / 4 pieces
+    // where more than four a thread are asked for, at most blocksPerThread a thread and an
+    // item a block.
     const std::size_t smallest = forced > 0 ? forced : std::max<std::size_t>(1, minItems);
-    const std::size_t bySize = std::max<std::size_t>(1, n / smallest);
-    const std::size_t slots = std::max<std::size_t>(threads, 4);
-    const std::size_t usual = std::min(bySize, slots * 4);
     const std::size_t perThread = std::size_t(std::max(blocksPerThread, 1));
-    if (perThread <= 4)
-        return int(std::min(usual, slots * perThread));
-    if (usual <= 1)
-        return int(usual);
-    const std::size_t finest = std::max<std::size_t>(1, minItems * 4 / perThread);
-    return int(std::max(usual, std::min(n / finest, usual * perThread / 4)));
+    const std::size_t slots = std::max<std::size_t>(threads, 4);
+    const std::size_t pieces = n / smallest * std::max<std::size_t>(perThread, 4) / 4;
+    return int(std::min({ n, slots * perThread, std::max<std::size_t>(1, pieces) }));
 }
 
 } // namespace ThreadPool

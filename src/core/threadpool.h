@@ -27,6 +27,35 @@ void setSmallestBlock(std::size_t items);
 void runBlocks(int blocks, const std::function<void(int)> &body,
                const std::function<void()> &idle = {});
 
+// The order in which runBlocks hands out its blocks.
+enum class BlockOrder {
+    // 0, 1, 2, ...
+    Ascending,
+    // Blocks handed out at about the same time lie far apart, for walks that write fresh
+    // memory: threads that fault in the pages of neighbouring blocks share the system's table
+    // of those pages and take turns at its lock. Turn k takes block k * stride modulo the
+    // count, the stride about the blocks a thread walks and prime to the count, so that every
+    // block comes once, block 0 first.
+    Spread,
+};
+
+// The block handed out at each turn of a run of blocks in an order.
+class BlockSequence
+{
+public:
+    BlockSequence(int blocks, BlockOrder order);
+    int operator[](int turn) const { return int(static_cast<long long>(turn) * stride % blocks); }
+
+private:
+    int blocks;
+    int stride = 1;
+};
+
+// runBlocks with the blocks handed out in order: body(block) is called for every block once,
+// block 0 on the calling thread as ever.
+void runBlocks(int blocks, const std::function<void(int)> &body, BlockOrder order,
+               const std::function<void()> &idle = {});
+
 // Work the calling thread does from its construction to its destruction whenever it waits in
 // runBlocks for the blocks of other threads, every few milliseconds, and after each block it
 // ran itself: a job whose blocks add their progress to a sum reports it there, and reads its
@@ -53,11 +82,11 @@ private:
 void runBlocksRethrowing(int blocks, const std::function<void(int)> &body,
                          const std::function<void()> &idle = {});
 
-// The count of blocks to cut n items into: about four per thread, none smaller than minItems;
-// one on one thread. More blocks per thread cut each of those four further, into pieces of at
-// least minItems * 4 / blocksPerThread items (whatever setSmallestBlock set): a job whose
-// threads other work may keep from their cores then waits less for its last block. Fewer cap
-// the count at that many per thread.
+// The count of blocks to cut n items into: the blocks of at least minItems items (or of the
+// size setSmallestBlock set in its place) that n holds, at most blocksPerThread a thread (a
+// machine with fewer than four cores counted as four), one on one thread. More than the usual
+// four a thread cut each of those blocks into blocksPerThread / 4 pieces, so that a job whose
+// threads other work may keep from their cores waits less for its last block.
 int blockCount(std::size_t n, std::size_t minItems, int blocksPerThread = 4);
 
 } // namespace ThreadPool

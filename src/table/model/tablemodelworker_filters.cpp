@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <new>
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -51,24 +50,27 @@ private:
 // walk, which would otherwise wait for it.
 using AlongsideWork = std::vector<std::function<void()>>;
 
-// Runs body(block) for every block in [0, blocks) on the pool, and among them every piece of
-// alongside once. The job's thread walks the first block (see ThreadPool::runBlocks), and the
-// pieces come next, so that they start with the walk rather than after it.
+// Runs body(block) for every block in [0, blocks) on the pool, handed out in order, and among
+// them every piece of alongside once. The job's thread walks the first block (see
+// ThreadPool::runBlocks), and the pieces come next, so that they start with the walk rather
+// than after it.
 void runBlocksAlongside(int blocks, const std::function<void(int)> &body,
-                        const AlongsideWork &alongside)
+                        const AlongsideWork &alongside,
+                        ThreadPool::BlockOrder order = ThreadPool::BlockOrder::Ascending)
 {
     const int extra = int(alongside.size());
     if (blocks <= 0) {
         ThreadPool::runBlocks(extra, [&](int piece) { alongside[std::size_t(piece)](); });
         return;
     }
-    ThreadPool::runBlocks(blocks + extra, [&](int block) {
-        if (block == 0)
-            body(0);
-        else if (block <= extra)
-            alongside[std::size_t(block) - 1]();
+    const ThreadPool::BlockSequence sequence(blocks, order);
+    ThreadPool::runBlocks(blocks + extra, [&](int turn) {
+        if (turn == 0)
+            body(sequence[0]);
+        else if (turn <= extra)
+            alongside[std::size_t(turn) - 1]();
         else
-            body(block - extra);
+            body(sequence[turn - extra]);
     });
 }
 
@@ -171,15 +173,9 @@ bool markStoredRejections(const TableData &data, const FilterData &filter, int c
     // still thousands of rows: with four, a thread that other work kept from its core held the
     // end of the walk up by a block of milliseconds.
     const int blocks = ThreadPool::blockCount(words, 256, 16);
-    // The blocks walked at the same time lie far apart: the numbers' pages of neighbouring
-    // blocks share the system's table of them, whose lock the threads that fault them in
-    // otherwise took turns at. Block k walks slice k * stride modulo blocks, which visits
-    // every slice once, block 0 the first.
-    int stride = std::max(1, blocks / std::max(1, ThreadPool::threadCount()));
-    while (blocks > 1 && std::gcd(stride, blocks) != 1)
-        ++stride;
-    const auto walkBlock = [&](int walked) {
-        const int block = int(qint64(walked) * stride % std::max(blocks, 1));
+    // The blocks walked at the same time lie far apart: each faults in the fresh pages of its
+    // numbers.
+    const auto walkBlock = [&](int block) {
         FilterCellReader reader(data);
         const std::size_t from = words * std::size_t(block) / std::size_t(blocks);
         const std::size_t to = words * (std::size_t(block) + 1) / std::size_t(blocks);
@@ -205,7 +201,7 @@ bool markStoredRejections(const TableData &data, const FilterData &filter, int c
         }
         progress.advance(tested - reported);
     };
-    runBlocksAlongside(blocks, walkBlock, alongside);
+    runBlocksAlongside(blocks, walkBlock, alongside, ThreadPool::BlockOrder::Spread);
     if (progress.isStopped())
         return false;
     if (recorded)

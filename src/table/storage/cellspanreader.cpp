@@ -134,20 +134,14 @@ void CellSpanReader::storageRows(int first, int count, int *out) const
                 out[i] = first + i;
             break;
         }
-        const IndexMapping::Chunk &chunk
-            = mapping->chunks[std::size_t(row / IndexMapping::chunkSize)];
-        const int offset = row % IndexMapping::chunkSize;
-        const int chunkEnd = std::min(end, i + (IndexMapping::chunkSize - offset));
-        const int chunkRows = std::min(chunkEnd, mapping->size() - first) - i;
-        const int explicitRows = std::clamp(int(chunk.values.size()) - offset, 0, chunkRows);
-        if (explicitRows > 0)
-            std::copy_n(chunk.values.data() + offset, explicitRows, out + i);
-        const int runStart = chunk.values.empty()
-            ? chunk.base + offset + explicitRows
-            : chunk.values.back() + 1 + (offset + explicitRows - int(chunk.values.size()));
-        for (int k = explicitRows; k < chunkRows; ++k)
-            out[i + k] = runStart + (k - explicitRows);
-        i += chunkRows;
+        const IndexMapping::Stretch stretch = mapping->stretchFrom(row);
+        const int explicitRows = std::min(stretch.listedCount, end - i);
+        std::copy_n(stretch.listed, explicitRows, out + i);
+        i += explicitRows;
+        const int runRows = std::min(stretch.runLength, end - i);
+        for (int k = 0; k < runRows; ++k)
+            out[i + k] = int(stretch.runStart + k);
+        i += runRows;
     }
     for (; i < count; ++i)
         out[i] = -1;
@@ -176,16 +170,11 @@ bool CellSpanReader::storageRun(int first, int count, int &start) const
         qint64 runStart = row;
         int partEnd = int(end);
         if (row < mapping.size()) {
-            const IndexMapping::Chunk &chunk
-                = mapping.chunks[std::size_t(row / IndexMapping::chunkSize)];
-            const int offset = row % IndexMapping::chunkSize;
-            const int listed = int(chunk.values.size());
-            if (offset < listed)
+            const IndexMapping::Stretch stretch = mapping.stretchFrom(row);
+            if (stretch.listedCount > 0)
                 return false;
-            runStart = listed == 0 ? qint64(chunk.base) + offset
-                                   : qint64(chunk.values.back()) + 1 + (offset - listed);
-            partEnd = int(std::min<qint64>(
-                { end, qint64(row - offset) + IndexMapping::chunkSize, mapping.size() }));
+            runStart = stretch.runStart;
+            partEnd = int(std::min<qint64>(end, qint64(row) + stretch.runLength));
         }
         if (expected >= 0 && runStart != expected)
             return false;

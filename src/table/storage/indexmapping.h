@@ -25,17 +25,36 @@ public:
     IndexMapping(IndexMapping &&other) noexcept;
     IndexMapping &operator=(IndexMapping &&other) noexcept;
 
+    // The positions from position on to the end of its chunk (or of the mapping): first
+    // listedCount explicit raw indexes at listed, then runLength positions whose raw indexes
+    // count up by one from runStart. position must lie in 0 .. size() - 1. runStart is 64-bit:
+    // a run may go on past the last index an int holds, where no position of it lies.
+    struct Stretch
+    {
+        const int *listed;
+        int listedCount;
+        int runLength;
+        long long runStart;
+    };
+    Stretch stretchFrom(int position) const
+    {
+        const Chunk &chunk = chunks[std::size_t(position / chunkSize)];
+        const int offset = position % chunkSize;
+        const int listed = int(chunk.values.size());
+        const int chunkEnd = std::min(chunkSize, count - (position - offset));
+        const int listedEnd = std::min(listed, chunkEnd);
+        const int runFrom = std::max(offset, listedEnd);
+        const long long runStart = listed == 0
+            ? static_cast<long long>(chunk.base) + offset
+            : static_cast<long long>(chunk.values.back()) + 1 + (runFrom - listed);
+        return { chunk.values.data() + std::min(offset, listedEnd), std::max(0, listedEnd - offset),
+                 chunkEnd - runFrom, runStart };
+    }
     // Position to raw index; p must lie in 0 .. size() - 1.
     int map(int position) const
     {
-        const Chunk &chunk = chunks[std::size_t(position / chunkSize)];
-        const int j = position % chunkSize;
-        const int n = int(chunk.values.size());
-        if (j < n)
-            return chunk.values[std::size_t(j)];
-        if (n == 0)
-            return chunk.base + j;
-        return chunk.values.back() + (j - n) + 1;
+        const Stretch stretch = stretchFrom(position);
+        return stretch.listedCount > 0 ? stretch.listed[0] : int(stretch.runStart);
     }
     // Positions at or beyond the size, and negative ones, stand for themselves.
     int mapOrSelf(int position) const

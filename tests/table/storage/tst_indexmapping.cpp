@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <climits>
 #include <vector>
 
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -45,6 +46,8 @@ class TestIndexMapping : public QObject
 private Q_SLOTS:
     void lookup_data();
     void lookup();
+    void stretchFrom_data();
+    void stretchFrom();
     void appendRunAcrossChunks();
     void appendRunBreaksAnImplicitRun();
     void appendRunContinuesARun();
@@ -80,6 +83,42 @@ void TestIndexMapping::lookup()
     QCOMPARE(m.mapOrSelf(position), expected);
     QCOMPARE(m.mapOrSelf(4096), 4096);
     QCOMPARE(m.mapOrSelf(-3), -3);
+}
+
+void TestIndexMapping::stretchFrom_data()
+{
+    // Runs appended one after the other, as (first, length) pairs.
+    QTest::addColumn<std::vector<int>>("runs");
+    QTest::newRow("identity over a partial last chunk") << std::vector<int> { 0, 9000 };
+    QTest::newRow("explicit values up to a chunk's end")
+        << std::vector<int> { 100, 4094, 7, 3, 20000, 4500 };
+    QTest::newRow("a run carried over a chunk border")
+        << std::vector<int> { 50, 4000, 9, 1, 10, 200 };
+    QTest::newRow("explicit values then a run in one chunk")
+        << std::vector<int> { 5, 1, 9, 1, 30, 8000 };
+    QTest::newRow("a run ending at the largest index")
+        << std::vector<int> { 3, 4096, INT_MAX - 99, 100 };
+}
+
+void TestIndexMapping::stretchFrom()
+{
+    QFETCH(std::vector<int>, runs);
+    IndexMapping m;
+    for (std::size_t k = 0; k + 1 < runs.size(); k += 2)
+        m.appendRun(runs[k], runs[k + 1]);
+    const std::vector<int> expected = values(m);
+    for (int p = 0; p < m.size(); ++p) {
+        const IndexMapping::Stretch stretch = m.stretchFrom(p);
+        const int chunkEnd
+            = std::min(m.size(), (p / IndexMapping::chunkSize + 1) * IndexMapping::chunkSize);
+        QCOMPARE(stretch.listedCount + stretch.runLength, chunkEnd - p);
+        QVERIFY(stretch.listedCount >= 0 && stretch.runLength >= 0);
+        for (int i = 0; i < stretch.listedCount; ++i)
+            QCOMPARE(stretch.listed[i], expected[std::size_t(p + i)]);
+        for (int i = 0; i < stretch.runLength; ++i)
+            QCOMPARE(stretch.runStart + i,
+                     static_cast<long long>(expected[std::size_t(p + stretch.listedCount + i)]));
+    }
 }
 
 void TestIndexMapping::appendRunAcrossChunks()
