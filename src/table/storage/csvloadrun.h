@@ -118,6 +118,18 @@ inline void structuralMasks(const char *p, char delimiter, uint64_t &structural,
     structural = lineEnds | delimiters;
 }
 
+#if defined(__x86_64__)
+// Whether the processor counts and finds bits by single instructions (popcnt, tzcnt).
+inline bool processorCountsBits()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
+    }();
+    return has;
+}
+#endif
+
 // Bit i: the parity of the bits 0 to i of x.
 inline uint64_t prefixParity(uint64_t x)
 {

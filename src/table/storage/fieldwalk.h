@@ -180,6 +180,32 @@ public:
     // to 1.4 s.
     RowCount countRowsFromMasks(PlainScanner &s, qint64 &p, qint64 limit, WalkState &st)
     {
+#if defined(__x86_64__)
+        if (processorCountsBits())
+            return countRowsCountingBits(s, p, limit, st);
+#endif
+        return countRowsPortably(s, p, limit, st);
+    }
+
+#if defined(__x86_64__)
+    // The walk of the masks counts and finds bits in every block: on the baseline processor
+    // each count is a dozen shifts and masks and each search a slow bit scan, together about
+    // a sixth of the walk. Every processor of the last fifteen years has the instructions.
+    [[gnu::target("popcnt,bmi")]] [[gnu::noinline]] RowCount
+    countRowsCountingBits(PlainScanner &s, qint64 &p, qint64 limit, WalkState &st)
+    {
+        return countRowsAt(s, p, limit, st);
+    }
+#endif
+    [[gnu::noinline]] RowCount countRowsPortably(PlainScanner &s, qint64 &p, qint64 limit,
+                                                 WalkState &st)
+    {
+        return countRowsAt(s, p, limit, st);
+    }
+
+    [[gnu::always_inline]] inline RowCount countRowsAt(PlainScanner &s, qint64 &p, qint64 limit,
+                                                       WalkState &st)
+    {
         constexpr bool emit = !CountingSink<Sink>;
         constexpr int maskedRowBlocks = 8;
         [[maybe_unused]] uint64_t rowCellEnds[maskedRowBlocks];
