@@ -181,28 +181,30 @@ public:
     RowCount countRowsFromMasks(PlainScanner &s, qint64 &p, qint64 limit, WalkState &st)
     {
 #if defined(__x86_64__)
-        if (processorCountsBits())
-            return countRowsCountingBits(s, p, limit, st);
+        if (processorWalksWide())
+            return countRowsWide(s, p, limit, st);
 #endif
         return countRowsPortably(s, p, limit, st);
     }
 
 #if defined(__x86_64__)
-    // The walk of the masks counts and finds bits in every block: on the baseline processor
-    // each count is a dozen shifts and masks and each search a slow bit scan, together about
-    // a sixth of the walk. Every processor of the last fifteen years has the instructions.
-    [[gnu::target("popcnt,bmi")]] [[gnu::noinline]] RowCount
-    countRowsCountingBits(PlainScanner &s, qint64 &p, qint64 limit, WalkState &st)
+    // The walk of the masks classifies, counts and finds bits in every block: on the baseline
+    // processor 16 bytes a compare, a dozen shifts for each count and each quote parity and a
+    // slow bit scan for each search, the most of the walk. The processors of the last ten
+    // years have the instructions that do each in one or two.
+    [[gnu::target("popcnt,bmi,avx2,pclmul")]] [[gnu::noinline]] RowCount
+    countRowsWide(PlainScanner &s, qint64 &p, qint64 limit, WalkState &st)
     {
-        return countRowsAt(s, p, limit, st);
+        return countRowsAt<true>(s, p, limit, st);
     }
 #endif
     [[gnu::noinline]] RowCount countRowsPortably(PlainScanner &s, qint64 &p, qint64 limit,
                                                  WalkState &st)
     {
-        return countRowsAt(s, p, limit, st);
+        return countRowsAt<false>(s, p, limit, st);
     }
 
+    template<bool Wide>
     [[gnu::always_inline]] inline RowCount countRowsAt(PlainScanner &s, qint64 &p, qint64 limit,
                                                        WalkState &st)
     {
@@ -226,7 +228,7 @@ public:
             for (;;) {
                 uint64_t cellEnds = 0;
                 int rowEnd = 0;
-                if (!masks.step(b, cellEnds, rowEnd)) {
+                if (!masks.template step<Wide>(b, cellEnds, rowEnd)) {
                     p = rowStart;
                     return RowCount::Irregular;
                 }
