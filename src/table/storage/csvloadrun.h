@@ -804,6 +804,10 @@ private:
     // they are regular (see takeRowsFromMasks); leaves the walk at the first row start it
     // cannot take, in RowStart.
     Outcome takeRowsFromMasks(const CsvScan::PlainScanner &s, qint64 limit);
+#if defined(__x86_64__)
+    Outcome takeRowsWide(const CsvScan::PlainScanner &s, qint64 limit);
+#endif
+    template<bool Wide> Outcome takeRowsAt(const CsvScan::PlainScanner &s, qint64 limit);
 
     template<class Scanner>
     [[gnu::always_inline]] Outcome terminate(Scanner &s, qint64 p, CsvScan::Cls c)
@@ -868,7 +872,10 @@ private:
     QString error;
 
 public:
-    int lineEndingBits() const { return lineBits; }
+    int lineEndingBits() const
+    {
+        return lineBits;
+    }
 };
 
 template<class Scanner> CsvLoadRun::Outcome CsvLoadRun::feed(Scanner &s, qint64 limit)
