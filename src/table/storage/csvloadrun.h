@@ -22,6 +22,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #endif
 
 namespace CsvScan {
@@ -107,6 +110,58 @@ inline void lineDelimiterQuoteMasks(const char *p, char delimiter, uint64_t &lin
     }
 #endif
 }
+
+#if defined(__x86_64__)
+// lineDelimiterQuoteMasks 32 bytes at a time, and prefixParity by one carry-less multiply: for
+// the masked walks, which call them from functions compiled for the same instructions once
+// the processor is known to have them (processorWalksWide).
+[[gnu::target("avx2")]] inline void lineDelimiterQuoteMasksWide(const char *p, char delimiter,
+                                                                uint64_t &lineEnds,
+                                                                uint64_t &delimiters,
+                                                                uint64_t &quotes)
+{
+    const __m256i vDelim = _mm256_set1_epi8(delimiter);
+    const __m256i vCr = _mm256_set1_epi8('\r');
+    const __m256i vLf = _mm256_set1_epi8('\n');
+    const __m256i vRs = _mm256_set1_epi8('\x1e');
+    const __m256i vQuote = _mm256_set1_epi8('"');
+    uint64_t n = 0;
+    uint64_t d = 0;
+    uint64_t q = 0;
+    for (int i = 0; i < 2; ++i) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32 * i));
+        const __m256i m
+            = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(x, vCr), _mm256_cmpeq_epi8(x, vLf)),
+                              _mm256_cmpeq_epi8(x, vRs));
+        n |= uint64_t(uint32_t(_mm256_movemask_epi8(m))) << (32 * i);
+        d |= uint64_t(uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, vDelim)))) << (32 * i);
+        q |= uint64_t(uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, vQuote)))) << (32 * i);
+    }
+    lineEnds = n;
+    delimiters = d;
+    quotes = q;
+}
+
+[[gnu::target("pclmul")]] inline uint64_t prefixParityWide(uint64_t x)
+{
+    // Bit i of x times all ones, carry-less: the parity of bits 0 to i.
+    const __m128i product
+        = _mm_clmulepi64_si128(_mm_cvtsi64_si128(qint64(x)), _mm_set1_epi8(char(0xFF)), 0);
+    return uint64_t(_mm_cvtsi128_si64(product));
+}
+
+// Whether the processor has what the wide masked walk uses: popcnt, tzcnt, AVX2 and the
+// carry-less multiply.
+inline bool processorWalksWide()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi")
+            && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul");
+    }();
+    return has;
+}
+#endif
 
 // Where in the 64 bytes at p a cell or row may end (the one-byte delimiter, CR, LF and RS),
 // and where a quote is, one bit a byte: the plain scanner's structural classes.
@@ -307,11 +362,18 @@ public:
     // order: cellEnds takes the delimiters that end its cells there, up to the row's end, and
     // rowEnd where the row ends in the block (64 when it runs on past it). False when the row
     // is irregular in the block, before its end.
+    template<bool Wide = false>
     [[gnu::always_inline]] bool step(qint64 b, uint64_t &cellEnds, int &rowEnd)
     {
         if (b != masked) {
             masked = b;
-            lineDelimiterQuoteMasks(d + b, delim, blockLineEnds, blockDelimiters, blockQuotes);
+#if defined(__x86_64__)
+            if constexpr (Wide)
+                lineDelimiterQuoteMasksWide(d + b, delim, blockLineEnds, blockDelimiters,
+                                            blockQuotes);
+            else
+#endif
+                lineDelimiterQuoteMasks(d + b, delim, blockLineEnds, blockDelimiters, blockQuotes);
             if (!splits)
                 blockDelimiters = 0;
             if (!quoting)
@@ -319,7 +381,14 @@ public:
         }
         const uint64_t quotes = blockQuotes & from;
         // Bit i: whether byte i lies inside a quoted cell (a quote: whether it opens one).
-        const uint64_t inside = prefixParity(quotes) ^ inQuotes;
+        uint64_t parity = 0;
+#if defined(__x86_64__)
+        if constexpr (Wide)
+            parity = prefixParityWide(quotes);
+        else
+#endif
+            parity = prefixParity(quotes);
+        const uint64_t inside = parity ^ inQuotes;
         const uint64_t closing = quotes & ~inside;
         const uint64_t ends = blockDelimiters & from & ~inside;
         const uint64_t rowEnds = blockLineEnds & from & ~inside;
@@ -735,6 +804,10 @@ private:
     // they are regular (see takeRowsFromMasks); leaves the walk at the first row start it
     // cannot take, in RowStart.
     Outcome takeRowsFromMasks(const CsvScan::PlainScanner &s, qint64 limit);
+#if defined(__x86_64__)
+    Outcome takeRowsWide(const CsvScan::PlainScanner &s, qint64 limit);
+#endif
+    template<bool Wide> Outcome takeRowsAt(const CsvScan::PlainScanner &s, qint64 limit);
 
     template<class Scanner>
     [[gnu::always_inline]] Outcome terminate(Scanner &s, qint64 p, CsvScan::Cls c)
@@ -799,7 +872,10 @@ private:
     QString error;
 
 public:
-    int lineEndingBits() const { return lineBits; }
+    int lineEndingBits() const
+    {
+        return lineBits;
+    }
 };
 
 template<class Scanner> CsvLoadRun::Outcome CsvLoadRun::feed(Scanner &s, qint64 limit)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -1230,6 +1231,9 @@ struct alignas(64) PackedChunk
 struct PackSink
 {
     static constexpr bool takesRowsFromMasks = true;
+    static constexpr bool takesWholeRows = true;
+    // The most blocks of a row the masks hand over at once (FieldWalk::countRowsFromMasks).
+    static constexpr int maskedBlocks = 8;
 
     PackedChunk &chunk;
     CsvParallelScan::Progress &progress;
@@ -1240,6 +1244,12 @@ struct PackSink
     qint64 rowStartAt = 0;
     qint64 lastEnd = 0;
     bool stopped = false;
+    // A row the masks gave whole: its entries, the row's end still to come, are in rowEntries
+    // and ascend, and masked holds the largest distance between them.
+    bool fromMasks = false;
+    quint32 masked = 0;
+    qint64 maskedCount = 0;
+    quint32 rowEntries[64 * maskedBlocks + 2] = {};
 
     bool rowStart(qint64 p)
     {
@@ -1259,6 +1269,37 @@ struct PackSink
         }
         rowStartAt = p;
         entries.clear();
+        fromMasks = false;
+        return true;
+    }
+    // The cells of a regular row from the masks, into a room of the sink's own, the largest
+    // distance taken on the way: pushed one by one and checked again at the row's end, where
+    // the masks' ascending bits need no check, they cost a third of the walk.
+    bool rowCells(qint64 rowStart, qint64 firstBlock, const uint64_t *ends, int blocks,
+                  qint64 delimiterLength)
+    {
+        if (blocks > maskedBlocks || rowStart != rowStartAt) [[unlikely]] {
+            chunk.unfit = true;
+            return false;
+        }
+        quint32 *e = rowEntries;
+        qint64 n = 0;
+        quint32 last = 0;
+        quint32 largest = 0;
+        e[n++] = 0;
+        const qint64 shift = firstBlock + delimiterLength - rowStartAt;
+        for (int k = 0; k < blocks; ++k) {
+            const qint64 kb = shift + 64 * k;
+            for (uint64_t m = ends[k]; m; m &= m - 1) {
+                const quint32 at = quint32(kb + std::countr_zero(m));
+                largest = std::max(largest, at - last);
+                last = at;
+                e[n++] = at;
+            }
+        }
+        fromMasks = true;
+        masked = largest;
+        maskedCount = n;
         return true;
     }
     [[gnu::always_inline]] bool cellStart(qint64 p)
@@ -1274,20 +1315,33 @@ struct PackSink
     bool rowEnd(qint64, int bit)
     {
         const qint64 end = lastEnd + delimLen;
-        const qint64 cellCount = qint64(entries.size());
+        const qint64 cellCount = fromMasks ? maskedCount : qint64(entries.size());
         if (cellCount == 0 || end - rowStartAt > qint64(UINT32_MAX) || end < rowStartAt) {
             chunk.unfit = true;
             return false;
         }
-        entries.push_back(quint32(end - rowStartAt));
-        const quint32 *e = entries.data();
+        const quint32 *e = nullptr;
         quint32 largest = 0;
-        for (qint64 c = 0; c < cellCount; ++c) {
-            if (e[c + 1] < e[c]) {
+        if (fromMasks) {
+            const quint32 last = rowEntries[cellCount - 1];
+            const quint32 rowEndAt = quint32(end - rowStartAt);
+            if (rowEndAt < last) {
                 chunk.unfit = true;
                 return false;
             }
-            largest = std::max(largest, e[c + 1] - e[c]);
+            rowEntries[cellCount] = rowEndAt;
+            e = rowEntries;
+            largest = std::max(masked, rowEndAt - last);
+        } else {
+            entries.push_back(quint32(end - rowStartAt));
+            e = entries.data();
+            for (qint64 c = 0; c < cellCount; ++c) {
+                if (e[c + 1] < e[c]) {
+                    chunk.unfit = true;
+                    return false;
+                }
+                largest = std::max(largest, e[c + 1] - e[c]);
+            }
         }
         const quint8 width = CellOffsetTable::widthFor(largest);
         const qint64 size = CellOffsetTable::packedRowBytes(cellCount, width);

@@ -230,7 +230,9 @@ CsvLoadRun::Outcome CsvLoadRun::storeRow(qint64 rowEnd)
 // of more than maskedRowBlocks blocks, and the rows too near the window's edges are left to
 // the grammar; after a row the masks could not take, a few rows go to the grammar before they
 // are tried again.
-CsvLoadRun::Outcome CsvLoadRun::takeRowsFromMasks(const CsvScan::PlainScanner &s, qint64 limit)
+template<bool Wide>
+[[gnu::always_inline]] inline CsvLoadRun::Outcome
+CsvLoadRun::takeRowsAt(const CsvScan::PlainScanner &s, qint64 limit)
 {
     using namespace CsvScan;
     constexpr int maskedRowBlocks = 16;
@@ -252,7 +254,7 @@ CsvLoadRun::Outcome CsvLoadRun::takeRowsFromMasks(const CsvScan::PlainScanner &s
         for (;;) {
             uint64_t cellEnds = 0;
             int rowEnd = 0;
-            if (!masks.step(b, cellEnds, rowEnd))
+            if (!masks.template step<Wide>(b, cellEnds, rowEnd))
                 break;
             if (rowEnd < 64) {
                 rowCellEnds[blocks++] = cellEnds;
@@ -298,6 +300,24 @@ CsvLoadRun::Outcome CsvLoadRun::takeRowsFromMasks(const CsvScan::PlainScanner &s
             return o;
     }
 }
+
+CsvLoadRun::Outcome CsvLoadRun::takeRowsFromMasks(const CsvScan::PlainScanner &s, qint64 limit)
+{
+#if defined(__x86_64__)
+    // As the split walk takes its rows (FieldWalk::countRowsWide).
+    if (CsvScan::processorWalksWide())
+        return takeRowsWide(s, limit);
+#endif
+    return takeRowsAt<false>(s, limit);
+}
+
+#if defined(__x86_64__)
+[[gnu::target("popcnt,bmi,avx2,pclmul")]] CsvLoadRun::Outcome
+CsvLoadRun::takeRowsWide(const CsvScan::PlainScanner &s, qint64 limit)
+{
+    return takeRowsAt<true>(s, limit);
+}
+#endif
 
 bool CsvLoadRun::tooManyCells()
 {

@@ -180,6 +180,34 @@ public:
     // to 1.4 s.
     RowCount countRowsFromMasks(PlainScanner &s, qint64 &p, qint64 limit, WalkState &st)
     {
+#if defined(__x86_64__)
+        if (processorWalksWide())
+            return countRowsWide(s, p, limit, st);
+#endif
+        return countRowsPortably(s, p, limit, st);
+    }
+
+#if defined(__x86_64__)
+    // The walk of the masks classifies, counts and finds bits in every block: on the baseline
+    // processor 16 bytes a compare, a dozen shifts for each count and each quote parity and a
+    // slow bit scan for each search, the most of the walk. The processors of the last ten
+    // years have the instructions that do each in one or two.
+    [[gnu::target("popcnt,bmi,avx2,pclmul")]] [[gnu::noinline]] RowCount
+    countRowsWide(PlainScanner &s, qint64 &p, qint64 limit, WalkState &st)
+    {
+        return countRowsAt<true>(s, p, limit, st);
+    }
+#endif
+    [[gnu::noinline]] RowCount countRowsPortably(PlainScanner &s, qint64 &p, qint64 limit,
+                                                 WalkState &st)
+    {
+        return countRowsAt<false>(s, p, limit, st);
+    }
+
+    template<bool Wide>
+    [[gnu::always_inline]] inline RowCount countRowsAt(PlainScanner &s, qint64 &p, qint64 limit,
+                                                       WalkState &st)
+    {
         constexpr bool emit = !CountingSink<Sink>;
         constexpr int maskedRowBlocks = 8;
         [[maybe_unused]] uint64_t rowCellEnds[maskedRowBlocks];
@@ -200,7 +228,7 @@ public:
             for (;;) {
                 uint64_t cellEnds = 0;
                 int rowEnd = 0;
-                if (!masks.step(b, cellEnds, rowEnd)) {
+                if (!masks.template step<Wide>(b, cellEnds, rowEnd)) {
                     p = rowStart;
                     return RowCount::Irregular;
                 }

@@ -274,9 +274,10 @@ struct SplitIndexSink
     }
 
     // A regular row's cells at once: only those that get a checkpoint are looked for, where
-    // a call per cell cost more than the rest of the pass on one thread.
-    bool rowCells(qint64 rowStart, qint64 firstBlock, const uint64_t *ends, int blocks,
-                  qint64 delimiterLength)
+    // a call per cell cost more than the rest of the pass on one thread. Inlined into the
+    // walk of the masks, which counts the bits with the walk's instructions.
+    [[gnu::always_inline]] bool rowCells(qint64 rowStart, qint64 firstBlock, const uint64_t *ends,
+                                         int blocks, qint64 delimiterLength)
     {
         qint64 n = 1;
         for (int k = 0; k < blocks; ++k)

@@ -442,6 +442,19 @@ void TestParallelScan::fixedCases_data()
     widths += "last,row";
     QTest::newRow("cell lengths of every packed width")
         << widths << comma << int(UTF8) << INT_MAX << qint64(4099);
+    // Rows short enough to be taken from the masks whose longest cell is the last, or the
+    // first, at lengths on both sides of one byte's reach: the width of a packed row must
+    // come from its cells and from the end of its last one.
+    QByteArray lastWidest;
+    for (int i = 0; i < 600; ++i) {
+        const QByteArray longCell(250 + i % 12, char('a' + i % 26));
+        if (i % 3 == 2)
+            lastWidest += longCell + ",b,c\n";
+        else
+            lastWidest += "a,b," + longCell + (i % 2 ? "\n" : "\r\n");
+    }
+    QTest::newRow("longest cell last or first in rows of a few blocks")
+        << lastWidest << comma << int(UTF8) << INT_MAX << qint64(4099);
     QByteArray narrow;
     for (int i = 0; i < 3000; ++i) {
         narrow += "a," + QByteArray(i % 5 == 0 ? 300 : 3, 'w') + ",b\n";
