@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <type_traits>
 
@@ -150,8 +151,16 @@ inline void lineDelimiterQuoteMasks(const char *p, char delimiter, uint64_t &lin
     return uint64_t(_mm_cvtsi128_si64(product));
 }
 
-// Whether the processor has what the wide masked walk uses: popcnt, tzcnt, AVX2 and the
-// carry-less multiply.
+#endif
+
+// Cleared, every walk takes the baseline processor's step even where the processor has the
+// wide one's instructions: on such a processor that step would otherwise never run, and a load
+// walked one way is compared with the same load walked the other.
+inline std::atomic<bool> wideWalksAllowed { true };
+
+#if defined(__x86_64__)
+// Whether the processor has what the wide masked walk uses (popcnt, tzcnt, AVX2 and the
+// carry-less multiply), and the walk may take it.
 inline bool processorWalksWide()
 {
     static const bool has = [] {
@@ -159,7 +168,7 @@ inline bool processorWalksWide()
         return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi")
             && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul");
     }();
-    return has;
+    return has && wideWalksAllowed.load(std::memory_order_relaxed);
 }
 #endif
 

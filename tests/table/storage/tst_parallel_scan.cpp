@@ -4,6 +4,7 @@
 
 #include "core/threadpool.h"
 #include "core/utilities_fileparams.h"
+#include "table/storage/csvloadrun.h"
 #include "table/storage/csvparallelscan.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/readonlydatacontainer.h"
@@ -241,6 +242,7 @@ void TestParallelScan::cleanup()
 {
     ThreadPool::setThreadLimit(0);
     CsvParallelScan::setChunkBytesForTesting(0);
+    CsvScan::wideWalksAllowed = true;
 }
 
 Snapshot TestParallelScan::load(Storage storage, const Setup &setup, const QString &path,
@@ -296,7 +298,11 @@ void TestParallelScan::compare(const Setup &setup, const QByteArray &bytes, int 
     // loads of it.
     const QString path = writeFileIn(*m_dir, QStringLiteral("input.csv"), bytes);
     for (const Storage storage : { Storage::Edit, Storage::Stream, Storage::ReadOnly }) {
+        // The sequential walk on the baseline processor's step, the split one on the widest
+        // the processor has: each is the other's reference.
+        CsvScan::wideWalksAllowed = false;
         const Snapshot sequential = load(storage, setup, path, rowLimit, 1, 0);
+        CsvScan::wideWalksAllowed = true;
         const Snapshot split = load(storage, setup, path, rowLimit, 4, chunk);
         if (sequential == split)
             continue;
