@@ -4,6 +4,7 @@
 #include "mainwindow/window/panelgeometry.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
+#include "panes/tabs/tabbar.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
@@ -168,6 +169,23 @@ int MainWindow::restoreEditorSession(const QJsonObject &object)
     }
     paneContainer->setColumns(grid);
     const QList<PaneView *> ordered = paneContainer->panes();
+    // A shown strip lays out all its tabs for each tab added; held, it is laid out once at
+    // the end, and a pane of a thousand tabs takes its last ones as cheaply as its first.
+    QList<QPointer<TabBar>> heldStrips;
+    for (PaneView *pane : ordered) {
+        if (TabBar *bar = pane ? pane->tabBar() : nullptr) {
+            bar->holdStrip();
+            heldStrips.append(bar);
+        }
+    }
+    const auto releaseStrips = [&heldStrips] {
+        for (const QPointer<TabBar> &bar : std::as_const(heldStrips)) {
+            if (bar)
+                bar->releaseStrip();
+        }
+        heldStrips.clear();
+    };
+    const auto released = qScopeGuard(releaseStrips);
 
     // A session of a thousand tabs is restored a table a turn of the event loop, as a
     // many-file open is, and a close asked for meanwhile waits for the restore to end.
@@ -234,6 +252,7 @@ int MainWindow::restoreEditorSession(const QJsonObject &object)
         if (table.view)
             table.view->restoreEditorSessionScrollPosition(table.horizontal, table.vertical);
     }
+    releaseStrips();
     Q_EMIT editorStateChangedSignal();
     sessionRestoreInProgress = restoring;
     if (queryTablesStale)

@@ -264,6 +264,34 @@ void TabBar::setCurrentTableView(const TableView *view)
     tabStrip->setCurrentIndexInPlace(index);
 }
 
+void TabBar::holdStrip()
+{
+    if (stripHolds++ > 0)
+        return;
+    stripShownBeforeHold = !tabStrip->isHidden();
+    QSizePolicy policy = tabStrip->sizePolicy();
+    stripRoomKeptBeforeHold = policy.retainSizeWhenHidden();
+    policy.setRetainSizeWhenHidden(true);
+    tabStrip->setSizePolicy(policy);
+    tabStrip->hide();
+    tabStrip->setHeld(true);
+}
+
+void TabBar::releaseStrip()
+{
+    if (stripHolds == 0 || --stripHolds > 0)
+        return;
+    tabStrip->setHeld(false);
+    // Asked while out of sight, so the strip only notes that it is to be laid out, and does
+    // it once when shown, now or with the window.
+    tabStrip->setElideMode(tabStrip->elideMode());
+    if (stripShownBeforeHold)
+        tabStrip->show();
+    QSizePolicy policy = tabStrip->sizePolicy();
+    policy.setRetainSizeWhenHidden(stripRoomKeptBeforeHold);
+    tabStrip->setSizePolicy(policy);
+}
+
 void TabBar::switchToTab(int index)
 {
     if (index >= 0 && index < tabStrip->count())

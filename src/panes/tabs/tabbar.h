@@ -42,6 +42,13 @@ public:
     // The file name as the text, the path as the tool tip; nothing when the table has no tab.
     void updateTabText(TableView *view);
     void setCurrentTableView(const TableView *view);
+    // Between the two the strip is out of sight (its room kept) and each added tab costs one
+    // layout of the strip whose button places are not worked out; the release shows it laid
+    // out in full once. A shown strip lays every tab out and places every close button three
+    // times for each tab added, which a restore of a thousand tabs pays a thousand times.
+    // Holds nest; a strip already out of sight is held all the same.
+    void holdStrip();
+    void releaseStrip();
 
     void switchToTab(int index);
     // Both wrap around at the ends.
@@ -167,6 +174,9 @@ private:
     QPoint tabHotSpot;
     QString contextPath;
     int contextIndex = -1;
+    int stripHolds = 0;
+    bool stripShownBeforeHold = false;
+    bool stripRoomKeptBeforeHold = false;
     // The table under the last tab menu: its Close File goes to that table even when the
     // strip has changed since.
     QPointer<TableView> contextTable;

@@ -18,7 +18,8 @@ void ZelbrixTabBar::fixScrollButtons()
 
 void ZelbrixTabBar::setCurrentIndexInPlace(int index)
 {
-    if (index < 0 || index >= count() || index == currentIndex()) {
+    // A held strip is laid out in full once it is shown.
+    if (index < 0 || index >= count() || index == currentIndex() || (held && !isVisible())) {
         setCurrentIndex(index);
         return;
     }
@@ -70,6 +71,12 @@ QSize ZelbrixTabBar::tabSizeHint(int index) const
 
 void ZelbrixTabBar::initStyleOption(QStyleOptionTab *option, int tabIndex) const
 {
+    if (held && option && !isVisible()) {
+        *option = QStyleOptionTab();
+        option->shape = shape();
+        option->tabIndex = tabIndex;
+        return;
+    }
     const QRect place = option && tabIndex >= 0 && tabIndex < count() ? tabRect(tabIndex) : QRect();
     // Within a strip's length of sight, as a tab moving aside for a dragged one is painted
     // where its offset takes it.
