@@ -175,6 +175,8 @@ private:
     QString contextPath;
     int contextIndex = -1;
     int stripHolds = 0;
+    // The table made current while the strip is held; the strip is told at the release.
+    const TableView *heldCurrent = nullptr;
     bool stripShownBeforeHold = false;
     bool stripRoomKeptBeforeHold = false;
     // The table under the last tab menu: its Close File goes to that table even when the

@@ -71,12 +71,9 @@ QSize ZelbrixTabBar::tabSizeHint(int index) const
 
 void ZelbrixTabBar::initStyleOption(QStyleOptionTab *option, int tabIndex) const
 {
-    if (held && option && !isVisible()) {
-        *option = QStyleOptionTab();
-        option->shape = shape();
-        option->tabIndex = tabIndex;
+    // The strip hands in a look of its own making, left as made.
+    if (held && option && !isVisible())
         return;
-    }
     const QRect place = option && tabIndex >= 0 && tabIndex < count() ? tabRect(tabIndex) : QRect();
     // Within a strip's length of sight, as a tab moving aside for a dragged one is painted
     // where its offset takes it.
