@@ -30,6 +30,35 @@ void ZelbrixTabBar::setCurrentIndexInPlace(int index)
     inPlaceIndex = -1;
 }
 
+void ZelbrixTabBar::setHeld(bool on)
+{
+    if (held == on)
+        return;
+    held = on;
+    heldSizeHint = QSize();
+    heldMinimumSizeHint = QSize();
+    if (!on)
+        updateGeometry();
+}
+
+QSize ZelbrixTabBar::sizeHint() const
+{
+    if (!held || isVisible() || count() == 0)
+        return QTabBar::sizeHint();
+    if (!heldSizeHint.isValid())
+        heldSizeHint = QTabBar::sizeHint();
+    return heldSizeHint;
+}
+
+QSize ZelbrixTabBar::minimumSizeHint() const
+{
+    if (!held || isVisible() || count() == 0)
+        return QTabBar::minimumSizeHint();
+    if (!heldMinimumSizeHint.isValid())
+        heldMinimumSizeHint = QTabBar::minimumSizeHint();
+    return heldMinimumSizeHint;
+}
+
 void ZelbrixTabBar::forgetTabSizes()
 {
     tabSizes.clear();

@@ -30,8 +30,12 @@ public:
     // While held and out of sight, the places the strip works out for the tabs' buttons are
     // never seen, and the strip works them out again once it is shown: the buttons are given
     // a place from a look that is not filled in. Shown strips are never held.
-    void setHeld(bool on) { held = on; }
+    void setHeld(bool on);
     bool isHeld() const { return held; }
+    // A held strip keeps the room its first tabs asked for: each layout request of the window
+    // asks the strip for its size, which lays out every tab of a strip waiting for its layout.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     // Every layout of the strip asks every tab for its size, and each answer shapes the tab's
@@ -75,4 +79,6 @@ private:
     int inPlaceIndex = -1;
     QSize inPlaceSize;
     bool held = false;
+    mutable QSize heldSizeHint;
+    mutable QSize heldMinimumSizeHint;
 };
