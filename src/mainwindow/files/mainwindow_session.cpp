@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSet>
+#include <QTimer>
 
 #include <utility>
 
@@ -251,6 +252,16 @@ int MainWindow::restoreEditorSession(const QJsonObject &object)
     for (const OpenedTable &table : opened) {
         if (table.view)
             table.view->restoreEditorSessionScrollPosition(table.horizontal, table.vertical);
+    }
+    // The last table's turn is as full as any other's: the strips are shown laid out in full
+    // in a turn of their own.
+    if (!opened.empty()) {
+        QTimer::singleShot(0, this, [strips = std::exchange(heldStrips, {})] {
+            for (const QPointer<TabBar> &bar : strips) {
+                if (bar)
+                    bar->releaseStrip();
+            }
+        });
     }
     releaseStrips();
     Q_EMIT editorStateChangedSignal();
