@@ -254,9 +254,10 @@ int MainWindow::restoreEditorSession(const QJsonObject &object)
             table.view->restoreEditorSessionScrollPosition(table.horizontal, table.vertical);
     }
     // The last table's turn is as full as any other's: the strips are shown laid out in full
-    // in a turn of their own.
+    // in a turn of their own: a timer, not a posted call, which would come before the timers
+    // already due.
     if (!opened.empty()) {
-        QTimer::singleShot(0, this, [strips = std::exchange(heldStrips, {})] {
+        QTimer::singleShot(1, this, [strips = std::exchange(heldStrips, {})] {
             for (const QPointer<TabBar> &bar : strips) {
                 if (bar)
                     bar->releaseStrip();
