@@ -170,8 +170,8 @@ int MainWindow::restoreEditorSession(const QJsonObject &object)
     }
     paneContainer->setColumns(grid);
     const QList<PaneView *> ordered = paneContainer->panes();
-    // A shown strip lays out all its tabs for each tab added; held, it is laid out once at
-    // the end, and a pane of a thousand tabs takes its last ones as cheaply as its first.
+    // A shown strip lays out all its tabs and places all their close buttons three times for
+    // each tab added; a held one places none of them until it is shown at the end.
     QList<QPointer<TabBar>> heldStrips;
     for (PaneView *pane : ordered) {
         if (TabBar *bar = pane ? pane->tabBar() : nullptr) {
@@ -253,9 +253,8 @@ int MainWindow::restoreEditorSession(const QJsonObject &object)
         if (table.view)
             table.view->restoreEditorSessionScrollPosition(table.horizontal, table.vertical);
     }
-    // The last table's turn is as full as any other's: the strips are shown laid out in full
-    // in a turn of their own: a timer, not a posted call, which would come before the timers
-    // already due.
+    // The last table's turn is as full as any other's, so the strips are shown in a turn of
+    // their own; from a timer, as a posted call would come before the timers already due.
     if (!opened.empty()) {
         QTimer::singleShot(1, this, [strips = std::exchange(heldStrips, {})] {
             for (const QPointer<TabBar> &bar : strips) {

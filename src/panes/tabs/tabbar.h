@@ -42,11 +42,11 @@ public:
     // The file name as the text, the path as the tool tip; nothing when the table has no tab.
     void updateTabText(TableView *view);
     void setCurrentTableView(const TableView *view);
-    // Between the two the strip is out of sight (its room kept) and each added tab costs one
-    // layout of the strip whose button places are not worked out; the release shows it laid
-    // out in full once. A shown strip lays every tab out and places every close button three
-    // times for each tab added, which a restore of a thousand tabs pays a thousand times.
-    // Holds nest; a strip already out of sight is held all the same.
+    // Between the two the strip is out of sight (its room kept): an added tab lays it out
+    // without working out where the close buttons go, and a tab made current is only noted;
+    // the release shows it laid out in full once. A shown strip lays every tab out and places
+    // every close button three times for each tab added, which a restore of a thousand tabs
+    // pays a thousand times. Holds nest; a strip already out of sight is held all the same.
     void holdStrip();
     void releaseStrip();
 
