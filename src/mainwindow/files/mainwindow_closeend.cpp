@@ -60,8 +60,8 @@ bool endsOnItsOwn(const QObject *part)
 
 // Takes back in this turn what the turn let go of. The C library keeps small freed blocks
 // aside and sorts them into its lists at the next request of a larger block: after a thousand
-// tables and the window's parts have gone a turn each with no such request, that request, in
-// whichever turn makes it, takes a tenth of a second or more.
+// tables have gone a turn each with no such request, that request, in whichever turn makes
+// it, takes a tenth of a second or more.
 void settleFreedMemory()
 {
     const QByteArray block(4096, Qt::Uninitialized);
@@ -205,7 +205,6 @@ LoopTurns::Step MainWindow::endWindowPartStep()
         for (QObject *child : inner)
             cutOff(child);
         delete part;
-        settleFreedMemory();
         break;
     }
     return partsToEnd.empty() ? LoopTurns::Step::Done : LoopTurns::Step::More;
