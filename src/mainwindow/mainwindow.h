@@ -363,7 +363,6 @@ public Q_SLOTS:
     virtual void onSavedStatusChanged(bool clean);
     void onSaveStarted(const QString &path);
     void onSaveFinished(const QString &path);
-    void onTableSizeChanged(int rawRows, int rawCols, int modelRows, int modelCols);
     void updateStatusBar();
     void onNoMatch(const QString &text);
     // False when the file could not be renamed on disk; the window then changes nothing.
@@ -554,10 +553,7 @@ public Q_SLOTS:
     void onFileChanged(const QString &path);
     void updateSidebarWelcomeBorder();
     void onLauncherDestroyed();
-    void onSelectionSizeChanged(const RangeSize &size);
-    void onMainCellChanged(const Range &cell);
     void onSelectionChanged(TableView *view);
-    void onMainCellLengthChanged(int length);
     void onLoadFinished(TableView *view);
 
     virtual bool commandNewFile();

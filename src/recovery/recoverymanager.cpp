@@ -9,13 +9,18 @@
 #include "table/storage/editabledatacontainer.h"
 #include "ui/msgbox.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QPointer>
+#include <QTimer>
 #include <QUuid>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +28,68 @@ QList<RecoveryManager *> &liveManagers()
 {
     static QList<RecoveryManager *> managers;
     return managers;
+}
+
+// Every table's manager looks again each second, all on one timer: a timer each kept a thousand
+// entries in the thread's timer list, and every timer started on the thread (dozens for each
+// table that loads) walked past them all. The managers take their checks in turn, a few each
+// tick, so that a thousand tables' checks do not all fall into one turn of the loop.
+constexpr int shortestCheckTickMs = 50;
+
+QPointer<QTimer> &sharedCheckTimer()
+{
+    static QPointer<QTimer> timer;
+    return timer;
+}
+
+qsizetype nextCheckedManager = 0;
+
+int checkTickMs()
+{
+    const qsizetype count = std::max<qsizetype>(liveManagers().size(), 1);
+    return int(std::max<qsizetype>(RecoveryManager::checkIntervalMs / count, shortestCheckTickMs));
+}
+
+void checkManagersInTurn()
+{
+    const QList<RecoveryManager *> &live = liveManagers();
+    if (live.isEmpty())
+        return;
+    const int tick = checkTickMs();
+    const qsizetype due
+        = std::max<qsizetype>(1,
+                              (live.size() * tick + RecoveryManager::checkIntervalMs - 1)
+                                  / RecoveryManager::checkIntervalMs);
+    // A check may end a snapshot, and with it whatever the snapshot held.
+    QList<QPointer<RecoveryManager>> checked;
+    for (qsizetype i = 0; i < due && i < live.size(); ++i) {
+        if (nextCheckedManager >= live.size())
+            nextCheckedManager = 0;
+        checked.append(live.at(nextCheckedManager++));
+    }
+    for (const QPointer<RecoveryManager> &manager : checked) {
+        if (manager)
+            manager->maybeSnapshot();
+    }
+    if (QTimer *timer = sharedCheckTimer(); timer && timer->interval() != checkTickMs())
+        timer->setInterval(checkTickMs());
+}
+
+void startSharedCheck()
+{
+    QPointer<QTimer> &timer = sharedCheckTimer();
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        QObject::connect(timer, &QTimer::timeout, timer, &checkManagersInTurn);
+    }
+    if (!timer->isActive())
+        timer->start(checkTickMs());
+}
+
+void stopSharedCheckWhenUnused()
+{
+    if (liveManagers().isEmpty() && sharedCheckTimer())
+        sharedCheckTimer()->stop();
 }
 
 } // namespace
@@ -38,16 +105,14 @@ RecoveryManager::RecoveryManager(TableModel *model, QObject *parent)
         model->recoveryManager = this;
         connect(model, &TableModel::loadFinishedSignal, this, &RecoveryManager::onLoadFinished);
     }
-    checkTimer.setInterval(checkIntervalMs);
-    connect(&checkTimer, &QTimer::timeout, this, &RecoveryManager::maybeSnapshot);
-    checkTimer.start();
+    startSharedCheck();
 }
 
 RecoveryManager::~RecoveryManager()
 {
     stopBackgroundSnapshot();
     liveManagers().removeAll(this);
-    checkTimer.stop();
+    stopSharedCheckWhenUnused();
     // A model that another manager took over in the meantime keeps that one.
     if (tableModel && tableModel->recoveryManager == this)
         tableModel->recoveryManager = nullptr;

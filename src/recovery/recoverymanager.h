@@ -171,7 +171,6 @@ private:
     RecoveryViewInterface *viewInterface = nullptr;
     QPointer<TableModel> tableModel;
     QPointer<EditableDataContainer> container;
-    QTimer checkTimer;
     RecoveryClock::Mark pendingTimer;
     RecoveryClock::Mark failureTimer;
     RecoveryRecord rec;

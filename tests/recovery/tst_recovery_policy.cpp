@@ -26,6 +26,8 @@ private Q_SLOTS:
     void cleanup();
     void triggers_data();
     void triggers();
+    void everyTableIsCheckedOnItsOwn_data();
+    void everyTableIsCheckedOnItsOwn();
     void undoToCleanDeletesSnapshotKeepsBaseline();
     void undoToCleanWhileTheSnapshotIsWritten();
     void undoToLastSnapshotWritesNothing();
@@ -225,6 +227,27 @@ void TestRecoveryPolicy::triggers()
     QCOMPARE(header.value("source_path").toString(), QFileInfo(f.path).absoluteFilePath());
     QCOMPARE(header.value("id").toString(), f.record().id);
     QCOMPARE(f.entry().value("snapshot").toString(), f.record().snapshot);
+}
+
+void TestRecoveryPolicy::everyTableIsCheckedOnItsOwn_data()
+{
+    QTest::addColumn<int>("others");
+    QTest::newRow("the only table") << 0;
+    QTest::newRow("the last of many tables") << 40;
+}
+
+// The checks of all tables take turns on one timer; the newest of many tables must still get
+// its check, with no call from outside.
+void TestRecoveryPolicy::everyTableIsCheckedOnItsOwn()
+{
+    QFETCH(int, others);
+    RecoveryViewFixture f;
+    for (int i = 0; i < others; ++i)
+        f.openAgain(EDIT);
+    QCOMPARE(RecoveryManager::managedViews().size(), others + 1);
+    QVERIFY(f.edit());
+    f.elapse(RecoveryManager::pendingDelayMs);
+    QTRY_VERIFY(!f.record().snapshot.isEmpty() && QFileInfo::exists(f.record().snapshot));
 }
 
 void TestRecoveryPolicy::undoToCleanDeletesSnapshotKeepsBaseline()

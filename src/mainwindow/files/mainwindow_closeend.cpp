@@ -6,6 +6,7 @@
 #include "table/view/tableview.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -55,6 +56,16 @@ bool endsOnItsOwn(const QObject *part)
 {
     return part->isWidgetType() && !qobject_cast<const QSplitterHandle *>(part)
         && !part->objectName().startsWith(QLatin1String("qt_"));
+}
+
+// Takes back in this turn what the turn let go of. The C library keeps small freed blocks
+// aside and sorts them into its lists at the next request of a larger block: after a thousand
+// tables have gone a turn each with no such request, that request, in whichever turn makes
+// it, takes a tenth of a second or more.
+void settleFreedMemory()
+{
+    const QByteArray block(4096, Qt::Uninitialized);
+    Q_UNUSED(block);
 }
 
 } // namespace
@@ -122,6 +133,7 @@ LoopTurns::Step MainWindow::endTablesStep()
         tablesToEnd.pop_back();
         delete view;
     }
+    settleFreedMemory();
     return LoopTurns::Step::More;
 }
 

@@ -4,6 +4,7 @@
 #include "mainwindow/window/panelgeometry.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
+#include "panes/tabs/tabbar.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSet>
+#include <QTimer>
 
 #include <utility>
 
@@ -168,6 +170,23 @@ int MainWindow::restoreEditorSession(const QJsonObject &object)
     }
     paneContainer->setColumns(grid);
     const QList<PaneView *> ordered = paneContainer->panes();
+    // A shown strip lays out all its tabs and places all their close buttons three times for
+    // each tab added; a held one places none of them until it is shown at the end.
+    QList<QPointer<TabBar>> heldStrips;
+    for (PaneView *pane : ordered) {
+        if (TabBar *bar = pane ? pane->tabBar() : nullptr) {
+            bar->holdStrip();
+            heldStrips.append(bar);
+        }
+    }
+    const auto releaseStrips = [&heldStrips] {
+        for (const QPointer<TabBar> &bar : std::as_const(heldStrips)) {
+            if (bar)
+                bar->releaseStrip();
+        }
+        heldStrips.clear();
+    };
+    const auto released = qScopeGuard(releaseStrips);
 
     // A session of a thousand tabs is restored a table a turn of the event loop, as a
     // many-file open is, and a close asked for meanwhile waits for the restore to end.
@@ -234,6 +253,17 @@ int MainWindow::restoreEditorSession(const QJsonObject &object)
         if (table.view)
             table.view->restoreEditorSessionScrollPosition(table.horizontal, table.vertical);
     }
+    // The last table's turn is as full as any other's, so the strips are shown in a turn of
+    // their own; from a timer, as a posted call would come before the timers already due.
+    if (!opened.empty()) {
+        QTimer::singleShot(1, this, [strips = std::exchange(heldStrips, {})] {
+            for (const QPointer<TabBar> &bar : strips) {
+                if (bar)
+                    bar->releaseStrip();
+            }
+        });
+    }
+    releaseStrips();
     Q_EMIT editorStateChangedSignal();
     sessionRestoreInProgress = restoring;
     if (queryTablesStale)

@@ -3,22 +3,22 @@
 #include "core/languagetable.h"
 #include "panes/analysispanel/fileanalysiswindow.h"
 #include "panes/panels/consolewindow.h"
+#include "panes/panels/utilitiespanelwidget.h"
 #include "panes/paneview.h"
 #include "panes/sidebar/sidebar.h"
-#include "panes/panels/utilitiespanelwidget.h"
 #include "table/model/tablemodel.h"
+#include "table/view/tableview.h"
 #include "texteditor/abstracttexteditorwidget.h"
 #include "texteditor/texteditorwindow.h"
-#include "table/view/tableview.h"
 #include "ui/sidebutton.h"
 #include "ui/textfit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QStatusBar>
 #include <QHash>
 #include <QLibraryInfo>
+#include <QStatusBar>
 #include <QTranslator>
 
 namespace {
@@ -125,14 +125,14 @@ void MainWindow::retranslateStatusBar()
     const TableModel *model = view ? view->tableModel() : nullptr;
     if (!model)
         return;
-    onTableSizeChanged(model->getDataRowCount(), model->getDataColCount(),
-                       model->getVisibleRowCount(), model->getVisibleColCount());
-    onSelectionSizeChanged(model->getSelectionSize());
+    takeTableSize(nullptr, model->getDataRowCount(), model->getDataColCount(),
+                  model->getVisibleRowCount(), model->getVisibleColCount());
+    takeSelectionSize(nullptr, model->getSelectionSize());
     const Range cell = view->getMainCell();
-    onMainCellLengthChanged(
-        int(model->data(model->index(cell.startRow, cell.startCol), Qt::EditRole)
-                .toString()
-                .size()));
+    takeMainCellLength(nullptr,
+                       int(model->data(model->index(cell.startRow, cell.startCol), Qt::EditRole)
+                               .toString()
+                               .size()));
 }
 
 void MainWindow::updateSideButtonToolTips()

@@ -6,10 +6,10 @@
 #include "core/utilities_fileparams.h"
 #include "core/utilities_numbers.h"
 #include "core/utilities_references.h"
-#include "scripting/macrorecorder/macrorecorder.h"
-#include "table/model/tablemodel.h"
 #include "mainwindow/window/statuslabelfit.h"
 #include "panes/paneview.h"
+#include "scripting/macrorecorder/macrorecorder.h"
+#include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "ui/sidebutton.h"
 
@@ -119,8 +119,8 @@ void MainWindow::updateStatusBar()
     const QString load = delimiterName(active->delimiter);
     const QString save = delimiterName(active->saveDelimiter);
     setStatusText(delimiterLabel,
-                 load == save ? tr("Delimiter: %1").arg(load)
-                              : tr("Delimiters (Load, Save): %1, %2").arg(load, save));
+                  load == save ? tr("Delimiter: %1").arg(load)
+                               : tr("Delimiters (Load, Save): %1, %2").arg(load, save));
     setStatusText(encodingLabel, Utilities::encodingTypeToString(active->encoding, true));
     setStatusText(lineEndingLabel, Utilities::lineEndingTypeToName(active->lineEnding, true, true));
     if (model->tableData.transposed && settings.boolValue(IGNORE_TRANSPOSE_WHEN_SAVING_SETTING)) {
@@ -219,11 +219,6 @@ QString sizeText(const QString &rows, int rowCount, const QString &cols, int col
 
 } // namespace
 
-void MainWindow::onTableSizeChanged(int dataRows, int dataCols, int visibleRows, int visibleCols)
-{
-    takeTableSize(sender(), dataRows, dataCols, visibleRows, visibleCols);
-}
-
 void MainWindow::takeTableSize(const QObject *from, int dataRows, int dataCols, int visibleRows,
                                int visibleCols)
 {
@@ -242,11 +237,6 @@ void MainWindow::showTableSize(int dataRows, int dataCols, int visibleRows, int 
         text += QStringLiteral(" (%1)").arg(
             sizeText(number(visibleRows), visibleRows, number(visibleCols), visibleCols));
     setStatusText(tableSizeLabel, text);
-}
-
-void MainWindow::onSelectionSizeChanged(const RangeSize &size)
-{
-    takeSelectionSize(sender(), size);
 }
 
 void MainWindow::takeSelectionSize(const QObject *from, const RangeSize &size)
@@ -279,17 +269,6 @@ void MainWindow::showSelectionSize(const RangeSize &size)
     setStatusText(selectionSizeLabel, text);
 }
 
-void MainWindow::onMainCellChanged(const Range &cell)
-{
-    if (!syncingPanes)
-        takeMainCellLength(sender(), int(cell.value.toString().size()));
-}
-
-void MainWindow::onMainCellLengthChanged(int length)
-{
-    takeMainCellLength(sender(), length);
-}
-
 void MainWindow::takeMainCellLength(const QObject *from, int length)
 {
     if (syncingPanes || isStaleStatusReport(from, false))
@@ -302,9 +281,9 @@ void MainWindow::showMainCellLength(int length)
     lastCellLength = length;
     lastCellLengthValid = true;
     if (mainCellLengthLabel)
-        setStatusText(mainCellLengthLabel,
-                     tr("Cell Length: %1").arg(Utilities::formatInteger(length,
-                                                                         statusNumberFormat())));
+        setStatusText(
+            mainCellLengthLabel,
+            tr("Cell Length: %1").arg(Utilities::formatInteger(length, statusNumberFormat())));
 }
 
 void MainWindow::onSelectionChanged(TableView *view)
@@ -382,8 +361,7 @@ void MainWindow::updateWindowTitle()
 {
     const TableModel *model = active ? active->tableModel() : nullptr;
     const QString name = Utilities::applicationName();
-    const QString title
-        = model ? QStringLiteral("%1 - %2").arg(model->getFileName(), name) : name;
+    const QString title = model ? QStringLiteral("%1 - %2").arg(model->getFileName(), name) : name;
     setWindowTitle(title);
     if (titleLabel) {
         titleLabel->setText(title);
@@ -413,10 +391,9 @@ void MainWindow::fitStatusLabels()
     if (!bar || !fileModeLabel)
         return;
     QList<QLabel *> labels;
-    for (QLabel *label :
-         { tableSizeLabel, selectionSizeLabel, mainCellLengthLabel, statsLabel, macroRecordingLabel,
-           transposedLabel, filtersLabel, delimiterLabel, encodingLabel, lineEndingLabel,
-           fileModeLabel }) {
+    for (QLabel *label : { tableSizeLabel, selectionSizeLabel, mainCellLengthLabel, statsLabel,
+                           macroRecordingLabel, transposedLabel, filtersLabel, delimiterLabel,
+                           encodingLabel, lineEndingLabel, fileModeLabel }) {
         if (label && !label->isHidden() && !fullTextOf(label).isEmpty())
             labels.append(label);
     }
@@ -437,8 +414,7 @@ void MainWindow::fitStatusLabels()
     // What a label needs besides its text: its indent, margins and frame.
     const auto aroundText = [&indentOf](const QLabel *label, bool tight) {
         const QMargins own = label->contentsMargins();
-        return std::max(indentOf(label, tight), 0) + 2 * label->margin() + own.left()
-            + own.right();
+        return std::max(indentOf(label, tight), 0) + 2 * label->margin() + own.left() + own.right();
     };
     const auto wantedWidths = [&](bool tight) {
         QList<int> wanted;

@@ -201,7 +201,7 @@ void TabBar::addTableView(TableView *view, int at)
         const QSignalBlocker stripBlocker(tabStrip);
         const QSignalBlocker barBlocker(this);
         if (at < 0 || at > tabStrip->count())
-            at = tabStrip->count() == 0 ? 0 : tabStrip->currentIndex() + 1;
+            at = tabStrip->count() == 0 ? 0 : currentIndex() + 1;
         const int index = tabStrip->insertTab(at, fileNameOf(view));
         tabStrip->setTabToolTip(index, filePathOf(view));
         views.insert(qMin(index, int(views.size())), view);
@@ -232,6 +232,8 @@ void TabBar::removeTableView(TableView *view)
     {
         const QSignalBlocker stripBlocker(tabStrip);
         const QSignalBlocker barBlocker(this);
+        if (view == heldCurrent)
+            heldCurrent = nullptr;
         tabStrip->removeTab(index);
         views.removeAt(index);
     }
@@ -259,14 +261,62 @@ void TabBar::setCurrentTableView(const TableView *view)
     const int index = indexOfTableView(view);
     if (index < 0 || index >= tabStrip->count())
         return;
+    // A held strip is told at the release: made current, a tab of a strip whose layout is
+    // pending has the strip laid out twice.
+    if (tabStrip->isHeld()) {
+        heldCurrent = view;
+        return;
+    }
     const QSignalBlocker stripBlocker(tabStrip);
     const QSignalBlocker barBlocker(this);
     tabStrip->setCurrentIndexInPlace(index);
 }
 
+void TabBar::holdStrip()
+{
+    if (stripHolds++ > 0)
+        return;
+    stripShownBeforeHold = !tabStrip->isHidden();
+    QSizePolicy policy = tabStrip->sizePolicy();
+    stripRoomKeptBeforeHold = policy.retainSizeWhenHidden();
+    policy.setRetainSizeWhenHidden(true);
+    tabStrip->setSizePolicy(policy);
+    tabStrip->hide();
+    tabStrip->setHeld(true);
+}
+
+void TabBar::releaseStrip()
+{
+    if (stripHolds == 0 || --stripHolds > 0)
+        return;
+    const int current = currentIndex();
+    heldCurrent = nullptr;
+    if (current >= 0 && current != tabStrip->currentIndex()) {
+        const QSignalBlocker stripBlocker(tabStrip);
+        const QSignalBlocker barBlocker(this);
+        tabStrip->setCurrentIndex(current);
+    }
+    tabStrip->setHeld(false);
+    // Asked while out of sight, so the strip only notes that it is to be laid out, and does
+    // it once when shown, now or with the window.
+    tabStrip->setElideMode(tabStrip->elideMode());
+    if (stripShownBeforeHold)
+        tabStrip->show();
+    QSizePolicy policy = tabStrip->sizePolicy();
+    policy.setRetainSizeWhenHidden(stripRoomKeptBeforeHold);
+    tabStrip->setSizePolicy(policy);
+}
+
 void TabBar::switchToTab(int index)
 {
-    if (index >= 0 && index < tabStrip->count())
+    if (index < 0 || index >= tabStrip->count())
+        return;
+    // A held strip's own current tab may be behind: the switch is then no change to it.
+    const bool behind = index == tabStrip->currentIndex() && index != currentIndex();
+    heldCurrent = nullptr;
+    if (behind)
+        onIndexChanged(index);
+    else
         tabStrip->setCurrentIndex(index);
 }
 
@@ -275,7 +325,7 @@ void TabBar::switchToTabOnTheLeft()
     const int n = tabStrip->count();
     if (n == 0)
         return;
-    const int current = tabStrip->currentIndex();
+    const int current = currentIndex();
     switchToTab(current <= 0 ? n - 1 : current - 1);
 }
 
@@ -284,7 +334,7 @@ void TabBar::switchToTabOnTheRight()
     const int n = tabStrip->count();
     if (n == 0)
         return;
-    const int current = tabStrip->currentIndex();
+    const int current = currentIndex();
     switchToTab(current >= n - 1 ? 0 : current + 1);
 }
 
@@ -293,7 +343,7 @@ QPoint TabBar::mapCurrentTabPointToGlobal(QPoint offset) const
     const int n = tabStrip->count();
     if (n == 0)
         return mapToGlobal(offset);
-    int index = tabStrip->currentIndex();
+    int index = currentIndex();
     if (index < 0 || index >= n)
         index = 0;
     return tabStrip->mapToGlobal(tabStrip->tabRect(index).topLeft() + offset);
@@ -329,7 +379,8 @@ int TabBar::count() const
 
 int TabBar::currentIndex() const
 {
-    return tabStrip->currentIndex();
+    const int held = heldCurrent ? indexOfTableView(heldCurrent) : -1;
+    return held >= 0 ? held : tabStrip->currentIndex();
 }
 
 QString TabBar::tabText(int index) const
@@ -388,7 +439,7 @@ QMenu *TabBar::createTabListMenu()
     for (int i = 0; i < views.size() && i < tabStrip->count(); ++i) {
         QAction *action = menu->addAction(tabStrip->tabText(i));
         action->setCheckable(true);
-        action->setChecked(i == tabStrip->currentIndex());
+        action->setChecked(i == currentIndex());
         action->setData(i);
         action->setToolTip(tabStrip->tabToolTip(i));
         connect(action, &QAction::triggered, this, &TabBar::onTabListActionTriggered);

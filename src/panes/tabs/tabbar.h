@@ -42,6 +42,13 @@ public:
     // The file name as the text, the path as the tool tip; nothing when the table has no tab.
     void updateTabText(TableView *view);
     void setCurrentTableView(const TableView *view);
+    // Between the two the strip is out of sight (its room kept): an added tab lays it out
+    // without working out where the close buttons go, and a tab made current is only noted;
+    // the release shows it laid out in full once. A shown strip lays every tab out and places
+    // every close button three times for each tab added, which a restore of a thousand tabs
+    // pays a thousand times. Holds nest; a strip already out of sight is held all the same.
+    void holdStrip();
+    void releaseStrip();
 
     void switchToTab(int index);
     // Both wrap around at the ends.
@@ -167,6 +174,11 @@ private:
     QPoint tabHotSpot;
     QString contextPath;
     int contextIndex = -1;
+    int stripHolds = 0;
+    // The table made current while the strip is held; the strip is told at the release.
+    const TableView *heldCurrent = nullptr;
+    bool stripShownBeforeHold = false;
+    bool stripRoomKeptBeforeHold = false;
     // The table under the last tab menu: its Close File goes to that table even when the
     // strip has changed since.
     QPointer<TableView> contextTable;

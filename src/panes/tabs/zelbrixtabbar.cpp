@@ -18,7 +18,8 @@ void ZelbrixTabBar::fixScrollButtons()
 
 void ZelbrixTabBar::setCurrentIndexInPlace(int index)
 {
-    if (index < 0 || index >= count() || index == currentIndex()) {
+    // A held strip is laid out in full once it is shown.
+    if (index < 0 || index >= count() || index == currentIndex() || (held && !isVisible())) {
         setCurrentIndex(index);
         return;
     }
@@ -27,6 +28,35 @@ void ZelbrixTabBar::setCurrentIndexInPlace(int index)
     inPlaceIndex = inPlaceSize.isEmpty() ? -1 : index;
     setCurrentIndex(index);
     inPlaceIndex = -1;
+}
+
+void ZelbrixTabBar::setHeld(bool on)
+{
+    if (held == on)
+        return;
+    held = on;
+    heldSizeHint = QSize();
+    heldMinimumSizeHint = QSize();
+    if (!on)
+        updateGeometry();
+}
+
+QSize ZelbrixTabBar::sizeHint() const
+{
+    if (!held || isVisible() || count() == 0)
+        return QTabBar::sizeHint();
+    if (!heldSizeHint.isValid())
+        heldSizeHint = QTabBar::sizeHint();
+    return heldSizeHint;
+}
+
+QSize ZelbrixTabBar::minimumSizeHint() const
+{
+    if (!held || isVisible() || count() == 0)
+        return QTabBar::minimumSizeHint();
+    if (!heldMinimumSizeHint.isValid())
+        heldMinimumSizeHint = QTabBar::minimumSizeHint();
+    return heldMinimumSizeHint;
 }
 
 void ZelbrixTabBar::forgetTabSizes()
@@ -70,6 +100,9 @@ QSize ZelbrixTabBar::tabSizeHint(int index) const
 
 void ZelbrixTabBar::initStyleOption(QStyleOptionTab *option, int tabIndex) const
 {
+    // The strip hands in a look of its own making, left as made.
+    if (held && option && !isVisible())
+        return;
     const QRect place = option && tabIndex >= 0 && tabIndex < count() ? tabRect(tabIndex) : QRect();
     // Within a strip's length of sight, as a tab moving aside for a dragged one is painted
     // where its offset takes it.

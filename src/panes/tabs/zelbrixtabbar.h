@@ -27,6 +27,15 @@ public:
     void setCurrentIndexInPlace(int index);
     // For a look polished in without a style change, which may size the tabs otherwise.
     void forgetTabSizes();
+    // While held and out of sight, the places the strip works out for the tabs' buttons are
+    // never seen, and the strip works them out again once it is shown: the buttons are given
+    // a place from a look that is not filled in. Shown strips are never held.
+    void setHeld(bool on);
+    bool isHeld() const { return held; }
+    // A held strip keeps the room its first tabs asked for: each layout request of the window
+    // asks the strip for its size, which lays out every tab of a strip waiting for its layout.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     // Every layout of the strip asks every tab for its size, and each answer shapes the tab's
@@ -69,4 +78,7 @@ private:
     // The tab being made current in place, and the room it keeps meanwhile.
     int inPlaceIndex = -1;
     QSize inPlaceSize;
+    bool held = false;
+    mutable QSize heldSizeHint;
+    mutable QSize heldMinimumSizeHint;
 };

@@ -71,7 +71,7 @@ void HeaderView::setCommands(const CommandTable &table)
     delete m_editFilterAction;
     delete m_removeFilterAction;
     delete m_showHiddenAction;
-    m_commands = table;
+    m_commands.emplace(table);
 
     m_editFilterAction = new QAction(tr("View/Edit Filter"), this);
     m_removeFilterAction = new QAction(tr("Remove Filter"), this);
@@ -79,7 +79,7 @@ void HeaderView::setCommands(const CommandTable &table)
     connect(m_editFilterAction, &QAction::triggered, this, [this] {
         if (m_menuSection >= 0)
             Q_EMIT sectionClicked(m_menuSection);
-        if (QAction *filter = m_commands.action(QStringLiteral("Filter Selected Column")))
+        if (QAction *filter = commandAction(QStringLiteral("Filter Selected Column")))
             filter->trigger();
     });
     connect(m_removeFilterAction, &QAction::triggered, this,
@@ -198,7 +198,7 @@ QRect HeaderView::toolsButtonRect(int section) const
 {
     if (orientation() != Qt::Horizontal || section < 0 || !model() || section >= count()
         || isSectionHidden(section)
-        || !m_commands.action(QStringLiteral("Quick Filter on Selected Column")))
+        || !commandAction(QStringLiteral("Quick Filter on Selected Column")))
         return {};
     const int start = sectionViewportPosition(section);
     const int size = sectionSize(section);
@@ -516,7 +516,7 @@ QMenu *HeaderView::buildContextMenu(const QPoint &pos)
                 menu->addSeparator();
                 continue;
             }
-            if (QAction *action = m_commands.action(QString::fromLatin1(name)))
+            if (QAction *action = commandAction(QString::fromLatin1(name)))
                 menu->addAction(action);
         }
     };

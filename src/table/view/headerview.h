@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -114,9 +115,9 @@ private:
     // Whether a press on the column-tools button is the one that just closed its popup.
     bool consumeDismissClick(int section, const QPoint &globalPos);
     // The data indexes whose gaps get markers: see the source.
-    std::vector<int> markedHiddenIndexes(
-        const HeaderGeometry::ShownSection &previous,
-        const std::vector<HeaderGeometry::ShownSection> &sections) const;
+    std::vector<int>
+    markedHiddenIndexes(const HeaderGeometry::ShownSection &previous,
+                        const std::vector<HeaderGeometry::ShownSection> &sections) const;
     int dataIndexOf(int logical) const;
     void paintBackgroundSection(QPainter &painter, int logical, const QRect &sectionRect);
     void paintToolsButton(QPainter &painter, const QRect &clip);
@@ -139,7 +140,13 @@ private:
     QAction *m_removeFilterAction = nullptr;
     QAction *m_showHiddenAction = nullptr;
     // The header's own copy; its menu shows this copy's actions once the view hands it one.
-    CommandTable m_commands;
+    // None before that: a table of the built-in commands is costly to build, and every grid
+    // makes several headers that are handed their copy straight away.
+    std::optional<CommandTable> m_commands;
+    QAction *commandAction(const QString &key) const
+    {
+        return m_commands ? m_commands->action(key) : nullptr;
+    }
     int m_menuSection = -1;
     int m_gapBefore = -1;
     int m_gapAfter = -1;

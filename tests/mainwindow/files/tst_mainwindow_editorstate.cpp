@@ -495,8 +495,10 @@ void TestMainWindowEditorState::restoredStripEqualsTheOpenedOne()
     restored->show();
     QVERIFY(QTest::qWaitForWindowExposed(restored.get()));
     restored->restoreEditorSession(written);
-    QCoreApplication::processEvents();
     PaneView *restoredPane = restored->activePaneView();
+    // The strip is shown in a turn after the last table's.
+    QTRY_VERIFY(!restoredPane->tabBar()->strip()->isHidden());
+    QCoreApplication::processEvents();
 
     const ZelbrixTabBar *expected = openedPane->tabBar()->strip();
     const ZelbrixTabBar *strip = restoredPane->tabBar()->strip();

@@ -80,16 +80,17 @@ void TestMainWindowStatus::tableSize_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<QList<int>>("counts");
     QTest::addColumn<QString>("text");
-    QTest::newRow("one of each") << int(DOT_DECIMAL) << QList<int>{ 1, 1, 1, 1 }
+    QTest::newRow("one of each") << int(DOT_DECIMAL) << QList<int> { 1, 1, 1, 1 }
                                  << "1 row x 1 column";
-    QTest::newRow("empty is plural") << int(DOT_DECIMAL) << QList<int>{ 0, 0, 0, 0 }
-                                     << "0 rows x 0 columns";
+    QTest::newRow("empty is plural")
+        << int(DOT_DECIMAL) << QList<int> { 0, 0, 0, 0 } << "0 rows x 0 columns";
     QTest::newRow("hidden rows in parentheses")
-        << int(DOT_DECIMAL) << QList<int>{ 1000, 5, 950, 5 }
+        << int(DOT_DECIMAL) << QList<int> { 1000, 5, 950, 5 }
         << "1,000 rows x 5 columns (950 rows x 5 columns)";
     QTest::newRow("one visible column keeps its own word")
-        << int(DOT_DECIMAL) << QList<int>{ 2, 3, 2, 1 } << "2 rows x 3 columns (2 rows x 1 column)";
-    QTest::newRow("comma decimal") << int(COMMA_DECIMAL) << QList<int>{ 1234567, 2, 1234567, 2 }
+        << int(DOT_DECIMAL) << QList<int> { 2, 3, 2, 1 }
+        << "2 rows x 3 columns (2 rows x 1 column)";
+    QTest::newRow("comma decimal") << int(COMMA_DECIMAL) << QList<int> { 1234567, 2, 1234567, 2 }
                                    << "1.234.567 rows x 2 columns";
 }
 
@@ -100,7 +101,7 @@ void TestMainWindowStatus::tableSize()
     QFETCH(QString, text);
     const auto window = makeWindow();
     window->activeTable()->tableModel()->numberFormat = NumberFormatType(format);
-    window->onTableSizeChanged(counts[0], counts[1], counts[2], counts[3]);
+    window->takeTableSize(nullptr, counts[0], counts[1], counts[2], counts[3]);
     QCOMPARE(window->tableSizeLabel->text(), text);
     QCOMPARE(window->tableSizeLabel->width(), window->tableSizeLabel->minimumSizeHint().width());
 }
@@ -110,24 +111,24 @@ void TestMainWindowStatus::selectionSize_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<RangeSize>("size");
     QTest::addColumn<QString>("text");
-    QTest::newRow("block") << int(DOT_DECIMAL) << RangeSize{ 0, 0, 0, 3, 4 } << "Selected: 3 x 4";
-    QTest::newRow("one cell") << int(DOT_DECIMAL) << RangeSize{ 1, 0, 0, 0, 0 }
+    QTest::newRow("block") << int(DOT_DECIMAL) << RangeSize { 0, 0, 0, 3, 4 } << "Selected: 3 x 4";
+    QTest::newRow("one cell") << int(DOT_DECIMAL) << RangeSize { 1, 0, 0, 0, 0 }
                               << "Selected: 1 cell";
-    QTest::newRow("separate blocks") << int(DOT_DECIMAL) << RangeSize{ 5, 0, 0, 0, 0 }
-                                     << "Selected: 5 cells";
+    QTest::newRow("separate blocks")
+        << int(DOT_DECIMAL) << RangeSize { 5, 0, 0, 0, 0 } << "Selected: 5 cells";
     QTest::newRow("cells win over whole rows")
-        << int(DOT_DECIMAL) << RangeSize{ 2, 4, 0, 0, 0 } << "Selected: 2 cells";
-    QTest::newRow("whole rows") << int(DOT_DECIMAL) << RangeSize{ 0, 3, 0, 0, 0 }
+        << int(DOT_DECIMAL) << RangeSize { 2, 4, 0, 0, 0 } << "Selected: 2 cells";
+    QTest::newRow("whole rows") << int(DOT_DECIMAL) << RangeSize { 0, 3, 0, 0, 0 }
                                 << "Selected: 3 rows";
-    QTest::newRow("whole column") << int(DOT_DECIMAL) << RangeSize{ 0, 0, 1, 0, 0 }
+    QTest::newRow("whole column") << int(DOT_DECIMAL) << RangeSize { 0, 0, 1, 0, 0 }
                                   << "Selected: 1 column";
     QTest::newRow("whole rows and a column")
-        << int(DOT_DECIMAL) << RangeSize{ 0, 2, 1, 0, 0 } << "Selected: 2 rows, 1 column";
-    QTest::newRow("nothing") << int(DOT_DECIMAL) << RangeSize{} << "";
-    QTest::newRow("block needs both sides") << int(DOT_DECIMAL) << RangeSize{ 0, 0, 0, 3, 0 }
-                                            << "";
-    QTest::newRow("comma decimal") << int(COMMA_DECIMAL) << RangeSize{ 1234567, 0, 0, 0, 0 }
-                                   << "Selected: 1.234.567 cells";
+        << int(DOT_DECIMAL) << RangeSize { 0, 2, 1, 0, 0 } << "Selected: 2 rows, 1 column";
+    QTest::newRow("nothing") << int(DOT_DECIMAL) << RangeSize {} << "";
+    QTest::newRow("block needs both sides")
+        << int(DOT_DECIMAL) << RangeSize { 0, 0, 0, 3, 0 } << "";
+    QTest::newRow("comma decimal")
+        << int(COMMA_DECIMAL) << RangeSize { 1234567, 0, 0, 0, 0 } << "Selected: 1.234.567 cells";
 }
 
 void TestMainWindowStatus::selectionSize()
@@ -138,7 +139,7 @@ void TestMainWindowStatus::selectionSize()
     const auto window = makeWindow();
     window->activeTable()->tableModel()->numberFormat = NumberFormatType(format);
     const qulonglong before = window->currentStatsGeneration();
-    window->onSelectionSizeChanged(size);
+    window->takeSelectionSize(nullptr, size);
     QCOMPARE(window->selectionSizeLabel->text(), text);
     // Every new selection asks for new statistics.
     QVERIFY(window->currentStatsGeneration() != before);
@@ -183,9 +184,9 @@ void TestMainWindowStatus::countsTakeTheLanguagesPluralForm()
     const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     const auto window = makeWindow();
     window->activeTable()->tableModel()->numberFormat = DOT_DECIMAL;
-    window->onTableSizeChanged(counts[0], counts[1], counts[2], counts[3]);
+    window->takeTableSize(nullptr, counts[0], counts[1], counts[2], counts[3]);
     QCOMPARE(window->tableSizeLabel->text(), size);
-    window->onSelectionSizeChanged(selection);
+    window->takeSelectionSize(nullptr, selection);
     QCOMPARE(window->selectionSizeLabel->text(), selected);
 }
 
@@ -208,11 +209,11 @@ void TestMainWindowStatus::reportsFromOtherPanesAreIgnored()
     QVERIFY(active);
     PaneView other(window->commandTable);
     window->connectPane(&other);
-    window->onSelectionSizeChanged(RangeSize{ 1, 0, 0, 0, 0 });
-    window->onMainCellLengthChanged(4);
-    window->onTableSizeChanged(1, 1, 1, 1);
+    window->takeSelectionSize(nullptr, RangeSize { 1, 0, 0, 0, 0 });
+    window->takeMainCellLength(nullptr, 4);
+    window->takeTableSize(nullptr, 1, 1, 1, 1);
 
-    Q_EMIT other.selectionSizeChangedSignal(RangeSize{ 5, 0, 0, 0, 0 });
+    Q_EMIT other.selectionSizeChangedSignal(RangeSize { 5, 0, 0, 0, 0 });
     Q_EMIT other.mainCellLengthChangedSignal(9);
     Q_EMIT other.tableSizeChangedSignal(7, 7, 7, 7);
     QCOMPARE(window->selectionSizeLabel->text(), QStringLiteral("Selected: 1 cell"));
@@ -225,7 +226,7 @@ void TestMainWindowStatus::reportsFromOtherPanesAreIgnored()
     Q_EMIT stray->tableSizeChangedSignal(8, 8, 8, 8);
     QCOMPARE(window->tableSizeLabel->text(), QStringLiteral("1 row x 1 column"));
 
-    Q_EMIT active->selectionSizeChangedSignal(RangeSize{ 5, 0, 0, 0, 0 });
+    Q_EMIT active->selectionSizeChangedSignal(RangeSize { 5, 0, 0, 0, 0 });
     Q_EMIT active->mainCellLengthChangedSignal(9);
     Q_EMIT active->tableSizeChangedSignal(2, 3, 2, 3);
     QCOMPARE(window->selectionSizeLabel->text(), QStringLiteral("Selected: 5 cells"));
@@ -238,10 +239,10 @@ void TestMainWindowStatus::reportsWhilePanesSyncAreIgnored()
 {
     const auto window = makeWindow();
     PaneView *active = window->activePaneView();
-    window->onSelectionSizeChanged(RangeSize{ 1, 0, 0, 0, 0 });
-    window->onMainCellLengthChanged(4);
+    window->takeSelectionSize(nullptr, RangeSize { 1, 0, 0, 0, 0 });
+    window->takeMainCellLength(nullptr, 4);
     window->syncingPanes = true;
-    Q_EMIT active->selectionSizeChangedSignal(RangeSize{ 5, 0, 0, 0, 0 });
+    Q_EMIT active->selectionSizeChangedSignal(RangeSize { 5, 0, 0, 0, 0 });
     Q_EMIT active->mainCellLengthChangedSignal(9);
     Range cell(0, 0, 1);
     cell.value = QStringLiteral("longer text");
@@ -257,7 +258,7 @@ void TestMainWindowStatus::cellLengthSurvivesTheFullRefresh()
     Range cell(0, 0, 1);
     // Counted in UTF-16 units: the accented letter is one, the emoji two.
     cell.value = QStringLiteral("h\u00e9llo \U0001F600");
-    window->onMainCellChanged(cell);
+    Q_EMIT window->activePaneView()->mainCellChangedSignal(cell);
     QCOMPARE(window->mainCellLengthLabel->text(), QStringLiteral("Cell Length: 8"));
     window->mainCellLengthLabel->clear();
     window->updateStatusBar();
@@ -268,9 +269,9 @@ void TestMainWindowStatus::staleStatisticsAnswerIsDropped()
 {
     const auto window = makeWindow();
     TableModel *model = window->activeTable()->tableModel();
-    window->onSelectionSizeChanged(RangeSize{ 1, 0, 0, 0, 0 });
+    window->takeSelectionSize(nullptr, RangeSize { 1, 0, 0, 0, 0 });
     const qulonglong first = window->currentStatsGeneration();
-    window->onSelectionSizeChanged(RangeSize{ 2, 0, 0, 0, 0 });
+    window->takeSelectionSize(nullptr, RangeSize { 2, 0, 0, 0, 0 });
     const qulonglong second = window->currentStatsGeneration();
     window->statsLabel->setText(QStringLiteral("before"));
     window->statsLabel->hide();
@@ -290,7 +291,7 @@ void TestMainWindowStatus::deselectKeepsTheMainCell()
     model->setMainRangeAndSelection(Range(1, 1, 1), { Range(0, 0, 2, 2, 1) }, false);
     window->addContext(MULTI_CELL_SELECTION_CONTEXT);
     QVERIFY(window->deselectAllButTheMainCell());
-    QCOMPARE(model->getSelectionSize(), (RangeSize{ 1, 0, 0, 0, 0 }));
+    QCOMPARE(model->getSelectionSize(), (RangeSize { 1, 0, 0, 0, 0 }));
     QCOMPARE(model->mainCell.startRow, 1);
     QCOMPARE(model->mainCell.startCol, 1);
     QVERIFY(!(window->context & MULTI_CELL_SELECTION_CONTEXT));
@@ -322,9 +323,8 @@ void TestMainWindowStatus::consoleStartTriggersADisabledCommand()
     command.stableId = QStringLiteral("open_terminal");
     command.action = action;
     window->commandTable.commands.push_back(command);
-    window->onStartConsoleRequested(request.contains(QLatin1String("%1"))
-                                        ? request.arg(command.key())
-                                        : request);
+    window->onStartConsoleRequested(
+        request.contains(QLatin1String("%1")) ? request.arg(command.key()) : request);
     QCOMPARE(spy.count(), triggered);
     // Enabled only for the moment of the trigger.
     QCOMPARE(action->isEnabled(), enabled);

@@ -150,6 +150,8 @@ private Q_SLOTS:
     void tabsOutOfSightLookAsInAPlainStrip();
     void tabMadeCurrentInPlace_data();
     void tabMadeCurrentInPlace();
+    void aReleasedStripEqualsOneNeverHeld_data();
+    void aReleasedStripEqualsOneNeverHeld();
     void tabMenuFollowsTheTable_data();
     void tabMenuFollowsTheTable();
     void closeFileOnAnUntitledTabClosesThatTable();
@@ -428,6 +430,83 @@ void TestTabBar::tabMadeCurrentInPlace()
     for (int i = 0; i < tabs; ++i)
         QCOMPARE(strip.tabRect(i).size(), sizes.at(i));
     QVERIFY(strip.rect().intersects(strip.tabRect(target)));
+}
+
+void TestTabBar::aReleasedStripEqualsOneNeverHeld_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("shownAtRelease");
+    QTest::addColumn<int>("holds");
+    QTest::newRow("a few, shown") << 3 << 1 << true << 1;
+    QTest::newRow("many, a middle one current") << 60 << 31 << true << 1;
+    QTest::newRow("many, the last current") << 60 << 59 << true << 1;
+    QTest::newRow("many, released while the bar is hidden") << 60 << 40 << false << 1;
+    QTest::newRow("many, nested holds") << 60 << 59 << true << 2;
+}
+
+// Tabs added to a held strip, each made current as it comes, leave at the release the strip
+// that adding them to a shown one gives: the same tabs in the same places, each close button
+// shown where its tab puts it. Meanwhile the strip is out of sight but keeps its room.
+void TestTabBar::aReleasedStripEqualsOneNeverHeld()
+{
+    QFETCH(int, tabs);
+    QFETCH(int, current);
+    QFETCH(bool, shownAtRelease);
+    QFETCH(int, holds);
+    QStringList paths;
+    for (int i = 0; i < tabs; ++i)
+        paths << QStringLiteral("/data/a table of a long name %1.csv").arg(i);
+    Fixture expected(paths);
+    expected.bar.setCurrentTableView(expected.view(current));
+    QVERIFY(QTest::qWaitForWindowExposed(&expected.bar));
+
+    Fixture held({});
+    QVERIFY(QTest::qWaitForWindowExposed(&held.bar));
+    for (int i = 0; i < holds; ++i)
+        held.bar.holdStrip();
+    for (const QString &path : paths) {
+        held.views.emplace_back(newView(path));
+        held.bar.addTableView(held.views.back().get());
+        held.bar.setCurrentTableView(held.views.back().get());
+        QVERIFY(held.bar.strip()->isHidden());
+    }
+    held.bar.setCurrentTableView(held.view(current));
+    QCoreApplication::processEvents();
+    QCOMPARE(held.bar.height(), expected.bar.height());
+    if (!shownAtRelease)
+        held.bar.hide();
+    for (int i = 0; i < holds; ++i) {
+        QVERIFY(held.bar.strip()->isHidden());
+        held.bar.releaseStrip();
+    }
+    if (!shownAtRelease)
+        held.bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&held.bar));
+    QCoreApplication::processEvents();
+
+    const ZelbrixTabBar *strip = held.bar.strip();
+    const ZelbrixTabBar *plain = expected.bar.strip();
+    QVERIFY(!strip->isHidden());
+    QCOMPARE(strip->count(), plain->count());
+    QCOMPARE(strip->currentIndex(), current);
+    QCOMPARE(strip->size(), plain->size());
+    const auto place = [](const QTabBar *bar, const QRect &rect) {
+        return rect.translated(-bar->tabRect(0).topLeft());
+    };
+    for (int i = 0; i < tabs; ++i) {
+        QCOMPARE(strip->tabText(i), plain->tabText(i));
+        QCOMPARE(strip->tabToolTip(i), paths.at(i));
+        QCOMPARE(place(strip, strip->tabRect(i)), place(plain, plain->tabRect(i)));
+        const QWidget *button = strip->tabButton(i, QTabBar::RightSide);
+        const QWidget *plainButton = plain->tabButton(i, QTabBar::RightSide);
+        QVERIFY(qobject_cast<const CloseButton *>(button));
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->size(), plainButton->size());
+        QCOMPARE(button->pos() - strip->tabRect(i).topLeft(),
+                 plainButton->pos() - plain->tabRect(i).topLeft());
+    }
+    QVERIFY(strip->rect().intersects(strip->tabRect(current)));
 }
 
 void TestTabBar::tabMenuFollowsTheTable_data()
