@@ -461,7 +461,7 @@ void TestTabBar::aReleasedStripEqualsOneNeverHeld()
     expected.bar.setCurrentTableView(expected.view(current));
     QVERIFY(QTest::qWaitForWindowExposed(&expected.bar));
 
-    Fixture held({});
+    Fixture held(QStringList {});
     QVERIFY(QTest::qWaitForWindowExposed(&held.bar));
     for (int i = 0; i < holds; ++i)
         held.bar.holdStrip();
