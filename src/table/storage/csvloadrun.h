@@ -159,14 +159,23 @@ inline void lineDelimiterQuoteMasks(const char *p, char delimiter, uint64_t &lin
 inline std::atomic<bool> wideWalksAllowed { true };
 
 #if defined(__x86_64__)
-// Whether the processor has what the wide masked walk uses (popcnt, tzcnt, AVX2 and the
-// carry-less multiply), and the walk may take it.
+// The instructions the wide masked walk uses (popcnt, tzcnt, AVX2 and the carry-less
+// multiply), listed once for both the functions compiled for them and the processor's check:
+// each name is handed to `each` and the results are joined by `between`. A macro, as the
+// attribute takes only a literal and __builtin_cpu_supports one name at a time.
+#define ZBRX_WIDE_WALK_INSTRUCTIONS(each, between) \
+    each("popcnt") between each("bmi") between each("avx2") between each("pclmul")
+#define ZBRX_WIDE_WALK_NAME(name) name
+// For [[gnu::target(...)]] on the wide walk's functions: "popcnt,bmi,avx2,pclmul".
+#define ZBRX_WIDE_WALK_TARGET ZBRX_WIDE_WALK_INSTRUCTIONS(ZBRX_WIDE_WALK_NAME, ",")
+#define ZBRX_WIDE_WALK_PROCESSOR_HAS(name) __builtin_cpu_supports(name)
+
+// Whether the processor has what the wide masked walk uses, and the walk may take it.
 inline bool processorWalksWide()
 {
     static const bool has = [] {
         __builtin_cpu_init();
-        return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi")
-            && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul");
+        return ZBRX_WIDE_WALK_INSTRUCTIONS(ZBRX_WIDE_WALK_PROCESSOR_HAS, &&);
     }();
     return has && wideWalksAllowed.load(std::memory_order_relaxed);
 }

@@ -312,7 +312,7 @@ CsvLoadRun::Outcome CsvLoadRun::takeRowsFromMasks(const CsvScan::PlainScanner &s
 }
 
 #if defined(__x86_64__)
-[[gnu::target("popcnt,bmi,avx2,pclmul")]] CsvLoadRun::Outcome
+[[gnu::target(ZBRX_WIDE_WALK_TARGET)]] CsvLoadRun::Outcome
 CsvLoadRun::takeRowsWide(const CsvScan::PlainScanner &s, qint64 limit)
 {
     return takeRowsAt<true>(s, limit);

@@ -192,7 +192,7 @@ public:
     // processor 16 bytes a compare, a dozen shifts for each count and each quote parity and a
     // slow bit scan for each search, the most of the walk. The processors of the last ten
     // years have the instructions that do each in one or two.
-    [[gnu::target("popcnt,bmi,avx2,pclmul")]] [[gnu::noinline]] RowCount
+    [[gnu::target(ZBRX_WIDE_WALK_TARGET)]] [[gnu::noinline]] RowCount
     countRowsWide(PlainScanner &s, qint64 &p, qint64 limit, WalkState &st)
     {
         return countRowsAt<true>(s, p, limit, st);
