@@ -185,8 +185,8 @@ bool markStoredRejections(const TableData &data, const FilterData &filter, int c
         constexpr std::size_t stretch = 4 * cancelCheckInterval / 64;
         qint64 tested = 0;
         qint64 reported = 0;
-        // The numbers' fresh pages of the block in one call, where a fault at each page took a
-        // fifth of the walk.
+        // The numbers' fresh pages of the block before its reads (see faultInRows), where the
+        // faults met along the parse took a fifth of the walk.
         if (recorded)
             recorded->faultInRows(int(from * 64), int(std::min(std::size_t(storageRows), to * 64)));
         for (std::size_t w = from; w < to; w += stretch) {

@@ -1,12 +1,14 @@
 // The bounds of the parsed numbers the process keeps: a few columns, a share of the free
 // memory, nothing once free memory runs low, and nothing read from other contents.
 
+#include "core/threadpool.h"
 #include "core/utilities_numbers.h"
 #include "table/storage/parsednumbercache.h"
 #include "table/storage/parsednumbercolumn.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,8 @@ private Q_SLOTS:
     void heldNumbersReadAsPlainDecimals();
     void heldRowsWalkedWithinTheirRange_data();
     void heldRowsWalkedWithinTheirRange();
+    void faultInLeavesOtherRowsRecorded_data();
+    void faultInLeavesOtherRowsRecorded();
 };
 
 void TestParsedNumberCache::keepsTheColumnsUsedLast()
@@ -226,6 +230,55 @@ void TestParsedNumberCache::heldRowsWalkedWithinTheirRange()
         walked.push_back(row);
     });
     QCOMPARE(walked, expected);
+}
+
+// A thread faults in the rows it is about to record while others have recorded theirs: on one
+// thread and on several, which fault the pages in differently, around the edges of a page of
+// numbers (512 rows) and past the column's ends.
+void TestParsedNumberCache::faultInLeavesOtherRowsRecorded_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    for (const int threads : { 1, 4 }) {
+        const auto row = [threads](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(
+                QStringLiteral("%1, %2 thread(s)").arg(QLatin1String(name)).arg(threads)));
+        };
+        row("inside one page") << threads << 600 << 700;
+        row("from a page edge to one") << threads << 512 << 1024;
+        row("a row each side of page edges") << threads << 511 << 1025;
+        row("one row") << threads << 1500 << 1501;
+        row("the last row") << threads << 2999 << 3000;
+        row("past both ends") << threads << -40 << 5000;
+        row("empty") << threads << 900 << 900;
+    }
+}
+
+void TestParsedNumberCache::faultInLeavesOtherRowsRecorded()
+{
+    QFETCH(int, threads);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    ThreadPool::setThreadLimit(threads);
+    constexpr int rows = 3000;
+    ParsedNumberColumn column(0, rows, 1);
+    const int first = std::max(from, 0);
+    const int last = std::min(to, rows);
+    double value = 0;
+    for (int r = 0; r < rows; ++r) {
+        if (r < first || r >= last)
+            QVERIFY(column.record(r, std::to_string(r * 3 + 1), value));
+    }
+    column.faultInRows(from, to);
+    for (int r = first; r < last; ++r)
+        QVERIFY(column.record(r, std::to_string(r * 3 + 1), value));
+    ThreadPool::setThreadLimit(0);
+    for (int r = 0; r < rows; ++r) {
+        double read = -1;
+        QVERIFY(column.number(r, read));
+        QCOMPARE(read, 3.0 * r + 1);
+    }
 }
 
 QTEST_MAIN(TestParsedNumberCache)
