@@ -6,6 +6,7 @@
 #include "table/storage/parsednumbercache.h"
 #include "table/storage/parsednumbercolumn.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -261,6 +262,7 @@ void TestParsedNumberCache::faultInLeavesOtherRowsRecorded()
     QFETCH(int, from);
     QFETCH(int, to);
     ThreadPool::setThreadLimit(threads);
+    const auto unlimited = qScopeGuard([] { ThreadPool::setThreadLimit(0); });
     constexpr int rows = 3000;
     ParsedNumberColumn column(0, rows, 1);
     const int first = std::max(from, 0);
@@ -273,7 +275,6 @@ void TestParsedNumberCache::faultInLeavesOtherRowsRecorded()
     column.faultInRows(from, to);
     for (int r = first; r < last; ++r)
         QVERIFY(column.record(r, std::to_string(r * 3 + 1), value));
-    ThreadPool::setThreadLimit(0);
     for (int r = 0; r < rows; ++r) {
         double read = -1;
         QVERIFY(column.number(r, read));
