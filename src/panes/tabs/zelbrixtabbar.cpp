@@ -43,20 +43,23 @@ void ZelbrixTabBar::setHeld(bool on)
 
 QSize ZelbrixTabBar::sizeHint() const
 {
-    if (!held || isVisible() || count() == 0)
-        return QTabBar::sizeHint();
-    if (!heldSizeHint.isValid())
-        heldSizeHint = QTabBar::sizeHint();
-    return heldSizeHint;
+    return heldHint([](const ZelbrixTabBar &bar) { return bar.QTabBar::sizeHint(); }, heldSizeHint);
 }
 
 QSize ZelbrixTabBar::minimumSizeHint() const
 {
+    return heldHint([](const ZelbrixTabBar &bar) { return bar.QTabBar::minimumSizeHint(); },
+                    heldMinimumSizeHint);
+}
+
+QSize ZelbrixTabBar::heldHint(QSize (*qtHint)(const ZelbrixTabBar &), QSize &kept) const
+{
+    // An empty strip has no room of its own to keep: its first tab gives it one.
     if (!held || isVisible() || count() == 0)
-        return QTabBar::minimumSizeHint();
-    if (!heldMinimumSizeHint.isValid())
-        heldMinimumSizeHint = QTabBar::minimumSizeHint();
-    return heldMinimumSizeHint;
+        return qtHint(*this);
+    if (!kept.isValid())
+        kept = qtHint(*this);
+    return kept;
 }
 
 void ZelbrixTabBar::forgetTabSizes()

@@ -70,6 +70,9 @@ private:
         }
     };
     TabSizeKey tabSizeKey(int index) const;
+    // Qt's answer, or while held and out of sight the one it gave first, kept. The answer is
+    // asked by a plain function, as a pointer to the virtual member would come back here.
+    QSize heldHint(QSize (*qtHint)(const ZelbrixTabBar &), QSize &kept) const;
 
     mutable QHash<TabSizeKey, QSize> tabSizes;
     // What a tab well out of sight takes from the strip itself, until the strip's next event.
