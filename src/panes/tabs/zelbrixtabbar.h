@@ -29,9 +29,12 @@ public:
     void forgetTabSizes();
     // While held and out of sight, the places the strip works out for the tabs' buttons are
     // never seen, and the strip works them out again once it is shown: the buttons are given
-    // a place from a look that is not filled in. Shown strips are never held.
-    void setHeld(bool on);
-    bool isHeld() const { return held; }
+    // a place from a look that is not filled in. Shown strips are never held. Holds nest: the
+    // strip is held from the first hold to the last release.
+    void hold();
+    void release();
+    bool isHeld() const { return holds > 0; }
+    int holdCount() const { return holds; }
     // A held strip keeps the room its first tabs asked for: each layout request of the window
     // asks the strip for its size, which lays out every tab of a strip waiting for its layout.
     QSize sizeHint() const override;
@@ -81,7 +84,7 @@ private:
     // The tab being made current in place, and the room it keeps meanwhile.
     int inPlaceIndex = -1;
     QSize inPlaceSize;
-    bool held = false;
+    int holds = 0;
     mutable QSize heldSizeHint;
     mutable QSize heldMinimumSizeHint;
 };
