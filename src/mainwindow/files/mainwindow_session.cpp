@@ -42,6 +42,15 @@ struct OpenedTable
     int vertical = 0;
 };
 
+// A strip closed with its pane meanwhile is passed over.
+void releaseStrips(const QList<QPointer<TabBar>> &strips)
+{
+    for (const QPointer<TabBar> &bar : strips) {
+        if (bar)
+            bar->releaseStrip();
+    }
+}
+
 } // namespace
 
 int MainWindow::openTableCount() const
@@ -179,14 +188,8 @@ int MainWindow::restoreEditorSession(const QJsonObject &object)
             heldStrips.append(bar);
         }
     }
-    const auto releaseStrips = [&heldStrips] {
-        for (const QPointer<TabBar> &bar : std::as_const(heldStrips)) {
-            if (bar)
-                bar->releaseStrip();
-        }
-        heldStrips.clear();
-    };
-    const auto released = qScopeGuard(releaseStrips);
+    // Shown at once on a way out before the end.
+    auto released = qScopeGuard([&heldStrips] { releaseStrips(heldStrips); });
 
     // A session of a thousand tabs is restored a table a turn of the event loop, as a
     // many-file open is, and a close asked for meanwhile waits for the restore to end.
@@ -255,15 +258,11 @@ int MainWindow::restoreEditorSession(const QJsonObject &object)
     }
     // The last table's turn is as full as any other's, so the strips are shown in a turn of
     // their own; from a timer, as a posted call would come before the timers already due.
-    if (!opened.empty()) {
-        QTimer::singleShot(1, this, [strips = std::exchange(heldStrips, {})] {
-            for (const QPointer<TabBar> &bar : strips) {
-                if (bar)
-                    bar->releaseStrip();
-            }
-        });
-    }
-    releaseStrips();
+    released.dismiss();
+    if (opened.empty())
+        releaseStrips(heldStrips);
+    else
+        QTimer::singleShot(1, this, [strips = std::move(heldStrips)] { releaseStrips(strips); });
     Q_EMIT editorStateChangedSignal();
     sessionRestoreInProgress = restoring;
     if (queryTablesStale)

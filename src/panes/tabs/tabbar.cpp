@@ -205,6 +205,8 @@ void TabBar::addTableView(TableView *view, int at)
         const int index = tabStrip->insertTab(at, fileNameOf(view));
         tabStrip->setTabToolTip(index, filePathOf(view));
         views.insert(qMin(index, int(views.size())), view);
+        if (heldCurrentIndex >= index)
+            ++heldCurrentIndex;
         placeCloseButton(index, true);
     }
     if (tabStrip->isHidden())
@@ -232,8 +234,10 @@ void TabBar::removeTableView(TableView *view)
     {
         const QSignalBlocker stripBlocker(tabStrip);
         const QSignalBlocker barBlocker(this);
-        if (view == heldCurrent)
-            heldCurrent = nullptr;
+        if (index == heldCurrentIndex)
+            heldCurrentIndex = -1;
+        else if (index < heldCurrentIndex)
+            --heldCurrentIndex;
         tabStrip->removeTab(index);
         views.removeAt(index);
     }
@@ -264,7 +268,7 @@ void TabBar::setCurrentTableView(const TableView *view)
     // A held strip is told at the release: made current, a tab of a strip whose layout is
     // pending has the strip laid out twice.
     if (tabStrip->isHeld()) {
-        heldCurrent = view;
+        heldCurrentIndex = index;
         return;
     }
     const QSignalBlocker stripBlocker(tabStrip);
@@ -274,29 +278,34 @@ void TabBar::setCurrentTableView(const TableView *view)
 
 void TabBar::holdStrip()
 {
-    if (stripHolds++ > 0)
+    if (tabStrip->isHeld()) {
+        tabStrip->hold();
         return;
+    }
     stripShownBeforeHold = !tabStrip->isHidden();
     QSizePolicy policy = tabStrip->sizePolicy();
     stripRoomKeptBeforeHold = policy.retainSizeWhenHidden();
     policy.setRetainSizeWhenHidden(true);
     tabStrip->setSizePolicy(policy);
     tabStrip->hide();
-    tabStrip->setHeld(true);
+    tabStrip->hold();
 }
 
 void TabBar::releaseStrip()
 {
-    if (stripHolds == 0 || --stripHolds > 0)
+    // Only the last of the holds shows the strip; none is nothing to release.
+    if (tabStrip->holdCount() != 1) {
+        tabStrip->release();
         return;
+    }
     const int current = currentIndex();
-    heldCurrent = nullptr;
+    heldCurrentIndex = -1;
     if (current >= 0 && current != tabStrip->currentIndex()) {
         const QSignalBlocker stripBlocker(tabStrip);
         const QSignalBlocker barBlocker(this);
         tabStrip->setCurrentIndex(current);
     }
-    tabStrip->setHeld(false);
+    tabStrip->release();
     // Asked while out of sight, so the strip only notes that it is to be laid out, and does
     // it once when shown, now or with the window.
     tabStrip->setElideMode(tabStrip->elideMode());
@@ -313,7 +322,7 @@ void TabBar::switchToTab(int index)
         return;
     // A held strip's own current tab may be behind: the switch is then no change to it.
     const bool behind = index == tabStrip->currentIndex() && index != currentIndex();
-    heldCurrent = nullptr;
+    heldCurrentIndex = -1;
     if (behind)
         onIndexChanged(index);
     else
@@ -379,8 +388,10 @@ int TabBar::count() const
 
 int TabBar::currentIndex() const
 {
-    const int held = heldCurrent ? indexOfTableView(heldCurrent) : -1;
-    return held >= 0 ? held : tabStrip->currentIndex();
+    // A table deleted with its tab left in place no longer counts as the noted one.
+    if (heldCurrentIndex >= 0 && tableViewAt(heldCurrentIndex))
+        return heldCurrentIndex;
+    return tabStrip->currentIndex();
 }
 
 QString TabBar::tabText(int index) const
@@ -414,6 +425,12 @@ void TabBar::onTabMoved(int from, int to)
     if (from < 0 || from >= views.size() || to < 0 || to >= views.size())
         return;
     views.move(from, to);
+    if (heldCurrentIndex == from)
+        heldCurrentIndex = to;
+    else if (from < heldCurrentIndex && heldCurrentIndex <= to)
+        --heldCurrentIndex;
+    else if (to <= heldCurrentIndex && heldCurrentIndex < from)
+        ++heldCurrentIndex;
     Q_EMIT tabsChangedSignal();
 }
 

@@ -174,9 +174,9 @@ private:
     QPoint tabHotSpot;
     QString contextPath;
     int contextIndex = -1;
-    int stripHolds = 0;
-    // The table made current while the strip is held; the strip is told at the release.
-    const TableView *heldCurrent = nullptr;
+    // The tab made current while the strip is held, kept in step as tabs come, go and move;
+    // the strip is told at the release. Negative when none is.
+    int heldCurrentIndex = -1;
     bool stripShownBeforeHold = false;
     bool stripRoomKeptBeforeHold = false;
     // The table under the last tab menu: its Close File goes to that table even when the

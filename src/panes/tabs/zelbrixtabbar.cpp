@@ -19,7 +19,7 @@ void ZelbrixTabBar::fixScrollButtons()
 void ZelbrixTabBar::setCurrentIndexInPlace(int index)
 {
     // A held strip is laid out in full once it is shown.
-    if (index < 0 || index >= count() || index == currentIndex() || (held && !isVisible())) {
+    if (index < 0 || index >= count() || index == currentIndex() || (isHeld() && !isVisible())) {
         setCurrentIndex(index);
         return;
     }
@@ -30,33 +30,42 @@ void ZelbrixTabBar::setCurrentIndexInPlace(int index)
     inPlaceIndex = -1;
 }
 
-void ZelbrixTabBar::setHeld(bool on)
+void ZelbrixTabBar::hold()
 {
-    if (held == on)
+    if (holds++ > 0)
         return;
-    held = on;
     heldSizeHint = QSize();
     heldMinimumSizeHint = QSize();
-    if (!on)
-        updateGeometry();
+}
+
+void ZelbrixTabBar::release()
+{
+    if (holds == 0 || --holds > 0)
+        return;
+    heldSizeHint = QSize();
+    heldMinimumSizeHint = QSize();
+    updateGeometry();
 }
 
 QSize ZelbrixTabBar::sizeHint() const
 {
-    if (!held || isVisible() || count() == 0)
-        return QTabBar::sizeHint();
-    if (!heldSizeHint.isValid())
-        heldSizeHint = QTabBar::sizeHint();
-    return heldSizeHint;
+    return heldHint([](const ZelbrixTabBar &bar) { return bar.QTabBar::sizeHint(); }, heldSizeHint);
 }
 
 QSize ZelbrixTabBar::minimumSizeHint() const
 {
-    if (!held || isVisible() || count() == 0)
-        return QTabBar::minimumSizeHint();
-    if (!heldMinimumSizeHint.isValid())
-        heldMinimumSizeHint = QTabBar::minimumSizeHint();
-    return heldMinimumSizeHint;
+    return heldHint([](const ZelbrixTabBar &bar) { return bar.QTabBar::minimumSizeHint(); },
+                    heldMinimumSizeHint);
+}
+
+QSize ZelbrixTabBar::heldHint(QSize (*qtHint)(const ZelbrixTabBar &), QSize &kept) const
+{
+    // An empty strip has no room of its own to keep: its first tab gives it one.
+    if (!isHeld() || isVisible() || count() == 0)
+        return qtHint(*this);
+    if (!kept.isValid())
+        kept = qtHint(*this);
+    return kept;
 }
 
 void ZelbrixTabBar::forgetTabSizes()
@@ -101,7 +110,7 @@ QSize ZelbrixTabBar::tabSizeHint(int index) const
 void ZelbrixTabBar::initStyleOption(QStyleOptionTab *option, int tabIndex) const
 {
     // The strip hands in a look of its own making, left as made.
-    if (held && option && !isVisible())
+    if (isHeld() && option && !isVisible())
         return;
     const QRect place = option && tabIndex >= 0 && tabIndex < count() ? tabRect(tabIndex) : QRect();
     // Within a strip's length of sight, as a tab moving aside for a dragged one is painted

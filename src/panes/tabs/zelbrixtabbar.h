@@ -29,9 +29,12 @@ public:
     void forgetTabSizes();
     // While held and out of sight, the places the strip works out for the tabs' buttons are
     // never seen, and the strip works them out again once it is shown: the buttons are given
-    // a place from a look that is not filled in. Shown strips are never held.
-    void setHeld(bool on);
-    bool isHeld() const { return held; }
+    // a place from a look that is not filled in. Shown strips are never held. Holds nest: the
+    // strip is held from the first hold to the last release.
+    void hold();
+    void release();
+    bool isHeld() const { return holds > 0; }
+    int holdCount() const { return holds; }
     // A held strip keeps the room its first tabs asked for: each layout request of the window
     // asks the strip for its size, which lays out every tab of a strip waiting for its layout.
     QSize sizeHint() const override;
@@ -70,6 +73,9 @@ private:
         }
     };
     TabSizeKey tabSizeKey(int index) const;
+    // Qt's answer, or while held and out of sight the one it gave first, kept. The answer is
+    // asked by a plain function, as a pointer to the virtual member would come back here.
+    QSize heldHint(QSize (*qtHint)(const ZelbrixTabBar &), QSize &kept) const;
 
     mutable QHash<TabSizeKey, QSize> tabSizes;
     // What a tab well out of sight takes from the strip itself, until the strip's next event.
@@ -78,7 +84,7 @@ private:
     // The tab being made current in place, and the room it keeps meanwhile.
     int inPlaceIndex = -1;
     QSize inPlaceSize;
-    bool held = false;
+    int holds = 0;
     mutable QSize heldSizeHint;
     mutable QSize heldMinimumSizeHint;
 };

@@ -152,6 +152,8 @@ private Q_SLOTS:
     void tabMadeCurrentInPlace();
     void aReleasedStripEqualsOneNeverHeld_data();
     void aReleasedStripEqualsOneNeverHeld();
+    void theNotedCurrentFollowsItsTabWhileHeld_data();
+    void theNotedCurrentFollowsItsTabWhileHeld();
     void tabMenuFollowsTheTable_data();
     void tabMenuFollowsTheTable();
     void closeFileOnAnUntitledTabClosesThatTable();
@@ -507,6 +509,71 @@ void TestTabBar::aReleasedStripEqualsOneNeverHeld()
                  plainButton->pos() - plain->tabRect(i).topLeft());
     }
     QVERIFY(strip->rect().intersects(strip->tabRect(current)));
+}
+
+void TestTabBar::theNotedCurrentFollowsItsTabWhileHeld_data()
+{
+    using Change = std::function<void(Fixture &)>;
+    const auto add = [](int at) {
+        return Change([at](Fixture &f) {
+            f.views.emplace_back(newView(QStringLiteral("/data/x")));
+            f.bar.addTableView(f.views.back().get(), at);
+        });
+    };
+    const auto remove
+        = [](int i) { return Change([i](Fixture &f) { f.bar.removeTableView(f.view(i)); }); };
+    const auto move = [](int from, int to) {
+        return Change([from, to](Fixture &f) { f.bar.strip()->moveTab(from, to); });
+    };
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("a tab added before it")
+        << add(0) << QStringList { "x", "a", "b", "c", "d", "e" } << "c";
+    QTest::newRow("a tab added after it")
+        << add(4) << QStringList { "a", "b", "c", "d", "x", "e" } << "c";
+    QTest::newRow("a tab added with no place, so after it")
+        << add(-1) << QStringList { "a", "b", "c", "x", "d", "e" } << "c";
+    QTest::newRow("a tab before it closed")
+        << remove(1) << QStringList { "a", "c", "d", "e" } << "c";
+    QTest::newRow("a tab after it closed")
+        << remove(3) << QStringList { "a", "b", "c", "e" } << "c";
+    // The strip's own current tab is left.
+    QTest::newRow("its own tab closed") << remove(2) << QStringList { "a", "b", "d", "e" } << "a";
+    QTest::newRow("moved to the end")
+        << move(2, 4) << QStringList { "a", "b", "d", "e", "c" } << "c";
+    QTest::newRow("moved to the start")
+        << move(2, 0) << QStringList { "c", "a", "b", "d", "e" } << "c";
+    QTest::newRow("a tab before it moved after it")
+        << move(0, 3) << QStringList { "b", "c", "d", "a", "e" } << "c";
+    QTest::newRow("a tab after it moved before it")
+        << move(4, 1) << QStringList { "a", "e", "b", "c", "d" } << "c";
+    QTest::newRow("tabs moved on one side of it")
+        << move(3, 4) << QStringList { "a", "b", "c", "e", "d" } << "c";
+}
+
+// A tab made current while the strip is held stays the current one as other tabs come, go and
+// move meanwhile, and is the one the strip shows current at the release.
+void TestTabBar::theNotedCurrentFollowsItsTabWhileHeld()
+{
+    QFETCH(std::function<void(Fixture &)>, change);
+    QFETCH(QStringList, order);
+    QFETCH(QString, current);
+    Fixture f({ QStringLiteral("/data/a"), QStringLiteral("/data/b"), QStringLiteral("/data/c"),
+                QStringLiteral("/data/d"), QStringLiteral("/data/e") });
+    QVERIFY(QTest::qWaitForWindowExposed(&f.bar));
+    f.bar.holdStrip();
+    f.bar.setCurrentTableView(f.view(2));
+    QCOMPARE(f.bar.strip()->currentIndex(), 0);
+    change(f);
+    QCOMPARE(f.order(), order);
+    QVERIFY(f.bar.currentIndex() >= 0);
+    QCOMPARE(f.bar.tabText(f.bar.currentIndex()), current);
+    f.bar.releaseStrip();
+    QCOMPARE(f.bar.strip()->currentIndex(), f.bar.currentIndex());
+    QCOMPARE(f.bar.tabText(f.bar.currentIndex()), current);
+    QCOMPARE(f.bar.tableViewAt(f.bar.currentIndex())->tableModel()->filePath(),
+             QStringLiteral("/data/") + current);
 }
 
 void TestTabBar::tabMenuFollowsTheTable_data()
