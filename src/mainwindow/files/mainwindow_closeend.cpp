@@ -6,7 +6,6 @@
 #include "table/view/tableview.h"
 
 #include <QApplication>
-#include <QByteArray>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -58,16 +57,6 @@ bool endsOnItsOwn(const QObject *part)
         && !part->objectName().startsWith(QLatin1String("qt_"));
 }
 
-// Takes back in this turn what the turn let go of. The C library keeps small freed blocks
-// aside and sorts them into its lists at the next request of a larger block: after a thousand
-// tables have gone a turn each with no such request, that request, in whichever turn makes
-// it, takes a tenth of a second or more.
-void settleFreedMemory()
-{
-    const QByteArray block(4096, Qt::Uninitialized);
-    Q_UNUSED(block);
-}
-
 } // namespace
 
 void MainWindow::endTablesInTurns()
@@ -110,6 +99,9 @@ void MainWindow::endTablesInTurns()
             tablesGone = true;
             Q_EMIT tablesEndedSignal();
         });
+    // A table's steps free thousands of small objects each; the window's own parts are few and
+    // settling after them only lengthens the last turns.
+    turns->settleFreedMemoryWhile([this] { return !windowCutOff; });
     turns->schedule();
 }
 
@@ -133,7 +125,6 @@ LoopTurns::Step MainWindow::endTablesStep()
         tablesToEnd.pop_back();
         delete view;
     }
-    settleFreedMemory();
     return LoopTurns::Step::More;
 }
 
