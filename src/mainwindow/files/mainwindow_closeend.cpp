@@ -57,6 +57,18 @@ bool endsOnItsOwn(const QObject *part)
         && !part->objectName().startsWith(QLatin1String("qt_"));
 }
 
+// Every part below part, walked without a list of them: a list that grows asks for larger and
+// larger blocks, and the first of those after a part has gone makes glibc's malloc sort every
+// block the window's parts have freed since into its lists (a walk along its large bins for
+// each), which after a thousand tables stopped the window's last turn for a tenth of a second.
+template<typename Visit> void forEachDescendant(QObject *part, const Visit &visit)
+{
+    for (QObject *child : part->children()) {
+        visit(child);
+        forEachDescendant(child, visit);
+    }
+}
+
 } // namespace
 
 void MainWindow::endTablesInTurns()
@@ -192,9 +204,7 @@ LoopTurns::Step MainWindow::endWindowPartStep()
             return LoopTurns::Step::More;
         }
         partsToEnd.pop_back();
-        const QList<QObject *> inner = part->findChildren<QObject *>();
-        for (QObject *child : inner)
-            cutOff(child);
+        forEachDescendant(part, cutOff);
         delete part;
         break;
     }
