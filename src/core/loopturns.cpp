@@ -1,11 +1,13 @@
 #include "core/loopturns.h"
 
 #include <QAbstractEventDispatcher>
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace {
@@ -18,6 +20,21 @@ int turnLength = 20;
 // Counted on the thread whose dispatcher was counted last, which is the GUI thread for every
 // caller so far.
 quint64 loopTurns = 0;
+
+// Any thread's turns may settle.
+std::atomic<quint64> settlings = 0;
+
+// glibc's malloc keeps the small blocks freed since its last larger request aside (its fast
+// bins and unsorted list) and sorts them all into its lists at the next request of a block of
+// a kilobyte or more. After a long run of turns that each free thousands of small objects with
+// no such request between them, that one request, in whichever turn makes it, stops the thread
+// for tens of milliseconds; made after each step, it sorts only what the step let go of.
+void settleFreedMemory()
+{
+    const QByteArray block(4096, Qt::Uninitialized);
+    Q_UNUSED(block);
+    settlings.fetch_add(1, std::memory_order_relaxed);
+}
 
 } // namespace
 
@@ -62,6 +79,16 @@ LoopTurns::LoopTurns(QObject *parent, std::function<Step()> step, std::function<
     connect(&timer, &QTimer::timeout, this, &LoopTurns::turn);
 }
 
+void LoopTurns::settleFreedMemoryWhile(std::function<bool()> asked)
+{
+    settleAsked = std::move(asked);
+}
+
+quint64 LoopTurns::settledSteps()
+{
+    return settlings.load(std::memory_order_relaxed);
+}
+
 void LoopTurns::schedule(int delayMs)
 {
     if (!timer.isActive() || delayMs < timer.remainingTime())
@@ -75,7 +102,11 @@ void LoopTurns::turn()
     const int budget = turnMs();
     // At least one step a turn, so that work whose steps outlast the budget still moves.
     for (;;) {
-        switch (step()) {
+        const Step taken = step();
+        // Within the turn's time, so that a turn that settles takes fewer steps.
+        if (taken != Step::Held && settleAsked && settleAsked())
+            settleFreedMemory();
+        switch (taken) {
         case Step::Done:
             if (finished)
                 finished();

@@ -39,10 +39,19 @@ public:
     void schedule(int delayMs = 0);
     bool scheduled() const { return timer.isActive(); }
 
+    // For work whose steps free many small objects: each step that moves the work on while
+    // asked() says so (asked after the step) settles the C library's freed memory within the
+    // step's turn, and not in whichever later turn first asks for a larger block. Empty asks
+    // for none.
+    void settleFreedMemoryWhile(std::function<bool()> asked);
+    // The settlings the turns of this process have made.
+    static quint64 settledSteps();
+
 private:
     void turn();
 
     std::function<Step()> step;
     std::function<void()> finished;
+    std::function<bool()> settleAsked;
     QTimer timer;
 };

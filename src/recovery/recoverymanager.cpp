@@ -36,21 +36,30 @@ QList<RecoveryManager *> &liveManagers()
 // tick, so that a thousand tables' checks do not all fall into one turn of the loop.
 constexpr int shortestCheckTickMs = 50;
 
-QPointer<QTimer> &sharedCheckTimer()
-{
-    static QPointer<QTimer> timer;
-    return timer;
-}
-
-qsizetype nextCheckedManager = 0;
-
 int checkTickMs()
 {
     const qsizetype count = std::max<qsizetype>(liveManagers().size(), 1);
     return int(std::max<qsizetype>(RecoveryManager::checkIntervalMs / count, shortestCheckTickMs));
 }
 
-void checkManagersInTurn()
+struct SharedCheck
+{
+    QPointer<QTimer> timer;
+    // Where the turns of the live managers go on at the next tick.
+    qsizetype nextManager = 0;
+
+    void start();
+    void stopWhenUnused();
+    void checkInTurn();
+};
+
+SharedCheck &sharedCheck()
+{
+    static SharedCheck check;
+    return check;
+}
+
+void SharedCheck::checkInTurn()
 {
     const QList<RecoveryManager *> &live = liveManagers();
     if (live.isEmpty())
@@ -63,33 +72,33 @@ void checkManagersInTurn()
     // A check may end a snapshot, and with it whatever the snapshot held.
     QList<QPointer<RecoveryManager>> checked;
     for (qsizetype i = 0; i < due && i < live.size(); ++i) {
-        if (nextCheckedManager >= live.size())
-            nextCheckedManager = 0;
-        checked.append(live.at(nextCheckedManager++));
+        if (nextManager >= live.size())
+            nextManager = 0;
+        checked.append(live.at(nextManager++));
     }
     for (const QPointer<RecoveryManager> &manager : checked) {
         if (manager)
             manager->maybeSnapshot();
     }
-    if (QTimer *timer = sharedCheckTimer(); timer && timer->interval() != checkTickMs())
-        timer->setInterval(checkTickMs());
+    // Managers that came or went meanwhile are counted at the next tick.
+    if (timer && timer->interval() != tick)
+        timer->setInterval(tick);
 }
 
-void startSharedCheck()
+void SharedCheck::start()
 {
-    QPointer<QTimer> &timer = sharedCheckTimer();
     if (!timer) {
         timer = new QTimer(QCoreApplication::instance());
-        QObject::connect(timer, &QTimer::timeout, timer, &checkManagersInTurn);
+        QObject::connect(timer, &QTimer::timeout, timer, [this] { checkInTurn(); });
     }
     if (!timer->isActive())
         timer->start(checkTickMs());
 }
 
-void stopSharedCheckWhenUnused()
+void SharedCheck::stopWhenUnused()
 {
-    if (liveManagers().isEmpty() && sharedCheckTimer())
-        sharedCheckTimer()->stop();
+    if (liveManagers().isEmpty() && timer)
+        timer->stop();
 }
 
 } // namespace
@@ -105,14 +114,14 @@ RecoveryManager::RecoveryManager(TableModel *model, QObject *parent)
         model->recoveryManager = this;
         connect(model, &TableModel::loadFinishedSignal, this, &RecoveryManager::onLoadFinished);
     }
-    startSharedCheck();
+    sharedCheck().start();
 }
 
 RecoveryManager::~RecoveryManager()
 {
     stopBackgroundSnapshot();
     liveManagers().removeAll(this);
-    stopSharedCheckWhenUnused();
+    sharedCheck().stopWhenUnused();
     // A model that another manager took over in the meantime keeps that one.
     if (tableModel && tableModel->recoveryManager == this)
         tableModel->recoveryManager = nullptr;

@@ -77,9 +77,23 @@ struct ShownWindow
     QWidget *top() const { return window->window(); }
     bool exposed() const { return QTest::qWaitForWindowExposed(top()); }
 
+    // The window exposed and put in Light, its table laid out and the restyler's queue waited
+    // out, so that what a test sees afterwards comes from its own change. The table stays null
+    // when any of it fails.
+    void settleInLight()
+    {
+        QVERIFY(exposed());
+        Application::installTheme(named("Light"), { window });
+        TableView *active = window->activeTable();
+        QVERIFY(active);
+        QTRY_VERIFY(!active->hasPendingGeometries() && ThemeRestyler::waitingCount() == 0);
+        table = active;
+    }
+
     std::unique_ptr<QWidget> frame;
     std::optional<ShownMainWindow> bare;
     MainWindow *window = nullptr;
+    TableView *table = nullptr;
 };
 
 void framings()
@@ -137,13 +151,11 @@ void TestAppThemeLayout::cleanup()
 void TestAppThemeLayout::theWindowPaintsAfterTheTimersDueAtTheChange()
 {
     QFETCH(bool, framed);
-    const ShownWindow shown(framed);
-    QVERIFY(shown.exposed());
+    ShownWindow shown(framed);
+    shown.settleInLight();
+    QVERIFY(shown.table);
     MainWindow &window = *shown.window;
-    Application::installTheme(named("Light"), { &window });
-    TableView *table = window.activeTable();
-    QVERIFY(table);
-    QTRY_VERIFY(!table->hasPendingGeometries() && ThemeRestyler::waitingCount() == 0);
+    TableView *table = shown.table;
 
     const FirstPaint paint(shown.top(), table);
     Application::installTheme(named("Dark"), { &window });
@@ -160,13 +172,11 @@ void TestAppThemeLayout::theWindowPaintsAfterTheTimersDueAtTheChange()
 void TestAppThemeLayout::theTablesLayOutAfterThePaint()
 {
     QFETCH(bool, framed);
-    const ShownWindow shown(framed);
-    QVERIFY(shown.exposed());
+    ShownWindow shown(framed);
+    shown.settleInLight();
+    QVERIFY(shown.table);
     MainWindow &window = *shown.window;
-    Application::installTheme(named("Light"), { &window });
-    TableView *table = window.activeTable();
-    QVERIFY(table);
-    QTRY_VERIFY(!table->hasPendingGeometries() && ThemeRestyler::waitingCount() == 0);
+    TableView *table = shown.table;
     const int before = table->geometryPassCount();
 
     const FirstPaint paint(shown.top(), table);
@@ -181,13 +191,11 @@ void TestAppThemeLayout::theTablesLayOutAfterThePaint()
 // updates afterwards as before.
 void TestAppThemeLayout::aSecondChangeBeforeTheLoopRunsPaintsOnce()
 {
-    const ShownWindow shown(true);
-    QVERIFY(shown.exposed());
+    ShownWindow shown(true);
+    shown.settleInLight();
+    QVERIFY(shown.table);
     MainWindow &window = *shown.window;
-    Application::installTheme(named("Light"), { &window });
-    TableView *table = window.activeTable();
-    QVERIFY(table);
-    QTRY_VERIFY(!table->hasPendingGeometries() && ThemeRestyler::waitingCount() == 0);
+    TableView *table = shown.table;
     const int before = table->geometryPassCount();
 
     const FirstPaint paint(shown.top(), table);
@@ -212,13 +220,11 @@ void TestAppThemeLayout::theTablesLayOutWhenTheWindowDoesNotPaint_data()
 void TestAppThemeLayout::theTablesLayOutWhenTheWindowDoesNotPaint()
 {
     QFETCH(bool, hidden);
-    ShownMainWindow shown(900, 600);
-    QVERIFY(shown.exposed());
-    MainWindow &window = shown.window;
-    Application::installTheme(named("Light"), { &window });
-    TableView *table = window.activeTable();
-    QVERIFY(table);
-    QTRY_VERIFY(!table->hasPendingGeometries() && ThemeRestyler::waitingCount() == 0);
+    ShownWindow shown(false);
+    shown.settleInLight();
+    QVERIFY(shown.table);
+    MainWindow &window = *shown.window;
+    TableView *table = shown.table;
     if (hidden)
         window.hide();
     else

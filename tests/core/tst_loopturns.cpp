@@ -10,6 +10,8 @@ class TestLoopTurns : public QObject
 
 private Q_SLOTS:
     void turnAdvancesWhenTheLoopWakes();
+    void settlesAfterTheStepsItIsAskedFor_data();
+    void settlesAfterTheStepsItIsAskedFor();
 };
 
 // Work that waits for a later turn compares the counts: a timer started now runs in a later
@@ -23,6 +25,47 @@ void TestLoopTurns::turnAdvancesWhenTheLoopWakes()
     QTRY_VERIFY2(inTimer > before,
                  qPrintable(QStringLiteral("%1 then %2").arg(before).arg(inTimer)));
     QVERIFY(LoopTurns::currentTurn() >= inTimer);
+}
+
+void TestLoopTurns::settlesAfterTheStepsItIsAskedFor_data()
+{
+    // One letter a step: M for more, H for held, D for done.
+    QTest::addColumn<QString>("steps");
+    // How many of the first steps ask for the settling; -1 for work that never asks.
+    QTest::addColumn<int>("askedSteps");
+    QTest::addColumn<int>("settled");
+    QTest::newRow("never asked") << "MMMD" << -1 << 0;
+    QTest::newRow("asked throughout") << "MMMD" << 4 << 4;
+    QTest::newRow("asked for the first steps") << "MMMMMD" << 3 << 3;
+    QTest::newRow("asked for none") << "MMMD" << 0 << 0;
+    QTest::newRow("a held step does nothing to settle") << "MHMHD" << 5 << 3;
+}
+
+// The settling is for the steps of the work that asks for it, and only while it asks: settling
+// after every step of a window's last parts made its last turn its longest.
+void TestLoopTurns::settlesAfterTheStepsItIsAskedFor()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, askedSteps);
+    QFETCH(int, settled);
+    qsizetype taken = 0;
+    bool done = false;
+    LoopTurns turns(
+        nullptr,
+        [&] {
+            const QChar kind = steps.at(taken++);
+            return kind == u'D' ? LoopTurns::Step::Done
+                : kind == u'H'  ? LoopTurns::Step::Held
+                                : LoopTurns::Step::More;
+        },
+        [&] { done = true; });
+    if (askedSteps >= 0)
+        turns.settleFreedMemoryWhile([&] { return taken <= askedSteps; });
+    const quint64 before = LoopTurns::settledSteps();
+    turns.schedule();
+    QTRY_VERIFY(done);
+    QCOMPARE(taken, steps.size());
+    QCOMPARE(LoopTurns::settledSteps() - before, quint64(settled));
 }
 
 QTEST_GUILESS_MAIN(TestLoopTurns)

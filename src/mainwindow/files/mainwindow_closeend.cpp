@@ -6,7 +6,6 @@
 #include "table/view/tableview.h"
 
 #include <QApplication>
-#include <QByteArray>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -58,14 +57,16 @@ bool endsOnItsOwn(const QObject *part)
         && !part->objectName().startsWith(QLatin1String("qt_"));
 }
 
-// Takes back in this turn what the turn let go of. The C library keeps small freed blocks
-// aside and sorts them into its lists at the next request of a larger block: after a thousand
-// tables have gone a turn each with no such request, that request, in whichever turn makes
-// it, takes a tenth of a second or more.
-void settleFreedMemory()
+// Every part below part, walked without a list of them: a list that grows asks for larger and
+// larger blocks, and the first of those after a part has gone makes glibc's malloc sort every
+// block the window's parts have freed since into its lists (a walk along its large bins for
+// each), which after a thousand tables stopped the window's last turn for a tenth of a second.
+template<typename Visit> void forEachDescendant(QObject *part, const Visit &visit)
 {
-    const QByteArray block(4096, Qt::Uninitialized);
-    Q_UNUSED(block);
+    for (QObject *child : part->children()) {
+        visit(child);
+        forEachDescendant(child, visit);
+    }
 }
 
 } // namespace
@@ -110,6 +111,9 @@ void MainWindow::endTablesInTurns()
             tablesGone = true;
             Q_EMIT tablesEndedSignal();
         });
+    // A table's steps free thousands of small objects each; the window's own parts are few and
+    // settling after them only lengthens the last turns.
+    turns->settleFreedMemoryWhile([this] { return !windowCutOff; });
     turns->schedule();
 }
 
@@ -133,7 +137,6 @@ LoopTurns::Step MainWindow::endTablesStep()
         tablesToEnd.pop_back();
         delete view;
     }
-    settleFreedMemory();
     return LoopTurns::Step::More;
 }
 
@@ -201,9 +204,7 @@ LoopTurns::Step MainWindow::endWindowPartStep()
             return LoopTurns::Step::More;
         }
         partsToEnd.pop_back();
-        const QList<QObject *> inner = part->findChildren<QObject *>();
-        for (QObject *child : inner)
-            cutOff(child);
+        forEachDescendant(part, cutOff);
         delete part;
         break;
     }
