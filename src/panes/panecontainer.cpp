@@ -291,6 +291,16 @@ bool PaneContainer::setColumns(const QList<QList<PaneView *>> &newColumns)
         if (column.isEmpty() || column.size() > maxPanesPerColumn || hasNull(column))
             return false;
     }
+    // The same arrangement keeps its panes in place: taken out and put back, each pane's whole
+    // tree takes the style sheet again, which a restore into the one pane there paid in its
+    // first turn.
+    if (newColumns == columns) {
+        for (PaneView *pane : panes())
+            pane->show();
+        setSizes(PaneSizes());
+        Q_EMIT layoutChangedSignal();
+        return true;
+    }
     columns = newColumns;
     rebuildLayout(PaneSizes());
     return true;

@@ -188,10 +188,10 @@ private Q_SLOTS:
             << Columns { { 0 }, { 1, 2 } } << 0 << true << Columns { { 1, 2 } };
         QTest::newRow("a stacked pane leaves a single pane")
             << Columns { { 0 }, { 1, 2 } } << 2 << true << Columns { { 0 }, { 1 } };
-        QTest::newRow("the last pane empties the grid") << Columns { { 0 } } << 0 << true
-                                                        << Columns {};
-        QTest::newRow("a pane outside the grid") << Columns { { 0 } } << 9 << false
-                                                 << Columns { { 0 } };
+        QTest::newRow("the last pane empties the grid")
+            << Columns { { 0 } } << 0 << true << Columns {};
+        QTest::newRow("a pane outside the grid")
+            << Columns { { 0 } } << 9 << false << Columns { { 0 } };
     }
 
     void removePane()
@@ -217,29 +217,27 @@ private Q_SLOTS:
         const Columns before = { { 0, 1 } };
         QTest::newRow("columns") << "setColumns" << Columns { { 2 }, { 3, 4 } } << true
                                  << Columns { { 2 }, { 3, 4 } };
-        QTest::newRow("columns: nine") << "setColumns"
-                                       << Columns { { 2 }, { 3 }, { 4 }, { 5 }, { 6 }, { 7 },
-                                                    { 8 }, { 9 }, { 10 } }
-                                       << false << before;
-        QTest::newRow("columns: seven in one") << "setColumns"
-                                               << Columns { { 2, 3, 4, 5, 6, 7, 8 } } << false
-                                               << before;
-        QTest::newRow("columns: null pane") << "setColumns" << Columns { { 2, -1 } } << false
-                                            << before;
-        QTest::newRow("columns: empty column") << "setColumns" << Columns { { 2 }, {} } << false
-                                               << before;
+        QTest::newRow("columns: nine")
+            << "setColumns"
+            << Columns { { 2 }, { 3 }, { 4 }, { 5 }, { 6 }, { 7 }, { 8 }, { 9 }, { 10 } } << false
+            << before;
+        QTest::newRow("columns: seven in one")
+            << "setColumns" << Columns { { 2, 3, 4, 5, 6, 7, 8 } } << false << before;
+        QTest::newRow("columns: null pane")
+            << "setColumns" << Columns { { 2, -1 } } << false << before;
+        QTest::newRow("columns: empty column")
+            << "setColumns" << Columns { { 2 }, {} } << false << before;
         QTest::newRow("columns: nothing") << "setColumns" << Columns {} << false << before;
         QTest::newRow("in columns") << "arrangeInColumns" << Columns { { 0, 1, 2 } } << true
                                     << Columns { { 0 }, { 1 }, { 2 } };
-        QTest::newRow("in columns: nine") << "arrangeInColumns"
-                                          << Columns { { 0, 1, 2, 3, 4, 5, 6, 7, 8 } } << false
-                                          << before;
-        QTest::newRow("in columns: null") << "arrangeInColumns" << Columns { { 0, -1 } }
-                                          << false << before;
+        QTest::newRow("in columns: nine")
+            << "arrangeInColumns" << Columns { { 0, 1, 2, 3, 4, 5, 6, 7, 8 } } << false << before;
+        QTest::newRow("in columns: null")
+            << "arrangeInColumns" << Columns { { 0, -1 } } << false << before;
         QTest::newRow("in rows") << "arrangeInRows" << Columns { { 2, 0, 1 } } << true
                                  << Columns { { 2, 0, 1 } };
-        QTest::newRow("in rows: seven") << "arrangeInRows"
-                                        << Columns { { 0, 1, 2, 3, 4, 5, 6 } } << false << before;
+        QTest::newRow("in rows: seven")
+            << "arrangeInRows" << Columns { { 0, 1, 2, 3, 4, 5, 6 } } << false << before;
         QTest::newRow("in rows: nothing") << "arrangeInRows" << Columns { {} } << false << before;
     }
 
@@ -320,19 +318,18 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("values");
         QTest::addColumn<int>("index");
         QTest::addColumn<QList<int>>("expected");
-        QTest::newRow("300 and 500 give 400") << QList<int> { 300, 500 } << 2
-                                              << QList<int> { 300, 500, 400 };
-        QTest::newRow("a half rounds away from zero") << QList<int> { 1, 2 } << 0
-                                                      << QList<int> { 2, 1, 2 };
-        QTest::newRow("below a half rounds down") << QList<int> { 1, 1, 2 } << 1
-                                                  << QList<int> { 1, 1, 1, 2 };
-        QTest::newRow("collapsed entries count as 1") << QList<int> { 0, -4, 7 } << 3
-                                                      << QList<int> { 0, -4, 7, 3 };
+        QTest::newRow("300 and 500 give 400")
+            << QList<int> { 300, 500 } << 2 << QList<int> { 300, 500, 400 };
+        QTest::newRow("a half rounds away from zero")
+            << QList<int> { 1, 2 } << 0 << QList<int> { 2, 1, 2 };
+        QTest::newRow("below a half rounds down")
+            << QList<int> { 1, 1, 2 } << 1 << QList<int> { 1, 1, 1, 2 };
+        QTest::newRow("collapsed entries count as 1")
+            << QList<int> { 0, -4, 7 } << 3 << QList<int> { 0, -4, 7, 3 };
         QTest::newRow("an empty list") << QList<int> {} << 0 << QList<int> { 1, 1 };
-        QTest::newRow("an index beyond the end") << QList<int> { 10 } << 9
-                                                 << QList<int> { 10, 10 };
-        QTest::newRow("a negative index") << QList<int> { 10, 30 } << -3
-                                          << QList<int> { 20, 10, 30 };
+        QTest::newRow("an index beyond the end") << QList<int> { 10 } << 9 << QList<int> { 10, 10 };
+        QTest::newRow("a negative index")
+            << QList<int> { 10, 30 } << -3 << QList<int> { 20, 10, 30 };
     }
 
     void insertAverageSize()
@@ -404,6 +401,54 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(left);
         QCOMPARE(left->parent(), nullptr);
+    }
+
+    void theSameArrangementKeepsItsPanesInPlace_data()
+    {
+        QTest::addColumn<Columns>("arrangement");
+        QTest::newRow("one pane") << Columns { { 0 } };
+        QTest::newRow("two columns") << Columns { { 0 }, { 1 } };
+        QTest::newRow("a column of two") << Columns { { 0 }, { 1, 2 } };
+    }
+
+    // Arranged again as they stand, the panes are not taken out and put back (each would take
+    // the style sheet through its whole tree again), and the sizes are even as after any other
+    // arrangement.
+    void theSameArrangementKeepsItsPanesInPlace()
+    {
+        QFETCH(Columns, arrangement);
+        Grid grid;
+        QVERIFY(grid.container->setColumns(grid.columns(arrangement)));
+        grid.show();
+        QCoreApplication::processEvents();
+        if (arrangement.size() > 1)
+            grid.outer()->setSizes({ 400, 1995 });
+        struct ParentChanges : QObject
+        {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::ParentChange)
+                    ++count;
+                return false;
+            }
+        } changes;
+        const QList<PaneView *> placed = grid.container->panes();
+        for (PaneView *pane : placed)
+            pane->installEventFilter(&changes);
+        QSignalSpy changed(grid.container.get(), &PaneContainer::layoutChangedSignal);
+        QVERIFY(grid.container->setColumns(grid.columns(arrangement)));
+        QCOMPARE(changes.count, 0);
+        QCOMPARE(grid.layout(), arrangement);
+        QCOMPARE(changed.count(), 1);
+        for (PaneView *pane : placed)
+            QVERIFY(pane->isVisible());
+        QCoreApplication::processEvents();
+        const QList<int> columns = grid.outer()->sizes();
+        QVERIFY2(qAbs(columns.first() - columns.last()) <= 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(columns.first()).arg(columns.last())));
+        for (PaneView *pane : placed)
+            pane->removeEventFilter(&changes);
     }
 
     void sizesGiveEqualWeightsWhenCountsDiffer()
