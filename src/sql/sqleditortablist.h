@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/indexaftermove.h"
+
 #include <QTabBar>
 
 #include <algorithm>
@@ -51,12 +53,7 @@ public:
         Tab moved = std::move(tabs[std::size_t(from)]);
         tabs.erase(tabs.begin() + from);
         tabs.insert(tabs.begin() + to, std::move(moved));
-        if (currentIndex == from)
-            currentIndex = to;
-        else if (from < currentIndex && currentIndex <= to)
-            --currentIndex;
-        else if (to <= currentIndex && currentIndex < from)
-            ++currentIndex;
+        currentIndex = indexAfterMove(currentIndex, from, to);
     }
 
     // Removes the record and its bar tab. The index to show next (-1 when none is left): the

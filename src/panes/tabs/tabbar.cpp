@@ -2,6 +2,7 @@
 
 #include "commands/commandtable.h"
 #include "commands/menucommandcopy.h"
+#include "core/indexaftermove.h"
 #include "core/utilities_fonts.h"
 #include "panes/tabs/tabletabmimedata.h"
 #include "panes/tabs/tablistbutton.h"
@@ -425,12 +426,7 @@ void TabBar::onTabMoved(int from, int to)
     if (from < 0 || from >= views.size() || to < 0 || to >= views.size())
         return;
     views.move(from, to);
-    if (heldCurrentIndex == from)
-        heldCurrentIndex = to;
-    else if (from < heldCurrentIndex && heldCurrentIndex <= to)
-        --heldCurrentIndex;
-    else if (to <= heldCurrentIndex && heldCurrentIndex < from)
-        ++heldCurrentIndex;
+    heldCurrentIndex = indexAfterMove(heldCurrentIndex, from, to);
     Q_EMIT tabsChangedSignal();
 }
 
