@@ -14,6 +14,7 @@
 #include "ui/sidebutton.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -104,6 +105,13 @@ void MainWindow::updateStatusBar()
 {
     if (!fileModeLabel)
         return;
+    // Every label's text first, then one fit: a fit measures every label's text, which after
+    // each of the dozen texts set here took a third of a big table's sort's last turn.
+    ++statusFitHolds;
+    const auto fitOnce = qScopeGuard([this] {
+        if (--statusFitHolds == 0)
+            fitStatusLabels();
+    });
     updateMacroRecordingIndicator();
     const TableModel *model = active ? active->tableModel() : nullptr;
     if (!model) {
@@ -380,7 +388,8 @@ void MainWindow::setStatusText(QLabel *label, const QString &text)
         label->setFixedWidth(label->minimumSizeHint().width());
     else
         label->adjustSize();
-    fitStatusLabels();
+    if (statusFitHolds == 0)
+        fitStatusLabels();
 }
 
 // Only a window on screen has the width its labels must share. Tight, the labels first give
