@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -13,9 +14,8 @@ Q_GUI_EXPORT void qt_handleKeyEvent(QWindow *window, QEvent::Type type, int key,
                                     Qt::KeyboardModifiers modifiers, const QString &text,
                                     bool autorepeat, ushort count);
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject *receiver, ulong timestamp, int key,
-                                               Qt::KeyboardModifiers modifiers,
-                                               const QString &text, bool autorepeat,
-                                               ushort count);
+                                               Qt::KeyboardModifiers modifiers, const QString &text,
+                                               bool autorepeat, ushort count);
 
 namespace {
 
@@ -49,11 +49,17 @@ void HeldInput::hold(QObject *receiver, const QEvent *event)
     events.push_back({ receiver, std::unique_ptr<QEvent>(event->clone()) });
 }
 
+void HeldInput::holdForFocus(const QEvent *event)
+{
+    events.push_back({ nullptr, std::unique_ptr<QEvent>(event->clone()), true });
+}
+
 void HeldInput::giveBack()
 {
     std::vector<Held> taken = std::exchange(events, {});
     for (Held &item : taken) {
-        if (item.receiver)
-            giveBackOne(item.receiver, item.event.get());
+        QObject *receiver = item.toFocus ? QGuiApplication::focusWindow() : item.receiver.data();
+        if (receiver)
+            giveBackOne(receiver, item.event.get());
     }
 }

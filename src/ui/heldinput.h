@@ -20,6 +20,8 @@ public:
 
     // Keeps a copy of event for receiver.
     void hold(QObject *receiver, const QEvent *event);
+    // Keeps a copy of a key event for the window that has the focus when it is given back.
+    void holdForFocus(const QEvent *event);
     bool isEmpty() const { return events.empty(); }
 
     // Gives every held event back to its receiver that still exists, keys through Qt's own
@@ -33,6 +35,7 @@ private:
     {
         QPointer<QObject> receiver;
         std::unique_ptr<QEvent> event;
+        bool toFocus = false;
     };
     std::vector<Held> events;
 };

@@ -8,11 +8,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-
 
 namespace {
 
@@ -70,11 +70,20 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        const bool isKey = type == QEvent::KeyPress || type == QEvent::KeyRelease
-            || type == QEvent::Shortcut;
-        if (isKey && (keyKeepers > 0 || deliveryPosted) && !belongsToProgressDialog(watched)) {
-            keptKeys.hold(watched, event);
-            return true;
+        const bool isKey
+            = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::Shortcut;
+        if (isKey && (keyKeepers > 0 || deliveryPosted)) {
+            if (!belongsToProgressDialog(watched)) {
+                keptKeys.hold(watched, event);
+                return true;
+            }
+            // The dialog takes the keyboard once it shows, but only its Escape is meant for it:
+            // a second Ctrl+Z typed during a long undo, or text typed ahead, is for the window
+            // under it, which has the focus again once the operation is over.
+            if (typedPastTheDialog(event)) {
+                keptKeys.holdForFocus(event);
+                return true;
+            }
         }
         if (users <= 0)
             return false;
@@ -123,6 +132,13 @@ private:
         if (object->isWidgetType())
             return static_cast<QWidget *>(object)->isWindow();
         return object->isWindowType();
+    }
+
+    static bool typedPastTheDialog(const QEvent *event)
+    {
+        const QEvent::Type type = event->type();
+        return (type == QEvent::KeyPress || type == QEvent::KeyRelease)
+            && static_cast<const QKeyEvent *>(event)->key() != Qt::Key_Escape;
     }
 
     // The dialog's Cancel must stay usable, or a job could never be stopped.

@@ -428,16 +428,21 @@ void TestTableModelJobGate::shortcutTypedDuringTheOperationRunsAfterIt_data()
 {
     QTest::addColumn<bool>("disableWindows");
     QTest::addColumn<bool>("dialogShown");
-    QTest::newRow("windows kept enabled") << false << false;
-    QTest::newRow("windows disabled") << true << false;
-    QTest::newRow("windows disabled, dialog shown") << true << true;
+    QTest::addColumn<bool>("typedToTheDialog");
+    QTest::newRow("windows kept enabled") << false << false << false;
+    QTest::newRow("windows disabled") << true << false << false;
+    QTest::newRow("windows disabled, dialog shown") << true << true << false;
+    // The shown dialog is the active window, so what the user types goes to it.
+    QTest::newRow("dialog shown and active, keys typed to it") << true << true << true;
 }
 
-// A Ctrl+Z typed during a long undo was thrown away, so only one of two undos happened.
+// A Ctrl+Z typed during a long undo was thrown away, so only one of two undos happened; typed
+// once the dialog had shown and taken the keyboard, it went to the dialog and was lost too.
 void TestTableModelJobGate::shortcutTypedDuringTheOperationRunsAfterIt()
 {
     QFETCH(bool, disableWindows);
     QFETCH(bool, dialogShown);
+    QFETCH(bool, typedToTheDialog);
     QWidget host;
     // Takes typed keys, and no shortcut of its own (a line edit would take Ctrl+Z as its undo).
     auto *field = new InputTarget;
@@ -457,8 +462,14 @@ void TestTableModelJobGate::shortcutTypedDuringTheOperationRunsAfterIt()
         model->progressDialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(model->progressDialog));
     }
-    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClicks(field, QStringLiteral("ab"));
+    QWidget *typedTo = field;
+    if (typedToTheDialog) {
+        model->progressDialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(model->progressDialog));
+        typedTo = model->progressDialog;
+    }
+    QTest::keyClick(typedTo, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClicks(typedTo, QStringLiteral("ab"));
     QCoreApplication::processEvents();
     QCOMPARE(triggered.count(), 0);
     QVERIFY(field->typed.isEmpty());
