@@ -307,6 +307,17 @@ int main(int argc, char *argv[])
                      qPrintable(container->loadErrorText));
         return 1;
     }
+    // A load may leave the source's digest hashing behind it; asked for at once, as by a save
+    // the moment the table is there, this thread hashes beside it.
+    qint64 digestNs = -1;
+    bool digestPending = false;
+    if (auto *editable = dynamic_cast<EditableDataContainer *>(container.get())) {
+        digestPending = editable->sourceDigestValue.isEmpty() && editable->pendingSourceDigest;
+        QElapsedTimer digestTimer;
+        digestTimer.start();
+        const QByteArray digest = editable->loadedSourceDigest();
+        digestNs = digest.isEmpty() ? -1 : digestTimer.nsecsElapsed();
+    }
 
     const qint64 rows = container->rowCount();
     const qint64 cols = container->colCount();
@@ -330,6 +341,12 @@ int main(int argc, char *argv[])
                 double(loadNs) / wholeNs);
     std::printf("load processor time, all threads: %.3f s user, %.3f s system\n",
                 userAfter - userBefore, systemAfter - systemBefore);
+    if (digestPending)
+        std::printf("source digest: hashed after the load at the lowest priority; asked for at "
+                    "once, ready %.3f s after the load\n",
+                    digestNs / 1e9);
+    else if (digestNs >= 0)
+        std::printf("source digest: taken during the load\n");
     std::printf(
         "load page faults: %lld; huge pages faulted in meanwhile, all processes: %lld "
         "(%.1f MB)\n",

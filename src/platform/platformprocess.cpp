@@ -16,6 +16,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -135,6 +136,16 @@ void installQuitOnTerminationSignals()
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
+#endif
+}
+
+void lowerCurrentThreadPriority()
+{
+#if defined(Q_OS_WIN)
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_IDLE);
+#elif defined(Q_OS_LINUX)
+    // On Linux a nice value set for a thread's id is that thread's alone.
+    setpriority(PRIO_PROCESS, id_t(gettid()), 19);
 #endif
 }
 

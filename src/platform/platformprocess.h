@@ -18,4 +18,8 @@ bool isProcessAlive(qint64 processId);
 // it holds. Call once, after the application object exists; does nothing on Windows.
 void installQuitOnTerminationSignals();
 
+// Gives the calling thread the lowest scheduling priority, for work that may wait for any other
+// (Linux: the thread's nice value 19; Windows: the idle priority); nothing where it cannot.
+void lowerCurrentThreadPriority();
+
 } // namespace PlatformProcess

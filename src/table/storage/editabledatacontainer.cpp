@@ -349,6 +349,7 @@ void EditableDataContainer::reset()
     rawColCount = 0;
     try {
         sourceDigestValue.clear();
+        pendingSourceDigest.reset();
         runningHash.reset();
         memoryCheckpoint();
         loadParameters = currentLoadParameters();

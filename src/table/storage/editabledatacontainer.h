@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,8 @@
 namespace CsvWriter {
 struct SpecialBytes;
 }
+
+class PendingSourceDigest;
 
 class QIODevice;
 class SourceWindow;
@@ -351,6 +354,12 @@ public:
     QByteArray sourceDigest(const std::function<bool(int)> &progress = {});
     // Known digest of the loaded bytes, empty until a load or a baseline copy gives it.
     QByteArray sourceDigestValue;
+    // The digest the last load left hashing, while sourceDigestValue is empty.
+    std::shared_ptr<PendingSourceDigest> pendingSourceDigest;
+    // The digest of the loaded bytes as far as the load gives it: sourceDigestValue, else what
+    // the pending hashing ends with (waiting for it, so not on the GUI thread); empty when the
+    // load gave none. Any thread.
+    QByteArray loadedSourceDigest() const;
     // Whether the source file is still the one the table was loaded from, unchanged since; false
     // when that cannot be told. A snapshot may lean on the source as its baseline only then.
     bool sourceUnchangedSinceLoad() const;

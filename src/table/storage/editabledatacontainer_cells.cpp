@@ -754,6 +754,7 @@ bool EditableDataContainer::adoptState(const EditableDataContainer &source, int 
     recoverySourcePath = source.recoverySourcePath;
     recoveryBaselinePath = source.recoveryBaselinePath;
     sourceDigestValue = source.sourceDigestValue;
+    pendingSourceDigest = source.pendingSourceDigest;
     loadedSourceIdentity = source.loadedSourceIdentity;
     loadParameters = source.loadParameters;
     return true;

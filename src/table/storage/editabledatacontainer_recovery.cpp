@@ -9,6 +9,7 @@
 #include "platform/platformregularfile.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/parsednumbercache.h"
+#include "table/storage/pendingsourcedigest.h"
 #include "table/storage/recoverybaselinework.h"
 #include "table/storage/recoverystatebytes.h"
 
@@ -850,6 +851,8 @@ RecoveryBaselineWork RecoveryBaselineWork::of(const EditableDataContainer &stora
 {
     RecoveryBaselineWork work;
     work.knownDigest = storage.sourceDigestValue;
+    if (work.knownDigest.isEmpty())
+        work.pendingDigest = storage.pendingSourceDigest;
     const QString source = storage.sourceFilePath();
     const QString current = storage.filePath();
     if (!storage.buffer.empty()) {
@@ -892,9 +895,12 @@ RecoveryBaselineWork RecoveryBaselineWork::of(const EditableDataContainer &stora
 QByteArray RecoveryBaselineWork::run(const std::function<bool(int)> &progress) const
 {
     const RecoveryBaselineWork &work = *this;
+    const QByteArray knownDigest
+        = work.knownDigest.isEmpty() && work.pendingDigest ? work.pendingDigest->result()
+                                                           : work.knownDigest;
     if (work.baselinePath.isEmpty()) {
-        if (!work.knownDigest.isEmpty())
-            return work.knownDigest;
+        if (!knownDigest.isEmpty())
+            return knownDigest;
         if (!work.bytes && !work.readPath.isEmpty())
             return recoveryFileDigest(work.readPath, progress);
         return BlockDigest::ofBytes(work.bytes, work.size,
@@ -938,7 +944,7 @@ QByteArray RecoveryBaselineWork::run(const std::function<bool(int)> &progress) c
             }
         }
         digest = hash.result();
-        if (!work.knownDigest.isEmpty() && work.knownDigest != digest)
+        if (!knownDigest.isEmpty() && knownDigest != digest)
             throw invalidData();
     };
     writeRecoveryFileLocked(work.baselinePath, writer, progress);
@@ -951,8 +957,17 @@ bool EditableDataContainer::sourceUnchangedSinceLoad() const
         && loadedSourceIdentity == WrittenFileIdentity::ofPath(sourceFilePath());
 }
 
+QByteArray EditableDataContainer::loadedSourceDigest() const
+{
+    if (!sourceDigestValue.isEmpty() || !pendingSourceDigest)
+        return sourceDigestValue;
+    return pendingSourceDigest->result();
+}
+
 QByteArray EditableDataContainer::sourceDigest(const std::function<bool(int)> &progress)
 {
+    if (sourceDigestValue.isEmpty() && pendingSourceDigest)
+        sourceDigestValue = pendingSourceDigest->result();
     if (!sourceDigestValue.isEmpty())
         return sourceDigestValue;
     if (buffer.empty() && fileSize != 0) {

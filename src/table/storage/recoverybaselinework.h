@@ -8,6 +8,7 @@
 #include <memory>
 
 class EditableDataContainer;
+class PendingSourceDigest;
 
 // What keeping a storage's recovery baseline and knowing the digest of its loaded bytes take,
 // read on the storage's thread, so that the work can run on another: that thread reads only
@@ -23,6 +24,8 @@ struct RecoveryBaselineWork
     QString openError;
     QString baselinePath;
     QByteArray knownDigest;
+    // Where the load left the digest hashing, the run takes it from there.
+    std::shared_ptr<PendingSourceDigest> pendingDigest;
 
     // copy: whether a baseline copy that does not exist yet is wanted.
     static RecoveryBaselineWork of(const EditableDataContainer &storage, bool copy);

@@ -6,6 +6,7 @@
 #include "core/threadpool.h"
 #include "table/storage/csvloadrun.h"
 #include "table/storage/csvparallelscan.h"
+#include "table/storage/pendingsourcedigest.h"
 #include "table/storage/filebuffer.h"
 #include "table/storage/mappedsource.h"
 #include "table/storage/saverowgather.h"
@@ -150,73 +151,6 @@ QString reloadFailedText()
     return AbstractDataContainer::tr("The saved file could not be reloaded.");
 }
 
-std::function<bool(qint64)> digestPieceFilter;
-
-// The block digest of the source taken from the split load's first pass, whose walks read
-// whole blocks on the blocks' own grid: each block is hashed as a walk hands it over, while
-// its bytes are still in the processor's cache. A separate read of the whole file for the
-// digest cost a third pass over the bytes, and its per-thread block buffers stayed in the
-// worker threads' heaps after the load. Safe on several threads at once; a block that comes
-// again is left as it was.
-class SourceLeaves
-{
-public:
-    explicit SourceLeaves(qint64 length)
-        : length(std::max<qint64>(length, 0))
-        , count((this->length + BlockDigest::blockBytes - 1) / BlockDigest::blockBytes)
-        , leaves(size_t(count))
-        , taken(new std::atomic_bool[size_t(count)]())
-    { }
-
-    // The bytes [position, position + bytes) of the source; only the blocks they hold whole
-    // (the last one up to the source's length) count. Whole blocks not taken yet are hashed in
-    // pairs, the two hashes run together.
-    void take(qint64 position, const char *bytes, qint64 bytesLength)
-    {
-        constexpr qint64 block = BlockDigest::blockBytes;
-        qint64 unpaired = -1;
-        for (qint64 k = (position + block - 1) / block; k < count; ++k) {
-            const qint64 at = k * block;
-            const qint64 n = std::min(block, length - at);
-            if (at + n > position + bytesLength)
-                break;
-            if (taken[size_t(k)].exchange(true))
-                continue;
-            if (n < block) {
-                leaves[size_t(k)] = BlockDigest::leafOf(bytes + (at - position), n);
-            } else if (unpaired < 0) {
-                unpaired = k;
-            } else {
-                const std::array<BlockDigest::Leaf, 2> pair = BlockDigest::leafPairOf(
-                    bytes + (unpaired * block - position), bytes + (at - position), block);
-                leaves[size_t(unpaired)] = pair[0];
-                leaves[size_t(k)] = pair[1];
-                unpaired = -1;
-            }
-        }
-        if (unpaired >= 0)
-            leaves[size_t(unpaired)]
-                = BlockDigest::leafOf(bytes + (unpaired * block - position), block);
-    }
-
-    // The digest of the whole source once every walk has returned; empty while a block was
-    // never handed over whole, as a digest that left it out would not be the source's.
-    QByteArray digest() const
-    {
-        for (qint64 k = 0; k < count; ++k) {
-            if (!taken[size_t(k)].load())
-                return {};
-        }
-        return BlockDigest::combine(leaves, quint64(length));
-    }
-
-private:
-    qint64 length;
-    qint64 count;
-    std::vector<BlockDigest::Leaf> leaves;
-    std::unique_ptr<std::atomic_bool[]> taken;
-};
-
 } // namespace
 
 StreamEditDataContainer::StreamEditDataContainer()
@@ -228,11 +162,6 @@ StreamEditDataContainer::~StreamEditDataContainer()
 {
     closeSource();
     removeSwitchFile();
-}
-
-void StreamEditDataContainer::setDigestPieceFilterForTesting(std::function<bool(qint64)> keep)
-{
-    digestPieceFilter = std::move(keep);
 }
 
 // ---- Reads ----
@@ -532,8 +461,9 @@ bool StreamEditDataContainer::fileBytes(FileBuffer &out) const
     out.resize(size_t(std::max<qint64>(got, 0)));
     if (got != fileSize)
         return false;
-    return loadedDigest.isEmpty()
-        || BlockDigest::ofBytes(out.data(), qint64(out.size())) == loadedDigest;
+    const QByteArray expected = digestToMatch();
+    return expected.isEmpty()
+        || BlockDigest::ofBytes(out.data(), qint64(out.size())) == expected;
 }
 
 // ---- The source ----
@@ -992,6 +922,7 @@ bool StreamEditDataContainer::adoptFileBytes(const EditableDataContainer &other)
     // The offsets describe these bytes; a preview's buffer is shorter than its file.
     fileSize = qint64(bytes.size());
     loadedDigest = BlockDigest::ofBytes(bytes.data(), qint64(bytes.size()));
+    loadedDigestPending.reset();
     unusable.store(false);
     return true;
 }
@@ -1007,6 +938,7 @@ void StreamEditDataContainer::reset()
     sourceSize = -1;
     sourceModified = QDateTime();
     loadedDigest.clear();
+    loadedDigestPending.reset();
     sourceStale = false;
     reopenBlocked = false;
 }
@@ -1017,7 +949,9 @@ bool StreamEditDataContainer::loadCSV()
 {
     const bool ok = EditableDataContainer::loadCSV();
     // A load that digested every byte of the source knows what a later save must still find.
-    loadedDigest = ok && !preview && !partialLoad ? sourceDigestValue : QByteArray();
+    const bool whole = ok && !preview && !partialLoad;
+    loadedDigest = whole ? sourceDigestValue : QByteArray();
+    loadedDigestPending = whole && loadedDigest.isEmpty() ? pendingSourceDigest : nullptr;
     // Only the first load after a save may take the save's digest.
     writtenFile.reset();
     return ok;
@@ -1085,10 +1019,10 @@ bool StreamEditDataContainer::loadBlocks(LoadKind kind)
 
     const bool withDelimiter = kind == LoadKind::OneByte || kind == LoadKind::MultiByte;
     const bool quoting = withDelimiter && parsingStandard != DELIMITER;
-    // The split load's jobs hash what they walk, where the sequential one hashes beside its
-    // walk on a thread of its own: on one thread the split took twice as long (1 GiB, 10
-    // columns: 2.0 s against 1.05 s). When it walked the bytes twice it was slower on two
-    // threads too (2.16 s against 2.03 s) and faster from three on.
+    // The split load walks the bytes twice and leaves the digest to a thread after it, where
+    // the sequential one walks them once and hashes beside its walk on a thread of its own:
+    // on one thread the split took twice as long (1 GiB, 10 columns: 2.0 s against 1.05 s),
+    // on two it was slower too (2.16 s against 2.03 s), and faster from three on.
     const WrittenFile *written = toRead == fileSize ? writtenSource() : nullptr;
     const QByteArray knownDigest = written ? written->digest : QByteArray();
     if (!preview && CsvParallelScan::worthSplitting(toRead, 3))
@@ -1170,16 +1104,10 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
     if (end < toRead)
         partialLoad = true;
 
-    // A source the save just wrote has its digest from the save already; any other has it
-    // from the first pass's reads.
+    // A source the save just wrote has its digest from the save already; any other is hashed
+    // once the load is done (see PendingSourceDigest): hashed as the walks read it, it took a
+    // third of the load's time on every core.
     QByteArray digest = written ? written->digest : QByteArray();
-    std::unique_ptr<SourceLeaves> leaves;
-    if (digest.isEmpty()) {
-        leaves = std::make_unique<SourceLeaves>(toRead);
-        // A source shorter than one unit gives the walks nothing to read.
-        if (headLength == toRead)
-            leaves->take(0, head, headLength);
-    }
 
     CsvParallelScan::Input input;
     input.read = readAt;
@@ -1198,22 +1126,6 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
     input.maxChunkBytes = 4 * mebibyte;
     // A source the save just wrote has its rows counted by the save.
     input.writtenLayout = written ? &written->layout : nullptr;
-    if (leaves) {
-        input.pieceBytes = BlockDigest::blockBytes;
-        input.readPiece = [&leaves](qint64 position, const char *bytes, qint64 length) {
-            if (!digestPieceFilter) {
-                leaves->take(position, bytes, length);
-                return;
-            }
-            // A read hands on several blocks at once; a test withholds single ones.
-            constexpr qint64 block = BlockDigest::blockBytes;
-            for (qint64 at = position; at < position + length; at += block) {
-                if (digestPieceFilter(at))
-                    leaves->take(at, bytes + (at - position),
-                                 std::min(block, position + length - at));
-            }
-        };
-    }
     int lastPercent = 0;
     // The index is packed once loaded: the one-pass parse packs it as it walks.
     bool declined = false;
@@ -1221,19 +1133,6 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
         = CsvParallelScan::parsePacked(*this, input, lastPercent, declined);
     if (declined)
         parsed = CsvParallelScan::parse(*this, input, lastPercent);
-    // A load that ends keeps the digest, as the sequential load does, which has hashed each
-    // block it read before it parses it (for a row limit, the block the limit fell in); a
-    // failed or cancelled one need not finish it.
-    const bool keeps = parsed.outcome == CsvLoadRun::Outcome::Running
-        || parsed.outcome == CsvLoadRun::Outcome::RowLimit;
-    if (keeps && leaves) {
-        digest = leaves->digest();
-        // No walk is known to leave a block out; should one, the digest comes from a read of
-        // the whole source rather than from the blocks at hand.
-        if (digest.isEmpty())
-            digest = BlockDigest::ofSource(toRead, readAt, [this] { return cancelled.load(); });
-    }
-    leaves.reset();
     lineEndingsSeen |= parsed.lineBits;
     switch (parsed.outcome) {
     case CsvLoadRun::Outcome::Cancelled:
@@ -1252,8 +1151,18 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
         break;
     }
     endLoad(parsed.rows, parsed.columns, false, mib);
-    if (keeps && !digest.isEmpty() && toRead == fileSize)
-        sourceDigestValue = digest;
+    // A load that ends, at a row limit too, keeps the whole file's digest, as the sequential
+    // load does.
+    if (toRead != fileSize)
+        return true;
+    if (digest.isEmpty()) {
+        pendingSourceDigest = PendingSourceDigest::start(fd, toRead, loadedSourceIdentity);
+        if (pendingSourceDigest)
+            return true;
+        // Without a thread for it, the digest a save checks the source against is taken now.
+        digest = BlockDigest::ofSource(toRead, readAt, [this] { return cancelled.load(); });
+    }
+    sourceDigestValue = digest;
     return true;
 }
 
@@ -1290,7 +1199,8 @@ bool StreamEditDataContainer::loadedBytesIntact(bool withDigest,
         return false;
     if (sourceFile.size() < fileSize)
         return false;
-    if (!withDigest || loadedDigest.isEmpty())
+    const QByteArray expected = withDigest ? digestToMatch() : QByteArray();
+    if (expected.isEmpty())
         return true;
     const int handle = sourceFile.handle();
     if (handle < 0)
@@ -1301,7 +1211,13 @@ bool StreamEditDataContainer::loadedBytesIntact(bool withDigest,
                    return CsvParallelScan::readAt(handle, position, out, length);
                },
                {}, progress)
-        == loadedDigest;
+        == expected;
+}
+
+QByteArray StreamEditDataContainer::digestToMatch() const
+{
+    return loadedDigest.isEmpty() && loadedDigestPending ? loadedDigestPending->result()
+                                                         : loadedDigest;
 }
 
 bool StreamEditDataContainer::sourceUsableFor(const QString &path, bool withDigest, QString &why,
@@ -1572,7 +1488,9 @@ void StreamEditDataContainer::takeReloadedState(StreamEditDataContainer &fresh)
     rowMapping = std::move(fresh.rowMapping);
     colMapping = std::move(fresh.colMapping);
     sourceDigestValue = fresh.sourceDigestValue;
+    pendingSourceDigest = fresh.pendingSourceDigest;
     loadedDigest = fresh.loadedDigest;
+    loadedDigestPending = fresh.loadedDigestPending;
     loadParameters = fresh.loadParameters;
     savedSinceLoad = fresh.savedSinceLoad;
 

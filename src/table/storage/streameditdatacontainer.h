@@ -41,10 +41,6 @@ public:
     StreamEditDataContainer();
     ~StreamEditDataContainer() override;
 
-    // For tests: the split load hands the digest only the pieces its first pass read for which
-    // keep answers true, as if no walk had read the others whole (empty: every piece).
-    static void setDigestPieceFilterForTesting(std::function<bool(qint64 position)> keep);
-
     // Holds the storage's read lock on this thread while it lives, in any order with the
     // others: every read entry point takes one, and a thread that already holds one for the
     // storage only counts it, so a read that calls other reads does not lock again (a writer
@@ -262,6 +258,10 @@ private:
     // The digest of the bytes the offsets describe, from the load (or of the switch file);
     // empty when the load did not see every byte, and then only sizes are compared.
     QByteArray loadedDigest;
+    // Where the load left loadedDigest hashing (see PendingSourceDigest), while it is empty.
+    std::shared_ptr<PendingSourceDigest> loadedDigestPending;
+    // loadedDigest, or what its pending hashing ends with, waited for.
+    QByteArray digestToMatch() const;
     QDateTime sourceModified;
     // Set from a save's commit until its reload is moved in: the path may name the new file,
     // whose bytes the old offsets do not describe.

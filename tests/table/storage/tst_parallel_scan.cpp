@@ -287,7 +287,7 @@ Snapshot TestParallelScan::load(Storage storage, const Setup &setup, const QStri
     s.lineEndings = container.lineEndingsSeen;
     s.partial = container.partialLoad;
     s.bom = container.hasBom;
-    s.digest = container.sourceDigestValue;
+    s.digest = container.loadedSourceDigest();
     return s;
 }
 

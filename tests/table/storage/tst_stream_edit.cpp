@@ -266,7 +266,7 @@ void TestStreamEdit::readsCellsFromTheFile()
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     QCOMPARE(stream.lineEndingsFound(), memory.lineEndingsFound());
     // A streaming load hashes what it reads: the digest of the whole file, from the load.
-    QCOMPARE(stream.sourceDigestValue, BlockDigest::ofBytes(bytes.constData(), bytes.size()));
+    QCOMPARE(stream.loadedSourceDigest(), BlockDigest::ofBytes(bytes.constData(), bytes.size()));
 }
 
 void TestStreamEdit::parsesAcrossBlockEnds_data()
@@ -318,7 +318,7 @@ void TestStreamEdit::parsesAcrossBlockEnds()
     const QString diff = firstDifference(memory, stream);
     QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + diff));
     QCOMPARE(stream.partialLoad, memory.partialLoad);
-    QCOMPARE(stream.sourceDigestValue, BlockDigest::ofBytes(bytes.constData(), bytes.size()));
+    QCOMPARE(stream.loadedSourceDigest(), BlockDigest::ofBytes(bytes.constData(), bytes.size()));
 }
 
 void TestStreamEdit::previewParsesOneBlockWithoutHash()
@@ -335,7 +335,7 @@ void TestStreamEdit::previewParsesOneBlockWithoutHash()
     QCOMPARE(stream.rowCount(), int(EditableDataContainer::previewBytes / row.size()) + 1);
     QVERIFY(stream.partialLoad);
     QCOMPARE(stream.bytesHashed, quint64(0));
-    QVERIFY(stream.sourceDigestValue.isEmpty());
+    QVERIFY(stream.loadedSourceDigest().isEmpty());
 }
 
 void TestStreamEdit::cancelledLoadEmitsNoFinish()
@@ -379,7 +379,7 @@ void TestStreamEdit::inMemoryLongDelimiterFeedsHash()
     EditableDataContainer whole;
     configure(whole, path, Params());
     QVERIFY(whole.loadCSV());
-    QVERIFY(whole.sourceDigestValue.isEmpty());
+    QVERIFY(whole.loadedSourceDigest().isEmpty());
 }
 
 void TestStreamEdit::reloadKnowsTheSavedFilesDigest_data()
@@ -429,7 +429,7 @@ void TestStreamEdit::reloadKnowsTheSavedFilesDigest()
     QVERIFY(BlockDigest::ofFile(target, onDisk));
     const qint64 markBytes = !mark ? 0 : encoding == UTF16 ? 2 : 3;
     QCOMPARE(QFileInfo(target).size(), qint64(bytes.size()) + markBytes);
-    QCOMPARE(stream.sourceDigestValue.toHex(), onDisk.toHex());
+    QCOMPARE(stream.loadedSourceDigest().toHex(), onDisk.toHex());
     // The next save checks its source against that digest.
     const QString again = dir->filePath(QStringLiteral("again.csv"));
     QVERIFY2(stream.saveAs(again, false, false, {}, {}), qPrintable(stream.errorText));
@@ -563,7 +563,7 @@ void TestStreamEdit::reloadDigestsAFileChangedAfterTheCommit()
     QCOMPARE(bytesOf(stream.cellBytes(1, 1)), QByteArray("z"));
     QByteArray onDisk;
     QVERIFY(BlockDigest::ofFile(target, onDisk));
-    QCOMPARE(stream.sourceDigestValue.toHex(), onDisk.toHex());
+    QCOMPARE(stream.loadedSourceDigest().toHex(), onDisk.toHex());
     QVERIFY(onDisk != BlockDigest::ofBytes(original.constData(), original.size()));
 }
 
@@ -1055,7 +1055,7 @@ void TestStreamEdit::largeLoadReportsInSteps()
     }
     QCOMPARE(stream.rowCount(), int(bytes.size() / row.size()));
     QCOMPARE(bytesOf(stream.cellBytes(stream.rowCount() - 1, 2)), QByteArray("quoted, with comma"));
-    QCOMPARE(stream.sourceDigestValue, BlockDigest::ofBytes(bytes.constData(), bytes.size()));
+    QCOMPARE(stream.loadedSourceDigest(), BlockDigest::ofBytes(bytes.constData(), bytes.size()));
 }
 
 void TestStreamEdit::packedIndexOfManyRowsReadsBack_data()
@@ -1110,32 +1110,23 @@ void TestStreamEdit::splitLoadDigestsEveryByte_data()
     QTest::addColumn<int>("encoding");
     QTest::addColumn<int>("rowLimit");
     QTest::addColumn<bool>("digested");
-    // A block whose pieces are kept from the digest, as if no walk had read it whole (-1:
-    // none).
-    QTest::addColumn<qint64>("withheld");
     const qint64 block = BlockDigest::blockBytes;
     QTest::newRow("exactly two blocks")
-        << plainRowsOf(2 * block) << int(UTF8) << INT_MAX << true << qint64(-1);
+        << plainRowsOf(2 * block) << int(UTF8) << INT_MAX << true;
     QTest::newRow("three blocks and a few bytes")
-        << plainRowsOf(3 * block + 17) << int(UTF8) << INT_MAX << true << qint64(-1);
+        << plainRowsOf(3 * block + 17) << int(UTF8) << INT_MAX << true;
     QTest::newRow("a mark before the rows")
-        << QByteArray("\xEF\xBB\xBF") + plainRowsOf(2 * block + 5) << int(UTF8) << INT_MAX << true
-        << qint64(-1);
+        << QByteArray("\xEF\xBB\xBF") + plainRowsOf(2 * block + 5) << int(UTF8) << INT_MAX << true;
     QTest::newRow("UTF-16 with its mark")
         << QByteArray("\xFF\xFE") + utf16le(QString::fromLatin1(plainRowsOf(block + 100)))
-        << int(UTF16) << INT_MAX << true << qint64(-1);
+        << int(UTF16) << INT_MAX << true;
     // The table leaves out the odd byte, so no digest may claim to be the file's.
     QTest::newRow("UTF-16 with an odd byte at the end")
         << utf16le(QString::fromLatin1(plainRowsOf(block + 100))) + 'x' << int(UTF16LE) << INT_MAX
-        << false << qint64(-1);
-    // The digest must not be made of the blocks at hand alone.
-    QTest::newRow("a middle block no walk handed over")
-        << plainRowsOf(3 * block + 17) << int(UTF8) << INT_MAX << true << qint64(1);
-    QTest::newRow("the short last block no walk handed over")
-        << plainRowsOf(3 * block + 17) << int(UTF8) << INT_MAX << true << qint64(3);
+        << false;
     // Shorter than one unit: no walk reads a byte, the mark's own read has them all.
     QTest::newRow("UTF-32 of three bytes")
-        << QByteArray("a\0\0", 3) << int(UTF32LE) << INT_MAX << true << qint64(-1);
+        << QByteArray("a\0\0", 3) << int(UTF32LE) << INT_MAX << true;
     // Every row start guessed inside the cell is wrong, so walks are taken again from the
     // true row starts.
     QByteArray quoted = plainRowsOf(block / 2);
@@ -1148,29 +1139,21 @@ void TestStreamEdit::splitLoadDigestsEveryByte_data()
             + (i % 7 == 0 ? "\"\"" : "");
     quoted += "\",last\r\n" + plainRowsOf(block / 3);
     QTest::newRow("a quoted cell of line breaks across blocks")
-        << quoted << int(UTF8) << INT_MAX << true << qint64(-1);
+        << quoted << int(UTF8) << INT_MAX << true;
     // The rows beyond the limit are not kept, but a save writes the file's bytes after them.
-    QTest::newRow("a row limit") << plainRowsOf(3 * block + 17) << int(UTF8) << 40 << true
-                                 << qint64(-1);
+    QTest::newRow("a row limit") << plainRowsOf(3 * block + 17) << int(UTF8) << 40 << true;
 }
 
-// The split load digests the blocks its first pass reads and reads again only those no walk
-// read whole: the digest must be the whole file's all the same, or the next save would take
-// an unchanged file for changed (or a changed one for unchanged).
+// The split load leaves the digest hashing behind it: it must be the whole file's all the same,
+// or the next save would take an unchanged file for changed (or a changed one for unchanged).
 void TestStreamEdit::splitLoadDigestsEveryByte()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, encoding);
     QFETCH(int, rowLimit);
     QFETCH(bool, digested);
-    QFETCH(qint64, withheld);
     const ScanLimitsRestore restore;
-    const auto restoreFilter
-        = qScopeGuard([] { StreamEditDataContainer::setDigestPieceFilterForTesting({}); });
     ThreadPool::setThreadLimit(4);
-    if (withheld >= 0)
-        StreamEditDataContainer::setDigestPieceFilterForTesting(
-            [withheld](qint64 position) { return position / BlockDigest::blockBytes != withheld; });
     // Chunks far smaller than a block: most walks begin and end inside one.
     CsvParallelScan::setChunkBytesForTesting(65536);
     const QString path = write(QStringLiteral("in.csv"), bytes);
@@ -1188,7 +1171,7 @@ void TestStreamEdit::splitLoadDigestsEveryByte()
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     QCOMPARE(stream.partialLoad, memory.partialLoad);
     const QByteArray whole = BlockDigest::ofBytes(bytes.constData(), bytes.size());
-    QCOMPARE(stream.sourceDigestValue.toHex(), digested ? whole.toHex() : QByteArray());
+    QCOMPARE(stream.loadedSourceDigest().toHex(), digested ? whole.toHex() : QByteArray());
 }
 
 void TestStreamEdit::fileBytesFailsOnShortSource()
