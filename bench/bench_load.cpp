@@ -11,6 +11,7 @@
 #include "benchsupport.h"
 #include "core/threadpool.h"
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/filebuffer.h"
 #include "table/storage/readonlydatacontainer.h"
 #include "table/storage/streameditdatacontainer.h"
 
@@ -202,6 +203,27 @@ void printKept(const AbstractDataContainer &container, double residentAbove, dou
                 trimmedAbove * perCell);
 }
 
+// Nanoseconds to map bytes as a load's buffers are mapped and write each page of them, the
+// pages shared out over the pool's threads; -1 when the mapping is refused.
+qint64 freshMemoryNs(std::size_t bytes)
+{
+    QElapsedTimer timer;
+    timer.start();
+    char *pages = static_cast<char *>(FileBufferPages::map(bytes));
+    if (!pages)
+        return -1;
+    const int threads = std::max(ThreadPool::threadCount(), 1);
+    ThreadPool::runBlocks(threads, [&](int job) {
+        const std::size_t from = bytes * std::size_t(job) / std::size_t(threads);
+        const std::size_t to = bytes * std::size_t(job + 1) / std::size_t(threads);
+        for (std::size_t at = from / 4096 * 4096; at < to; at += 4096)
+            pages[at] = 1;
+    });
+    const qint64 ns = timer.nsecsElapsed();
+    FileBufferPages::unmap(pages, bytes);
+    return ns;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -376,6 +398,19 @@ int main(int argc, char *argv[])
                     (above - double(size)) / cells);
     printKept(*container, double(residentAfter - residentNowBefore),
               double(trimmedAfter - residentNowBefore), cells);
+    // What memory the load had to take fresh from the system costs alone on this machine: a
+    // virtual machine that hands freed memory back to its host pays for each fresh page again,
+    // a cost no walk of the bytes can save.
+    const qint64 freshBytes = peak - residentBefore;
+    if (freshBytes >= qint64(FileBufferPages::mappedFromBytes)) {
+        const qint64 freshNs = freshMemoryNs(std::size_t(freshBytes));
+        if (freshNs > 0)
+            std::printf("fresh memory as much as the load's peak (%.1f MB), mapped as its buffers "
+                        "are and written a page at a time on every thread, after the load: %.3f s; "
+                        "with the dd-like read %.3f s, %.2fx the read\n",
+                        mb(freshBytes), freshNs / 1e9, (freshNs + ddNs) / 1e9,
+                        double(freshNs + ddNs) / ddNs);
+    }
     std::printf("load: %.0f MB/s, %.2fx plain read, peak %.0f MB\n", loadMBs, double(loadNs) / ddNs,
                 mb(peak));
     return 0;
