@@ -45,6 +45,25 @@ void faultIn(void *data, std::size_t bytes)
 
 void faultInHere(void *data, std::size_t bytes)
 {
+    if (!data || bytes == 0)
+        return;
+    if (ThreadPool::threadCount() <= 1) {
+        populateHere(data, bytes);
+        return;
+    }
+    // A stride of the smallest page size: larger pages only take more writes than they need.
+    // Only bytes within the range are written, as the pages at its ends may hold a
+    // neighbour's entries. Volatile, since the caller's fill that follows overwrites them and
+    // a compiler that saw both could drop these writes.
+    constexpr std::size_t stride = 4096;
+    auto *const bytesAt = static_cast<volatile unsigned char *>(data);
+    for (std::size_t at = 0; at < bytes; at += stride)
+        bytesAt[at] = 0;
+    bytesAt[bytes - 1] = 0;
+}
+
+void populateHere(void *data, std::size_t bytes)
+{
 #if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
     const long reported = ::sysconf(_SC_PAGESIZE);
     if (!data || reported <= 0)

@@ -13,8 +13,18 @@ namespace PrefaultedMemory {
 // nothing yet; nothing happens where the system cannot, or for a few pages.
 void faultIn(void *data, std::size_t bytes);
 // The same on the calling thread alone, for a thread of a job about to fill its own part of
-// a fresh array: one call for its pages in place of a fault at each of them.
+// a fresh array while the pool's other threads fill theirs; the bytes may hold zero bytes
+// after. On one thread a single call faults in the whole pages, the faster alone. Beside
+// other threads doing the same, those calls take turns at the process's lock on its memory
+// map, and a thread that grows its heap meanwhile stops every one of them behind it; there a
+// zero byte written to each page the bytes reach faults it in without that lock, and the
+// threads' faults go on side by side.
 void faultInHere(void *data, std::size_t bytes);
+// The whole pages within the bytes faulted in by one call that writes none of them: for room
+// another thread may be filling meanwhile, whose bytes a write could undo, and for the one
+// thread that makes a list ready beside the pool's work, where the call stays the faster.
+// Nothing happens where the system cannot.
+void populateHere(void *data, std::size_t bytes);
 
 // Makes room for n entries of list, the room newly made faulted in (see faultIn).
 template<class T, class Allocator> void reserve(std::vector<T, Allocator> &list, std::size_t n)
@@ -26,14 +36,14 @@ template<class T, class Allocator> void reserve(std::vector<T, Allocator> &list,
 }
 
 // Grows list to n entries at least on the calling thread alone, for a thread that makes a
-// list ready while others work: the new pages faulted in by one call (see faultInHere),
+// list ready while others work: the new pages faulted in by one call (see populateHere),
 // then the new entries value-initialised.
 template<class T, class Allocator> void growHere(std::vector<T, Allocator> &list, std::size_t n)
 {
     if (list.size() >= n)
         return;
     list.reserve(n);
-    faultInHere(list.data() + list.size(), (list.capacity() - list.size()) * sizeof(T));
+    populateHere(list.data() + list.size(), (list.capacity() - list.size()) * sizeof(T));
     list.resize(n);
 }
 

@@ -73,7 +73,8 @@ void AheadFaults::run(std::size_t from, std::size_t to)
             wanted.wait(want, std::memory_order_acquire);
             continue;
         }
-        PrefaultedMemory::faultInHere(room + done, want - done);
+        // The filler may have overtaken the faults: a write here could undo one of its own.
+        PrefaultedMemory::populateHere(room + done, want - done);
         done = want;
         faultedTo = done;
     }

@@ -1,7 +1,6 @@
 #include "table/storage/parsednumbercolumn.h"
 
 #include "core/prefaultedmemory.h"
-#include "core/threadpool.h"
 #include "core/utilities_numbers.h"
 
 #include <algorithm>
@@ -32,22 +31,7 @@ void ParsedNumberColumn::faultInRows(int from, int to)
     to = std::min(to, rows);
     if (from >= to)
         return;
-    // Alone, one call for the block's pages is the faster. Beside other threads doing the
-    // same, those calls take turns at the process's lock on its memory map for most of the
-    // walk, and a thread that grows its heap meanwhile stops every one of them behind it; a
-    // write to each page faults it in without that lock, and the threads' faults go on side
-    // by side.
-    if (ThreadPool::threadCount() <= 1) {
-        PrefaultedMemory::faultInHere(values.data() + from,
-                                      std::size_t(to - from) * sizeof(double));
-        return;
-    }
-    // A stride of the smallest page size: larger pages only take more writes than they
-    // need. The entries written are this thread's rows, which record writes over.
-    constexpr std::size_t pageEntries = 4096 / sizeof(double);
-    for (std::size_t row = std::size_t(from); row < std::size_t(to); row += pageEntries)
-        values[row] = 0;
-    values[std::size_t(to) - 1] = 0;
+    PrefaultedMemory::faultInHere(values.data() + from, std::size_t(to - from) * sizeof(double));
 }
 
 qint64 ParsedNumberColumn::byteSize() const

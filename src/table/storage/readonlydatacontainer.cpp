@@ -1060,9 +1060,9 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
                                   firstLinear - 1,
                                   (firstLinear + checkpointInterval - 1) / checkpointInterval
                                       * checkpointInterval };
-            // The job's own stretch of the list, faulted in by one call: the whole list faulted
-            // in before the jobs kept every thread waiting at the system's page locks, and a
-            // fault at each page the walk reaches costs more than the call.
+            // The job's own stretch of the list, faulted in before its walk (see faultInHere):
+            // the whole list faulted in before the jobs kept every thread waiting at the
+            // system's page locks, and a fault at each page the walk reaches costs more.
             const qint64 firstPoint = sink.nextCheckpoint / checkpointInterval;
             const qint64 endPoint = std::min(
                 expected,
