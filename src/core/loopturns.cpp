@@ -7,7 +7,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
 #include <utility>
 
 namespace {
@@ -21,9 +20,6 @@ int turnLength = 20;
 // caller so far.
 quint64 loopTurns = 0;
 
-// Any thread's turns may settle.
-std::atomic<quint64> settlings = 0;
-
 // glibc's malloc keeps the small blocks freed since its last larger request aside (its fast
 // bins and unsorted list) and sorts them all into its lists at the next request of a block of
 // a kilobyte or more. After a long run of turns that each free thousands of small objects with
@@ -33,7 +29,6 @@ void settleFreedMemory()
 {
     const QByteArray block(4096, Qt::Uninitialized);
     Q_UNUSED(block);
-    settlings.fetch_add(1, std::memory_order_relaxed);
 }
 
 } // namespace
@@ -79,16 +74,6 @@ LoopTurns::LoopTurns(QObject *parent, std::function<Step()> step, std::function<
     connect(&timer, &QTimer::timeout, this, &LoopTurns::turn);
 }
 
-void LoopTurns::settleFreedMemoryWhile(std::function<bool()> asked)
-{
-    settleAsked = std::move(asked);
-}
-
-quint64 LoopTurns::settledSteps()
-{
-    return settlings.load(std::memory_order_relaxed);
-}
-
 void LoopTurns::schedule(int delayMs)
 {
     if (!timer.isActive() || delayMs < timer.remainingTime())
@@ -104,8 +89,12 @@ void LoopTurns::turn()
     for (;;) {
         const Step taken = step();
         // Within the turn's time, so that a turn that settles takes fewer steps.
-        if (taken != Step::Held && settleAsked && settleAsked())
-            settleFreedMemory();
+        if (taken != Step::Held && settling) {
+            if (testSettle)
+                testSettle();
+            else
+                settleFreedMemory();
+        }
         switch (taken) {
         case Step::Done:
             if (finished)

@@ -39,19 +39,20 @@ public:
     void schedule(int delayMs = 0);
     bool scheduled() const { return timer.isActive(); }
 
-    // For work whose steps free many small objects: each step that moves the work on while
-    // asked() says so (asked after the step) settles the C library's freed memory within the
-    // step's turn, and not in whichever later turn first asks for a larger block. Empty asks
-    // for none.
-    void settleFreedMemoryWhile(std::function<bool()> asked);
-    // The settlings the turns of this process have made.
-    static quint64 settledSteps();
+    // For work whose steps free many small objects: while on, each step that moves the work
+    // on settles the C library's freed memory within the step's turn, and not in whichever
+    // later turn first asks for a larger block. Read after each step, so a step that turns it
+    // off does not settle. Off at first.
+    void setSettlingFreedMemory(bool on) { settling = on; }
+    // Called in place of the settling, so that tests see when it comes; empty restores it.
+    void setSettleForTest(std::function<void()> settle) { testSettle = std::move(settle); }
 
 private:
     void turn();
 
     std::function<Step()> step;
     std::function<void()> finished;
-    std::function<bool()> settleAsked;
+    bool settling = false;
+    std::function<void()> testSettle;
     QTimer timer;
 };

@@ -2006,6 +2006,8 @@ private:
     };
     std::vector<EndingPart> partsToEnd;
     bool windowCutOff = false;
+    // The turns that end the tables and then the window's parts.
+    LoopTurns *endTurns = nullptr;
 
 private:
     // False when the append test fails: the file can only be read.

@@ -50,22 +50,28 @@ void TestLoopTurns::settlesAfterTheStepsItIsAskedFor()
     QFETCH(int, settled);
     qsizetype taken = 0;
     bool done = false;
+    int settlings = 0;
+    LoopTurns *running = nullptr;
     LoopTurns turns(
         nullptr,
         [&] {
             const QChar kind = steps.at(taken++);
+            // As the window's end does, the step that ends the asking turns the settling off.
+            if (taken > askedSteps)
+                running->setSettlingFreedMemory(false);
             return kind == u'D' ? LoopTurns::Step::Done
                 : kind == u'H'  ? LoopTurns::Step::Held
                                 : LoopTurns::Step::More;
         },
         [&] { done = true; });
+    running = &turns;
+    turns.setSettleForTest([&] { ++settlings; });
     if (askedSteps >= 0)
-        turns.settleFreedMemoryWhile([&] { return taken <= askedSteps; });
-    const quint64 before = LoopTurns::settledSteps();
+        turns.setSettlingFreedMemory(true);
     turns.schedule();
     QTRY_VERIFY(done);
     QCOMPARE(taken, steps.size());
-    QCOMPARE(LoopTurns::settledSteps() - before, quint64(settled));
+    QCOMPARE(settlings, settled);
 }
 
 QTEST_GUILESS_MAIN(TestLoopTurns)

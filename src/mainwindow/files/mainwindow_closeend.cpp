@@ -105,16 +105,16 @@ void MainWindow::endTablesInTurns()
     }
     // Taken from the back.
     tablesToEnd.assign(ordered.crbegin(), ordered.crend());
-    auto *turns = new LoopTurns(
+    endTurns = new LoopTurns(
         this, [this] { return endTablesStep(); },
         [this] {
             tablesGone = true;
             Q_EMIT tablesEndedSignal();
         });
-    // A table's steps free thousands of small objects each; the window's own parts are few and
-    // settling after them only lengthens the last turns.
-    turns->settleFreedMemoryWhile([this] { return !windowCutOff; });
-    turns->schedule();
+    // A table's steps free thousands of small objects each; the window's own parts, ended once
+    // it is cut off, are few and settling after them only lengthens the last turns.
+    endTurns->setSettlingFreedMemory(true);
+    endTurns->schedule();
 }
 
 LoopTurns::Step MainWindow::endTablesStep()
@@ -159,6 +159,7 @@ void MainWindow::endTable(PaneView *pane, TableView *view)
 void MainWindow::cutOffEndedWindow()
 {
     windowCutOff = true;
+    endTurns->setSettlingFreedMemory(false);
     // In the order the destructor keeps: a script's edits get their undo step, and the panel
     // windows close without turning their show settings off.
     pluginEndScriptUndoGroup();
