@@ -230,8 +230,6 @@ void PaneContainer::restoreSizesLater(const PaneSizes &normal)
 
 void PaneContainer::rebuildLayout(const PaneSizes &wanted)
 {
-    ++layoutGeneration;
-    const PaneSizes normal = normalised(wanted);
     for (const QList<PaneView *> &column : std::as_const(columns)) {
         for (PaneView *pane : column)
             pane->setParent(nullptr);
@@ -266,12 +264,14 @@ void PaneContainer::rebuildLayout(const PaneSizes &wanted)
         splitter->addWidget(entry);
         splitter->setStretchFactor(i, 1);
     }
-    for (const QList<PaneView *> &column : std::as_const(columns)) {
-        for (PaneView *pane : column)
-            pane->show();
-    }
-    applySizes(normal);
-    restoreSizesLater(normal);
+    showArrangement(wanted);
+}
+
+void PaneContainer::showArrangement(const PaneSizes &wanted)
+{
+    for (PaneView *pane : panes())
+        pane->show();
+    setSizes(wanted);
     Q_EMIT layoutChangedSignal();
 }
 
@@ -295,10 +295,7 @@ bool PaneContainer::setColumns(const QList<QList<PaneView *>> &newColumns)
     // tree takes the style sheet again, which a restore into the one pane there paid in its
     // first turn.
     if (newColumns == columns) {
-        for (PaneView *pane : panes())
-            pane->show();
-        setSizes(PaneSizes());
-        Q_EMIT layoutChangedSignal();
+        showArrangement(PaneSizes());
         return true;
     }
     columns = newColumns;

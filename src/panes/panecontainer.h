@@ -61,6 +61,9 @@ private:
     PaneSizes normalised(PaneSizes wanted) const;
     void applySizes(const PaneSizes &normal);
     void rebuildLayout(const PaneSizes &wanted);
+    // The end of an arrangement, new or the same again: every pane shown at the sizes wanted,
+    // and the change announced.
+    void showArrangement(const PaneSizes &wanted);
     void restoreSizesLater(const PaneSizes &normal);
 
     QSplitter *splitter = nullptr;
