@@ -1555,11 +1555,11 @@ private:
     NumberFormatType statusNumberFormat() const;
     void showTableSize(int dataRows, int dataCols, int visibleRows, int visibleCols);
     // Every status text goes through here, so the labels are fitted to the bar again (once at
-    // the end while statusFitHolds is not zero).
+    // the end while statusFitHeld is set).
     void setStatusText(QLabel *label, const QString &text);
     // Cuts the longest texts first when they do not all fit, with the whole text as tool tip.
     void fitStatusLabels();
-    int statusFitHolds = 0;
+    bool statusFitHeld = false;
     void showSelectionSize(const RangeSize &size);
     void showMainCellLength(int length);
     int lastCellLength = 0;

@@ -107,10 +107,10 @@ void MainWindow::updateStatusBar()
         return;
     // Every label's text first, then one fit: a fit measures every label's text, which after
     // each of the dozen texts set here took a third of a big table's sort's last turn.
-    ++statusFitHolds;
+    statusFitHeld = true;
     const auto fitOnce = qScopeGuard([this] {
-        if (--statusFitHolds == 0)
-            fitStatusLabels();
+        statusFitHeld = false;
+        fitStatusLabels();
     });
     updateMacroRecordingIndicator();
     const TableModel *model = active ? active->tableModel() : nullptr;
@@ -388,7 +388,7 @@ void MainWindow::setStatusText(QLabel *label, const QString &text)
         label->setFixedWidth(label->minimumSizeHint().width());
     else
         label->adjustSize();
-    if (statusFitHolds == 0)
+    if (!statusFitHeld)
         fitStatusLabels();
 }
 
