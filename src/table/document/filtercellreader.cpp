@@ -28,6 +28,42 @@ std::string plainAnchoredLiteral(const QRegularExpression &expression)
     return literal;
 }
 
+// The bits of rows reported in ascending order, or-ed into words: each word is gathered in a
+// register and stored once, where an or into memory for each row waited for the store of the
+// row before it.
+class AscendingBits
+{
+public:
+    explicit AscendingBits(quint64 *words)
+        : words(words)
+    { }
+    ~AscendingBits() { flush(); }
+    AscendingBits(const AscendingBits &) = delete;
+    AscendingBits &operator=(const AscendingBits &) = delete;
+
+    [[gnu::always_inline]] void set(std::size_t i, bool bit)
+    {
+        if (i / 64 != at) {
+            flush();
+            at = i / 64;
+        }
+        gathered |= quint64(bit) << (i % 64);
+    }
+
+private:
+    // Only a word with a bit set is stored: a walk that reports nothing may have no words.
+    void flush()
+    {
+        if (gathered != 0)
+            words[at] |= gathered;
+        gathered = 0;
+    }
+
+    quint64 *words;
+    std::size_t at = 0;
+    quint64 gathered = 0;
+};
+
 } // namespace
 
 FilterCellReader::FilterCellReader(const TableData &data)
@@ -95,17 +131,17 @@ void FilterCellReader::markRejectedStored(const FilterData &filter, int from, in
     const bool negated = numberTest.term->negated;
     const FilterEvaluation::NumberVerdict &verdict = numberTest.verdict;
     // The verdicts go in without a branch, as they fall either way from row to row.
-    const auto visitNumber = [&](int s, double value) {
-        rejected[(s - from) / 64] |= quint64(verdict.holds(value) == negated) << ((s - from) % 64);
+    const auto markHeld = [&](const ParsedNumberColumn &numbers, quint64 *words) {
+        AscendingBits bits(words);
+        numbers.forEachHeld(from, to, [&](int s, double value) {
+            bits.set(std::size_t(s - from), verdict.holds(value) == negated);
+        });
     };
     if (held) {
         // Every held number is tested first, a word of rows at a time; the rows the walk then
         // reads as bytes, edited cells among them, settle their own verdicts over those.
         heldRejected.assign(std::size_t(to - from + 63) / 64, 0);
-        held->forEachHeld(from, to, [&](int s, double value) {
-            heldRejected[std::size_t(s - from) / 64] |= quint64(verdict.holds(value) == negated)
-                << ((s - from) % 64);
-        });
+        markHeld(*held, heldRejected.data());
         spans.forEachNumberAtStorageRows(
             from, to, rawCol, *held, {}, [&](int s, std::string_view bytes) {
                 const quint64 bit = quint64(1) << ((s - from) % 64);
@@ -117,7 +153,7 @@ void FilterCellReader::markRejectedStored(const FilterData &filter, int from, in
     } else if (record) {
         // The held numbers are tested in a walk of their own, a word of rows at a time.
         spans.recordNumbersAtStorageRows(from, to, rawCol, *record, {}, visit);
-        record->forEachHeld(from, to, visitNumber);
+        markHeld(*record, rejected);
     } else {
         spans.forEachCellAtStorageRows(from, to, rawCol, visit);
     }
