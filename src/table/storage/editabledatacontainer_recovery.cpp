@@ -895,9 +895,14 @@ RecoveryBaselineWork RecoveryBaselineWork::of(const EditableDataContainer &stora
 QByteArray RecoveryBaselineWork::run(const std::function<bool(int)> &progress) const
 {
     const RecoveryBaselineWork &work = *this;
-    const QByteArray knownDigest
-        = work.knownDigest.isEmpty() && work.pendingDigest ? work.pendingDigest->result()
-                                                           : work.knownDigest;
+    QByteArray knownDigest = work.knownDigest;
+    if (knownDigest.isEmpty() && work.pendingDigest) {
+        // The hashing the load left behind could not tell the loaded bytes: whatever the file
+        // holds now need not be what the table's changes apply to.
+        knownDigest = work.pendingDigest->result();
+        if (knownDigest.isEmpty())
+            throw invalidData();
+    }
     if (work.baselinePath.isEmpty()) {
         if (!knownDigest.isEmpty())
             return knownDigest;
@@ -966,8 +971,11 @@ QByteArray EditableDataContainer::loadedSourceDigest() const
 
 QByteArray EditableDataContainer::sourceDigest(const std::function<bool(int)> &progress)
 {
-    if (sourceDigestValue.isEmpty() && pendingSourceDigest)
+    if (sourceDigestValue.isEmpty() && pendingSourceDigest) {
         sourceDigestValue = pendingSourceDigest->result();
+        if (sourceDigestValue.isEmpty())
+            throw invalidData();
+    }
     if (!sourceDigestValue.isEmpty())
         return sourceDigestValue;
     if (buffer.empty() && fileSize != 0) {

@@ -31,8 +31,8 @@ public:
 
     // The digest, from any thread: the calling thread hashes the blocks not taken yet, then
     // waits for those in hand. Empty when a read failed, or when the handle's file is no longer
-    // the one loaded (another device, inode, size or modification time), as the bytes hashed
-    // need not then be the bytes the load indexed.
+    // the one loaded (another device, inode, size or modification time): the bytes hashed need
+    // not then be the bytes the load indexed, and a caller must take them for changed.
     QByteArray result();
 
 private:

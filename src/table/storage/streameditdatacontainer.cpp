@@ -6,9 +6,9 @@
 #include "core/threadpool.h"
 #include "table/storage/csvloadrun.h"
 #include "table/storage/csvparallelscan.h"
-#include "table/storage/pendingsourcedigest.h"
 #include "table/storage/filebuffer.h"
 #include "table/storage/mappedsource.h"
+#include "table/storage/pendingsourcedigest.h"
 #include "table/storage/saverowgather.h"
 #include "table/storage/sourcewindow.h"
 
@@ -461,9 +461,10 @@ bool StreamEditDataContainer::fileBytes(FileBuffer &out) const
     out.resize(size_t(std::max<qint64>(got, 0)));
     if (got != fileSize)
         return false;
-    const QByteArray expected = digestToMatch();
-    return expected.isEmpty()
-        || BlockDigest::ofBytes(out.data(), qint64(out.size())) == expected;
+    QByteArray expected;
+    if (!digestToMatch(expected))
+        return false;
+    return expected.isEmpty() || BlockDigest::ofBytes(out.data(), qint64(out.size())) == expected;
 }
 
 // ---- The source ----
@@ -1194,12 +1195,15 @@ bool StreamEditDataContainer::loadedBytesIntact(bool withDigest,
 {
     if (fileSize <= 0)
         return true;
+    // Waited for before the lock, which the table's reads of cells take too.
+    QByteArray expected;
+    if (withDigest && !digestToMatch(expected))
+        return false;
     std::lock_guard<std::shared_mutex> lock(sourceLock);
     if (streamSourcePath.isEmpty() || (!sourceFile.isOpen() && !reopenLocked()))
         return false;
     if (sourceFile.size() < fileSize)
         return false;
-    const QByteArray expected = withDigest ? digestToMatch() : QByteArray();
     if (expected.isEmpty())
         return true;
     const int handle = sourceFile.handle();
@@ -1214,10 +1218,14 @@ bool StreamEditDataContainer::loadedBytesIntact(bool withDigest,
         == expected;
 }
 
-QByteArray StreamEditDataContainer::digestToMatch() const
+bool StreamEditDataContainer::digestToMatch(QByteArray &digest) const
 {
-    return loadedDigest.isEmpty() && loadedDigestPending ? loadedDigestPending->result()
-                                                         : loadedDigest;
+    if (!loadedDigest.isEmpty() || !loadedDigestPending) {
+        digest = loadedDigest;
+        return true;
+    }
+    digest = loadedDigestPending->result();
+    return !digest.isEmpty();
 }
 
 bool StreamEditDataContainer::sourceUsableFor(const QString &path, bool withDigest, QString &why,

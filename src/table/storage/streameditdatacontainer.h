@@ -260,8 +260,10 @@ private:
     QByteArray loadedDigest;
     // Where the load left loadedDigest hashing (see PendingSourceDigest), while it is empty.
     std::shared_ptr<PendingSourceDigest> loadedDigestPending;
-    // loadedDigest, or what its pending hashing ends with, waited for.
-    QByteArray digestToMatch() const;
+    // Sets digest to loadedDigest, or to what its pending hashing ends with, waited for; false
+    // when that hashing could not tell the loaded bytes (the file changed under it, or a read
+    // failed), which must then count as changed.
+    bool digestToMatch(QByteArray &digest) const;
     QDateTime sourceModified;
     // Set from a save's commit until its reload is moved in: the path may name the new file,
     // whose bytes the old offsets do not describe.

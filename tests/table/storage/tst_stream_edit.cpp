@@ -11,6 +11,7 @@
 #include "support/testfiles.h"
 
 #include "core/blockdigest.h"
+#include "core/recoveryerror.h"
 #include "core/threadpool.h"
 
 #include <QDir>
@@ -699,17 +700,29 @@ void TestStreamEdit::changedSourceFailsSave_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("saves");
-    QTest::newRow("truncated") << QStringLiteral("truncate") << false;
-    QTest::newRow("rewritten in place, same size") << QStringLiteral("rewrite") << false;
+    // A file the split load takes, whose digest is still to be had when the file changes.
+    QTest::addColumn<bool>("split");
+    QTest::newRow("truncated") << QStringLiteral("truncate") << false << false;
+    QTest::newRow("rewritten in place, same size") << QStringLiteral("rewrite") << false << false;
     // The open file still holds the loaded bytes, so a save elsewhere can read them.
-    QTest::newRow("replaced by another file") << QStringLiteral("replace") << true;
+    QTest::newRow("replaced by another file") << QStringLiteral("replace") << true << false;
+    QTest::newRow("truncated after a split load") << QStringLiteral("truncate") << false << true;
+    QTest::newRow("rewritten in place after a split load")
+        << QStringLiteral("rewrite") << false << true;
 }
 
 void TestStreamEdit::changedSourceFailsSave()
 {
     QFETCH(QString, change);
     QFETCH(bool, saves);
-    const QByteArray original("first,second\nthird,fourth\n");
+    QFETCH(bool, split);
+    const ScanLimitsRestore restore;
+    if (split) {
+        ThreadPool::setThreadLimit(4);
+        CsvParallelScan::setChunkBytesForTesting(65536);
+    }
+    const QByteArray original = split ? plainRowsOf(3 * BlockDigest::blockBytes + 17)
+                                      : QByteArray("first,second\nthird,fourth\n");
     const QString path = write(QStringLiteral("in.csv"), original);
     const QString target = write(QStringLiteral("target.csv"), "keep me\n");
     StreamEditDataContainer stream;
@@ -722,7 +735,7 @@ void TestStreamEdit::changedSourceFailsSave()
     } else if (change == QLatin1String("rewrite")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.write("FIRST,SECOND\nTHIRD,FOURTH\n") == original.size());
+        QVERIFY(file.write(original.toUpper()) == original.size());
         file.close();
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(later, QFileDevice::FileModificationTime));
@@ -742,6 +755,9 @@ void TestStreamEdit::changedSourceFailsSave()
     QCOMPARE(readFile(target), QByteArray("keep me\n"));
     QCOMPARE(stream.filePath(), path);
     QCOMPARE(bytesOf(stream.cellBytes(0, 0)), QByteArray("edited"));
+    // Nor may a recovery record take the changed file's digest for the loaded bytes'.
+    if (split)
+        QVERIFY_THROWS_EXCEPTION(RecoveryError, stream.sourceDigest());
 }
 
 void TestStreamEdit::reopenedChangedSourceIsNotRead()
@@ -1111,8 +1127,7 @@ void TestStreamEdit::splitLoadDigestsEveryByte_data()
     QTest::addColumn<int>("rowLimit");
     QTest::addColumn<bool>("digested");
     const qint64 block = BlockDigest::blockBytes;
-    QTest::newRow("exactly two blocks")
-        << plainRowsOf(2 * block) << int(UTF8) << INT_MAX << true;
+    QTest::newRow("exactly two blocks") << plainRowsOf(2 * block) << int(UTF8) << INT_MAX << true;
     QTest::newRow("three blocks and a few bytes")
         << plainRowsOf(3 * block + 17) << int(UTF8) << INT_MAX << true;
     QTest::newRow("a mark before the rows")
