@@ -61,12 +61,12 @@ public:
     // whole blocks at hand.
     static std::array<Leaf, 2> leafPairOf(const char *first, const char *second, qint64 length);
     static QByteArray combine(const std::vector<Leaf> &leaves, quint64 total);
-
-private:
-    friend class BackgroundBlockDigest;
     // The digests of the blocks of [data, data + length) on the block grid, into out, whole
     // blocks two at a time.
     static void leavesOf(const char *data, qint64 length, Leaf *out);
+
+private:
+    friend class BackgroundBlockDigest;
     // The digests of whole blocks, into out, hashed over the pool: two at a time, except as many
     // as it takes to give every thread a block of its own.
     static void leavesOverPool(std::size_t blocks,

@@ -70,18 +70,10 @@ bool PendingSourceDigest::hashNext(std::vector<char> &buffer)
             buffer.resize(std::size_t(2 * block));
         read = !failed.load() && CsvParallelScan::readAt(handle, at, buffer.data(), want);
     } catch (const std::bad_alloc &) { }
-    if (!read) {
+    if (read)
+        BlockDigest::leavesOf(buffer.data(), want, leaves.data() + k);
+    else
         failed.store(true);
-    } else if (want == 2 * block) {
-        const std::array<BlockDigest::Leaf, 2> pair
-            = BlockDigest::leafPairOf(buffer.data(), buffer.data() + block, block);
-        leaves[std::size_t(k)] = pair[0];
-        leaves[std::size_t(k) + 1] = pair[1];
-    } else {
-        for (qint64 b = 0; b < blocks; ++b)
-            leaves[std::size_t(k + b)]
-                = BlockDigest::leafOf(buffer.data() + b * block, std::min(block, want - b * block));
-    }
     const std::lock_guard<std::mutex> guard(lock);
     finished += blocks;
     if (finished == count)

@@ -144,7 +144,8 @@ void TestPendingSourceDigest::changedFileGivesNoDigest()
     QCOMPARE(pending->result().toHex(), digested ? expected.toHex() : QByteArray());
 }
 
-// The end of a table does not wait for the whole file to be hashed, nor leave a read behind.
+// A table ended while its digest is hashing leaves no thread and no read of a closed handle
+// behind (what the sanitizer builds see); a start without the loaded file's identity gives none.
 void TestPendingSourceDigest::endsWhileHashing()
 {
     const QString path = dir->filePath(QStringLiteral("in.csv"));
